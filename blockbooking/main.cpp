@@ -1,0 +1,17 @@
+// Program entry.
+#include "platform/gui/programstart.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    plat::programStart(app, QStringLiteral("Blockbuchungen"));
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("frmMain"));
+    window.setWindowTitle(QStringLiteral("Blockbuchungen Version 4.05"));
+    window.resize(640, 480);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,2 @@
+// The database files of the system (names only so far).
+#include "data/databasefiles.h"

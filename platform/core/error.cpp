@@ -1,0 +1,60 @@
+// German descriptions of the run-time errors the programs raise and test.
+#include "platform/core/error.h"
+
+#include <QHash>
+
+namespace plat {
+
+VbError::VbError(int number, const QString &description)
+    : number_(number),
+      description_(description.isEmpty() ? standardDescription(number) : description),
+      what_(QStringLiteral("%1: %2").arg(number).arg(description_).toStdString())
+{
+}
+
+QString VbError::standardDescription(int number)
+{
+    static const QHash<int, QString> texts = {
+        {5, QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument")},
+        {6, QStringLiteral("Überlauf")},
+        {9, QStringLiteral("Index außerhalb des gültigen Bereichs")},
+        {11, QStringLiteral("Division durch Null")},
+        {13, QStringLiteral("Typen unverträglich")},
+        {52, QStringLiteral("Dateiname oder -nummer falsch")},
+        {53, QStringLiteral("Datei nicht gefunden")},
+        {55, QStringLiteral("Datei bereits geöffnet")},
+        {58, QStringLiteral("Datei existiert bereits")},
+        {61, QStringLiteral("Datenträger voll")},
+        {62, QStringLiteral("Einlesen hinter Dateiende")},
+        {70, QStringLiteral("Zugriff verweigert")},
+        {75, QStringLiteral("Fehler beim Zugriff auf Pfad/Datei")},
+        {76, QStringLiteral("Pfad nicht gefunden")},
+        {91, QStringLiteral("Objektvariable oder With-Blockvariable nicht festgelegt")},
+        {94, QStringLiteral("Unzulässige Verwendung von Null")},
+        {364, QStringLiteral("Objekt wurde entladen")},
+        {387, QStringLiteral("Eigenschaft kann nicht festgelegt werden")},
+        {32755, QStringLiteral("Abbrechen gewählt")},
+        {3011, QStringLiteral("Das Microsoft Jet-Datenbankmodul konnte das Objekt nicht finden.")},
+        {3012, QStringLiteral("Objekt existiert bereits.")},
+        {3021, QStringLiteral("Kein aktueller Datensatz.")},
+        {3022, QStringLiteral("Die von Ihnen vorgenommenen Änderungen an der Tabelle konnten nicht vorgenommen werden, da der Index, Primärschlüssel oder die Beziehung mehrfach vorkommende Werte enthalten würde.")},
+        {3024, QStringLiteral("Datei konnte nicht gefunden werden.")},
+        {3031, QStringLiteral("Kein gültiges Kennwort.")},
+        {3049, QStringLiteral("Datenbank kann nicht geöffnet werden. Sie ist möglicherweise keine Datenbank, die Ihre Anwendung erkennt, oder die Datei ist beschädigt.")},
+        {3058, QStringLiteral("Index oder Primärschlüssel kann keinen Nullwert enthalten.")},
+        {3075, QStringLiteral("Syntaxfehler in Abfrageausdruck.")},
+        {3078, QStringLiteral("Das Microsoft Jet-Datenbankmodul kann die Eingabetabelle oder Abfrage nicht finden.")},
+        {3163, QStringLiteral("Das Feld ist zu klein für die Datenmenge, die Sie hinzufügen wollten.")},
+        {3265, QStringLiteral("Element in dieser Auflistung nicht gefunden.")},
+        {3283, QStringLiteral("Primärschlüssel ist bereits vorhanden.")},
+        {3284, QStringLiteral("Index ist bereits vorhanden.")},
+        {3315, QStringLiteral("Feld darf keine Zeichenfolge der Länge Null sein.")},
+        {3343, QStringLiteral("Nicht erkennbares Datenbankformat.")},
+        {3356, QStringLiteral("Die Datenbank wurde von einem anderen Benutzer exklusiv geöffnet.")},
+        {3421, QStringLiteral("Datentypkonvertierungsfehler.")},
+    };
+    auto it = texts.constFind(number);
+    return it != texts.constEnd() ? *it : QStringLiteral("Anwendungs- oder objektdefinierter Fehler");
+}
+
+} // namespace plat

@@ -1,0 +1,53 @@
+// Test environment folders.
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+namespace testsupport {
+
+namespace {
+void save(const char *name, QByteArray &old, bool &had)
+{
+    had = qEnvironmentVariableIsSet(name);
+    old = qgetenv(name);
+}
+void restore(const char *name, const QByteArray &old, bool had)
+{
+    if (had)
+        qputenv(name, old);
+    else
+        qunsetenv(name);
+}
+} // namespace
+
+TestEnvironment::TestEnvironment()
+{
+    save("STAVENOR_PROGRAMMORDNER", oldProgram_, hadProgram_);
+    save("XDG_CONFIG_HOME", oldConfig_, hadConfig_);
+    save("XDG_RUNTIME_DIR", oldRuntime_, hadRuntime_);
+    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(program_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::copy(builtProgramFolder() + QStringLiteral("/Velmora.ini"), file(QStringLiteral("Velmora.ini")));
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    restore("STAVENOR_PROGRAMMORDNER", oldProgram_, hadProgram_);
+    restore("XDG_CONFIG_HOME", oldConfig_, hadConfig_);
+    restore("XDG_RUNTIME_DIR", oldRuntime_, hadRuntime_);
+}
+
+QString TestEnvironment::file(const QString &name) const
+{
+    return QDir(program_.path()).filePath(name);
+}
+
+QString builtProgramFolder() { return QStringLiteral(VELMORA_PROGRAMM_DIR); }
+QString testBinFolder() { return QStringLiteral(VELMORA_TEST_BIN_DIR); }
+QString sourceFolder() { return QStringLiteral(VELMORA_SOURCE_DIR); }
+
+} // namespace testsupport

@@ -1,0 +1,42 @@
+// Test support: every test gets its own program folder, settings folder and
+// runtime folder, so that no test sees another's files, settings or windows.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// Creates temporary folders and points STAVENOR_PROGRAMMORDNER,
+// XDG_CONFIG_HOME and XDG_RUNTIME_DIR at them for its lifetime; the previous
+// values are restored when it is destroyed. The program folder receives a copy
+// of the built program folder's configuration file.
+class TestEnvironment {
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment &) = delete;
+    TestEnvironment &operator=(const TestEnvironment &) = delete;
+
+    QString programFolder() const { return program_.path(); }
+    QString configFolder() const { return config_.path(); }
+    QString runtimeFolder() const { return runtime_.path(); }
+    // A path inside the program folder.
+    QString file(const QString &name) const;
+
+private:
+    QTemporaryDir program_;
+    QTemporaryDir config_;
+    QTemporaryDir runtime_;
+    QByteArray oldProgram_, oldConfig_, oldRuntime_;
+    bool hadProgram_, hadConfig_, hadRuntime_;
+};
+
+// The built program folder (binaries of the four programs).
+QString builtProgramFolder();
+// The folder of the test helper binaries.
+QString testBinFolder();
+// The repository's top folder.
+QString sourceFolder();
+
+} // namespace testsupport

@@ -1,0 +1,17 @@
+// Program entry.
+#include "platform/gui/programstart.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    plat::programStart(app, QStringLiteral("Update der Datenbank"));
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("frmMain"));
+    window.setWindowTitle(QStringLiteral("Update der Datenbank Version 4.06"));
+    window.resize(640, 480);
+    window.show();
+    return app.exec();
+}
