@@ -63,6 +63,13 @@ constexpr int SqlSyntax = 3075;
 constexpr int TableNotFound = 3078;
 constexpr int LinkTargetMissing = 3011;
 constexpr int DatabaseDamaged = 3343;
+constexpr int UpdateWithoutEdit = 3020;
+constexpr int NotUpdatable = 3027;
+constexpr int NoTransaction = 3034;
+constexpr int InvalidPath = 3044;
+constexpr int RecordDeleted = 3167;
+constexpr int DatabaseExists = 3204;
+constexpr int RecordLocked = 3218;
 } // namespace err
 
 } // namespace plat
