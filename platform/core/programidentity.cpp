@@ -1,4 +1,7 @@
-// Program identity (first cut: the program folder; completed with the settings store work).
+// Who the running program is. argv is kept as given, before QApplication takes
+// its own options out of it, because the installation number lives in the
+// name the program was started under, and a symbolic link such as 1Stavenor
+// is visible only there (the resolved binary path says "Stavenor").
 #include "platform/core/programidentity.h"
 
 #include <QCoreApplication>
@@ -14,6 +17,16 @@ QStringList &arguments()
     static QStringList args;
     return args;
 }
+
+// argv as recorded, or, when main() did not record it, as the application has it.
+QStringList currentArguments()
+{
+    if (!arguments().isEmpty())
+        return arguments();
+    if (QCoreApplication::instance())
+        return QCoreApplication::arguments();
+    return {};
+}
 } // namespace
 
 void initProgramIdentity(int argc, char **argv)
@@ -25,26 +38,33 @@ void initProgramIdentity(int argc, char **argv)
 
 QString programFolder()
 {
-    const QByteArray env = qgetenv("STAVENOR_PROGRAMMORDNER");
+    const QString env = qEnvironmentVariable("STAVENOR_PROGRAMMORDNER");
     if (!env.isEmpty())
-        return QDir::cleanPath(QString::fromLocal8Bit(env));
+        return QDir::cleanPath(QDir(env).absolutePath());
     if (QCoreApplication::instance())
         return QDir::cleanPath(QCoreApplication::applicationDirPath());
-    if (!arguments().isEmpty())
-        return QFileInfo(arguments().first()).absolutePath();
+    const QStringList args = currentArguments();
+    if (!args.isEmpty())
+        return QFileInfo(args.first()).absolutePath();
     return QDir::currentPath();
 }
 
 QString programName()
 {
-    if (arguments().isEmpty())
+    const QStringList args = currentArguments();
+    if (args.isEmpty())
         return QString();
-    return QFileInfo(arguments().first()).completeBaseName();
+    QString name = args.first();
+    // A name given with Windows separators ("C:\Programme\Feltrix.exe") has its
+    // folder cut off just the same.
+    name = name.mid(qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
 }
 
 QString commandLine()
 {
-    return arguments().mid(1).join(QLatin1Char(' '));
+    return currentArguments().mid(1).join(QLatin1Char(' '));
 }
 
 } // namespace plat

@@ -1,0 +1,300 @@
+// File and folder functions with Windows' name rules. The file system itself
+// is case-sensitive; every name is looked up exactly first and then among its
+// folder's entries without regard to case, so that the cost of the rule falls
+// only on names spelled differently from the file.
+#include "platform/core/files.h"
+
+#include "platform/core/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace plat::files {
+
+namespace {
+
+constexpr QLatin1Char slash('/');
+
+bool lessByName(const QString &a, const QString &b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// Every entry of a folder except "." and "..", hidden ones included (Windows
+// has no dot rule).
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool globMatch(const QString &pattern, const QString &name)
+{
+    const QString p = pattern.toCaseFolded();
+    const QString n = name.toCaseFolded();
+    qsizetype pi = 0, ni = 0, star = -1, mark = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == QLatin1Char('?') || p[pi] == n[ni])) {
+            ++pi;
+            ++ni;
+        } else if (pi < p.size() && p[pi] == QLatin1Char('*')) {
+            star = pi++;
+            mark = ni;
+        } else if (star >= 0) {
+            pi = star + 1;
+            ni = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == QLatin1Char('*'))
+        ++pi;
+    return pi == p.size();
+}
+
+bool endsWithDoc(const QString &name)
+{
+    return name.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive);
+}
+
+// The entry of `folder` named `name` without regard to case; "" when none.
+// Of several that differ only in case the exact spelling wins, else the first
+// in name order, so that the choice does not depend on the directory order.
+QString findEntry(const QString &folder, const QString &name)
+{
+    QStringList hits;
+    for (const QString &e : folderEntries(folder)) {
+        if (e == name)
+            return e;
+        if (QString::compare(e, name, Qt::CaseInsensitive) == 0)
+            hits << e;
+    }
+    if (hits.isEmpty())
+        return QString();
+    std::sort(hits.begin(), hits.end(), lessByName);
+    return hits.first();
+}
+
+QString append(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith(slash) ? folder + name : folder + slash + name;
+}
+
+QString resolvePath(const QString &path, bool docToDocx)
+{
+    const QString p = normalizePath(path);
+    if (p.isEmpty())
+        return p;
+    const QStringList parts = p.split(slash, Qt::SkipEmptyParts);
+    QString current = p.startsWith(slash) ? QString(slash) : QString();
+    bool lost = false; // a component found nothing: the rest cannot exist
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        const QString exact = append(current, part);
+        if (lost || part == QLatin1String(".") || part == QLatin1String("..")
+            || QFileInfo::exists(exact)) {
+            current = exact;
+            continue;
+        }
+        QString found = findEntry(current, part);
+        if (found.isEmpty() && docToDocx && i == parts.size() - 1 && endsWithDoc(part))
+            found = findEntry(current, part + QLatin1Char('x'));
+        if (found.isEmpty())
+            lost = true;
+        current = append(current, found.isEmpty() ? part : found);
+    }
+    if (p.endsWith(slash) && !current.endsWith(slash))
+        current += slash;
+    return current;
+}
+
+// Splits a normalized path into its folder (resolved) and last component.
+void splitPattern(const QString &path, QString &folder, QString &last)
+{
+    const QString p = normalizePath(path);
+    const qsizetype cut = p.lastIndexOf(slash);
+    if (cut < 0) {
+        folder = QString();
+        last = p;
+    } else {
+        folder = resolvePath(cut == 0 ? QString(slash) : p.left(cut), false);
+        last = p.mid(cut + 1);
+    }
+}
+
+bool kindMatches(const QFileInfo &info, Entries which)
+{
+    switch (which) {
+    case Entries::Files:
+        return info.isFile();
+    case Entries::Folders:
+        return info.isDir();
+    case Entries::FilesAndFolders:
+        return info.exists();
+    }
+    return false;
+}
+
+// The full paths of the entries that a path or pattern names.
+QStringList matchingPaths(const QString &path, Entries which)
+{
+    QString folder, last;
+    splitPattern(path, folder, last);
+    QStringList out;
+    if (last.isEmpty()) {
+        // A folder path with a separator at the end: everything in it.
+        last = QStringLiteral("*");
+    }
+    if (!hasWildcards(last)) {
+        const QString r = resolvePath(append(folder, last), true);
+        if (kindMatches(QFileInfo(r), which))
+            out << r;
+        return out;
+    }
+    QStringList names;
+    for (const QString &e : folderEntries(folder))
+        if (matchesPattern(last, e))
+            names << e;
+    std::sort(names.begin(), names.end(), lessByName);
+    for (const QString &n : names) {
+        const QString full = append(folder, n);
+        if (kindMatches(QFileInfo(full), which))
+            out << full;
+    }
+    return out;
+}
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+QString normalizePath(const QString &path)
+{
+    QString out;
+    out.reserve(path.size());
+    for (QChar c : path) {
+        if (c == QLatin1Char('\\'))
+            c = slash;
+        if (c == slash && out.endsWith(slash))
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+QString joinPath(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return normalizePath(name);
+    QString n = normalizePath(name);
+    while (n.startsWith(slash))
+        n.remove(0, 1);
+    return append(normalizePath(folder), n);
+}
+
+bool hasWildcards(const QString &pattern)
+{
+    return pattern.contains(QLatin1Char('*')) || pattern.contains(QLatin1Char('?'));
+}
+
+bool matchesPattern(const QString &pattern, const QString &name)
+{
+    if (globMatch(pattern, name))
+        return true;
+    // "X.*" also matches "X" (and "*.*" every name), as on Windows.
+    if (pattern.endsWith(QLatin1String(".*")) && globMatch(pattern.chopped(2), name))
+        return true;
+    return endsWithDoc(pattern) && name.endsWith(QLatin1String(".docx"), Qt::CaseInsensitive)
+        && globMatch(pattern, name.chopped(1));
+}
+
+QString resolve(const QString &path)
+{
+    return resolvePath(path, true);
+}
+
+QString resolveForWrite(const QString &path)
+{
+    return resolvePath(path, false);
+}
+
+bool exists(const QString &path)
+{
+    if (normalizePath(path).isEmpty())
+        return false;
+    return !matchingPaths(path, Entries::FilesAndFolders).isEmpty();
+}
+
+bool isFolder(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(resolveForWrite(path)).isDir();
+}
+
+QStringList list(const QString &pattern, Entries which)
+{
+    QStringList names;
+    if (normalizePath(pattern).isEmpty())
+        return names;
+    for (const QString &p : matchingPaths(pattern, which))
+        names << QFileInfo(p).fileName();
+    return names;
+}
+
+bool copyFile(const QString &source, const QString &target, bool failIfExists)
+{
+    const QString from = resolve(source);
+    const QString to = resolveForWrite(target);
+    if (!QFileInfo(from).isFile() || QFileInfo(to).isDir())
+        return false;
+    std::error_code ec;
+    const auto options = failIfExists ? std::filesystem::copy_options::none
+                                      : std::filesystem::copy_options::overwrite_existing;
+    return std::filesystem::copy_file(fsPath(from), fsPath(to), options, ec) && !ec;
+}
+
+void kill(const QString &pattern)
+{
+    const QStringList victims = normalizePath(pattern).isEmpty()
+        ? QStringList() : matchingPaths(pattern, Entries::Files);
+    if (victims.isEmpty())
+        throw VbError(err::FileNotFound);
+    for (const QString &v : victims)
+        if (!QFile::remove(v))
+            throw VbError(err::PathFileAccess);
+}
+
+void mkDir(const QString &path)
+{
+    QString p = resolveForWrite(path);
+    while (p.size() > 1 && p.endsWith(slash))
+        p.chop(1);
+    const QFileInfo info(p);
+    if (p.isEmpty() || info.exists())
+        throw VbError(err::PathFileAccess);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        throw VbError(err::PathNotFound);
+    if (!QDir().mkdir(p))
+        throw VbError(err::PathFileAccess);
+}
+
+void rmDir(const QString &path)
+{
+    const QString p = resolveForWrite(path);
+    if (p.isEmpty() || !QFileInfo(p).isDir())
+        throw VbError(err::PathNotFound);
+    if (!QDir().rmdir(p))
+        throw VbError(err::PathFileAccess);
+}
+
+} // namespace plat::files

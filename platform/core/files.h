@@ -1,0 +1,74 @@
+// File and folder functions of the programs, with Windows' rules on a file
+// system that has other ones: names are found without regard to case within
+// their folder, "\" separates folders like "/", "*" and "?" are wildcards of
+// the last path component, "*.*" also matches names without a dot, and a
+// pattern ending in ".doc" also matches ".docx" (Windows matches those through
+// the short names; the system's Word documents carry ".docx" where the callers
+// name ".doc"). Errors are VbError with VB's numbers.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace plat::files {
+
+// `folder` + separator + `name` in the platform's form ("/"); "\" in either
+// counts as a separator, and a separator at the end of `folder` or the start
+// of `name` is not doubled. An empty folder gives `name` alone.
+QString joinPath(const QString &folder, const QString &name);
+
+// The path with every "\" turned into "/" and doubled separators removed; a
+// separator at the end stays. Nothing else changes (".." stays as it is).
+QString normalizePath(const QString &path);
+
+// True when `pattern` holds a wildcard ("*" or "?").
+bool hasWildcards(const QString &pattern);
+
+// Whether a file name matches a pattern of the last path component under the
+// rules above (case-insensitive).
+bool matchesPattern(const QString &pattern, const QString &name);
+
+// The path of an existing file or folder that `path` names: each component is
+// found without regard to case, and a last component "X.doc" that does not
+// exist finds an existing "X.docx". Components that find nothing are kept as
+// given, so the result is also where a new file of that name goes. Never throws.
+QString resolve(const QString &path);
+
+// As resolve(), but without the ".doc" to ".docx" step: the path to write or
+// create, so that writing "X.doc" never replaces an existing "X.docx".
+QString resolveForWrite(const QString &path);
+
+// True when at least one file or folder matches `path`, which is a plain path
+// or a folder followed by a pattern ("…\*.mdb"). An empty path gives false.
+bool exists(const QString &path);
+
+// True when `path` resolves to an existing folder.
+bool isFolder(const QString &path);
+
+enum class Entries { Files, Folders, FilesAndFolders };
+
+// VB's Dir: the names (without folder) of the entries of the pattern's folder
+// that match the pattern's last component, sorted by name without regard to
+// case; "." and ".." are never listed. A folder path alone (ending in a
+// separator) lists everything. A missing folder gives an empty list.
+QStringList list(const QString &pattern, Entries which = Entries::Files);
+
+// Copies a file (CopyFileA): with `failIfExists` an existing target is left
+// alone and the copy fails, else it is replaced. Returns false on any failure
+// (source missing, target folder missing, no access); throws nothing.
+bool copyFile(const QString &source, const QString &target, bool failIfExists);
+
+// VB's Kill: deletes every file (never a folder) that the path or pattern
+// matches. Throws VbError 53 when nothing matches and 75 when a matching
+// file cannot be deleted.
+void kill(const QString &pattern);
+
+// VB's MkDir: creates one folder. Throws VbError 75 when it exists already or
+// cannot be created, 76 when its parent folder does not exist.
+void mkDir(const QString &path);
+
+// VB's RmDir: removes an empty folder. Throws VbError 76 when it does not
+// exist and 75 when it is not empty or cannot be removed.
+void rmDir(const QString &path);
+
+} // namespace plat::files
