@@ -7,10 +7,8 @@
 #include <QList>
 #include <QTime>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace plat {
@@ -99,11 +97,15 @@ void roundedDigits(double a, int decimals, std::string &intPart, std::string &fr
     fracPart.assign(size_t(decimals), '0');
     if (a == 0 || !std::isfinite(a))
         return;
+    // d.dddddddddddddde+XX, written without regard to the C locale
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.14e", a);
-    std::string mant(1, buf[0]);
-    mant.append(buf + 2, 14);
-    int pointPos = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    const std::string sci(buf, r.ptr);
+    std::string mant = sci.substr(0, 1) + sci.substr(2, 14);
+    const std::string::size_type e = sci.find('e');
+    int exp10 = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exp10);
+    int pointPos = exp10 + 1;
     const int keep = pointPos + decimals;
     if (keep < 0)
         return;

@@ -6,9 +6,8 @@
 
 #include <QDateTime>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -69,9 +68,35 @@ double radixLiteral(const QString &s, qsizetype &pos, int radix, bool skipBlanks
     return double(qint32(quint32(value)));
 }
 
-double checkedFinite(double v)
+// The value of an ASCII number text "[-+]digits[.digits][e[-+]digits]",
+// read without regard to the C locale (which QCoreApplication sets from the
+// environment, and which could make the decimal sign a comma). A number too
+// small for a Double gives 0.
+// Throws VbError 6 when it is too large for a Double.
+double asciiToDouble(const std::string &text)
 {
-    if (!std::isfinite(v))
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double v = 0;
+    const auto r = std::from_chars(begin, end, v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large or too small: compare the decimal exponent with 0.
+        const std::string::size_type e = text.find_first_of("eE");
+        long exp = 0;
+        if (e != std::string::npos)
+            std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exp);
+        const std::string mant = text.substr(0, e);
+        const std::string::size_type first = mant.find_first_of("123456789");
+        const std::string::size_type point = mant.find('.');
+        const long pointAt = long(point == std::string::npos ? mant.size() : point);
+        const long magnitude = pointAt - long(first) + exp;
+        if (magnitude > 0)
+            throw VbError(err::Overflow);
+        return 0;
+    }
+    if (r.ec != std::errc() || !std::isfinite(v))
         throw VbError(err::Overflow);
     return v;
 }
@@ -178,7 +203,7 @@ bool parseGerman(const QString &text, double &out)
     }
     if (pos != s.size())
         return false;
-    out = checkedFinite(std::strtod(ascii.c_str(), nullptr));
+    out = asciiToDouble(ascii);
     return true;
 }
 
@@ -253,7 +278,7 @@ double Val(const QString &text)
                 ascii += exp;
         }
     }
-    return checkedFinite(std::strtod(ascii.c_str(), nullptr));
+    return asciiToDouble(ascii);
 }
 
 int CInt(double value)
@@ -338,9 +363,10 @@ QString CStr(double value)
     if (value == 0 || std::isnan(value))
         return QStringLiteral("0");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    QString s = QString::fromLatin1(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, r.ptr - buf);
     s.replace(u'.', u',');
+    s.replace(u'e', u'E');
     return s;
 }
 

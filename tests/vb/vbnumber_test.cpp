@@ -27,7 +27,7 @@ TEST(Val, liestDieFuehrendeZahlNachVbRegeln)
         {u"&H10", 16},        {u"&hff", 255},      {u"&HFFFF", -1},   {u"&H8000", -32768},
         {u"&HFFFF&", 65535},  {u"&H10000", 65536}, {u"&HFFFFFFFF", -1},
         {u"&H8000000F", -2147483633.0},            {u"&O17", 15},     {u"&O177777", -1},
-        {u"&Hxyz", 0},        {u"&", 0},
+        {u"&Hxyz", 0},        {u"&", 0},           {u"1e-400", 0},    {u"0.5e-400", 0},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromUtf16(c.text);
