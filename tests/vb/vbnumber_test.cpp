@@ -2,12 +2,20 @@
 // print count of the documents.
 #include "tests/vb/vbtest.h"
 
+#include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 using namespace plat;
 
@@ -181,4 +189,60 @@ TEST(CStr, WahrheitswerteAufDeutsch)
 {
     EXPECT_EQ(CStr(true), "Wahr");
     EXPECT_EQ(CStr(false), "Falsch");
+}
+
+namespace {
+
+// Switches LC_NUMERIC to a German locale for the lifetime of the object,
+// compiled into a temporary folder when the system has none installed.
+class GermanCLocale {
+public:
+    GermanCLocale()
+    {
+        old_ = std::setlocale(LC_NUMERIC, nullptr);
+        oldLocpath_ = qgetenv("LOCPATH");
+        hadLocpath_ = qEnvironmentVariableIsSet("LOCPATH");
+        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            return;
+        if (!dir_.isValid() || QStandardPaths::findExecutable("localedef").isEmpty())
+            return;
+        QProcess::execute("localedef", {"-i", "de_DE", "-f", "UTF-8", dir_.filePath("de_DE.UTF-8")});
+        qputenv("LOCPATH", QFile::encodeName(dir_.path()));
+        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    }
+    ~GermanCLocale()
+    {
+        std::setlocale(LC_NUMERIC, old_.c_str());
+        if (hadLocpath_)
+            qputenv("LOCPATH", oldLocpath_);
+        else
+            qunsetenv("LOCPATH");
+    }
+    bool active() const
+    {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+        return buf[1] == ',';
+    }
+
+private:
+    std::string old_;
+    QByteArray oldLocpath_;
+    bool hadLocpath_ = false;
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST(DeutscheRegeln, unabhaengigVomCLocaleDerMaschine)
+{
+    GermanCLocale german;
+    if (!german.active())
+        GTEST_SKIP() << "no German C locale available";
+    EXPECT_DOUBLE_EQ(Val("2.5"), 2.5);
+    EXPECT_DOUBLE_EQ(CDbl(QString("1.234,50")), 1234.5);
+    EXPECT_EQ(CStr(1.5), "1,5");
+    EXPECT_EQ(printCount("2.5"), 2);
+    EXPECT_EQ(Format(1234.5, "#,##0.00"), "1.234,50");
+    EXPECT_EQ(Format(1.005, "0.00"), "1,01");
 }
