@@ -1,0 +1,173 @@
+// Starting programs and opening documents. The existence checks stay here,
+// in front of the Starter, so that a missing program gives the caller the same
+// error number whether a test records the call or a process really starts.
+#include "platform/ipc/programstarter.h"
+
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace plat::ipc {
+
+namespace {
+
+class DesktopStarter : public Starter {
+public:
+    bool startDetached(const QString &binary, const QString &argumentText) override
+    {
+        QStringList arguments;
+        if (!argumentText.isEmpty())
+            arguments << argumentText;
+        return QProcess::startDetached(binary, arguments);
+    }
+    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+};
+
+Starter *installed = nullptr;
+
+Starter &starter()
+{
+    static DesktopStarter desktop;
+    return installed ? *installed : desktop;
+}
+
+bool endsWithExe(const QString &path) { return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive); }
+
+// Starts a program file with an argument text; 0 or the VB error number.
+int startProgramFile(const QString &programFile, const QString &arguments)
+{
+    if (programFile.trimmed().isEmpty())
+        return err::InvalidProcedureCall;
+    const QFileInfo binary(programBinary(programFile));
+    if (!binary.exists())
+        return QFileInfo(binary.absolutePath()).isDir() ? err::FileNotFound : err::PathNotFound;
+    if (!binary.isFile())
+        return err::InvalidProcedureCall;
+    return starter().startDetached(binary.absoluteFilePath(), arguments) ? 0 : err::InvalidProcedureCall;
+}
+
+bool isWebAddress(const QString &target)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return scheme.match(target).hasMatch() || target.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive)
+        || target.startsWith(QStringLiteral("www."), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+CommandLine splitCommandLine(const QString &commandLine)
+{
+    qsizetype start = 0;
+    while (start < commandLine.size() && commandLine.at(start).isSpace())
+        ++start;
+    const QString text = commandLine.mid(start);
+    CommandLine result;
+    QString rest;
+    if (text.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = text.indexOf(QLatin1Char('"'), 1);
+        result.program = close < 0 ? text.mid(1) : text.mid(1, close - 1);
+        rest = close < 0 ? QString() : text.mid(close + 1);
+    } else {
+        qsizetype end = -1;
+        for (qsizetype at = text.indexOf(QStringLiteral(".exe"), 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(QStringLiteral(".exe"), at + 1, Qt::CaseInsensitive)) {
+            const qsizetype after = at + 4;
+            if (after == text.size() || text.at(after).isSpace()) {
+                end = after;
+                break;
+            }
+        }
+        if (end < 0) {
+            end = 0;
+            while (end < text.size() && !text.at(end).isSpace())
+                ++end;
+        }
+        result.program = text.left(end);
+        rest = text.mid(end);
+    }
+    qsizetype skip = 0;
+    while (skip < rest.size() && rest.at(skip).isSpace())
+        ++skip;
+    result.arguments = rest.mid(skip);
+    return result;
+}
+
+QString programBinary(const QString &programFile)
+{
+    const QString path = files::normalizePath(programFile);
+    const QString asWritten = files::resolve(path);
+    if (!endsWithExe(path) || QFileInfo(asWritten).isFile())
+        return asWritten;
+    return files::resolve(path.chopped(4));
+}
+
+Starter *setStarter(Starter *s)
+{
+    Starter *previous = installed;
+    installed = s;
+    return previous;
+}
+
+StartRecorder::StartRecorder() : previous_(setStarter(this)) {}
+
+StartRecorder::~StartRecorder() { setStarter(previous_); }
+
+bool StartRecorder::startDetached(const QString &binary, const QString &argumentText)
+{
+    Call call;
+    call.program = true;
+    call.binary = binary;
+    call.arguments = argumentText;
+    calls.append(call);
+    return startSucceeds;
+}
+
+bool StartRecorder::openUrl(const QUrl &url)
+{
+    Call call;
+    call.url = url;
+    calls.append(call);
+    return openSucceeds;
+}
+
+int tryStartProgram(const QString &commandLine)
+{
+    const CommandLine parts = splitCommandLine(commandLine);
+    return startProgramFile(parts.program, parts.arguments);
+}
+
+void startProgram(const QString &commandLine)
+{
+    if (const int number = tryStartProgram(commandLine))
+        throw VbError(number);
+}
+
+int openDocument(const QString &target)
+{
+    if (target.trimmed().isEmpty())
+        return shell::FileNotFound;
+    if (isWebAddress(target)) {
+        const QUrl url = target.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)
+            ? QUrl(QStringLiteral("http://") + target)
+            : QUrl(target);
+        return starter().openUrl(url) ? shell::Ok : shell::NoAssociation;
+    }
+    if (endsWithExe(target)) {
+        switch (startProgramFile(target, QString())) {
+        case 0: return shell::Ok;
+        case err::FileNotFound: return shell::FileNotFound;
+        case err::PathNotFound: return shell::PathNotFound;
+        default: return shell::NoAssociation;
+        }
+    }
+    const QFileInfo file(files::resolve(target));
+    if (!file.exists())
+        return QFileInfo(file.absolutePath()).isDir() ? shell::FileNotFound : shell::PathNotFound;
+    return starter().openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? shell::Ok : shell::NoAssociation;
+}
+
+} // namespace plat::ipc
