@@ -1,4 +1,5 @@
 // Program entry.
+#include "platform/core/programidentity.h"
 #include "platform/gui/programstart.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    plat::initProgramIdentity(argc, argv);
     QApplication app(argc, argv);
     plat::programStart(app, QStringLiteral("Stavenor"));
     QMainWindow window;

@@ -44,17 +44,6 @@ E fromName(const char *const (&names)[N], const QString &name, E fallback)
     return fallback;
 }
 
-// Cancel when the box has it, else No, else its first button: the answer
-// that stops whatever the box asked about.
-int cancellingAnswer(Buttons buttons)
-{
-    const QList<int> answers = buttonAnswers(buttons);
-    for (int a : {int(vbCancel), int(vbNo)})
-        if (answers.contains(a))
-            return a;
-    return answers.first();
-}
-
 // A colour number in decimal or as VB hex ("&HFF").
 std::optional<qint32> parseColor(const QString &text)
 {
@@ -89,6 +78,15 @@ QList<int> buttonAnswers(Buttons buttons)
         return {vbRetry, vbCancel};
     }
     return {vbOK};
+}
+
+int cancellingAnswer(Buttons buttons)
+{
+    const QList<int> answers = buttonAnswers(buttons);
+    for (int a : {int(vbCancel), int(vbNo)})
+        if (answers.contains(a))
+            return a;
+    return answers.first();
 }
 
 QString buttonText(int answer)

@@ -45,6 +45,10 @@ enum class Icon { None, Critical, Question, Exclamation, Information };
 // The answers of the buttons of a set, in the order they are shown.
 QList<int> buttonAnswers(Buttons buttons);
 
+// The answer that stops what a box asks about: Cancel when the set has it,
+// else No, else its first button (OK, Abort).
+int cancellingAnswer(Buttons buttons);
+
 // The German text of a button by its answer ("OK", "Abbrechen", "Beenden",
 // "Wiederholen", "Ignorieren", "Ja", "Nein"); "" for other numbers.
 QString buttonText(int answer);

@@ -44,6 +44,7 @@ constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
 constexpr int InvalidUseOfNull = 94;
 constexpr int ObjectUnloaded = 364;
+constexpr int PrinterError = 482;
 constexpr int PropertyNotFound = 387;
 constexpr int CancelPressed = 32755;
 // Jet / DAO

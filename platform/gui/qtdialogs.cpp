@@ -1,0 +1,269 @@
+// Qt's standard dialogs dressed as the original's: German button texts,
+// VB's answers, VB's filter texts. The non-native file dialog is used so that
+// its texts are German on every desktop.
+#include "platform/gui/qtdialogs.h"
+
+#include "platform/core/twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace plat {
+
+namespace {
+
+QMessageBox::StandardButton standardButton(int answer)
+{
+    switch (answer) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon messageIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::None:
+        return QMessageBox::NoIcon;
+    case Icon::Critical:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
+    case Icon::Exclamation:
+        return QMessageBox::Warning;
+    case Icon::Information:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// VB texts break lines with CR LF; Qt wants LF alone.
+QString plainLines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+// A pattern that matches without regard to case in Qt's wildcard syntax.
+QString caseFreePattern(const QString &pattern)
+{
+    QString out;
+    for (QChar c : pattern) {
+        const QChar lower = c.toLower(), upper = c.toUpper();
+        if (lower != upper)
+            out += QLatin1Char('[') + lower + upper + QLatin1Char(']');
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+void germanButtonTexts(QDialogButtonBox *box)
+{
+    if (!box)
+        return;
+    static const struct {
+        QDialogButtonBox::StandardButton button;
+        const char *text;
+    } texts[] = {
+        {QDialogButtonBox::Ok, "OK"},           {QDialogButtonBox::Cancel, "Abbrechen"},
+        {QDialogButtonBox::Yes, "Ja"},          {QDialogButtonBox::No, "Nein"},
+        {QDialogButtonBox::Abort, "Beenden"},   {QDialogButtonBox::Retry, "Wiederholen"},
+        {QDialogButtonBox::Ignore, "Ignorieren"}, {QDialogButtonBox::Open, "Öffnen"},
+        {QDialogButtonBox::Save, "Speichern"},  {QDialogButtonBox::Close, "Schließen"},
+    };
+    for (const auto &t : texts)
+        if (QPushButton *b = box->button(t.button))
+            b->setText(QString::fromUtf8(t.text));
+}
+
+QStringList qtNameFilters(const QString &vbFilter)
+{
+    const QStringList parts = vbFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (QString p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            if (p == QLatin1String("*.*")) {
+                patterns << QStringLiteral("*");
+                continue;
+            }
+            patterns << caseFreePattern(p);
+            if (p.endsWith(QLatin1String(".doc"), Qt::CaseInsensitive))
+                patterns << caseFreePattern(p + QLatin1Char('x'));
+        }
+        if (patterns.isEmpty())
+            patterns << QStringLiteral("*");
+        out << parts[i] + QLatin1String(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return out;
+}
+
+std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest &request, QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(request.title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(plainLines(request.text));
+    box->setIcon(messageIcon(request.icon));
+    const QList<int> answers = buttonAnswers(request.buttons);
+    for (int a : answers)
+        box->addButton(standardButton(a))->setText(buttonText(a));
+    box->setDefaultButton(standardButton(answers.value(request.defaultButton - 1, answers.first())));
+    if (answers.contains(vbCancel))
+        box->setEscapeButton(standardButton(vbCancel));
+    else if (answers.size() == 1)
+        box->setEscapeButton(standardButton(answers.first()));
+    return box;
+}
+
+int QtDialogs::answerOf(const QMessageBox &box, Buttons buttons)
+{
+    const QList<int> answers = buttonAnswers(buttons);
+    if (QAbstractButton *clicked = box.clickedButton()) {
+        const QMessageBox::StandardButton sb = box.standardButton(clicked);
+        for (int a : answers)
+            if (standardButton(a) == sb)
+                return a;
+    }
+    return cancellingAnswer(buttons);
+}
+
+std::unique_ptr<QInputDialog> QtDialogs::buildInputDialog(const InputRequest &request, QWidget *parent)
+{
+    auto dlg = std::make_unique<QInputDialog>(parent);
+    dlg->setWindowTitle(request.title);
+    dlg->setInputMode(QInputDialog::TextInput);
+    dlg->setLabelText(plainLines(request.prompt));
+    dlg->setTextValue(request.proposed);
+    dlg->setOkButtonText(QStringLiteral("OK"));
+    dlg->setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (request.positionTwips)
+        dlg->move(twipsToPixels(request.positionTwips->x()), twipsToPixels(request.positionTwips->y()));
+    return dlg;
+}
+
+std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const FileRequest &request, QWidget *parent)
+{
+    auto dlg = std::make_unique<QFileDialog>(parent);
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    dlg->setOption(QFileDialog::HideNameFilterDetails);
+    dlg->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The original's save dialogs asked nothing before replacing a file.
+    dlg->setOption(QFileDialog::DontConfirmOverwrite);
+    dlg->setWindowTitle(!request.title.isEmpty() ? request.title
+                        : request.save         ? QStringLiteral("Speichern unter")
+                                               : QStringLiteral("Öffnen"));
+    dlg->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dlg->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dlg->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dlg->setLabelText(QFileDialog::Accept, request.save ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
+    dlg->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dlg->setNameFilters(filters);
+        dlg->selectNameFilter(filters.value(request.filterIndex - 1, filters.first()));
+    }
+    if (!request.initialFolder.isEmpty())
+        dlg->setDirectory(request.initialFolder);
+    if (!request.fileName.isEmpty())
+        dlg->selectFile(request.fileName);
+    return dlg;
+}
+
+std::unique_ptr<QColorDialog> QtDialogs::buildColorDialog(qint32 initial, QWidget *parent)
+{
+    auto dlg = std::make_unique<QColorDialog>(parent);
+    dlg->setOption(QColorDialog::DontUseNativeDialog);
+    dlg->setWindowTitle(QStringLiteral("Farbe"));
+    const QColor start = colorFromVb(initial);
+    dlg->setCurrentColor(start.isValid() ? start : QColor(Qt::white));
+    germanButtonTexts(dlg->findChild<QDialogButtonBox *>());
+    return dlg;
+}
+
+int QtDialogs::message(const MessageRequest &request)
+{
+    const auto box = buildMessageBox(request, dialogParent());
+    box->exec();
+    return answerOf(*box, request.buttons);
+}
+
+std::optional<QString> QtDialogs::input(const InputRequest &request)
+{
+    const auto dlg = buildInputDialog(request, dialogParent());
+    if (dlg->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg->textValue();
+}
+
+std::optional<QString> QtDialogs::file(const FileRequest &request)
+{
+    const auto dlg = buildFileDialog(request, dialogParent());
+    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty())
+        return std::nullopt;
+    return dlg->selectedFiles().first();
+}
+
+std::optional<qint32> QtDialogs::color(qint32 initial)
+{
+    const auto dlg = buildColorDialog(initial, dialogParent());
+    if (dlg->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return vbColorFromQColor(dlg->selectedColor());
+}
+
+bool QtDialogs::printer(PrinterSetup &setup)
+{
+    QPrinter printer;
+    if (!setup.printerName.isEmpty())
+        printer.setPrinterName(setup.printerName);
+    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCopyCount(setup.copies);
+    QPrintDialog dlg(&printer, dialogParent());
+    dlg.setWindowTitle(QStringLiteral("Drucken"));
+    if (QDialogButtonBox *box = dlg.findChild<QDialogButtonBox *>()) {
+        germanButtonTexts(box);
+        if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("Drucken"));
+    }
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    setup.printerName = printer.printerName();
+    setup.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    setup.copies = printer.copyCount();
+    return true;
+}
+
+} // namespace plat

@@ -1,0 +1,115 @@
+// Real programs started by a test: they take their answers from the answer
+// file and record every dialog and window caption; the four programs of the
+// program folder show their captions and end when their windows are closed.
+#include "tests/gui/runningprogram.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+using plat::DialogRecord;
+using testgui::RunningProgram;
+
+namespace {
+
+QStringList captions(const QList<DialogRecord> &records)
+{
+    QStringList out;
+    for (const DialogRecord &r : records)
+        if (r.kind == DialogRecord::Kind::Window)
+            out << r.title;
+    return out;
+}
+
+QList<DialogRecord> dialogsOf(const QList<DialogRecord> &records)
+{
+    QList<DialogRecord> out;
+    for (const DialogRecord &r : records)
+        if (r.kind != DialogRecord::Kind::Window)
+            out << r;
+    return out;
+}
+
+} // namespace
+
+TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen)
+{
+    const struct {
+        const char *binary;
+        const char *caption;
+    } programs[] = {
+        {"Stavenor", "Stavenor"},
+        {"adress", "Adressverwaltung Version 4.01"},
+        {"Talverin", "Blockbuchungen Version 4.05"},
+        {"Feltrix", "Update der Datenbank Version 4.06"},
+    };
+    for (const auto &p : programs) {
+        testsupport::TestEnvironment env;
+        RunningProgram program(testsupport::builtProgramFolder() + "/" + p.binary);
+        EXPECT_TRUE(program.waitForCaption(QString::fromUtf8(p.caption)))
+            << p.binary << " showed " << captions(program.records()).join(" | ").toStdString();
+        ASSERT_TRUE(program.close()) << p.binary;
+        EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << p.binary;
+        EXPECT_EQ(program.process().exitCode(), 0) << p.binary;
+        EXPECT_TRUE(dialogsOf(program.records()).isEmpty()) << p.binary;
+    }
+}
+
+TEST(ProgrammLauf, AntwortenAusDerDateiUndAufzeichnungVonDialogenUndTiteln)
+{
+    RunningProgram probe(testsupport::testBinFolder() + "/dialogprobe", {}, "Meldung: Ja\nEingabe: 42\n");
+    ASSERT_TRUE(probe.waitForCaption("Antwort 6 42")) << captions(probe.records()).join(" | ").toStdString();
+
+    const QList<DialogRecord> records = probe.records();
+    EXPECT_EQ(captions(records).mid(0, 3), QStringList({"Erster Titel", "Zweiter Titel", "Antwort 6 42"}));
+    const QList<DialogRecord> dialogs = dialogsOf(records);
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_EQ(dialogs[0].kind, DialogRecord::Kind::Message);
+    EXPECT_EQ(dialogs[0].text, "Weiter?");
+    EXPECT_EQ(dialogs[0].title, "Probe"); // no title of its own: the program's title
+    EXPECT_EQ(dialogs[0].buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(dialogs[0].icon, plat::Icon::Question);
+    EXPECT_EQ(dialogs[0].answer, plat::vbYes);
+    EXPECT_EQ(dialogs[1].kind, DialogRecord::Kind::Input);
+    EXPECT_EQ(dialogs[1].text, "Wert?");
+    EXPECT_EQ(dialogs[1].proposed, "5");
+    EXPECT_EQ(dialogs[1].answerText, "42");
+    for (const DialogRecord &r : records)
+        EXPECT_FALSE(r.unexpected) << r.describe().toStdString();
+}
+
+TEST(ProgrammLauf, SchliessenFragtUndNeinLaesstDasProgrammOffen)
+{
+    RunningProgram probe(testsupport::testBinFolder() + "/dialogprobe", {}, "Ja\nEingabe: 1\n");
+    ASSERT_TRUE(probe.waitForCaption("Antwort 6 1"));
+
+    // The close command and the answer to the question it causes.
+    probe.answer("Schließen\nNein\n");
+    const auto asked = [](int times) {
+        return [times](const QList<DialogRecord> &rs) {
+            int n = 0;
+            for (const DialogRecord &r : rs)
+                n += r.kind == DialogRecord::Kind::Message && r.text == "Wirklich beenden?";
+            return n >= times;
+        };
+    };
+    ASSERT_TRUE(probe.waitFor(asked(1)));
+    EXPECT_EQ(probe.process().state(), QProcess::Running);
+
+    probe.answer("Schließen\nJa\n");
+    ASSERT_TRUE(probe.waitForEnd());
+    EXPECT_TRUE(asked(2)(probe.records()));
+    EXPECT_EQ(probe.process().exitCode(), 0);
+}
+
+TEST(ProgrammLauf, UnerwarteterDialogHaeltDasProgrammNichtAn)
+{
+    // No answers at all: the question is answered No at once and recorded as unexpected.
+    RunningProgram probe(testsupport::testBinFolder() + "/dialogprobe");
+    ASSERT_TRUE(probe.waitForCaption("Antwort 7 "));
+    const QList<DialogRecord> dialogs = dialogsOf(probe.records());
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_TRUE(dialogs[0].unexpected);
+    EXPECT_EQ(dialogs[0].answer, plat::vbNo);
+    EXPECT_TRUE(dialogs[1].unexpected);
+    EXPECT_TRUE(dialogs[1].cancelled);
+}

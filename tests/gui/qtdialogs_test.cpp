@@ -1,0 +1,198 @@
+// The Qt dialogs of the programs: German button texts, VB's answers, the
+// icon and default button of a message box, VB filter texts in file dialogs.
+#include "platform/gui/qtdialogs.h"
+
+#include "platform/core/twips.h"
+
+#include "tests/gui/modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+
+// The texts of a box's buttons, sorted: the button box lays them out in the
+// desktop's order.
+QStringList buttonTexts(const QMessageBox &box)
+{
+    QStringList out;
+    for (QAbstractButton *b : box.buttons())
+        out << b->text();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+TEST(QtMeldungen, KnoepfeMitDeutschenTextenSymbolUndStandardknopf)
+{
+    const struct {
+        int style;
+        QStringList texts;
+        QMessageBox::Icon icon;
+        const char *defaultText;
+        const char *escapeText; // "" when Escape has no button of its own
+    } cases[] = {
+        {vbOKOnly, {"OK"}, QMessageBox::NoIcon, "OK", "OK"},
+        {vbOKCancel + vbInformation, {"OK", "Abbrechen"}, QMessageBox::Information, "OK", "Abbrechen"},
+        {vbAbortRetryIgnore + vbCritical + vbDefaultButton2, {"Beenden", "Wiederholen", "Ignorieren"},
+         QMessageBox::Critical, "Wiederholen", ""},
+        {vbYesNoCancel + vbQuestion + vbDefaultButton3, {"Ja", "Nein", "Abbrechen"}, QMessageBox::Question, "Abbrechen",
+         "Abbrechen"},
+        {vbYesNo + vbExclamation + vbDefaultButton2, {"Ja", "Nein"}, QMessageBox::Warning, "Nein", ""},
+        {vbRetryCancel + vbCritical, {"Wiederholen", "Abbrechen"}, QMessageBox::Critical, "Wiederholen", "Abbrechen"},
+    };
+    for (const auto &c : cases) {
+        const auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle("Text", c.style, "Titel"));
+        QStringList expected = c.texts;
+        expected.sort();
+        EXPECT_EQ(buttonTexts(*box), expected) << c.style;
+        EXPECT_EQ(box->icon(), c.icon) << c.style;
+        ASSERT_NE(box->defaultButton(), nullptr) << c.style;
+        EXPECT_EQ(box->defaultButton()->text(), QString::fromUtf8(c.defaultText)) << c.style;
+        if (*c.escapeText) {
+            ASSERT_NE(box->escapeButton(), nullptr) << c.style;
+            EXPECT_EQ(box->escapeButton()->text(), QString::fromUtf8(c.escapeText)) << c.style;
+        }
+        EXPECT_EQ(box->windowTitle(), "Titel");
+    }
+}
+
+TEST(QtMeldungen, TextMitZeilenumbruchBleibtKlartext)
+{
+    const auto box = QtDialogs::buildMessageBox(
+        MessageRequest::fromStyle("Zeile <b>1</b>\r\nZeile 2", vbOKOnly, "T"));
+    EXPECT_EQ(box->text(), "Zeile <b>1</b>\nZeile 2");
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+}
+
+TEST(QtMeldungen, AngeklickterKnopfGibtDieVbAntwort)
+{
+    QtDialogs qt;
+    const struct {
+        int style;
+        const char *click;
+        int answer;
+    } cases[] = {
+        {vbYesNo, "Nein", vbNo},
+        {vbYesNo, "Ja", vbYes},
+        {vbYesNoCancel, "Abbrechen", vbCancel},
+        {vbAbortRetryIgnore, "Ignorieren", vbIgnore},
+        {vbAbortRetryIgnore, "Beenden", vbAbort},
+        {vbRetryCancel, "Wiederholen", vbRetry},
+        {vbOKCancel, "OK", vbOK},
+    };
+    for (const auto &c : cases) {
+        testgui::onNextModal([&](QWidget *w) { testgui::clickButton(w, QString::fromUtf8(c.click)); });
+        EXPECT_EQ(qt.message(MessageRequest::fromStyle("Frage?", c.style, "T")), c.answer) << c.click;
+    }
+    // Closed without a button (Escape, the close box): the answer that cancels.
+    testgui::onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(qt.message(MessageRequest::fromStyle("Frage?", vbYesNoCancel, "T")), vbCancel);
+}
+
+TEST(QtEingabe, AufforderungVorschlagUndDeutscheKnoepfe)
+{
+    InputRequest request{"Geben Sie das Anfangsdatum der Darstellung ein:", "Zeitleiste verschieben", "01.05.2010",
+                         QPoint(1500, 3000)};
+    const auto dlg = QtDialogs::buildInputDialog(request);
+    EXPECT_EQ(dlg->windowTitle(), "Zeitleiste verschieben");
+    EXPECT_EQ(dlg->labelText(), request.prompt);
+    EXPECT_EQ(dlg->textValue(), "01.05.2010");
+    EXPECT_EQ(dlg->okButtonText(), "OK");
+    EXPECT_EQ(dlg->cancelButtonText(), "Abbrechen");
+    EXPECT_EQ(dlg->pos(), QPoint(twipsToPixels(1500), twipsToPixels(3000)));
+}
+
+TEST(QtEingabe, OkGibtDenTextAbbrechenNichts)
+{
+    QtDialogs qt;
+    ScopedDialogs scope(qt);
+    testgui::onNextModal([](QWidget *w) {
+        w->findChild<QLineEdit *>()->setText("42");
+        testgui::clickButton(w, "OK");
+    });
+    EXPECT_EQ(inputBox("Anzahl?", "T", "1"), "42");
+    testgui::onNextModal([](QWidget *w) { testgui::clickButton(w, "Abbrechen"); });
+    EXPECT_EQ(inputBox("Anzahl?", "T", "1"), QString());
+}
+
+TEST(QtDateiauswahl, VbFilterWerdenZuQtFiltern)
+{
+    EXPECT_EQ(qtNameFilters("Stavenor.mdb(Stavenor.mdb)|Stavenor.mdb|Access Datenbanken (*.mdb)|*.mdb|"),
+              QStringList({"Stavenor.mdb(Stavenor.mdb) ([sS][tT][aA][vV][eE][nN][oO][rR].[mM][dD][bB])",
+                           "Access Datenbanken (*.mdb) (*.[mM][dD][bB])"}));
+    EXPECT_EQ(qtNameFilters("Word (*.doc)|*.doc;*.rtf|Alle|*.*"),
+              QStringList({"Word (*.doc) (*.[dD][oO][cC] *.[dD][oO][cC][xX] *.[rR][tT][fF])", "Alle (*)"}));
+    EXPECT_EQ(qtNameFilters(""), QStringList());
+}
+
+TEST(QtDateiauswahl, DialogMitFilterOrdnerUndVorgeschlagenemNamen)
+{
+    QTemporaryDir tmp;
+    FileRequest request;
+    request.filter = "Zentral.mdb|Zentral.mdb|Access Datenbanken (*.mdb)|*.mdb|";
+    request.filterIndex = 2;
+    request.initialFolder = tmp.path();
+    request.fileName = "Zentral.mdb";
+    auto dlg = QtDialogs::buildFileDialog(request);
+    EXPECT_EQ(dlg->windowTitle(), "Öffnen");
+    EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dlg->nameFilters().size(), 2);
+    EXPECT_TRUE(dlg->selectedNameFilter().startsWith("Access Datenbanken")) << dlg->selectedNameFilter().toStdString();
+    EXPECT_EQ(dlg->directory().absolutePath(), QDir(tmp.path()).absolutePath());
+    EXPECT_EQ(dlg->labelText(QFileDialog::Reject), "Abbrechen");
+    EXPECT_EQ(dlg->labelText(QFileDialog::Accept), "Öffnen");
+
+    request.save = true;
+    request.title = "Sicherungsort";
+    dlg = QtDialogs::buildFileDialog(request);
+    EXPECT_EQ(dlg->windowTitle(), "Sicherungsort");
+    EXPECT_EQ(dlg->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dlg->labelText(QFileDialog::Accept), "Speichern");
+}
+
+TEST(QtDateiauswahl, AuswahlUndAbbruch)
+{
+    QTemporaryDir tmp;
+    QFile(tmp.filePath("Zentral.mdb")).open(QIODevice::WriteOnly);
+    QtDialogs qt;
+    FileRequest request;
+    request.filter = "Access Datenbanken (*.mdb)|*.mdb|";
+    request.initialFolder = tmp.path();
+    request.fileName = "Zentral.mdb";
+    testgui::onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->accept(); });
+    EXPECT_EQ(qt.file(request), std::optional<QString>(tmp.filePath("Zentral.mdb")));
+    testgui::onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    EXPECT_EQ(qt.file(request), std::nullopt);
+}
+
+TEST(QtFarbauswahl, VbFarbnummerHinUndZurueck)
+{
+    const auto dlg = QtDialogs::buildColorDialog(0xADFF95);
+    EXPECT_EQ(dlg->currentColor(), QColor(0x95, 0xFF, 0xAD));
+    const QDialogButtonBox *box = dlg->findChild<QDialogButtonBox *>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+
+    QtDialogs qt;
+    testgui::onNextModal([](QWidget *w) {
+        static_cast<QColorDialog *>(w)->setCurrentColor(QColor(255, 0, 0));
+        testgui::clickButton(w, "OK");
+    });
+    EXPECT_EQ(qt.color(0xADFF95), std::optional<qint32>(255));
+    testgui::onNextModal([](QWidget *w) { testgui::clickButton(w, "Abbrechen"); });
+    EXPECT_EQ(qt.color(0xADFF95), std::nullopt);
+}
