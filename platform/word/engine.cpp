@@ -1,0 +1,104 @@
+// The document runs of the programs.
+#include "platform/word/engine.h"
+
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+#include "platform/core/programidentity.h"
+#include "platform/word/datasource.h"
+#include "platform/word/document.h"
+#include "platform/word/errors.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <optional>
+
+namespace plat::word {
+
+namespace {
+
+void openWithDesktop(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+ShowFunction &showFunction()
+{
+    static ShowFunction function = openWithDesktop;
+    return function;
+}
+
+Document openTemplate(const QString &templateName)
+{
+    return Document::open(documentPath(templateName));
+}
+
+std::optional<DataSource> readIfNamed(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return DataSource::read(plat::files::resolveForWrite(path));
+}
+
+} // namespace
+
+void setShowFunction(ShowFunction show)
+{
+    showFunction() = show ? std::move(show) : ShowFunction(openWithDesktop);
+}
+
+void show(const QString &path)
+{
+    showFunction()(path);
+}
+
+QString createDocument(const QString &templateName, const QString &dataFile, const QString &folder,
+                       const QString &shortInfo)
+{
+    Document main = openTemplate(templateName);
+    QString dataPath;
+    if (!dataFile.isEmpty()) {
+        main.bindDataSource(dataFile);
+        main.save();
+        dataPath = plat::files::resolveForWrite(dataFile);
+    } else {
+        dataPath = main.dataSourcePath();
+        if (dataPath.isEmpty())
+            throw VbError(err::NoDataSource,
+                          QStringLiteral("Die Vorlage %1 ist mit keiner Datenquelle verbunden.")
+                              .arg(QFileInfo(main.path()).fileName()));
+    }
+    const DataSource data = DataSource::read(dataPath);
+    Document result = main.merged(MergeInput{&data, nullptr});
+    const QString target = storedDocumentPath(folder, shortInfo);
+    result.saveAs(target);
+    show(target);
+    return target;
+}
+
+QString mergeAndShow(const QString &templateName, const QString &recordFile, const QString &rowsFile,
+                     const QString &resultName)
+{
+    const Document main = openTemplate(templateName);
+    const std::optional<DataSource> record = readIfNamed(recordFile);
+    const std::optional<DataSource> rows = readIfNamed(rowsFile);
+    Document result = main.merged(MergeInput{record ? &*record : nullptr, rows ? &*rows : nullptr});
+    const QString target =
+        plat::files::resolveForWrite(plat::files::joinPath(plat::programFolder(), resultName + QStringLiteral(".docx")));
+    result.saveAs(target);
+    show(target);
+    return target;
+}
+
+bool makePlainDocument(const QString &templateName)
+{
+    const QString path = documentPath(templateName);
+    if (!QFileInfo(path).isFile())
+        return false;
+    Document doc = Document::open(path);
+    if (doc.makePlain())
+        doc.save();
+    return true;
+}
+
+} // namespace plat::word
