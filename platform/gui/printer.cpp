@@ -29,10 +29,7 @@ QStringList linesOf(const QString &text)
 
 } // namespace
 
-Printer::Printer()
-    : pdfFile_(qEnvironmentVariable("VELMORA_DRUCK_PDF")), font_(QStringLiteral("Arial"), 10)
-{
-}
+Printer::Printer() : font_(QStringLiteral("Arial"), 10) {}
 
 Printer::~Printer()
 {
@@ -42,6 +39,13 @@ Printer::~Printer()
 void Printer::setPdfFile(const QString &path)
 {
     pdfFile_ = path;
+}
+
+QString Printer::pdfFile() const
+{
+    // Looked up at every job: a test environment may change it while the
+    // program's printer lives on.
+    return !pdfFile_.isEmpty() ? pdfFile_ : qEnvironmentVariable("VELMORA_DRUCK_PDF");
 }
 
 bool Printer::showPrinterDialog()
@@ -68,9 +72,10 @@ QPrinter &Printer::device()
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!painter_) {
         // Between jobs the printer takes the current choice.
-        if (!pdfFile_.isEmpty()) {
+        const QString pdf = pdfFile();
+        if (!pdf.isEmpty()) {
             printer_->setOutputFormat(QPrinter::PdfFormat);
-            printer_->setOutputFileName(pdfFile_);
+            printer_->setOutputFileName(pdf);
         } else {
             printer_->setOutputFormat(QPrinter::NativeFormat);
             printer_->setOutputFileName(QString());

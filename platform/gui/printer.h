@@ -25,10 +25,11 @@ public:
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
 
-    // The PDF file jobs are written to; empty: the printer. Takes effect with
-    // the next job.
+    // The PDF file jobs are written to; empty: the one VELMORA_DRUCK_PDF
+    // names when it is set (looked up at each job), else the printer. Takes
+    // effect with the next job.
     void setPdfFile(const QString &path);
-    QString pdfFile() const { return pdfFile_; }
+    QString pdfFile() const;
 
     // Shows the provider's printer dialog over the current choice (printer,
     // orientation, copies) and takes the user's choice for the next job.

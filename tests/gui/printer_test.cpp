@@ -212,3 +212,20 @@ TEST_F(Drucker, DruckerdialogUeberDenAnbieter)
     EXPECT_EQ(antworten.records()[0].kind, plat::DialogRecord::Kind::Printer);
     EXPECT_TRUE(antworten.records()[0].cancelled);
 }
+
+TEST_F(Drucker, UmgebungsvariableNenntDiePdfDatei)
+{
+    const QString named = tmp.filePath("aus-umgebung.pdf");
+    const QByteArray before = qgetenv("VELMORA_DRUCK_PDF");
+    qputenv("VELMORA_DRUCK_PDF", QFile::encodeName(named));
+    Printer fromEnvironment;
+    EXPECT_EQ(fromEnvironment.pdfFile(), named);
+    fromEnvironment.print("über die Umgebung");
+    fromEnvironment.endDoc();
+    if (before.isEmpty())
+        qunsetenv("VELMORA_DRUCK_PDF");
+    else
+        qputenv("VELMORA_DRUCK_PDF", before);
+    EXPECT_TRUE(QFileInfo::exists(named));
+    EXPECT_TRUE(poppler("pdftotext", {named, "-"}).contains("über die Umgebung"));
+}
