@@ -56,6 +56,7 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
 
 TEST(ProgrammLauf, AntwortenAusDerDateiUndAufzeichnungVonDialogenUndTiteln)
 {
+    testsupport::TestEnvironment env;
     RunningProgram probe(testsupport::testBinFolder() + "/dialogprobe", {}, "Meldung: Ja\nEingabe: 42\n");
     ASSERT_TRUE(probe.waitForCaption("Antwort 6 42")) << captions(probe.records()).join(" | ").toStdString();
 
@@ -79,6 +80,7 @@ TEST(ProgrammLauf, AntwortenAusDerDateiUndAufzeichnungVonDialogenUndTiteln)
 
 TEST(ProgrammLauf, SchliessenFragtUndNeinLaesstDasProgrammOffen)
 {
+    testsupport::TestEnvironment env;
     RunningProgram probe(testsupport::testBinFolder() + "/dialogprobe", {}, "Ja\nEingabe: 1\n");
     ASSERT_TRUE(probe.waitForCaption("Antwort 6 1"));
 
@@ -104,6 +106,7 @@ TEST(ProgrammLauf, SchliessenFragtUndNeinLaesstDasProgrammOffen)
 TEST(ProgrammLauf, UnerwarteterDialogHaeltDasProgrammNichtAn)
 {
     // No answers at all: the question is answered No at once and recorded as unexpected.
+    testsupport::TestEnvironment env;
     RunningProgram probe(testsupport::testBinFolder() + "/dialogprobe");
     ASSERT_TRUE(probe.waitForCaption("Antwort 7 "));
     const QList<DialogRecord> dialogs = dialogsOf(probe.records());
