@@ -73,6 +73,12 @@ constexpr int InvalidPath = 3044;
 constexpr int RecordDeleted = 3167;
 constexpr int DatabaseExists = 3204;
 constexpr int RecordLocked = 3218;
+constexpr int ReservedError = 3000;
+constexpr int DiskFull = 3026;
+constexpr int TooFewParameters = 3061;
+constexpr int AmbiguousField = 3079;
+constexpr int InvalidOperation = 3219;
+constexpr int ObjectInvalid = 3420;
 } // namespace err
 
 } // namespace plat

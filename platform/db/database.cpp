@@ -1,0 +1,308 @@
+// Database: opening, statements, result sets, transactions and links; the
+// maintenance of whole files (repair, compaction, copies, restoring content);
+// the database password setting.
+#include "platform/db/database.h"
+
+#include "platform/core/programidentity.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/db/recordsetdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <sqlite3.h>
+
+namespace plat::db {
+
+Database::Database() = default;
+Database::~Database() = default;
+Database::Database(const Database &) = default;
+Database &Database::operator=(const Database &) = default;
+Database::Database(Database &&) noexcept = default;
+Database &Database::operator=(Database &&) noexcept = default;
+Database::Database(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {}
+
+namespace {
+
+Connection &open(const std::shared_ptr<Connection> &c)
+{
+    if (!c)
+        throw VbError(err::ObjectInvalid);
+    c->ensureOpen();
+    return *c;
+}
+
+} // namespace
+
+Database Database::open(const QString &path, const QString &connect)
+{
+    return Database(Connection::open(path, connect, false));
+}
+
+Database Database::create(const QString &path, const QString &connect)
+{
+    return Database(Connection::open(path, connect, true));
+}
+
+bool Database::isOpen() const
+{
+    return conn_ && conn_->isOpen();
+}
+
+void Database::close()
+{
+    if (conn_)
+        conn_->close();
+}
+
+QString Database::name() const
+{
+    return conn_ ? conn_->path() : QString();
+}
+
+long long Database::execute(const QString &sql, const QVariantList &params)
+{
+    Connection &c = plat::db::open(conn_);
+    detail::Statement &st = c.prepare(sql, Connection::Execute);
+    c.recordsAffected = c.run(st, params);
+    return c.recordsAffected;
+}
+
+long long Database::recordsAffected() const
+{
+    return conn_ ? conn_->recordsAffected : 0;
+}
+
+Recordset Database::openRecordset(const QString &source, const QVariantList &params)
+{
+    Connection &c = plat::db::open(conn_);
+    QString sql = source;
+    const QList<detail::SqlToken> tokens = detail::tokenize(source);
+    if (tokens.size() == 1 && (tokens[0].kind == detail::SqlToken::QuotedName ||
+                               (tokens[0].kind == detail::SqlToken::Word &&
+                                tokens[0].text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0)))
+        sql = QStringLiteral("SELECT * FROM ") + detail::quoteName(tokens[0].text);
+    return Recordset(c.query(sql, params));
+}
+
+void Database::beginTrans()
+{
+    plat::db::open(conn_).beginTrans();
+}
+
+void Database::commitTrans()
+{
+    plat::db::open(conn_).commitTrans();
+}
+
+void Database::rollback()
+{
+    plat::db::open(conn_).rollback();
+}
+
+bool Database::inTransaction() const
+{
+    return isOpen() && conn_->transactionDepth > 0;
+}
+
+// --- Links ---------------------------------------------------------------------------
+
+void Database::createLink(const QString &name, const QString &connect, const QString &sourceTable)
+{
+    Connection &c = plat::db::open(conn_);
+    if (name.trimmed().isEmpty() || sourceTable.trimmed().isEmpty())
+        throw VbError(err::InvalidProcedureCall);
+    if (tableExists(name))
+        throw VbError(err::ObjectExists);
+    const int error = c.checkFile(c.resolveLinkFile(connect), sourceTable);
+    if (error)
+        throw VbError(error);
+    c.atomically([&] {
+        c.ensureSystemTables();
+        c.exec(QStringLiteral("INSERT INTO main.MSysLinks (Name, Connect, SourceTable) VALUES (?, ?, ?)"),
+               {name, storedLinkConnect(connect), sourceTable});
+    });
+    c.loadLinks();
+}
+
+void Database::refreshLink(const QString &name, const QString &connect)
+{
+    Connection &c = plat::db::open(conn_);
+    const detail::Link *link = c.findLinkExact(name);
+    if (!link)
+        throw VbError(err::ItemNotFound);
+    const int error = c.checkFile(c.resolveLinkFile(connect), link->source);
+    if (error)
+        throw VbError(error);
+    c.exec(QStringLiteral("UPDATE main.MSysLinks SET Connect = ? WHERE Name = ?"), {storedLinkConnect(connect), name});
+    c.loadLinks();
+}
+
+QString Database::linkConnect(const QString &name) const
+{
+    Connection &c = plat::db::open(conn_);
+    if (const detail::Link *l = c.findLink(name))
+        return l->connect;
+    if (tableExists(name))
+        return QString();
+    throw VbError(err::ItemNotFound);
+}
+
+QString Database::linkFile(const QString &name) const
+{
+    Connection &c = plat::db::open(conn_);
+    if (const detail::Link *l = c.findLink(name))
+        return l->file;
+    throw VbError(err::ItemNotFound);
+}
+
+// --- Maintenance -------------------------------------------------------------------------
+
+namespace {
+
+// Copies the whole content of src into dest with the online backup API,
+// waiting while another connection holds a lock.
+void backup(sqlite3 *dest, sqlite3 *src)
+{
+    sqlite3_backup *b = sqlite3_backup_init(dest, "main", src, "main");
+    if (!b)
+        throw Connection::errorFor(sqlite3_extended_errcode(dest), QString::fromUtf8(sqlite3_errmsg(dest)));
+    int rc;
+    int waited = 0;
+    while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        if (waited >= 20000)
+            break;
+        sqlite3_sleep(50);
+        waited += 50;
+    }
+    const int finish = sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE)
+        throw Connection::errorFor(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    if (finish != SQLITE_OK)
+        throw Connection::errorFor(finish, QString::fromUtf8(sqlite3_errmsg(dest)));
+}
+
+std::shared_ptr<Connection> openForMaintenance(const QString &path, const QString &connect)
+{
+    return Connection::open(path, connect, false);
+}
+
+} // namespace
+
+void Database::repair(const QString &path, const QString &connect)
+{
+    std::shared_ptr<Connection> c;
+    try {
+        c = openForMaintenance(path, connect);
+    } catch (const VbError &e) {
+        if (e.number() == err::CannotOpen)
+            throw VbError(err::DatabaseDamaged);
+        throw;
+    }
+    try {
+        c->exec(QStringLiteral("REINDEX"));
+        const QVariant result = c->scalar(QStringLiteral("PRAGMA main.integrity_check"));
+        if (result.toString() != QLatin1String("ok"))
+            throw VbError(err::DatabaseDamaged);
+    } catch (const VbError &e) {
+        if (e.number() == err::RecordLocked)
+            throw;
+        throw VbError(err::DatabaseDamaged);
+    }
+}
+
+void Database::compact(const QString &source, const QString &target, const QString &connect)
+{
+    std::shared_ptr<Connection> c = openForMaintenance(source, connect);
+    if (QFileInfo::exists(target))
+        throw VbError(err::DatabaseExists);
+    if (!QFileInfo(target).absoluteDir().exists())
+        throw VbError(err::InvalidPath);
+    c->exec(QStringLiteral("VACUUM main INTO ?"), {QFileInfo(target).absoluteFilePath()});
+}
+
+void Database::copy(const QString &source, const QString &target, const QString &connect, bool failIfExists)
+{
+    std::shared_ptr<Connection> src = openForMaintenance(source, connect);
+    if (failIfExists && QFileInfo::exists(target))
+        throw VbError(err::FileAlreadyExists);
+    const QFileInfo targetInfo(target);
+    if (!targetInfo.absoluteDir().exists())
+        throw VbError(err::PathNotFound);
+    // Written beside the target and moved into place, so that a failed copy
+    // leaves no half file under the target's name.
+    const QString temp = targetInfo.absoluteFilePath() + QStringLiteral(".vel-copy");
+    QFile::remove(temp);
+    sqlite3 *dest = nullptr;
+    const QByteArray name = QFile::encodeName(temp);
+    if (sqlite3_open_v2(name.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(dest);
+        throw VbError(err::PathFileAccess);
+    }
+    try {
+        backup(dest, src->handle());
+    } catch (...) {
+        sqlite3_close_v2(dest);
+        QFile::remove(temp);
+        throw;
+    }
+    sqlite3_close_v2(dest);
+    if (!failIfExists && QFileInfo::exists(target) && !QFile::remove(target)) {
+        QFile::remove(temp);
+        throw VbError(err::PermissionDenied);
+    }
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        throw VbError(QFileInfo::exists(target) ? err::FileAlreadyExists : err::PathFileAccess);
+    }
+}
+
+void Database::replaceContent(const QString &target, const QString &source, const QString &connect)
+{
+    std::shared_ptr<Connection> src = openForMaintenance(source, connect);
+    std::shared_ptr<Connection> dest = openForMaintenance(target, connect);
+    backup(dest->handle(), src->handle());
+}
+
+// --- The password setting -----------------------------------------------------------------
+
+QString databasePassword()
+{
+    // A plain reading of the INI file: QSettings would take a comma in the
+    // value for a list separator.
+    QFile file(QDir(plat::programFolder()).filePath(QStringLiteral("Velmora.ini")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    bool inSection = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            inSection = line.compare(QLatin1String("[Datenbank]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        const int eq = int(line.indexOf(QLatin1Char('=')));
+        if (eq < 0 || line.left(eq).trimmed().compare(QLatin1String("Passwort"), Qt::CaseInsensitive) != 0)
+            continue;
+        QString value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return QString();
+}
+
+QString passwordConnect()
+{
+    return QStringLiteral(";PWD=") + databasePassword();
+}
+
+} // namespace plat::db
