@@ -39,7 +39,9 @@ QString resolve(const QString &path);
 QString resolveForWrite(const QString &path);
 
 // True when at least one file or folder matches `path`, which is a plain path
-// or a folder followed by a pattern ("…\*.mdb"). An empty path gives false.
+// or a folder followed by a pattern ("…\*.mdb"); a folder path ending in a
+// separator asks, like Dir, whether the folder holds anything. An empty path
+// gives false.
 bool exists(const QString &path);
 
 // True when `path` resolves to an existing folder.
