@@ -127,6 +127,8 @@ TEST_F(Dateien, ExistenzMitMusternUndOhneRuecksichtAufSchreibweise)
         {"Angebote\\*.doc", true},
         {"Angebote\\*.mdb", false},
         {"Leer\\*.*", false},
+        {"Leer\\", false},     // a folder path with a separator: its content counts
+        {"angebote\\", true},
         {"fehlt\\*.*", false},
         {"fehlt\\Lokal.mdb", false},
     };
