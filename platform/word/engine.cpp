@@ -4,13 +4,12 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
+#include "platform/ipc/programstarter.h"
 #include "platform/word/datasource.h"
 #include "platform/word/document.h"
 #include "platform/word/errors.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 #include <optional>
 
 namespace plat::word {
@@ -19,7 +18,7 @@ namespace {
 
 void openWithDesktop(const QString &path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    plat::ipc::openDocument(path); // the caller shows nothing when it fails
 }
 
 ShowFunction &showFunction()

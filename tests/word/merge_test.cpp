@@ -2,6 +2,7 @@
 // files written by the system's text file writer, the results read back.
 #include "platform/core/error.h"
 #include "platform/core/textfile.h"
+#include "platform/ipc/programstarter.h"
 #include "platform/word/document.h"
 #include "platform/word/engine.h"
 #include "platform/word/errors.h"
@@ -296,4 +297,15 @@ TEST_F(Dokumentlauf, beschaedigteVorlageGibtKlareMeldung)
         }
     }
     EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(Dokumentlauf, zeigenOeffnetDasErgebnisUeberDieShell)
+{
+    plat::ipc::StartRecorder recorder;
+    word::setShowFunction(nullptr);
+    const QString result = word::mergeAndShow(env.file(QStringLiteral("testvorlage.doc")), env.file(QStringLiteral("testdat.doc")),
+                                              QString(), QStringLiteral("recherg"));
+    ASSERT_EQ(recorder.calls.size(), 1);
+    EXPECT_FALSE(recorder.calls[0].program);
+    EXPECT_EQ(recorder.calls[0].url.toLocalFile(), result);
 }
