@@ -3,7 +3,7 @@
 // other processes count as running.
 #include "ipctest.h"
 
-#include "main/shared/fenstersuchen.h"
+#include "main/startup/fenstersuchen.h"
 #include "platform/gui/windowregistry_hook.h"
 #include "platform/ipc/runtimefolder.h"
 #include "platform/ipc/windowregistry.h"

@@ -2,7 +2,7 @@
 // Talverin announce their windows; the search finds, closes and watches them.
 #include "ipctest.h"
 
-#include "main/shared/fenstersuchen.h"
+#include "main/startup/fenstersuchen.h"
 #include "platform/ipc/clipboard.h"
 #include "platform/ipc/windowregistry.h"
 #include "platform/ipc/runtimefolder.h"

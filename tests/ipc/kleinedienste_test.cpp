@@ -4,8 +4,8 @@
 
 #include "common/clsdoppanf.h"
 #include "common/clsuser.h"
-#include "main/shared/dateiexistiert.h"
-#include "main/shared/frmadresse.h"
+#include "main/startup/dateiexistiert.h"
+#include "main/startup/frmadresse.h"
 #include "platform/core/dialogs.h"
 #include "platform/ipc/programstarter.h"
 

@@ -1,5 +1,5 @@
 // File test.
-#include "main/shared/dateiexistiert.h"
+#include "main/startup/dateiexistiert.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"

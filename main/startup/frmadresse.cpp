@@ -1,5 +1,5 @@
 // Info window.
-#include "main/shared/frmadresse.h"
+#include "main/startup/frmadresse.h"
 
 #include "platform/core/programidentity.h"
 #include "platform/ipc/programstarter.h"

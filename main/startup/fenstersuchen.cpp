@@ -1,5 +1,5 @@
 // Window search over the window registry.
-#include "main/shared/fenstersuchen.h"
+#include "main/startup/fenstersuchen.h"
 
 #include "platform/ipc/windowregistry.h"
 
