@@ -20,12 +20,15 @@
 // - A repeating table row: a table row holding a bookmark whose name starts
 //   with "Wiederholen" (any letter case; for instance "Wiederholen" or
 //   "Wiederholen_Posten") in any of its cells. The row is repeated once per
-//   record of the rows source after its caption record; the bookmark is
-//   removed from the result.
+//   record of the rows source after its caption record; the bookmark, and
+//   any other bookmark inside the row (its name would repeat), is removed
+//   from the result.
 // A field must begin and end in the same paragraph; a field that does not, and
 // any field of another type (PAGE, DATE …), stays in the document unchanged.
 // Line breaks in a value (CR LF, LF or CR) become line breaks, tabs become
 // tabs; characters XML cannot hold are left out.
+// Elements are recognised by the namespace prefix word processors write for
+// WordprocessingML, "w:".
 #pragma once
 
 #include <pugixml.hpp>

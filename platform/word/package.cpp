@@ -18,6 +18,10 @@ namespace {
 
 const QString documentPart = QStringLiteral("word/document.xml");
 
+// No part of a letter or a list comes near this; a larger size in the zip's
+// directory is damage, not a reason to try to allocate it.
+constexpr zip_uint64_t maxPartSize = 256u * 1024u * 1024u;
+
 VbError damaged(const QString &name)
 {
     return VbError(err::DocumentDamaged,
@@ -54,7 +58,7 @@ Package Package::read(const QString &path, const QString &displayName)
     zip_source_t *source = zip_source_buffer_create(raw.constData(), raw.size(), 0, &error);
     if (!source)
         throw damaged(name);
-    std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY, &error));
+    std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
     zip_error_fini(&error);
     if (!zip) {
         zip_source_free(source);
@@ -66,7 +70,8 @@ Package Package::read(const QString &path, const QString &displayName)
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(zip.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+        if (zip_stat_index(zip.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)
+            || st.size > maxPartSize)
             throw damaged(name);
         const QString partName = QString::fromUtf8(st.name);
         if (partName.endsWith(QLatin1Char('/')))
