@@ -117,9 +117,6 @@ void Database::createLink(const QString &name, const QString &connect, const QSt
         throw VbError(err::InvalidProcedureCall);
     if (tableExists(name))
         throw VbError(err::ObjectExists);
-    const int error = c.checkFile(c.resolveLinkFile(connect), sourceTable);
-    if (error)
-        throw VbError(error);
     c.atomically([&] {
         c.ensureSystemTables();
         c.exec(QStringLiteral("INSERT INTO main.MSysLinks (Name, Connect, SourceTable) VALUES (?, ?, ?)"),

@@ -397,6 +397,10 @@ int compareTextFull(const QString &a, const QString &b)
 
 int compareText(const char *a, int la, const char *b, int lb)
 {
+    // The collator puts the empty text before every other one, even before
+    // texts of ignorable characters only.
+    if (la == 0 || lb == 0)
+        return (la > 0) - (lb > 0);
     const AsciiRanks &ranks = asciiRanks();
     const auto *pa = reinterpret_cast<const unsigned char *>(a);
     const auto *pb = reinterpret_cast<const unsigned char *>(b);
