@@ -58,7 +58,7 @@ Package Package::read(const QString &path, const QString &displayName)
     zip_source_t *source = zip_source_buffer_create(raw.constData(), raw.size(), 0, &error);
     if (!source)
         throw damaged(name);
-    std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY, &error));
     zip_error_fini(&error);
     if (!zip) {
         zip_source_free(source);

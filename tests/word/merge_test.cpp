@@ -309,3 +309,16 @@ TEST_F(Dokumentlauf, zeigenOeffnetDasErgebnisUeberDieShell)
     EXPECT_FALSE(recorder.calls[0].program);
     EXPECT_EQ(recorder.calls[0].url.toLocalFile(), result);
 }
+
+TEST_F(Dokumentlauf, nichtSpeicherbaresErgebnisMeldetFehlerUndZeigtNichts)
+{
+    try {
+        word::createDocument(env.file(QStringLiteral("testvorlage.doc")), env.file(QStringLiteral("testdat.doc")),
+                             env.file(QStringLiteral("Angebote")), QStringLiteral("Wagner12"));
+        FAIL() << "kein Fehler";
+    } catch (const plat::VbError &e) {
+        EXPECT_EQ(e.number(), word::err::DocumentNotSaved);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Wagner12.docx")));
+    }
+    EXPECT_TRUE(shown.isEmpty());
+}
