@@ -31,6 +31,9 @@ TestEnvironment::TestEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
     QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Nothing a test prints reaches a real printer.
+    save("VELMORA_DRUCK_PDF", oldPrint_, hadPrint_);
+    qputenv("VELMORA_DRUCK_PDF", QFile::encodeName(file(QStringLiteral("druck.pdf"))));
     QFile::copy(builtProgramFolder() + QStringLiteral("/Velmora.ini"), file(QStringLiteral("Velmora.ini")));
 }
 
@@ -39,6 +42,7 @@ TestEnvironment::~TestEnvironment()
     restore("STAVENOR_PROGRAMMORDNER", oldProgram_, hadProgram_);
     restore("XDG_CONFIG_HOME", oldConfig_, hadConfig_);
     restore("XDG_RUNTIME_DIR", oldRuntime_, hadRuntime_);
+    restore("VELMORA_DRUCK_PDF", oldPrint_, hadPrint_);
 }
 
 QString TestEnvironment::file(const QString &name) const

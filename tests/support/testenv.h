@@ -8,7 +8,8 @@
 namespace testsupport {
 
 // Creates temporary folders and points STAVENOR_PROGRAMMORDNER,
-// XDG_CONFIG_HOME and XDG_RUNTIME_DIR at them for its lifetime; the previous
+// XDG_CONFIG_HOME and XDG_RUNTIME_DIR at them for its lifetime (and
+// VELMORA_DRUCK_PDF at druck.pdf in the program folder, so printing writes a PDF); the previous
 // values are restored when it is destroyed. The program folder receives a copy
 // of the built program folder's configuration file.
 class TestEnvironment {
@@ -28,8 +29,8 @@ private:
     QTemporaryDir program_;
     QTemporaryDir config_;
     QTemporaryDir runtime_;
-    QByteArray oldProgram_, oldConfig_, oldRuntime_;
-    bool hadProgram_, hadConfig_, hadRuntime_;
+    QByteArray oldProgram_, oldConfig_, oldRuntime_, oldPrint_;
+    bool hadProgram_, hadConfig_, hadRuntime_, hadPrint_;
 };
 
 // The built program folder (binaries of the four programs).

@@ -1,5 +1,8 @@
 // Entry of every test program: a QApplication on the offscreen platform, so
-// that windows and dialogs can be driven without a display.
+// that windows and dialogs can be driven without a display, and a dialog no
+// test scripted fails the test that showed it.
+#include "platform/core/dialogs.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,5 +12,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    plat::ScriptedAnswerer::setDefaultFailureHandler(
+        [](const QString &message) { ADD_FAILURE() << message.toStdString(); });
     return RUN_ALL_TESTS();
 }
