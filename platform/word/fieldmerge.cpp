@@ -417,8 +417,12 @@ Pieces mergeField(const Field &field, const std::vector<Token> &tokens, const Lo
     QString before, after, format;
     for (size_t i = 2; i < tokens.size(); ++i) {
         const bool hasArgument = i + 1 < tokens.size();
-        if (isSwitch(tokens[i], "\\*") && hasArgument)
-            format = tokens[++i].text();
+        if (isSwitch(tokens[i], "\\*") && hasArgument) {
+            const QString argument = tokens[++i].text();
+            if (argument.compare(QLatin1String("MERGEFORMAT"), Qt::CaseInsensitive) != 0
+                && argument.compare(QLatin1String("CHARFORMAT"), Qt::CaseInsensitive) != 0)
+                format = argument; // \* Upper \* MERGEFORMAT keeps Upper
+        }
         else if (isSwitch(tokens[i], "\\b") && hasArgument)
             before = tokens[++i].text();
         else if (isSwitch(tokens[i], "\\f") && hasArgument)

@@ -85,6 +85,7 @@ TEST(Feldmischung, setztFelderEin)
         {"unbekanntes Feld wird leer", text("[") + simple(" MERGEFIELD Fehlt ") + text("]"), "[]"},
         {"Schalter Upper", field(" MERGEFIELD Name \\* Upper "), "MÜLLER"},
         {"Schalter Lower", field(" MERGEFIELD Name \\* Lower "), "müller"},
+        {"Schalter Upper mit MERGEFORMAT", field(" MERGEFIELD Name \\* Upper \\* MERGEFORMAT "), "MÜLLER"},
         {"Schalter FirstCap", field(" MERGEFIELD Ort \\* FirstCap "), "Köln an der ruhr"},
         {"Schalter Caps", field(" MERGEFIELD Ort \\* Caps "), "Köln An Der Ruhr"},
         {"Text davor und danach", field(" MERGEFIELD Name \\b \"Herr \" \\f \"!\" "), "Herr Müller!"},
