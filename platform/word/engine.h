@@ -30,7 +30,8 @@ void setShowFunction(ShowFunction show);
 void show(const QString &path);
 
 // The reservation documents: opens the template `templateName` (a path, "…
-// \Angebot.doc"), merges it with a one-record data file, saves the result in
+// \Angebot.doc"), merges it with a one-record data file (its first record;
+// the data files of these documents hold one), saves the result in
 // `folder` under the short info (storedDocumentPath) and shows it.
 // With a non-empty `dataFile` the template is first bound to that data file
 // and saved with the binding (so a later run without `dataFile` uses it);
