@@ -5,7 +5,9 @@
 // with its data-source relationship. Only the data file's name counts: the
 // binding is resolved against the program folder, whatever folder the
 // relationship names (a template bound on another machine still finds its
-// data file), and binding writes the bare file name.
+// data file), and binding writes the bare file name. Elements and
+// attributes are recognised by the prefixes word processors write ("w:",
+// "r:").
 #pragma once
 
 #include "platform/word/fieldmerge.h"
