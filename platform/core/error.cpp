@@ -56,6 +56,7 @@ QString VbError::standardDescription(int number)
         {3204, QStringLiteral("Datenbank existiert bereits.")},
         {3218, QStringLiteral("Aktualisieren nicht möglich; gesperrt.")},
         {3219, QStringLiteral("Unzulässige Operation.")},
+        {3142, QStringLiteral("Zeichen nach dem Ende der SQL-Anweisung gefunden.")},
         {3163, QStringLiteral("Das Feld ist zu klein für die Datenmenge, die Sie hinzufügen wollten.")},
         {3265, QStringLiteral("Element in dieser Auflistung nicht gefunden.")},
         {3283, QStringLiteral("Primärschlüssel ist bereits vorhanden.")},

@@ -79,6 +79,7 @@ constexpr int TooFewParameters = 3061;
 constexpr int AmbiguousField = 3079;
 constexpr int InvalidOperation = 3219;
 constexpr int ObjectInvalid = 3420;
+constexpr int TextAfterStatement = 3142;
 } // namespace err
 
 } // namespace plat

@@ -335,6 +335,34 @@ QString Connection::qualifiedLinkName(const QString &name) const
     return linkTargets_.value(foldedName(name));
 }
 
+int Connection::compile(const QString &sql, sqlite3_stmt **stmt)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char *tail = nullptr;
+    *stmt = nullptr;
+    int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, stmt, &tail);
+    if (rc == SQLITE_OK && !*stmt) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+        throw VbError(err::SqlSyntax); // only blanks or a comment
+    }
+    if (rc == SQLITE_OK) {
+        // One statement per call, as in Jet: text after it is an error, not
+        // something to drop silently.
+        const QString rest = QString::fromUtf8(tail, int(utf8.constData() + utf8.size() - tail));
+        for (const detail::SqlToken &t : detail::tokenize(rest))
+            if (!(t.kind == detail::SqlToken::Punct && t.text == QLatin1String(";"))) {
+                sqlite3_finalize(*stmt);
+                *stmt = nullptr;
+                throw VbError(err::TextAfterStatement);
+            }
+    } else {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    return rc;
+}
+
 detail::Statement &Connection::prepare(const QString &sql, Purpose purpose)
 {
     ensureOpen();
@@ -354,59 +382,33 @@ detail::Statement &Connection::prepare(const QString &sql, Purpose purpose)
     detail::Statement st;
     st.key = sql;
     st.forRecordset = purpose == ForRecordset;
-    detail::StatementShape shape;
-    QString text = sql;
-    if (purpose != Internal) {
-        shape = detail::analyse(sql);
-        auto replace = [this](const QString &name) { return qualifiedLinkName(name); };
-        QString rowids;
+    QString rowids;
+    if (purpose == Internal) {
+        st.sql = sql;
+    } else {
+        const detail::StatementShape shape = detail::analyse(sql);
         if (purpose == ForRecordset && shape.plainSelect) {
             int k = 0;
-            for (const detail::FromItem &item : shape.fromItems) {
-                if (!item.isTable)
-                    continue;
-                rowids += QStringLiteral(", %1.rowid AS \"vel_rowid_%2\"").arg(detail::quoteName(item.reference())).arg(k++);
-            }
+            for (const detail::FromItem &item : shape.fromItems)
+                if (item.isTable)
+                    rowids += QStringLiteral(", %1.rowid AS \"vel_rowid_%2\"").arg(detail::quoteName(item.reference())).arg(k++);
+            st.items.resize(size_t(k));
         }
-        text = detail::rewrite(sql, shape, replace, rowids);
-        st.sql = text;
-        const QByteArray utf8 = text.toUtf8();
-        int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st.stmt, nullptr);
-        if (rc != SQLITE_OK && !rowids.isEmpty()) {
+        auto replace = [this](const QString &name) { return qualifiedLinkName(name); };
+        st.sql = detail::rewrite(sql, shape, replace, rowids);
+        if (!rowids.isEmpty() && compile(st.sql, &st.stmt) != SQLITE_OK) {
             // Not a shape the rowids fit (a view, a table-valued source ...):
-            // read-only result.
-            sqlite3_finalize(st.stmt);
-            st.stmt = nullptr;
+            // the result is read-only.
             rowids.clear();
-            text = detail::rewrite(sql, shape, replace);
-            st.sql = text;
-            const QByteArray plain = text.toUtf8();
-            rc = sqlite3_prepare_v3(db_, plain.constData(), int(plain.size()), SQLITE_PREPARE_PERSISTENT, &st.stmt, nullptr);
+            st.items.clear();
+            st.sql = detail::rewrite(sql, shape, replace);
         }
-        if (rc != SQLITE_OK) {
-            const QString msg = sqliteMessage(db_);
-            sqlite3_finalize(st.stmt);
-            throw errorFor(rc, msg);
-        }
-        if (!st.stmt) // only blanks or a comment
-            throw VbError(err::SqlSyntax);
-        if (purpose == ForRecordset) {
-            st.editable = !rowids.isEmpty();
-            if (st.editable) {
-                for (const detail::FromItem &item : shape.fromItems)
-                    if (item.isTable)
-                        st.items.push_back(detail::ItemInfo{});
-            }
-        }
-    } else {
-        st.sql = sql;
-        const QByteArray utf8 = sql.toUtf8();
-        const int rc = sqlite3_prepare_v3(db_, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st.stmt, nullptr);
-        if (rc != SQLITE_OK) {
-            const QString msg = sqliteMessage(db_);
-            sqlite3_finalize(st.stmt);
-            throw errorFor(rc, msg);
-        }
+    }
+    st.editable = !rowids.isEmpty();
+    if (!st.stmt) {
+        const int rc = compile(st.sql, &st.stmt);
+        if (rc != SQLITE_OK)
+            throw errorFor(rc, sqliteMessage(db_));
     }
 
     statements_.push_front(std::move(st));

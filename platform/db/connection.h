@@ -169,6 +169,9 @@ public:
 private:
     Connection() = default;
     void configure();
+    // Compiles one statement; throws 3075 for an empty text and 3142 for text
+    // after the statement; returns SQLite's result code otherwise.
+    int compile(const QString &sql, sqlite3_stmt **stmt);
     void verifyPassword();
     QString attachFile(const QString &file, int &error);
     void computeColumns(detail::Statement &st);

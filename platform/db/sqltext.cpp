@@ -253,8 +253,9 @@ StatementShape analyse(const QString &sql)
                 ref.name = tk[i].text;
                 ref.selectId = lv.selectId;
                 ref.inFrom = lv.inFrom;
-                if (isPunct(tk, i + 1, '(')) {
-                    // a table-valued function: not a table
+                if (lv.inFrom && isPunct(tk, i + 1, '(')) {
+                    // a table-valued function: not a table (after INTO the
+                    // parenthesis holds the column list)
                     lv.expectTable = false;
                     continue;
                 }
