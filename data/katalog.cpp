@@ -226,7 +226,9 @@ KatalogTabelle tbZimmernummern()
             dbl(QStringLiteral("PreisHauptsaison")),
             dbl(QStringLiteral("PreisSondersaison")),
             integer(QStringLiteral("Raucher"), Von::LiveSchritte),
-            lng(QStringLiteral("Reihenfolge_Hilf")),
+            // The sample steps spell it with a small h (names compare without regard to case).
+            lng(QStringLiteral("Reihenfolge_Hilf"), Von::LiveSchritte),
+            lng(QStringLiteral("Reihenfolge_hilf"), Von::BeispielSchritte),
             text(QStringLiteral("katBlockBuchung"), 50, B),
         },
         {
