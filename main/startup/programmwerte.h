@@ -1,0 +1,56 @@
+// Stavenor's program-wide values: the open main database, the program title
+// and the settings that the settings loader reads once at start into memory,
+// where every other part of the program reads them. The lists that come with
+// a record type of their own (the room list, the free-room list, the article
+// list, the room defaults, the path object) are declared with their types.
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+
+namespace stavenor {
+
+// --- Databases and title ------------------------------------------------------
+
+// The main database: the front end, or the sample file while the sample data
+// are shown. Every shared look-up runs on it.
+inline plat::db::Database Hauptdatenbank;
+
+// The program title (settings row "titel"): caption of the plan window and
+// title of most message boxes; empty until the settings loader has run.
+inline QString FensterTitel;
+
+// --- Rooms -----------------------------------------------------------------------
+
+// Number of room rows of the plan (settings row "Räumlichkeiten" F1, 1 to 70);
+// row AnzahlZimmer + 1 is the waiting row.
+inline int AnzahlZimmer = 0;
+
+// --- Document options (settings rows "<option><A|B|R>", "Ja"/"Nein") ------------
+
+inline QString strMitGästezahlA, strMitGästezahlB, strMitGästezahlR;
+inline QString strGastnameA, strGastnameB, strGastnameR;
+inline QString strBlockbezB, strBlockbezR;
+inline QString strZwischenA, strZwischenB, strZwischenR;
+inline QString strZimmerbemerkungA, strZimmerbemerkungB, strZimmerbemerkungR;
+inline QString strTextMitFrühstückA, strTextMitFrühstückB, strTextMitFrühstückR;
+inline QString strSaisonaufteilungA, strSaisonaufteilungB, strSaisonaufteilungR;
+inline QString strTextZimmerNummerA, strTextZimmerNummerB, strTextZimmerNummerR;
+inline QString strArtikel_BemerkungA, strArtikel_BemerkungB, strArtikel_BemerkungR;
+inline QString strKeine_MWSTA, strKeine_MWSTB;
+// The words for one night and for several nights.
+inline QString strTextÜbernachtung, strTextÜbernachtungMZ;
+inline QString strZahlungB, strZahlungR;
+inline QString strDatumZusatzpostenA, strDatumZusatzpostenB, strDatumZusatzpostenR;
+// "Ja" or "Nein" once read; empty while the row has never been found.
+inline QString strRechnungAnzahlung;
+
+// --- Quick address search: fields searched (1 yes, 0 no) -------------------------
+
+inline int SucheNachname = 0;
+inline int SucheVorname = 0;
+inline int SucheStrasse = 0;
+inline int SucheOrt = 0;
+
+} // namespace stavenor
