@@ -21,6 +21,14 @@ inline plat::db::Database Hauptdatenbank;
 // title of most message boxes; empty until the settings loader has run.
 inline QString FensterTitel;
 
+// --- Windows ----------------------------------------------------------------------
+
+// The start window is loaded; the plan window is loaded; the plan window is
+// being rebuilt (its closing then asks nothing and does not end the program).
+inline bool MaskeGeladen = false;
+inline bool HauptfensterGeladen = false;
+inline bool HauptfensterNeuLaden = false;
+
 // --- Rooms -----------------------------------------------------------------------
 
 // Number of room rows of the plan (settings row "Räumlichkeiten" F1, 1 to 70);
