@@ -1,7 +1,8 @@
-// Program-wide values of Stavenor: the open databases, the program title,
-// and the database file names and settings value names of the installation.
-// The names start with installation 0's forms; the program start replaces
-// them with the variant forms when the program runs as installation 1 or 2.
+// Stavenor's program-wide values: the open main database, the program title
+// and the settings that the settings loader reads once at start into memory,
+// where every other part of the program reads them. The lists that come with
+// a record type of their own (the room list, the free-room list, the article
+// list, the room defaults, the path object) are declared with their types.
 #pragma once
 
 #include "platform/db/database.h"
@@ -10,45 +11,69 @@
 
 namespace stavenor {
 
-// Where the per-user settings of the system live: application and section of
-// the settings store (getSetting / saveSetting).
-inline const QString Anwendung = QStringLiteral("Velmora");
-inline const QString AbschnittStartup = QStringLiteral("Startup");
+// --- Databases and title ------------------------------------------------------
 
-// The program title: the title of the error messages and of most other
-// message boxes. Empty until the settings loader has read it.
+// The main database: the front end, or the sample file while the sample data
+// are shown. Every shared look-up runs on it.
+inline plat::db::Database Hauptdatenbank;
+
+// The program title (settings row "titel"): caption of the plan window and
+// title of most message boxes; empty until the settings loader has run.
 inline QString FensterTitel;
 
-// The open main database: the front end, or the sample database while the
-// sample data are shown. Released by the backup run; its callers reopen it.
-inline plat::db::Database Hauptdatenbank;
 // The path of the file open as Hauptdatenbank.
 inline QString PfadHauptdatenbank;
-// The per-workstation settings database (the sample database of the program
+// The per-workstation settings database (the sample file of the program
 // folder), kept open by the program.
 inline plat::db::Database DBBeispiel;
-// The sample database as the document code opens it on demand.
+// The sample file as the document code opens it on demand.
 inline plat::db::Database DBBeispielDokumente;
 // Program folder + DateiBeispiel.
 inline QString PfadBeispiel;
 
 // The sample-data switch (the check box "Beispieldaten anzeigen" of the
 // database-paths dialog holds it for the run): true while the plan shows the
-// sample database instead of the real data.
+// sample file instead of the real data.
 inline bool Beispieldaten = false;
 
-// Settings value names of the installation (section "Startup").
-inline QString SchlüsselZentral = QStringLiteral("Zentral");
-inline QString SchlüsselPfad = QStringLiteral("Pfad");
-inline QString SchlüsselBeispielPfad = QStringLiteral("BeispielPfad");
-inline QString SchlüsselLokalDB = QStringLiteral("LokalDB");
-inline QString SchlüsselSicherung = QStringLiteral("Excel");
+// --- Windows ----------------------------------------------------------------------
 
-// Database file names of the installation.
-inline QString DateiZentral = QStringLiteral("Zentral.mdb");
-inline QString DateiQuelldaten = QStringLiteral("Stavenor.mdb");
-inline QString DateiBeispiel = QStringLiteral("Beispiel.mdb");
-inline QString DateiLokal = QStringLiteral("Lokal.mdb");
-inline QString DateiBlockbuchung = QStringLiteral("Talverin.exe");
+// The start window is loaded; the plan window is loaded; the plan window is
+// being rebuilt (its closing then asks nothing and does not end the program).
+inline bool MaskeGeladen = false;
+inline bool HauptfensterGeladen = false;
+inline bool HauptfensterNeuLaden = false;
+
+// --- Rooms -----------------------------------------------------------------------
+
+// Number of room rows of the plan (settings row "Räumlichkeiten" F1, 1 to 70);
+// row AnzahlZimmer + 1 is the waiting row.
+inline int AnzahlZimmer = 0;
+
+// --- Document options (settings rows "<option><A|B|R>", "Ja"/"Nein") ------------
+
+inline QString strMitGästezahlA, strMitGästezahlB, strMitGästezahlR;
+inline QString strGastnameA, strGastnameB, strGastnameR;
+inline QString strBlockbezB, strBlockbezR;
+inline QString strZwischenA, strZwischenB, strZwischenR;
+inline QString strZimmerbemerkungA, strZimmerbemerkungB, strZimmerbemerkungR;
+inline QString strTextMitFrühstückA, strTextMitFrühstückB, strTextMitFrühstückR;
+inline QString strSaisonaufteilungA, strSaisonaufteilungB, strSaisonaufteilungR;
+inline QString strTextZimmerNummerA, strTextZimmerNummerB, strTextZimmerNummerR;
+inline QString strArtikel_BemerkungA, strArtikel_BemerkungB, strArtikel_BemerkungR;
+inline QString strKeine_MWSTA, strKeine_MWSTB;
+// The words for one night and for several nights.
+inline QString strTextÜbernachtung, strTextÜbernachtungMZ;
+inline QString strZahlungB, strZahlungR;
+inline QString strDatumZusatzpostenA, strDatumZusatzpostenB, strDatumZusatzpostenR;
+// "Ja" or "Nein" once read; empty while the row has never been found.
+inline QString strRechnungAnzahlung;
+
+// --- Quick address search: fields searched (1 yes, 0 no) -------------------------
+
+inline int SucheNachname = 0;
+inline int SucheVorname = 0;
+inline int SucheStrasse = 0;
+inline int SucheOrt = 0;
 
 } // namespace stavenor
