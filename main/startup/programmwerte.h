@@ -76,4 +76,16 @@ inline int SucheVorname = 0;
 inline int SucheStrasse = 0;
 inline int SucheOrt = 0;
 
+// --- Start and rebuild of the plan window ---------------------------------------
+
+// The build of the plan window in progress must stop (the window was unloaded
+// or is being reloaded); the window's start-up tests and clears it.
+inline bool HauptfensterAbbrechen = false;
+// The user chose the main menu's sample-data entry during this run; while
+// true the settings loader does not ask whether to look at the sample data.
+inline bool BeispieldatenAktiv = false;
+
 } // namespace stavenor
+
+// The settings read by the settings loader.
+#include "main/startup/einstellungswerte.h"
