@@ -109,6 +109,8 @@ void beispieldateiAnlegen(const QString &pfad, const QString &seedSql, const QSt
                                 protokoll.text());
 
     Database db = Database::open(pfad, plat::db::passwordConnect());
+    // The default that the live steps give the sample file after its own steps.
+    db.setDefaultValue(QStringLiteral("Address"), QStringLiteral("Raucher"), QStringLiteral("0"));
     db.beginTrans();
     for (const QString &anweisung : sqlAnweisungen(seedSql))
         db.execute(anweisung);

@@ -35,7 +35,8 @@ void frontendAnlegen(const QString &pfad);
 void feiertagsdateiAnlegen(const QString &pfad, const QString &plzCsv, const QString &feiertageCsv);
 
 // Creates the sample file: its base tables, then the schema steps of the
-// sample file, then the statements of seedSql and the holidays of
+// sample file and the smoker default the live steps give it, then the
+// statements of seedSql and the holidays of
 // feiertageCsv (as feiertagsdateiAnlegen reads them) into its tbFeiertage.
 // Throws VbError, also when a schema step reported a failure.
 void beispieldateiAnlegen(const QString &pfad, const QString &seedSql, const QString &feiertageCsv);
