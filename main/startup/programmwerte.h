@@ -85,6 +85,28 @@ inline bool HauptfensterAbbrechen = false;
 // true the settings loader does not ask whether to look at the sample data.
 inline bool BeispieldatenAktiv = false;
 
+// --- The installation (set by the program start before any window loads) --------
+
+// 0 for the first installation on the computer, 1 or 2 for further ones.
+inline short Installationsnummer = 0;
+// Names of the installation's settings values (section "Startup"); the forms
+// of installation 0 until the start sets those of installation 1 or 2.
+inline QString SchlüsselZentral = QStringLiteral("Zentral");
+inline QString SchlüsselPfad = QStringLiteral("Pfad");
+inline QString SchlüsselBeispielPfad = QStringLiteral("BeispielPfad");
+inline QString SchlüsselLokalDB = QStringLiteral("LokalDB");
+inline QString SchlüsselSicherung = QStringLiteral("Excel");
+// File names of the installation's database files and of the block-booking
+// program.
+inline QString DateiZentral = QStringLiteral("Zentral.mdb");
+inline QString DateiQuelldaten = QStringLiteral("Stavenor.mdb");
+inline QString DateiBeispiel = QStringLiteral("Beispiel.mdb");
+inline QString DateiLokal = QStringLiteral("Lokal.mdb");
+inline QString DateiBlockbuchung = QStringLiteral("Talverin.exe");
+// An installation 1 or 2 keeps its addresses in installation 0's shared-data
+// file (settings value "Instanz" + n holds "AdrAusBel").
+inline bool AdressenAusHauptinstanz = false;
+
 } // namespace stavenor
 
 // The settings read by the settings loader.

@@ -1,0 +1,204 @@
+// Stavenor's start: installation, data-file tests, relinking, repair path.
+#include "main/startup/programmstart.h"
+
+#include "main/startup/clsdateien.h"
+#include "main/startup/frmdatenbank.h"
+#include "main/startup/frmmaskeaufbauen.h"
+#include "main/startup/installation.h"
+#include "main/startup/verknuepfungen.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+#include "platform/core/programidentity.h"
+#include "platform/core/settingsstore.h"
+#include "platform/db/recordset.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace stavenor {
+
+bool DatenbankFensterGeladen = false;
+bool EndeAngefordert = false;
+
+namespace {
+
+QString lesen(const QString &name)
+{
+    return plat::getSetting(kAnwendung, kAbschnitt, name);
+}
+
+void schreiben(const QString &name, const QString &wert)
+{
+    plat::saveSetting(kAnwendung, kAbschnitt, name, wert);
+}
+
+// Opens the file with the database password and a result set on `tabelle`.
+bool tabelleÖffnet(const QString &pfad, const QString &tabelle)
+{
+    try {
+        plat::db::Database db = plat::db::Database::open(pfad, plat::db::passwordConnect());
+        plat::db::Recordset rs = db.openRecordset(tabelle);
+        rs.close();
+        db.close();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool einFensterSichtbar()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+void mauszeigerNormal()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+void ProgrammEnde()
+{
+    EndeAngefordert = true;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->hide();
+    QCoreApplication::exit(0);
+}
+
+bool BelegungDBTesten(const QString &pfad)
+{
+    return tabelleÖffnet(pfad, QStringLiteral("tblBelegung"));
+}
+
+bool TarifDBTesten(const QString &pfad)
+{
+    return tabelleÖffnet(pfad, QStringLiteral("tblTarife"));
+}
+
+bool PfadeTesten(const QString &pfadQuelldaten, const QString &pfadZentral)
+{
+    if (VerknüpfungTesten())
+        return false;
+    if (!TarifDBTesten(pfadQuelldaten) || !BelegungDBTesten(pfadZentral))
+        return false;
+    AlleVerknüpfungenErneuern(pfadQuelldaten, pfadZentral);
+    schreiben(SchlüsselPfad, pfadQuelldaten);
+    schreiben(SchlüsselSicherung,
+              plat::files::joinPath(ImProgrammordner(QStringLiteral("Sicherungen")), DateiQuelldaten));
+    schreiben(SchlüsselZentral, pfadZentral);
+    return true;
+}
+
+void DatenbankenReparieren()
+{
+    QString beispiel, quelldaten, zentral, lokal;
+    try {
+        beispiel = lesen(SchlüsselBeispielPfad);
+        quelldaten = lesen(SchlüsselPfad);
+        zentral = lesen(SchlüsselZentral);
+    } catch (const std::exception &) {
+    }
+    // The front end lies beside the sample file.
+    if (beispiel.length() >= DateiBeispiel.length())
+        lokal = beispiel.left(beispiel.length() - DateiBeispiel.length()) + DateiLokal;
+    for (const QString &pfad : {quelldaten, zentral, beispiel, lokal}) {
+        try {
+            plat::db::Database::repair(pfad, plat::db::passwordConnect());
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+void PfadeZurücksetzen()
+{
+    for (const QString &name : {SchlüsselZentral, SchlüsselPfad, SchlüsselSicherung})
+        plat::deleteSetting(kAnwendung, kAbschnitt, name);
+    schreiben(SchlüsselBeispielPfad, ImProgrammordner(DateiBeispiel));
+}
+
+void PfadeEinrichten()
+{
+    plat::msgBox(QStringLiteral("Bitte geben Sie zunächst die Pfade für die Datenbanken ein."), plat::vbOKOnly,
+                 FensterTitel);
+    frmDatenbank::ZeigenModal();
+}
+
+void MaskeLaden()
+{
+    try {
+        frmMaskeAufbauen::Laden();
+    } catch (const std::exception &) {
+    }
+}
+
+bool Main()
+{
+    try {
+        const short n = InstallationsnummerAusName(plat::programName());
+        if (n >= 3) {
+            plat::msgBox(QStringLiteral("Unzulässiger Dateiname"), plat::vbOKOnly, FensterTitel);
+            return false;
+        }
+        InstallationsnamenSetzen(n);
+        AdressenAusHauptinstanz =
+            n > 0 && lesen(QStringLiteral("Instanz") + QString::number(n)) == QLatin1String("AdrAusBel");
+
+        SicherungsordnerBeimStartBereinigen();
+
+        schreiben(SchlüsselBeispielPfad, ImProgrammordner(DateiBeispiel));
+        const QString zentral = lesen(SchlüsselZentral);
+        const QString quelldaten = lesen(SchlüsselPfad);
+        schreiben(SchlüsselLokalDB, PfadLokal());
+
+        if (BelegungDBTesten(zentral) && TarifDBTesten(quelldaten)) {
+            if (VerknüpfungTesten()) {
+                MaskeLaden();
+                QApplication::processEvents();
+                return !EndeAngefordert;
+            }
+            if (PfadeTesten(quelldaten, zentral)) {
+                MaskeLaden();
+                return !EndeAngefordert;
+            }
+        }
+    } catch (const plat::VbError &e) {
+        plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+        return einFensterSichtbar() && !EndeAngefordert;
+    }
+
+    // The repair path.
+    DatenbankenReparieren();
+    const int antwort = plat::msgBox(
+        QStringLiteral("Die Datenbankpfade sind nicht korrekt oder die Verbindung des Netzwerkes steht nicht mehr "
+                       "zur Verfügung. Möchten Sie die Datenbankpfade zu den Quelldatenbanken neu einrichten?"),
+        plat::vbQuestion + plat::vbOKCancel + plat::vbDefaultButton1, FensterTitel);
+    if (antwort != plat::vbOK)
+        return false;
+    try {
+        PfadeZurücksetzen();
+    } catch (const std::exception &) {
+    }
+    try {
+        if (DatenbankFensterGeladen) {
+            frmDatenbank::Entladen();
+            mauszeigerNormal();
+        }
+        frmDatenbank::ZeigenModal();
+        if (EndeAngefordert)
+            return false;
+        if (MaskeGeladen)
+            frmMaskeAufbauen::Entladen();
+        MaskeLaden();
+    } catch (const std::exception &) {
+    }
+    return !EndeAngefordert;
+}
+
+} // namespace stavenor

@@ -1,0 +1,66 @@
+// Stavenor's start: which installation this is, whether both data files open
+// and the front end reaches them, re-pointing the links when only they are
+// broken, and otherwise repairing the database files and leading the user
+// into the database-paths dialog. When everything works the start window is
+// loaded, which loads the plan window.
+#pragma once
+
+#include <QString>
+
+namespace stavenor {
+
+// The database-paths dialog is loaded (set by its load, cleared by its unload).
+extern bool DatenbankFensterGeladen;
+
+// Set once the program is to end (VB's End): the start and the dialogs stop
+// what they were doing, and main() returns instead of running the event loop.
+extern bool EndeAngefordert;
+
+// Ends the program at once, without any window's unload questions: sets
+// EndeAngefordert, hides every window (a modal dialog returns) and leaves the
+// event loop.
+void ProgrammEnde();
+
+// The program's entry, run once before the event loop: sets the
+// installation's names from the name the program was started under, tests
+// the data files and the links and loads the start window, or ends in the
+// repair path. Returns false when the program is to end now (a refused file
+// name, Cancel in the repair question, the paths dialog's End, an error
+// before any window was loaded). Never throws: an error shows its
+// description (information icon, FensterTitel).
+bool Main();
+
+// True when the file opens with the database password and its table
+// tblBelegung opens (the shared-data file's test). Any failure, an empty
+// path among them, gives false without a message.
+bool BelegungDBTesten(const QString &pfad);
+
+// The same with the table tblTarife (the source-data file's test).
+bool TarifDBTesten(const QString &pfad);
+
+// Re-points the links when only they are broken: false when the link test
+// passes now or either data file fails its test; otherwise every link of the
+// front end is re-pointed to the two files, the source-data path, the
+// default backup location (program folder + "\Sicherungen\" +
+// DateiQuelldaten) and the shared-data path are stored, and the result is
+// true.
+bool PfadeTesten(const QString &pfadQuelldaten, const QString &pfadZentral);
+
+// Repairs, in this order, the source-data file, the shared-data file, the
+// sample file and the front end beside it. Every failure is passed over.
+void DatenbankenReparieren();
+
+// Deletes the installation's data-file and backup paths from the settings
+// (SchlüsselZentral, SchlüsselPfad, SchlüsselSicherung) and writes the
+// sample file's path again; every other value stays (the other
+// installations', "Instanz" + n, the further-documents paths, "Internet").
+void PfadeZurücksetzen();
+
+// Shows "Bitte geben Sie zunächst die Pfade für die Datenbanken ein." and then
+// the database-paths dialog modally.
+void PfadeEinrichten();
+
+// Loads the start window (which loads the plan window); errors are ignored.
+void MaskeLaden();
+
+} // namespace stavenor
