@@ -1,0 +1,52 @@
+// Restoring a backup: the databases of a backup folder are repaired,
+// compacted into a temporary folder beside the shared-data file and written
+// into the live files; the Word documents of a backup are copied back into
+// the program folder.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace stavenor {
+
+enum class Wiederherstellungsergebnis {
+    Erfolgreich,
+    // Failed before any live file was replaced, or the replaced files could
+    // not all be put back.
+    Fehlgeschlagen,
+    // Failed after live files had been replaced; they were put back from the
+    // safety copies, so the data are as they were before.
+    Zurueckgesetzt,
+};
+
+// Restores the databases of the backup folder `ordner`: repairs its
+// shared-data, source-data and (when present) sample files, compacts them
+// into the folder "temp" beside the live shared-data file, keeps a safety
+// copy of each live file there, closes this program's connections to the
+// files it replaces (Hauptdatenbank, DBBeispiel, DBBeispielDokumente), and
+// writes the compacted copies into the live files through the data layer:
+// the sample file of the program folder (only when the backup holds one),
+// the shared-data file, the source-data file (the files the settings values
+// of the installation name). DBBeispiel is opened again when it was open;
+// the main database is left to the caller. On success the temporary folder
+// is deleted. An error is shown with its description (information icon,
+// title FensterTitel); when it came after a live file was replaced, every
+// replaced file is put back from its safety copy.
+Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner);
+
+// Copies every "*.doc" file of the backup folder into the program folder,
+// replacing files of the same name. Returns false after a failure, which is
+// shown with its description (information icon, title FensterTitel).
+bool WordDateienWiederherstellen(const QString &ordner);
+
+// True when another program of the system (Vovizu, Talverin, Feltrix, another
+// Stavenor) shows a window on this computer.
+bool AndereProgrammeLaufen();
+
+// For tests: called with the live file's path after each live file was
+// replaced; an exception it throws counts as a failure of the restore. An
+// empty function removes it.
+void setNachDateiErsetzt(std::function<void(const QString &livePfad)> pruefung);
+
+} // namespace stavenor
