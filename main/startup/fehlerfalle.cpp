@@ -1,0 +1,19 @@
+// Standard error messages.
+#include "main/startup/fehlerfalle.h"
+
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+
+namespace stavenor {
+
+void FehlerMelden(const plat::VbError &e)
+{
+    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+}
+
+void FehlerMeldenOhneSymbol(const plat::VbError &e)
+{
+    plat::msgBox(e.description(), plat::vbOKOnly, FensterTitel);
+}
+
+} // namespace stavenor

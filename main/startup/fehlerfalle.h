@@ -1,0 +1,16 @@
+// The standard error trap of Stavenor's procedures: a trapped run-time error
+// is shown with its description, the information icon and the program title.
+#pragma once
+
+#include "platform/core/error.h"
+
+namespace stavenor {
+
+// Shows e's description in a message box with the information icon and the
+// title FensterTitel (OK button).
+void FehlerMelden(const plat::VbError &e);
+
+// The same in a plain box: OK button, no icon, title FensterTitel.
+void FehlerMeldenOhneSymbol(const plat::VbError &e);
+
+} // namespace stavenor
