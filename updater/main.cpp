@@ -1,19 +1,38 @@
-// Program entry.
+// Feltrix, the database updater: started with an installation number (from
+// the main program's menu), "KeinWord" (after a restore) or "Install" (by an
+// installer).
+#include "data/dateirollen.h"
+#include "platform/core/dialogs.h"
 #include "platform/core/programidentity.h"
 #include "platform/gui/programstart.h"
+#include "updater/frmhaupt.h"
+#include "updater/installation.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     plat::initProgramIdentity(argc, argv);
+    const QString argument = plat::commandLine();
+    if (argument.isEmpty())
+        return 0;
+
     QApplication app(argc, argv);
-    plat::programStart(app, QStringLiteral("Update der Datenbank"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(QStringLiteral("Update der Datenbank Version 4.06"));
-    window.resize(640, 480);
-    window.show();
+    plat::programStart(app, plat::programName());
+    data::dateiRollenRegistrieren();
+
+    const std::optional<int> installation = feltrix::installationsNummer(argument);
+    if (!installation) {
+        plat::msgBox(QStringLiteral("Unzulässiger Dateiname"), plat::vbOKOnly, plat::programName());
+        return 0;
+    }
+
+    app.setQuitOnLastWindowClosed(false);
+    feltrix::frmHaupt fenster(argument, feltrix::pfadeLesen(*installation));
+    QObject::connect(&fenster, &feltrix::frmHaupt::programmEnde, &app, &QCoreApplication::exit,
+                     Qt::QueuedConnection);
+    fenster.show();
+    QTimer::singleShot(0, &fenster, &feltrix::frmHaupt::Form_Load);
     return app.exec();
 }

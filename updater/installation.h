@@ -1,0 +1,45 @@
+// Which installation the updater works for, and where that installation's
+// four database files are: the installation number from the command line,
+// the names of the settings values under which the main program stores the
+// paths (application "Velmora", section "Startup"), and the paths themselves.
+#pragma once
+
+#include "data/clstabfelder.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace feltrix {
+
+// The installation number of a command line: the number it begins with (VB's
+// Val, 0 when it begins with none, so "KeinWord" and "Install" are 0),
+// rounded to the nearest whole number, halves to the even neighbour ("2.4"
+// gives 2). Nothing for 3 or more, and for a number too large to read.
+std::optional<int> installationsNummer(const QString &befehlszeile);
+
+// One name per database file role.
+struct Namen {
+    QString zentral;    // shared-data file
+    QString quelldaten; // source-data file
+    QString beispiel;   // sample file
+    QString lokal;      // front end
+};
+
+// The settings value names of installation n: "Zentral", "Pfad",
+// "BeispielPfad", "LokalDB" for 0; for any other n the stems "Zentra", "Pfa",
+// "BeispielPfa", "lokalD" followed by the decimal text of n.
+Namen wertNamen(int n);
+
+// The file names the main program gives installation n's files: "Zentral.mdb",
+// "Stavenor.mdb", "Beispiel.mdb", "Lokal.mdb" for 0; for any other n the stems
+// "Zentra", "Staveno", "Beispie", "Loka" followed by n and ".mdb".
+Namen dateiNamen(int n);
+
+// The four paths of installation n from the settings store. A value that is
+// empty or missing (nobody has stored it yet, as on a fresh installation)
+// gives the file of that role in the program folder, where the main program's
+// start would store it. Never throws.
+data::UpdatePfade pfadeLesen(int n);
+
+} // namespace feltrix
