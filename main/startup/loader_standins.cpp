@@ -1,0 +1,113 @@
+// What stands in for the procedures of other modules that the settings loader
+// calls, until those modules bring their own: each does the least its
+// callers here rely on. The link test, the colour shift and the VAT look-up
+// give the results the loader uses; the readers of document options, search
+// fields, further-documents entries and articles fill values that nothing
+// built so far reads, so they do nothing yet.
+#include "main/startup/installation.h"
+#include "main/startup/loaderdienste.h"
+#include "main/startup/programmwerte.h"
+#include "main/startup/rechnungskern_standin.h"
+
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+#include "platform/core/programidentity.h"
+#include "platform/core/vbrt.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+#include <algorithm>
+
+namespace stavenor {
+
+namespace {
+
+class StandinServices : public LoaderServices {
+public:
+    bool VerknüpfungTesten() override
+    {
+        try {
+            plat::db::Database lokal = plat::db::Database::open(
+                plat::files::joinPath(plat::programFolder(), DateiLokal), plat::db::passwordConnect());
+            plat::db::Recordset rs = lokal.openRecordset(QStringLiteral(
+                "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tbZimmernummern.NeueNummer"
+                " FROM tblBelegung INNER JOIN tbZimmernummern"
+                " ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer"));
+            rs.close();
+            lokal.close();
+            return true;
+        } catch (const plat::VbError &) {
+            return false;
+        }
+    }
+
+    qint32 FarbeVerschieben(qint32 farbe, int betrag) override
+    {
+        // The parts as the six-digit hexadecimal form "BBGGRR" gives them.
+        const quint32 wert = quint32(farbe) & 0xFFFFFFu;
+        auto teil = [&](int verschiebung) {
+            const long summe = long((wert >> verschiebung) & 0xFFu) + betrag;
+            if (summe > 32767)
+                throw plat::VbError(plat::err::Overflow);
+            if (summe < 0)
+                throw plat::VbError(plat::err::InvalidProcedureCall);
+            return qint32(std::min(summe, 255L));
+        };
+        return teil(0) + 256 * teil(8) + 65536 * teil(16);
+    }
+
+    void DokumentOptionenEinlesen() override {}
+    void SuchfelderEinlesen() override {}
+    void Pfadfinden() override {}
+    void ArtikelListeEinlesen() override {}
+
+    QString AktuelleMwStErmitteln(bool HeutigesDatum, const QString &SDatum) override
+    {
+        Q_UNUSED(HeutigesDatum);
+        QString ergebnis;
+        try {
+            const QDateTime datum = plat::CDate(SDatum);
+            const QString gueltige = QStringLiteral(
+                "SELECT IDSteuerschluessel, Steuersatz, Standard, StandardGueltigBis FROM tbSteuerschluessel"
+                " WHERE (GUeltigBis IS NULL OR GUeltigBis >= ?) AND (GUeltigseit IS NULL OR GUeltigseit <= ?)"
+                " ORDER BY Steuersatz DESC");
+            plat::db::Recordset rs = Hauptdatenbank.openRecordset(gueltige, {datum, datum});
+            if (rs.eof()) {
+                Hauptdatenbank.execute(
+                    QStringLiteral("INSERT INTO tbSteuerschluessel (Steuersatz, Standard) VALUES (?, ?)"),
+                    {16.0, true});
+                rs = Hauptdatenbank.openRecordset(gueltige, {datum, datum});
+                if (rs.eof()) {
+                    plat::msgBox(QStringLiteral("Der Standardmehrwertsteuersatz konnte nicht angelegt werden."));
+                    return QString();
+                }
+            }
+            for (; !rs.eof(); rs.moveNext()) {
+                ergebnis += QChar(0x00BA) + rs.value(QStringLiteral("IDSteuerschluessel")).toString();
+                const QVariant bis = rs.value(QStringLiteral("StandardGueltigBis"));
+                if (rs.value(QStringLiteral("Standard")).toBool() && (bis.isNull() || bis.toDateTime() > datum))
+                    AktuellerMwStSatz = rs.value(QStringLiteral("Steuersatz")).toDouble();
+            }
+        } catch (const plat::VbError &e) {
+            plat::msgBox(e.description());
+        }
+        return ergebnis.mid(1);
+    }
+};
+
+} // namespace
+
+LoaderServices &standinServices()
+{
+    static StandinServices dienste;
+    return dienste;
+}
+
+clsRechnung &objRechnung()
+{
+    static clsRechnung rechnung;
+    return rechnung;
+}
+
+} // namespace stavenor
