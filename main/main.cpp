@@ -1,19 +1,35 @@
-// Program entry.
+// Stavenor's entry: the program start decides which installation this is,
+// tests its database files and links and loads the start window, which
+// builds the plan window; everything afterwards happens in window events.
+#include "data/dateirollen.h"
+#include "main/startup/hauptfensterplatzhalter.h"
+#include "main/startup/programmstart.h"
 #include "platform/core/programidentity.h"
 #include "platform/gui/programstart.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QWidget>
+
+namespace {
+
+bool einFensterSichtbar()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     plat::initProgramIdentity(argc, argv);
     QApplication app(argc, argv);
     plat::programStart(app, QStringLiteral("Stavenor"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(QStringLiteral("Stavenor"));
-    window.resize(640, 480);
-    window.show();
+    data::dateiRollenRegistrieren();
+    stavenor::HauptfensterFabrikSetzen([] { return new stavenor::HauptfensterPlatzhalter(); });
+    if (!stavenor::Main() || stavenor::EndeAngefordert || !einFensterSichtbar())
+        return 0;
     return app.exec();
 }

@@ -237,7 +237,12 @@ void frmDatenbank::Form_Unload()
 
 void frmDatenbank::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
+    event->accept();
+    Entladen();
+}
+
+void frmDatenbank::reject()
+{
     Entladen();
 }
 

@@ -74,6 +74,9 @@ public:
     // cmdEnde: ends the program at once.
     void cmdEnde_Click();
 
+    // Escape, like the close box, unloads the dialog.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

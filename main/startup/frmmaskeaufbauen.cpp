@@ -75,7 +75,7 @@ void frmMaskeAufbauen::Entladen()
 
 void frmMaskeAufbauen::closeEvent(QCloseEvent *event)
 {
-    event->ignore();
+    event->accept();
     Entladen();
 }
 
