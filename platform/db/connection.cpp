@@ -32,6 +32,10 @@ constexpr int kBusyTimeoutMs = 10000;
 constexpr int kBusyRetries = 3;
 constexpr size_t kStatementCacheSize = 128;
 constexpr int kPasswordIterations = 10000;
+// Page cache per file (negative: KiB). SQLite's default of 2 MB does not hold
+// the reservation table's indexes, and re-reading them costs more than the
+// query itself.
+constexpr int kCacheSizeKiB = -16384;
 
 bool isSqliteFile(const QString &path)
 {
@@ -160,7 +164,9 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
     c->path_ = path;
     c->password_ = parts.value(QStringLiteral("PWD"));
     const QByteArray file = QFile::encodeName(path);
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
+    // A connection belongs to the thread that opened it; SQLite's per-call
+    // locking is not needed.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE : 0);
     const int rc = sqlite3_open_v2(file.constData(), &c->db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = sqliteMessage(c->db_);
@@ -205,6 +211,7 @@ void Connection::configure()
     registerSqlFunctions(db_);
     // The rollback journal keeps transactions over attached files atomic and
     // works on network shares; WAL does neither.
+    exec(QStringLiteral("PRAGMA main.cache_size = %1").arg(kCacheSizeKiB));
     try {
         exec(QStringLiteral("PRAGMA main.journal_mode = DELETE"));
     } catch (const VbError &) {
@@ -431,6 +438,16 @@ detail::Statement &Connection::prepare(const QString &sql, Purpose purpose)
 
 void Connection::computeColumns(detail::Statement &st)
 {
+    describeColumns(st);
+    auto result = std::make_shared<detail::ResultShape>();
+    result->columns = st.columns;
+    result->items = st.items;
+    result->buildNameIndex();
+    st.result = std::move(result);
+}
+
+void Connection::describeColumns(detail::Statement &st)
+{
     st.reprepareCount = sqlite3_stmt_status(st.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
     const int total = sqlite3_column_count(st.stmt);
     const int itemCount = int(st.items.size());
@@ -630,25 +647,28 @@ std::unique_ptr<RecordsetData> Connection::query(const QString &sql, const QVari
     data->sql = sql;
     data->params = params;
     fillRows(*data, st);
-    data->buildNameIndex();
     return data;
 }
 
 void Connection::fillRows(RecordsetData &data, detail::Statement &st)
 {
     data.editable = st.editable;
-    data.columns = st.columns;
-    data.items = st.items;
+    data.shape = st.result;
     const int cols = st.visibleColumns;
     const int items = int(st.items.size());
     for (int attempt = 0;; ++attempt) {
-        data.values.clear();
+        data.cells.clear();
         data.rowids.clear();
+        data.text.clear();
+        // The last run's size is a good guess and saves growing the rows.
+        data.cells.reserve(size_t(st.lastRows) * size_t(cols));
+        data.rowids.reserve(size_t(st.lastRows) * size_t(items));
+        data.text.reserve(st.lastText);
         int rows = 0;
         int rc;
         while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
-            for (int c = 0; c < cols; ++c)
-                data.values.push_back(detail::columnValue(st.stmt, c, st.columns[size_t(c)].jetType));
+            data.cells.resize(data.cells.size() + size_t(cols));
+            data.storeRow(st.stmt, 0, cols, data.cells.data() + data.cells.size() - size_t(cols));
             for (int k = 0; k < items; ++k) {
                 const int rc2 = st.items[size_t(k)].rowidColumn;
                 data.rowids.push_back(sqlite3_column_type(st.stmt, rc2) == SQLITE_NULL
@@ -659,6 +679,8 @@ void Connection::fillRows(RecordsetData &data, detail::Statement &st)
         }
         if (rc == SQLITE_DONE) {
             sqlite3_reset(st.stmt);
+            st.lastRows = rows;
+            st.lastText = data.text.size();
             data.rows = rows;
             data.pos = rows > 0 ? 0 : -1;
             if (rows == 0)
@@ -809,6 +831,7 @@ QString Connection::attachFile(const QString &file, int &error)
     try {
         exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(detail::quoteName(schema)), {uri});
         exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteName(schema)));
+        exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(detail::quoteName(schema)).arg(kCacheSizeKiB));
     } catch (const VbError &e) {
         error = e.number() == err::DbFileNotFound ? err::DbFileNotFound : err::CannotOpen;
         return QString();

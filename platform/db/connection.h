@@ -45,6 +45,17 @@ struct ItemInfo {
     int rowidColumn = -1; // index of its rowid among the statement's columns
 };
 
+// The columns of a result-set statement, shared by every result set it gives.
+struct ResultShape {
+    std::vector<ColumnInfo> columns; // the visible columns
+    std::vector<ItemInfo> items;     // FROM items carrying a rowid
+    // Column look-up by folded name and by folded "table.field".
+    QHash<QString, int> byName;
+    QHash<QString, int> byQualifiedName;
+    // Names duplicate columns after their table, as Jet does, and builds the look-ups.
+    void buildNameIndex();
+};
+
 struct Statement {
     QString key;      // the SQL text as the caller gave it
     QString sql;      // what SQLite was given
@@ -56,6 +67,9 @@ struct Statement {
     std::vector<ColumnInfo> columns;
     std::vector<ItemInfo> items;
     int reprepareCount = -1;
+    int lastRows = 0; // rows of the last run, to size the next one
+    size_t lastText = 0;
+    std::shared_ptr<const ResultShape> result;
 };
 
 // A table's catalogue entry as the engine keeps it in memory.
@@ -175,6 +189,7 @@ private:
     void verifyPassword();
     QString attachFile(const QString &file, int &error);
     void computeColumns(detail::Statement &st);
+    void describeColumns(detail::Statement &st);
     QString qualifiedLinkName(const QString &name) const;
 
     sqlite3 *db_ = nullptr;

@@ -15,7 +15,9 @@ namespace plat::db {
 
 using detail::quoteName;
 
-void RecordsetData::buildNameIndex()
+namespace detail {
+
+void ResultShape::buildNameIndex()
 {
     // Jet names a field after its table when a join returns two of that name.
     QHash<QString, int> count;
@@ -38,6 +40,49 @@ void RecordsetData::buildNameIndex()
                 byQualifiedName.insert(foldedName(c.originTable) + col, i);
         }
     }
+}
+
+} // namespace detail
+
+void RecordsetData::storeRow(sqlite3_stmt *stmt, int first, int count, Cell *out)
+{
+    for (int c = 0; c < count; ++c) {
+        Cell &cell = out[c];
+        const int col = first + c;
+        cell.storage = sqlite3_column_type(stmt, col);
+        switch (cell.storage) {
+        case SQLITE_INTEGER:
+            cell.integer = sqlite3_column_int64(stmt, col);
+            break;
+        case SQLITE_FLOAT:
+            cell.real = sqlite3_column_double(stmt, col);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const char *p = cell.storage == SQLITE_TEXT ? reinterpret_cast<const char *>(sqlite3_column_text(stmt, col))
+                                                        : static_cast<const char *>(sqlite3_column_blob(stmt, col));
+            cell.length = sqlite3_column_bytes(stmt, col);
+            cell.integer = qint64(text.size());
+            text.append(p ? p : "", size_t(cell.length));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+QVariant RecordsetData::cellValue(int row, int col) const
+{
+    const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
+    detail::RawValue raw{cell.storage};
+    raw.integer = cell.integer;
+    raw.real = cell.real;
+    if (cell.storage == SQLITE_TEXT || cell.storage == SQLITE_BLOB) {
+        raw.bytes = text.data() + cell.integer;
+        raw.length = cell.length;
+    }
+    return detail::convertValue(raw, columns()[size_t(col)].jetType);
 }
 
 Recordset::Recordset() = default;
@@ -83,7 +128,7 @@ void leaveEdit(RecordsetData &d)
 
 int checkedColumn(const RecordsetData &d, int i)
 {
-    if (i < 0 || i >= int(d.columns.size()))
+    if (i < 0 || i >= int(d.columns().size()))
         throw VbError(err::ItemNotFound);
     return i;
 }
@@ -91,11 +136,11 @@ int checkedColumn(const RecordsetData &d, int i)
 int columnByName(const RecordsetData &d, const QString &name)
 {
     const QString key = foldedName(name);
-    auto it = d.byName.constFind(key);
-    if (it != d.byName.constEnd())
+    auto it = d.shape->byName.constFind(key);
+    if (it != d.shape->byName.constEnd())
         return *it;
-    it = d.byQualifiedName.constFind(key);
-    if (it != d.byQualifiedName.constEnd())
+    it = d.shape->byQualifiedName.constFind(key);
+    if (it != d.shape->byQualifiedName.constEnd())
         return *it;
     return -1;
 }
@@ -104,12 +149,12 @@ int columnByName(const RecordsetData &d, const QString &name)
 void reread(RecordsetData &d, int item, qint64 rowid, int r)
 {
     Connection &c = connectionOf(d);
-    const detail::ItemInfo &ii = d.items[size_t(item)];
+    const detail::ItemInfo &ii = d.items()[size_t(item)];
     QStringList cols;
     QList<int> targets;
-    for (int i = 0; i < int(d.columns.size()); ++i)
-        if (d.columns[size_t(i)].item == item) {
-            cols << quoteName(d.columns[size_t(i)].originColumn);
+    for (int i = 0; i < int(d.columns().size()); ++i)
+        if (d.columns()[size_t(i)].item == item) {
+            cols << quoteName(d.columns()[size_t(i)].originColumn);
             targets << i;
         }
     if (cols.isEmpty())
@@ -121,12 +166,21 @@ void reread(RecordsetData &d, int item, qint64 rowid, int r)
     const int rc = sqlite3_step(st.stmt);
     if (rc == SQLITE_ROW) {
         for (int k = 0; k < targets.size(); ++k)
-            d.values[size_t(r) * d.columns.size() + size_t(targets[k])] =
-                detail::columnValue(st.stmt, k, d.columns[size_t(targets[k])].jetType);
+            d.storeRow(st.stmt, k, 1, &d.cells[size_t(r) * d.columns().size() + size_t(targets[k])]);
     }
     sqlite3_reset(st.stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         c.fail(rc);
+}
+
+// Writes to several tables go into one transaction; a single statement is
+// atomic by itself and needs none (a transaction would lock every attached file).
+template <typename F> void writeTogether(Connection &c, bool several, F &&f)
+{
+    if (several)
+        c.atomically(std::forward<F>(f));
+    else
+        f();
 }
 
 void loadTextSizes(RecordsetData &d)
@@ -134,9 +188,9 @@ void loadTextSizes(RecordsetData &d)
     if (d.sizesKnown)
         return;
     Connection &c = connectionOf(d);
-    d.textSizes.assign(d.columns.size(), 0);
-    for (size_t i = 0; i < d.columns.size(); ++i) {
-        const detail::ColumnInfo &col = d.columns[i];
+    d.textSizes.assign(d.columns().size(), 0);
+    for (size_t i = 0; i < d.columns().size(); ++i) {
+        const detail::ColumnInfo &col = d.columns()[i];
         if (col.item < 0 || col.jetType != dbText)
             continue;
         const detail::TableInfo *t = c.catalogue(col.originSchema).find(col.originTable);
@@ -233,13 +287,13 @@ void Recordset::moveToLastModified()
 
 int Recordset::fieldCount() const
 {
-    return int(data(d_).columns.size());
+    return int(data(d_).columns().size());
 }
 
 QString Recordset::fieldName(int i) const
 {
     const RecordsetData &d = data(d_);
-    return d.columns[size_t(checkedColumn(d, i))].name;
+    return d.columns()[size_t(checkedColumn(d, i))].name;
 }
 
 int Recordset::fieldIndex(const QString &name) const
@@ -250,7 +304,7 @@ int Recordset::fieldIndex(const QString &name) const
 int Recordset::fieldType(int i) const
 {
     const RecordsetData &d = data(d_);
-    return d.columns[size_t(checkedColumn(d, i))].jetType;
+    return d.columns()[size_t(checkedColumn(d, i))].jetType;
 }
 
 Value Recordset::value(int i) const
@@ -265,7 +319,7 @@ Value Recordset::value(int i) const
             return Value();
     }
     requireCurrent(d);
-    return d.values[size_t(d.pos) * d.columns.size() + size_t(i)];
+    return d.cellValue(d.pos, i);
 }
 
 Value Recordset::value(const QString &name) const
@@ -301,7 +355,7 @@ void Recordset::setValue(int i, const Value &value)
     checkedColumn(d, i);
     if (d.mode == EditNone)
         throw VbError(err::UpdateWithoutEdit);
-    const detail::ColumnInfo &col = d.columns[size_t(i)];
+    const detail::ColumnInfo &col = d.columns()[size_t(i)];
     if (col.item < 0)
         throw VbError(err::NotUpdatable);
     QVariant v = col.jetType ? detail::toFieldValue(value, FieldType(col.jetType)) : value;
@@ -331,24 +385,24 @@ void Recordset::update()
     // The pending values by the FROM item (table) they belong to, in column order.
     std::map<int, QList<int>> byItem;
     for (auto it = d.pending.constBegin(); it != d.pending.constEnd(); ++it)
-        byItem[d.columns[size_t(it.key())].item].push_back(it.key());
+        byItem[d.columns()[size_t(it.key())].item].push_back(it.key());
     for (auto &entry : byItem)
         std::sort(entry.second.begin(), entry.second.end());
-    const size_t itemCount = d.items.size();
+    const size_t itemCount = d.items().size();
 
     if (d.mode == EditInProgress) {
         requireCurrent(d);
         const int r = d.pos;
-        c.atomically([&] {
+        writeTogether(c, byItem.size() > 1, [&] {
             for (const auto &[item, cols] : byItem) {
                 const qint64 rowid = d.rowids[size_t(r) * itemCount + size_t(item)];
                 if (rowid == RecordsetData::kNoRow)
                     throw VbError(err::RecordDeleted);
-                const detail::ItemInfo &ii = d.items[size_t(item)];
+                const detail::ItemInfo &ii = d.items()[size_t(item)];
                 QStringList sets;
                 QVariantList params;
                 for (int col : cols) {
-                    sets << quoteName(d.columns[size_t(col)].originColumn) + QStringLiteral(" = ?");
+                    sets << quoteName(d.columns()[size_t(col)].originColumn) + QStringLiteral(" = ?");
                     params << d.pending.value(col);
                 }
                 params << rowid;
@@ -367,9 +421,9 @@ void Recordset::update()
         if (byItem.empty())
             byItem[0] = {};
         std::vector<qint64> newRowids(itemCount, RecordsetData::kNoRow);
-        c.atomically([&] {
+        writeTogether(c, byItem.size() > 1, [&] {
             for (const auto &[item, cols] : byItem) {
-                const detail::ItemInfo &ii = d.items[size_t(item)];
+                const detail::ItemInfo &ii = d.items()[size_t(item)];
                 QString sql;
                 QVariantList params;
                 if (cols.isEmpty()) {
@@ -377,7 +431,7 @@ void Recordset::update()
                 } else {
                     QStringList names, marks;
                     for (int col : cols) {
-                        names << quoteName(d.columns[size_t(col)].originColumn);
+                        names << quoteName(d.columns()[size_t(col)].originColumn);
                         marks << QStringLiteral("?");
                         params << d.pending.value(col);
                     }
@@ -390,7 +444,7 @@ void Recordset::update()
             }
         });
         const int r = d.rows;
-        d.values.resize(d.values.size() + d.columns.size());
+        d.cells.resize(d.cells.size() + d.columns().size());
         d.rowids.insert(d.rowids.end(), newRowids.begin(), newRowids.end());
         ++d.rows;
         for (size_t k = 0; k < itemCount; ++k)
@@ -420,7 +474,7 @@ void Recordset::deleteRecord()
     if (!d.editable)
         throw VbError(err::NotUpdatable);
     Connection &c = connectionOf(d);
-    const size_t itemCount = d.items.size();
+    const size_t itemCount = d.items().size();
     int item = -1;
     for (size_t k = 0; k < itemCount; ++k)
         if (d.rowids[size_t(d.pos) * itemCount + k] != RecordsetData::kNoRow) {
@@ -429,7 +483,7 @@ void Recordset::deleteRecord()
         }
     if (item < 0)
         throw VbError(err::RecordDeleted);
-    const detail::ItemInfo &ii = d.items[size_t(item)];
+    const detail::ItemInfo &ii = d.items()[size_t(item)];
     const qint64 rowid = d.rowids[size_t(d.pos) * itemCount + size_t(item)];
     detail::Statement &st = c.prepare(
         QStringLiteral("DELETE FROM %1.%2 WHERE rowid = ?").arg(quoteName(ii.schema), quoteName(ii.table)),
@@ -437,9 +491,9 @@ void Recordset::deleteRecord()
     if (c.run(st, {rowid}) == 0)
         throw VbError(err::RecordDeleted);
     leaveEdit(d);
-    const size_t cols = d.columns.size();
-    d.values.erase(d.values.begin() + ptrdiff_t(size_t(d.pos) * cols),
-                   d.values.begin() + ptrdiff_t(size_t(d.pos + 1) * cols));
+    const size_t cols = d.columns().size();
+    d.cells.erase(d.cells.begin() + ptrdiff_t(size_t(d.pos) * cols),
+                  d.cells.begin() + ptrdiff_t(size_t(d.pos + 1) * cols));
     d.rowids.erase(d.rowids.begin() + ptrdiff_t(size_t(d.pos) * itemCount),
                    d.rowids.begin() + ptrdiff_t(size_t(d.pos + 1) * itemCount));
     --d.rows;

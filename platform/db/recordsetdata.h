@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plat::db {
@@ -18,9 +19,21 @@ struct RecordsetData {
     QString sql;
     QVariantList params;
     bool editable = false;
-    std::vector<detail::ColumnInfo> columns; // the visible columns
-    std::vector<detail::ItemInfo> items;     // FROM items carrying a rowid
-    std::vector<QVariant> values;            // rows x columns
+    std::shared_ptr<const detail::ResultShape> shape;
+    const std::vector<detail::ColumnInfo> &columns() const { return shape->columns; }
+    const std::vector<detail::ItemInfo> &items() const { return shape->items; }
+    // rows x columns, as SQLite returned them; converted when read, so that
+    // fields nobody reads cost no conversion.
+    struct Cell {
+        qint64 integer = 0; // integer; offset into text for texts and blobs
+        double real = 0;
+        int length = 0;
+        int storage = 5;    // SQLITE_NULL
+    };
+    std::vector<Cell> cells;
+    std::string text; // bytes of all texts and blobs
+    void storeRow(sqlite3_stmt *stmt, int first, int count, Cell *out);
+    QVariant cellValue(int row, int col) const;
     std::vector<qint64> rowids;              // rows x items; kNoRow where the item has no row
     int rows = 0;
     int pos = 0;                             // -1: before the first row; rows: after the last
@@ -28,15 +41,11 @@ struct RecordsetData {
     Recordset::EditMode mode = Recordset::EditNone;
     QHash<int, QVariant> pending;            // column -> value set during addNew/edit
     int lastModified = -1;
-    // Column look-up by folded name and by folded "table.field".
-    QHash<QString, int> byName;
-    QHash<QString, int> byQualifiedName;
     // Field sizes of text columns (0: none known), read on the first setValue.
     std::vector<int> textSizes;
     bool sizesKnown = false;
 
     static constexpr qint64 kNoRow = INT64_MIN;
-    void buildNameIndex();
 };
 
 } // namespace plat::db

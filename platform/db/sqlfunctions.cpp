@@ -210,23 +210,64 @@ inline bool matchesOne(const PatternItem &item, char32_t c)
     return false;
 }
 
-// Wildcard matching with backtracking to the last run wildcard: linear in
-// practice, never exponential.
-template <typename Text>
-bool matchPattern(const Pattern &p, const Text &t, size_t tn)
+// The next code point of a UTF-8 text at byte offset i, folded; advances i.
+inline char32_t nextFolded(const unsigned char *p, int n, int &i)
 {
-    size_t pi = 0, ti = 0;
-    size_t starP = SIZE_MAX, starT = 0;
+    const unsigned char b = p[i];
+    if (b < 0x80) {
+        ++i;
+        return fold(b);
+    }
+    char32_t c;
+    int len;
+    if ((b & 0xE0) == 0xC0) {
+        c = b & 0x1F;
+        len = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+        c = b & 0x0F;
+        len = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+        c = b & 0x07;
+        len = 4;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
+    if (i + len > n) {
+        i = n;
+        return 0xFFFD;
+    }
+    for (int k = 1; k < len; ++k)
+        c = (c << 6) | (p[i + k] & 0x3F);
+    i += len;
+    return fold(c);
+}
+
+// Wildcard matching on the UTF-8 text itself, with backtracking to the last
+// run wildcard: linear in practice, never exponential, and no copy of the text.
+bool matchPattern(const Pattern &p, const unsigned char *t, int tn)
+{
+    size_t pi = 0;
+    int ti = 0;
+    size_t starP = SIZE_MAX;
+    int starT = 0;
     while (ti < tn) {
         if (pi < p.size() && p[pi].kind == PatternItem::AnyRun) {
+            if (pi + 1 == p.size())
+                return true; // a trailing run takes the rest
             starP = pi++;
             starT = ti;
-        } else if (pi < p.size() && matchesOne(p[pi], t[ti])) {
+            continue;
+        }
+        int next = ti;
+        const char32_t c = nextFolded(t, tn, next);
+        if (pi < p.size() && matchesOne(p[pi], c)) {
             ++pi;
-            ++ti;
+            ti = next;
         } else if (starP != SIZE_MAX) {
             pi = starP + 1;
-            ti = ++starT;
+            nextFolded(t, tn, starT);
+            ti = starT;
         } else {
             return false;
         }
@@ -235,28 +276,6 @@ bool matchPattern(const Pattern &p, const Text &t, size_t tn)
         ++pi;
     return pi == p.size();
 }
-
-// A small buffer of code points that lives on the stack for ordinary texts.
-struct CodePoints {
-    std::array<char32_t, 256> local;
-    std::vector<char32_t> heap;
-    size_t n = 0;
-    bool onHeap = false;
-    void push_back(char32_t c)
-    {
-        if (!onHeap) {
-            if (n < local.size()) {
-                local[n++] = c;
-                return;
-            }
-            heap.assign(local.begin(), local.begin() + n);
-            onHeap = true;
-        }
-        heap.push_back(c);
-        ++n;
-    }
-    char32_t operator[](size_t i) const { return onHeap ? heap[i] : local[i]; }
-};
 
 void deletePattern(void *p)
 {
@@ -283,26 +302,20 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         }
         escape = e[0];
     }
+    const unsigned char *text = sqlite3_value_text(argv[1]);
+    const int textLength = sqlite3_value_bytes(argv[1]);
+    // The compiled pattern stays with the statement while the pattern is the same.
     auto *pattern = static_cast<Pattern *>(sqlite3_get_auxdata(ctx, 0));
     if (!pattern) {
         std::vector<char32_t> pc;
         decodeFolded(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]), pc);
-        pattern = new Pattern(compilePattern(pc, escape));
-        sqlite3_set_auxdata(ctx, 0, pattern, deletePattern);
-        pattern = static_cast<Pattern *>(sqlite3_get_auxdata(ctx, 0));
-        if (!pattern) { // SQLite may drop it at once; then compile per call
-            std::vector<char32_t> pc2;
-            decodeFolded(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]), pc2);
-            const Pattern once = compilePattern(pc2, escape);
-            CodePoints t;
-            decodeFolded(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), t);
-            sqlite3_result_int(ctx, matchPattern(once, t, t.n) ? 1 : 0);
-            return;
-        }
+        auto *compiled = new Pattern(compilePattern(pc, escape));
+        const bool match = matchPattern(*compiled, text, textLength);
+        sqlite3_set_auxdata(ctx, 0, compiled, deletePattern);
+        sqlite3_result_int(ctx, match ? 1 : 0);
+        return;
     }
-    CodePoints t;
-    decodeFolded(sqlite3_value_text(argv[1]), sqlite3_value_bytes(argv[1]), t);
-    sqlite3_result_int(ctx, matchPattern(*pattern, t, t.n) ? 1 : 0);
+    sqlite3_result_int(ctx, matchPattern(*pattern, text, textLength) ? 1 : 0);
 }
 
 // --- Jet functions -----------------------------------------------------------
@@ -453,11 +466,11 @@ full:
 
 bool likeMatch(const QString &pattern, const QString &text, char32_t escape)
 {
-    std::vector<char32_t> pc, tc;
+    std::vector<char32_t> pc;
     const QByteArray up = pattern.toUtf8(), ut = text.toUtf8();
     decodeFolded(reinterpret_cast<const unsigned char *>(up.constData()), int(up.size()), pc);
-    decodeFolded(reinterpret_cast<const unsigned char *>(ut.constData()), int(ut.size()), tc);
-    return matchPattern(compilePattern(pc, escape ? fold(escape) : 0), tc, tc.size());
+    return matchPattern(compilePattern(pc, escape ? fold(escape) : 0),
+                        reinterpret_cast<const unsigned char *>(ut.constData()), int(ut.size()));
 }
 
 int registerSqlFunctions(sqlite3 *db)

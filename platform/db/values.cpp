@@ -7,6 +7,8 @@
 #include "platform/core/vbdate.h"
 #include "platform/core/vbnumber.h"
 
+#include <QHash>
+
 #include <sqlite3.h>
 
 #include <cmath>
@@ -47,12 +49,6 @@ QVariant integerValue(sqlite3_int64 v)
     if (v >= INT32_MIN && v <= INT32_MAX)
         return QVariant(int(v));
     return QVariant(qlonglong(v));
-}
-
-QString textOf(sqlite3_stmt *stmt, int col)
-{
-    const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-    return QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
 }
 
 // A date from a text a user or a program may have written: the stored form or
@@ -164,11 +160,20 @@ QDateTime parseDateText(const char *p, int n)
         if (hh < 0 || mi < 0 || ss < 0)
             return QDateTime();
     }
+    // A local QDateTime costs microseconds to build (the time zone is looked
+    // up); result sets hold the same few dates many times over.
+    thread_local QHash<qint64, QDateTime> recent;
+    const qint64 key = ((qint64(y) * 100 + m) * 100 + d) * 100000 + hh * 3600 + mi * 60 + ss;
+    auto it = recent.constFind(key);
+    if (it != recent.constEnd())
+        return *it;
     const QDate date(y, m, d);
     const QTime time(hh, mi, ss);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time);
+    if (recent.size() >= 8192)
+        recent.clear();
+    return *recent.insert(key, QDateTime(date, time));
 }
 
 int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
@@ -275,67 +280,76 @@ bool sameStorage(FieldType a, FieldType b)
     return a == b;
 }
 
-QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType)
+QVariant convertValue(const RawValue &raw, int jetType)
 {
-    const int storage = sqlite3_column_type(stmt, col);
+    const int storage = raw.storage;
     if (storage == SQLITE_NULL)
         return QVariant();
     switch (jetType) {
     case dbBoolean:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt, col) != 0.0);
+        if (storage == SQLITE_INTEGER)
+            return QVariant(raw.integer != 0);
+        if (storage == SQLITE_FLOAT)
+            return QVariant(raw.real != 0.0);
         break;
     case dbInteger:
     case dbLong:
         if (storage == SQLITE_INTEGER)
-            return integerValue(sqlite3_column_int64(stmt, col));
+            return integerValue(raw.integer);
         if (storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt, col));
+            return QVariant(raw.real);
         break;
     case dbDouble:
-        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT)
-            return QVariant(sqlite3_column_double(stmt, col));
+        if (storage == SQLITE_INTEGER)
+            return QVariant(double(raw.integer));
+        if (storage == SQLITE_FLOAT)
+            return QVariant(raw.real);
         break;
     case dbDate:
         if (storage == SQLITE_TEXT) {
-            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-            const QDateTime d = parseDateText(p, sqlite3_column_bytes(stmt, col));
+            const QDateTime d = parseDateText(raw.bytes, raw.length);
             if (d.isValid())
                 return QVariant(d);
-            return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(stmt, col)));
         }
         break;
     case dbText:
     case dbMemo:
-        if (storage == SQLITE_TEXT)
-            return QVariant(textOf(stmt, col));
         break;
-    default: {
+    default:
         // An expression: by what it holds; a text in the stored date form is
         // a date, as an expression over a Date/Time field is in Jet.
-        if (storage == SQLITE_TEXT) {
-            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-            const int n = sqlite3_column_bytes(stmt, col);
-            if (n == 19) {
-                const QDateTime d = parseDateText(p, n);
-                if (d.isValid())
-                    return QVariant(d);
-            }
-            return QVariant(QString::fromUtf8(p, n));
+        if (storage == SQLITE_TEXT && raw.length == 19) {
+            const QDateTime d = parseDateText(raw.bytes, raw.length);
+            if (d.isValid())
+                return QVariant(d);
         }
         break;
     }
-    }
     switch (storage) {
-    case SQLITE_INTEGER: return integerValue(sqlite3_column_int64(stmt, col));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, col));
-    case SQLITE_TEXT: return QVariant(textOf(stmt, col));
-    case SQLITE_BLOB: {
-        const char *p = static_cast<const char *>(sqlite3_column_blob(stmt, col));
-        return QVariant(QByteArray(p, sqlite3_column_bytes(stmt, col)));
-    }
+    case SQLITE_INTEGER: return integerValue(raw.integer);
+    case SQLITE_FLOAT: return QVariant(raw.real);
+    case SQLITE_TEXT: return QVariant(QString::fromUtf8(raw.bytes, raw.length));
+    case SQLITE_BLOB: return QVariant(QByteArray(raw.bytes, raw.length));
     }
     return QVariant();
+}
+
+QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType)
+{
+    RawValue raw{sqlite3_column_type(stmt, col)};
+    switch (raw.storage) {
+    case SQLITE_INTEGER: raw.integer = sqlite3_column_int64(stmt, col); break;
+    case SQLITE_FLOAT: raw.real = sqlite3_column_double(stmt, col); break;
+    case SQLITE_TEXT:
+        raw.bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+        raw.length = sqlite3_column_bytes(stmt, col);
+        break;
+    case SQLITE_BLOB:
+        raw.bytes = static_cast<const char *>(sqlite3_column_blob(stmt, col));
+        raw.length = sqlite3_column_bytes(stmt, col);
+        break;
+    }
+    return convertValue(raw, jetType);
 }
 
 QVariant argumentValue(sqlite3_value *value)

@@ -35,8 +35,21 @@ QString declaredType(FieldType type);
 // Whether a change between the two types needs the column to be re-created.
 bool sameStorage(FieldType a, FieldType b);
 
-// The value of result column `col` of the current row, converted by the Jet
-// type of the column (0: by what the column holds, see types.h).
+// A value as SQLite holds it: its storage class (SQLITE_INTEGER, _FLOAT,
+// _TEXT, _BLOB, _NULL) and its number or bytes.
+struct RawValue {
+    int storage;
+    qint64 integer = 0;
+    double real = 0;
+    const char *bytes = nullptr;
+    int length = 0;
+};
+
+// A value converted by the Jet type of its column (0: by what it holds, see
+// types.h).
+QVariant convertValue(const RawValue &raw, int jetType);
+
+// The value of result column `col` of the current row, converted as convertValue.
 QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType);
 // The value of an SQL function argument, without type knowledge.
 QVariant argumentValue(sqlite3_value *value);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -33,6 +34,15 @@ namespace dbtest {
 class DbTest : public ::testing::Test {
 protected:
     testsupport::TestEnvironment env;
+
+    DbTest()
+    {
+        // The configuration file with the password, also before the program
+        // folder has been built.
+        if (!QFile::exists(env.file(QStringLiteral("Velmora.ini"))))
+            QFile::copy(testsupport::sourceFolder() + QStringLiteral("/programm/Velmora.ini"),
+                        env.file(QStringLiteral("Velmora.ini")));
+    }
 
     QString path(const QString &name) const { return env.file(name); }
     // A new file with the database password.
