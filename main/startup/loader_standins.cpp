@@ -1,9 +1,11 @@
 // What stands in for the procedures of other modules that the settings loader
 // calls, until those modules bring their own: each does the least its
 // callers here rely on. The link test, the colour shift and the VAT look-up
-// give the results the loader uses; the readers of document options, search
-// fields, further-documents entries and articles fill values that nothing
-// built so far reads, so they do nothing yet.
+// give the results the loader uses. The readers of document options, search
+// fields, further-documents entries and articles are the real ones.
+#include "main/startup/artikelliste.h"
+#include "main/startup/clspfade.h"
+#include "main/startup/dokumentoptionen.h"
 #include "main/startup/installation.h"
 #include "main/startup/loaderdienste.h"
 #include "main/startup/programmwerte.h"
@@ -57,10 +59,10 @@ public:
         return teil(0) + 256 * teil(8) + 65536 * teil(16);
     }
 
-    void DokumentOptionenEinlesen() override {}
-    void SuchfelderEinlesen() override {}
-    void Pfadfinden() override {}
-    void ArtikelListeEinlesen() override {}
+    void DokumentOptionenEinlesen() override { stavenor::DokumentOptionenEinlesen(); }
+    void SuchfelderEinlesen() override { stavenor::SuchfelderEinlesen(); }
+    void Pfadfinden() override { objPfade.Pfadfinden(); }
+    void ArtikelListeEinlesen() override { stavenor::ArtikelListeEinlesen(); }
 
     QString AktuelleMwStErmitteln(bool HeutigesDatum, const QString &SDatum) override
     {
