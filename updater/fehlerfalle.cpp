@@ -10,13 +10,6 @@ namespace feltrix {
 
 namespace {
 
-// The engine reports SQLite's out-of-memory result as its reserved error
-// with SQLite's own text of that result appended.
-bool engineOhneSpeicher(const plat::VbError &e)
-{
-    return e.number() == plat::err::ReservedError && e.description().endsWith(QLatin1String("(out of memory)"));
-}
-
 Fehler speicherFehler()
 {
     return {int(data::kFehlerSpeicher), QStringLiteral("Nicht genügend Speicher")};
@@ -34,8 +27,6 @@ Fehler fehlerAus(const std::exception_ptr &e)
     try {
         std::rethrow_exception(e);
     } catch (const plat::VbError &v) {
-        if (engineOhneSpeicher(v))
-            return speicherFehler();
         return {v.number(), v.description()};
     } catch (const std::bad_alloc &) {
         return speicherFehler();

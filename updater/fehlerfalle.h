@@ -1,8 +1,9 @@
 // What the updater's error traps make of a failure: the error number and
-// description that VB's Err object held. An allocation failure, in the
-// program (std::bad_alloc) or in the database engine (SQLite's out-of-memory
-// result), counts as the system's out-of-memory error -2147024882, which the
-// traps record for the run's restart hint.
+// description that VB's Err object held. An allocation failure of the
+// program (std::bad_alloc) counts as the system's out-of-memory error
+// -2147024882, the number under which the database engine reports its own
+// out-of-memory result; the traps record that error for the run's restart
+// hint.
 #pragma once
 
 #include <QString>
