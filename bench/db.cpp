@@ -72,6 +72,7 @@ void buildFiles(const QString &folder)
         s.createTable(QStringLiteral("tbZimmernummern"), field(QStringLiteral("Zimmernummer"), dbLong));
         s.appendField(QStringLiteral("tbZimmernummern"), field(QStringLiteral("NeueNummer"), dbText, 10));
         s.appendField(QStringLiteral("tbZimmernummern"), field(QStringLiteral("Bemerkungen"), dbMemo));
+        s.appendField(QStringLiteral("tbZimmernummern"), field(QStringLiteral("AnzahlGästeDefault"), dbInteger));
         s.createIndex(QStringLiteral("tbZimmernummern"), index(QStringLiteral("PrimaryKey"), {QStringLiteral("Zimmernummer")}, true));
         s.createTable(QStringLiteral("tbBelegArten"), field(QStringLiteral("BelegungsID"), dbLong));
         s.appendField(QStringLiteral("tbBelegArten"), field(QStringLiteral("BelegungsArt"), dbText, 50));
@@ -79,8 +80,8 @@ void buildFiles(const QString &folder)
         s.createIndex(QStringLiteral("tbBelegArten"), index(QStringLiteral("PrimaryKey"), {QStringLiteral("BelegungsID")}, true));
         s.beginTrans();
         for (int r = 1; r <= kRooms; ++r)
-            s.execute(QStringLiteral("INSERT INTO tbZimmernummern VALUES (?, ?, ?)"),
-                      {r, QStringLiteral("Z%1").arg(100 + r), QStringLiteral("Zimmer mit Blick")});
+            s.execute(QStringLiteral("INSERT INTO tbZimmernummern VALUES (?, ?, ?, ?)"),
+                      {r, QStringLiteral("Z%1").arg(100 + r), QStringLiteral("Zimmer mit Blick"), 2});
         for (int b = 1; b <= 8; ++b)
             s.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (?, ?, ?)"),
                       {b, QStringLiteral("Art %1").arg(b), 0x101010 * b});
@@ -100,6 +101,18 @@ void buildFiles(const QString &folder)
         z.appendField(t, field(QStringLiteral("Info"), dbMemo));
         z.appendField(t, field(QStringLiteral("Gelöscht"), dbBoolean));
         z.appendField(t, field(QStringLiteral("Preis"), dbDouble));
+        // the further fields the plan reads
+        for (const char *f : {"PreisProNacht"})
+            z.appendField(t, field(QString::fromUtf8(f), dbDouble));
+        for (const char *f : {"AnzahlÜbernachtungen", "AnzahlGäste", "Anz_Kinder", "Abgerechnet", "IDAdressRechnung",
+                              "Zahlart", "BelegNummer"})
+            z.appendField(t, field(QString::fromUtf8(f), dbLong));
+        for (const char *f : {"Checked", "Wäsche1", "Wäsche2", "Frühstück", "Mittag", "Abendessen"})
+            z.appendField(t, field(QString::fromUtf8(f), dbBoolean));
+        for (const char *f : {"WerErstellt", "WerGeändert", "Alter_Kinder", "BelegNummer_eigen"})
+            z.appendField(t, field(QString::fromUtf8(f), dbText, 50));
+        for (const char *f : {"WannErstellt", "WannGeändert"})
+            z.appendField(t, field(QString::fromUtf8(f), dbDate));
         z.createIndex(t, index(QStringLiteral("PrimaryKey"), {QStringLiteral("ID")}, true));
         z.createIndex(t, index(QStringLiteral("BisVon"), {QStringLiteral("Bis"), QStringLiteral("Von")}));
         z.createIndex(t, index(QStringLiteral("Zimmer"), {QStringLiteral("Zimmernummer")}));
@@ -125,9 +138,14 @@ void buildFiles(const QString &folder)
                 const int length = gen.bounded(4) == 0 ? 2 : 1;
                 const QDate von = kStart.addDays(day), bis = von.addDays(length);
                 z.execute(QStringLiteral("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, Belegungsart, GastID, Kürzel, "
-                                         "Info, Gelöscht, Preis) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                         "Info, Gelöscht, Preis, PreisProNacht, AnzahlÜbernachtungen, AnzahlGäste, "
+                                         "Anz_Kinder, Abgerechnet, Checked, Frühstück, WerErstellt, WannErstellt, "
+                                         "BelegNummer, BelegNummer_eigen) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           {r, von, bis, 1 + int(gen.bounded(8)), 1 + int(gen.bounded(kAddresses)),
-                           QStringLiteral("Gast %1").arg(k), QString(), false, 55.5 * length});
+                           QStringLiteral("Gast %1").arg(k), QString(), false, 55.5 * length, 55.5, length, 2, 0, 0,
+                           false, true, QStringLiteral("Rezeption"), von.addDays(-30), r * 10000 + k,
+                           QStringLiteral("R-%1-%2").arg(r).arg(k)});
                 day += length;
             }
         }
@@ -204,6 +222,23 @@ struct Raw {
         cache.push_back(s);
         return s;
     }
+    // Steps through all rows, reading the given columns as their types.
+    static long long readColumns(sqlite3_stmt *s, const std::vector<int> &columns)
+    {
+        long long sum = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c : columns) {
+                switch (sqlite3_column_type(s, c)) {
+                case SQLITE_INTEGER: sum += sqlite3_column_int64(s, c); break;
+                case SQLITE_FLOAT: sum += (long long)sqlite3_column_double(s, c); break;
+                case SQLITE_TEXT: sum += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c)[0] != 0); break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_reset(s);
+        return sum;
+    }
     // Steps through all rows, reading every column as its type.
     static long long readAll(sqlite3_stmt *s)
     {
@@ -261,49 +296,73 @@ int main(int argc, char **argv)
         Database lokal = Database::open(folder + QStringLiteral("/Lokal.mdb"), kConnect);
         Raw raw(folder);
 
-        // 1. The occupancy of a 60-day window: as the plan shows it, near the
-        // end of the five years (every room still booked, little after it),
-        // and a window in the middle of the history.
-        const QString occupancy = QStringLiteral(
-            "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.Kürzel, "
-            "tblBelegung.Gelöscht, tbZimmernummern.NeueNummer, tbBelegArten.Farbe "
-            "FROM (tblBelegung INNER JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
-            "LEFT JOIN tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID "
-            "WHERE tblBelegung.Bis > ? AND tblBelegung.Von < ? ORDER BY +tblBelegung.Zimmernummer, tblBelegung.Von");
-        sqlite3_stmt *occ = raw.prepare(
-            "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.Kürzel, "
-            "tblBelegung.Gelöscht, tbZimmernummern.NeueNummer, tbBelegArten.Farbe "
-            "FROM (z.tblBelegung INNER JOIN s.tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
-            "LEFT JOIN s.tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID "
-            "WHERE tblBelegung.Bis > ? AND tblBelegung.Von < ? ORDER BY +tblBelegung.Zimmernummer, tblBelegung.Von");
+        // 1. The occupancy of a 60-day window, as the plan reads it: every
+        // reservation that arrives before the window's end and leaves after
+        // five days before its start, with room, guest and booking type; the
+        // plan takes 16 of its fields by name. The window as the plan shows it
+        // near the end of the five years (every room booked, little after
+        // it), and a window in the middle of the history.
+        const QString columns = QStringLiteral(
+            "SELECT tbBelegArten.BelegungsID, tbBelegArten.BelegungsArt, tblBelegung.ID, tblBelegung.Zimmernummer, "
+            "tblBelegung.Von, tblBelegung.Bis, tblBelegung.GastID, tblBelegung.Info, tblBelegung.Kürzel, tblBelegung.Preis, "
+            "tblBelegung.PreisProNacht, tblBelegung.AnzahlÜbernachtungen, tblBelegung.AnzahlGäste, tblBelegung.Anz_Kinder, "
+            "tblBelegung.Gelöscht, tblBelegung.Checked, tblBelegung.WerErstellt, tblBelegung.WannErstellt, "
+            "tblBelegung.WerGeändert, tblBelegung.WannGeändert, tblBelegung.Abgerechnet, tblBelegung.IDAdressRechnung, "
+            "tblBelegung.Wäsche1, tblBelegung.Wäsche2, tblBelegung.Frühstück, tblBelegung.Zahlart, tblBelegung.Mittag, "
+            "tblBelegung.Abendessen, tblBelegung.Alter_Kinder, tblBelegung.BelegNummer, tblBelegung.BelegNummer_eigen, "
+            "tbZimmernummern.NeueNummer, Address.FirstName, Address.LastName, "
+            "tbZimmernummern.AnzahlGästeDefault - tblBelegung.AnzahlGäste AS Diff ");
+        const QString occupancy = columns + QStringLiteral(
+            "FROM ((tblBelegung INNER JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
+            "INNER JOIN Address ON tblBelegung.GastID = Address.ID) "
+            "INNER JOIN tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID "
+            "WHERE tblBelegung.Von <= ? AND tblBelegung.Bis >= ?");
+        const QByteArray rawOccupancy = (columns + QStringLiteral(
+            "FROM ((z.tblBelegung INNER JOIN s.tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
+            "INNER JOIN z.Address ON tblBelegung.GastID = Address.ID) "
+            "INNER JOIN s.tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID "
+            "WHERE tblBelegung.Von <= ? AND tblBelegung.Bis >= ?")).toUtf8();
+        sqlite3_stmt *occ = raw.prepare(rawOccupancy.constData());
+        const QStringList planFields = {"Von", "Bis", "Zimmernummer", "BelegungsID", "Gelöscht", "Checked", "Diff",
+                                        "FirstName", "LastName", "NeueNummer", "GastID", "ID", "IDAdressRechnung",
+                                        "AnzahlGäste", "Kürzel", "BelegungsArt"};
+        std::vector<int> planColumns;
+        for (const QString &f : planFields)
+            for (int c = 0; c < sqlite3_column_count(occ); ++c)
+                if (f == QString::fromUtf8(sqlite3_column_name(occ, c)))
+                    planColumns.push_back(c);
         const struct {
             const char *name;
-            QDate from;
+            QDate start;
         } windows[] = {
             {"db_occupancy_60_days", kStart.addDays(1700)},
             {"db_occupancy_60_days_in_the_past", kStart.addDays(900)},
         };
         for (const auto &w : windows) {
-            const QDate from = w.from, to = from.addDays(60);
+            const QDate end = w.start.addDays(60), begin = w.start.addDays(-5);
             int rows = 0;
             const auto layerOcc = [&] {
-                    Recordset rs = lokal.openRecordset(occupancy, {from, to});
-                    rows = rs.recordCount();
-                    readAll(rs);
-                };
-            const QByteArray fromText = dateText(from), toText = dateText(to);
+                Recordset rs = lokal.openRecordset(occupancy, {end, begin});
+                rows = rs.recordCount();
+                long long sum = 0;
+                for (; !rs.eof(); rs.moveNext())
+                    for (const QString &f : planFields)
+                        sum += rs.value(f).isNull() ? 0 : 1;
+            };
+            const QByteArray endText = dateText(end), beginText = dateText(begin);
             const auto rawOcc = [&] {
-                    sqlite3_bind_text(occ, 1, fromText.constData(), -1, SQLITE_STATIC);
-                    sqlite3_bind_text(occ, 2, toText.constData(), -1, SQLITE_STATIC);
-                    Raw::readAll(occ);
-                };
+                sqlite3_bind_text(occ, 1, endText.constData(), -1, SQLITE_STATIC);
+                sqlite3_bind_text(occ, 2, beginText.constData(), -1, SQLITE_STATIC);
+                Raw::readColumns(occ, planColumns);
+            };
+            const Timing t = measure(layerOcc, rawOcc, 50);
             std::fprintf(stderr, "%s: %d rows\n", w.name, rows);
             if (qEnvironmentVariableIsSet("BENCH_DB_PLAN")) {
-                Recordset plan = lokal.openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + occupancy, {from, to});
+                Recordset plan = lokal.openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + occupancy, {end, begin});
                 for (; !plan.eof(); plan.moveNext())
                     std::fprintf(stderr, "layer plan: %s\n", qPrintable(plan.value(3).toString()));
             }
-            report(w.name, measure(layerOcc, rawOcc, 50));
+            report(w.name, t);
         }
 
         // 2. A new reservation, its key read back.
@@ -389,8 +448,9 @@ int main(int argc, char **argv)
                 sqlite3_bind_text(adr, 1, "schä%", -1, SQLITE_STATIC);
                 Raw::readAll(adr);
             };
-        std::fprintf(stderr, "addresses found: %d\n", found);
-        report("db_address_prefix_search", measure(layerSearch, rawSearch, 50));
+        const Timing searchTime = measure(layerSearch, rawSearch, 50);
+        std::fprintf(stderr, "db_address_prefix_search: %d rows\n", found);
+        report("db_address_prefix_search", searchTime);
     } catch (const plat::VbError &e) {
         std::fprintf(stderr, "bench_db: %s\n", e.what());
         return 1;

@@ -51,6 +51,7 @@ struct ResultShape {
     std::vector<ItemInfo> items;     // FROM items carrying a rowid
     // Column look-up by folded name and by folded "table.field".
     QHash<QString, int> byName;
+    QHash<QString, int> byExactName;
     QHash<QString, int> byQualifiedName;
     // Names duplicate columns after their table, as Jet does, and builds the look-ups.
     void buildNameIndex();

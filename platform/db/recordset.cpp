@@ -28,10 +28,14 @@ void ResultShape::buildNameIndex()
             c.name = items[size_t(c.item)].reference + QLatin1Char('.') + c.name;
     }
     byName.clear();
+    byExactName.clear();
     byQualifiedName.clear();
     for (int i = 0; i < int(columns.size()); ++i) {
         const detail::ColumnInfo &c = columns[size_t(i)];
-        byName.insert(foldedName(c.name), i);
+        if (!byName.contains(foldedName(c.name)))
+            byName.insert(foldedName(c.name), i);
+        if (!byExactName.contains(c.name))
+            byExactName.insert(c.name, i);
         if (!c.originColumn.isEmpty()) {
             const QString col = QLatin1Char('.') + foldedName(c.originColumn);
             if (c.item >= 0)
@@ -135,6 +139,10 @@ int checkedColumn(const RecordsetData &d, int i)
 
 int columnByName(const RecordsetData &d, const QString &name)
 {
+    // Callers mostly spell the name as the result does: no folding needed.
+    auto exact = d.shape->byExactName.constFind(name);
+    if (exact != d.shape->byExactName.constEnd())
+        return *exact;
     const QString key = foldedName(name);
     auto it = d.shape->byName.constFind(key);
     if (it != d.shape->byName.constEnd())
