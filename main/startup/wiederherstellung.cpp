@@ -131,8 +131,13 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner)
         DBBeispiel.close();
         DBBeispielDokumente.close();
         // The sample file first, the source-data file last.
-        for (auto it = dateien.rbegin(); it != dateien.rend(); ++it) {
-            Datei &d = *it;
+        std::vector<Datei *> reihenfolge;
+        if (dateien.size() > 2)
+            reihenfolge.push_back(&dateien[2]);
+        reihenfolge.push_back(&dateien[0]);
+        reihenfolge.push_back(&dateien[1]);
+        for (Datei *datei : reihenfolge) {
+            Datei &d = *datei;
             if (d.liveVorhanden)
                 Database::replaceContent(d.live, d.kompakt, connect);
             else
