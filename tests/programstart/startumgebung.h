@@ -69,6 +69,7 @@ QVariant abfrage(const QString &datei, const QString &sql, const QVariantList &w
 // the refresh button; its load and unload only keep the loaded-flag.
 class TestHauptfenster : public stavenor::Hauptfenster {
 public:
+    ~TestHauptfenster() override { stavenor::HauptfensterAbmelden(this); }
     void Laden() override;
     void Entladen() override;
     void MenüeintragAusblenden(const QString &name) override { ausgeblendet << name; }
