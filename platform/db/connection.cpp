@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -126,7 +127,9 @@ bool verifyPasswordHash(const QString &password, const PasswordHash &stored)
 {
     // The derivation is slow on purpose; a process opens the same files many
     // times, so a verified combination is remembered (in memory only).
+    static QMutex lock;
     static QHash<QByteArray, bool> verified;
+    const QMutexLocker locker(&lock);
     const QByteArray key = stored.salt + stored.hash +
                            QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256) +
                            QByteArray::number(stored.iterations);
@@ -652,11 +655,12 @@ std::unique_ptr<RecordsetData> Connection::query(const QString &sql, const QVari
 
 void Connection::fillRows(RecordsetData &data, detail::Statement &st)
 {
-    data.editable = st.editable;
-    data.shape = st.result;
-    const int cols = st.visibleColumns;
-    const int items = int(st.items.size());
+    bool described = false;
     for (int attempt = 0;; ++attempt) {
+        data.editable = st.editable;
+        data.shape = st.result;
+        const int cols = st.visibleColumns;
+        const int items = int(st.items.size());
         data.cells.clear();
         data.rowids.clear();
         data.text.clear();
@@ -665,15 +669,25 @@ void Connection::fillRows(RecordsetData &data, detail::Statement &st)
         data.rowids.reserve(size_t(st.lastRows) * size_t(items));
         data.text.reserve(st.lastText);
         int rows = 0;
-        int rc;
-        while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+        int rc = sqlite3_step(st.stmt);
+        if (!described && (rc == SQLITE_ROW || rc == SQLITE_DONE) &&
+            sqlite3_stmt_status(st.stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != st.reprepareCount) {
+            // Another connection changed the schema and SQLite compiled the
+            // statement anew: its columns may differ now.
+            described = true;
+            sqlite3_reset(st.stmt);
+            computeColumns(st);
+            --attempt;
+            continue;
+        }
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(st.stmt)) {
             data.cells.resize(data.cells.size() + size_t(cols));
             data.storeRow(st.stmt, 0, cols, data.cells.data() + data.cells.size() - size_t(cols));
             for (int k = 0; k < items; ++k) {
-                const int rc2 = st.items[size_t(k)].rowidColumn;
-                data.rowids.push_back(sqlite3_column_type(st.stmt, rc2) == SQLITE_NULL
+                const int rowidColumn = st.items[size_t(k)].rowidColumn;
+                data.rowids.push_back(sqlite3_column_type(st.stmt, rowidColumn) == SQLITE_NULL
                                           ? RecordsetData::kNoRow
-                                          : sqlite3_column_int64(st.stmt, rc2));
+                                          : sqlite3_column_int64(st.stmt, rowidColumn));
             }
             ++rows;
         }
@@ -682,9 +696,7 @@ void Connection::fillRows(RecordsetData &data, detail::Statement &st)
             st.lastRows = rows;
             st.lastText = data.text.size();
             data.rows = rows;
-            data.pos = rows > 0 ? 0 : -1;
-            if (rows == 0)
-                data.pos = 0; // both bof and eof
+            data.pos = 0; // on the first row; an empty result is at bof and eof
             return;
         }
         const QString msg = sqliteMessage(db_);

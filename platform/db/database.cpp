@@ -117,6 +117,9 @@ void Database::createLink(const QString &name, const QString &connect, const QSt
         throw VbError(err::InvalidProcedureCall);
     if (tableExists(name))
         throw VbError(err::ObjectExists);
+    // The file of a new link is attached, which SQLite allows only outside a transaction.
+    if (c.transactionDepth > 0)
+        throw VbError(err::InvalidOperation);
     c.atomically([&] {
         c.ensureSystemTables();
         c.exec(QStringLiteral("INSERT INTO main.MSysLinks (Name, Connect, SourceTable) VALUES (?, ?, ?)"),
@@ -131,6 +134,8 @@ void Database::refreshLink(const QString &name, const QString &connect)
     const detail::Link *link = c.findLinkExact(name);
     if (!link)
         throw VbError(err::ItemNotFound);
+    if (c.transactionDepth > 0)
+        throw VbError(err::InvalidOperation);
     const int error = c.checkFile(c.resolveLinkFile(connect), link->source);
     if (error)
         throw VbError(error);

@@ -22,14 +22,17 @@
 // included); enumeration returns each name exactly as it was created.
 //
 // SQL functions available in every statement (Jet's, as the programs use them):
-//   format(value, pattern)   the German text of a number or date: patterns
-//                            "dd.mm.yyyy", "dd.mm.yy", "dd\.mm\.yy", "0.00",
-//                            "#,##0.00", "###,##0.00", "0000", and "<" / ">"
-//                            for lower / upper case of a text; Null gives Null
-//   datediff(interval, a, b) whole intervals from date a to date b: "d" days,
-//                            "m" calendar months (year*12+month difference),
-//                            "yyyy" calendar years, "ww" weeks (days div 7)
+//   format(value, pattern)   VB's Format under German rules (platform/core/
+//                            vbformat.h): "dd.mm.yyyy", "dd\.mm\.yy", "0.00",
+//                            "#,##0.00", "<" / ">" for lower / upper case ...;
+//                            a stored date is formatted as a date; Null gives Null
+//   datediff(interval, a, b) VB's DateDiff (platform/core/vbdate.h): "d" days,
+//                            "m" calendar months, "ww", "yyyy"; a and b are
+//                            stored dates, German date texts or day numbers;
+//                            Null gives Null
 //   now()                    the current local date and time as a stored date
+// Their errors carry the VB numbers (5 for an unknown interval, 13 for a text
+// that is no date).
 //
 // Several workstations: the files use a rollback journal (never WAL) and a
 // busy timeout, so a second process waits for a writer instead of failing;
@@ -105,8 +108,12 @@ public:
     // --- Transactions ------------------------------------------------------
 
     // Begins a transaction over the file and every file reached through its
-    // links (BeginTrans). Nested calls are counted: only the outermost
-    // commit writes. Throws 3218 when the files stay locked.
+    // links (BeginTrans); it takes the write lock of these files at once, so
+    // that two workstations never wait for each other. A transaction begun
+    // inside another one can be committed or rolled back on its own; only the
+    // outermost commit writes. The transaction belongs to this connection
+    // (and its copies), not to other Database objects of the program.
+    // Throws 3218 when the files stay locked beyond the busy timeout.
     void beginTrans();
     // Commits the transaction (CommitTrans). Throws 3034 when none is open.
     void commitTrans();
@@ -169,14 +176,16 @@ public:
 
     // Creates a link `name` to the table `sourceTable` of the file named in
     // connect (";DATABASE=<path>", a ";PWD=" part is dropped). Throws 3012 when a
-    // table or link of that name exists (without regard to case). The target is
-    // not checked until the link is used or refreshed, as in Jet.
+    // table or link of that name exists (without regard to case), 3219 inside a
+    // transaction. The target is not checked until the link is used or
+    // refreshed.
     void createLink(const QString &name, const QString &connect, const QString &sourceTable);
     // Points the link `name` (its exact name, case counts) at the file named in
     // connect and checks that the file holds the source table (Connect =
     // connect, RefreshLink). Throws 3265 when there is no such link, 3024 when
     // the file does not exist, 3031 for a wrong password, 3011 when the file
-    // lacks the table; after a failure the link keeps its previous target.
+    // lacks the table, 3219 inside a transaction; after a failure the link
+    // keeps its previous target.
     void refreshLink(const QString &name, const QString &connect);
     // The stored connect text of the link `name` (";DATABASE=<path>"), "" for a
     // table of this file. Throws 3265 when there is no table of that name.

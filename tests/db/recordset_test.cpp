@@ -206,6 +206,23 @@ TEST_F(Ergebnis, zeileVonAndererVerbindungGeloescht)
     EXPECT_EQ(rs.value(0), QVariant(QStringLiteral("EC")));
 }
 
+TEST_F(Ergebnis, neuesFeldEinerAnderenVerbindungErscheint)
+{
+    db.execute(QStringLiteral("INSERT INTO tbZahlart VALUES ('bar')"));
+    EXPECT_EQ(db.openRecordset(QStringLiteral("SELECT * FROM tbZahlart")).fieldCount(), 1);
+    Database other = open(QStringLiteral("Zentral.mdb"));
+    other.appendField(QStringLiteral("tbZahlart"), field(QStringLiteral("Kurz"), dbText, 5));
+    other.execute(QStringLiteral("UPDATE tbZahlart SET Kurz = 'b'"));
+    Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM tbZahlart"));
+    ASSERT_EQ(rs.fieldCount(), 2);
+    EXPECT_EQ(rs.value(QStringLiteral("Kurz")), QVariant(QStringLiteral("b")));
+    rs.edit();
+    EXPECT_EQ(errorOf([&] { rs.setValue(QStringLiteral("Kurz"), QStringLiteral("zu lang")); }), 3163);
+    rs.setValue(QStringLiteral("Kurz"), QStringLiteral("EC"));
+    rs.update();
+    EXPECT_EQ(column(other, QStringLiteral("SELECT Kurz FROM tbZahlart")), QStringList{"EC"});
+}
+
 TEST_F(Ergebnis, ausfuehrenMeldetGeaenderteZeilen)
 {
     db.execute(QStringLiteral("INSERT INTO tbZahlart VALUES ('a'), ('b'), ('c')"));
