@@ -406,6 +406,25 @@ TEST_F(Sicherungsfenster, solangeEinAnderesProgrammLaeuftWirdNichtWiederhergeste
     EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
 }
 
+TEST_F(Sicherungsfenster, einVerweigerterZugriffBeimSichernVerhindertDieWiederherstellung)
+{
+    ASSERT_FALSE(DatenSichern(QStringLiteral("Datenbank"), false).isEmpty());
+    schreibeDatei(zentral, "nicht lesbar");
+    stavenor::HauptdatenbankOeffnen(true);
+    oeffnen();
+    zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
+    antworten.answer(plat::vbOK).answer(plat::vbYes).answer(plat::vbOK);
+    w->cmdRueckSichern_Click();
+    EXPECT_EQ(antworten.messageTexts(),
+              (QStringList{kVorher, frage(QStringLiteral("vom 29.10.2010 13:49:40")),
+                           "Es sind Probleme beim Zugriff auf die Dateien aufgetreten. Schließen Sie auf allen Computern "
+                           "(bis auf diesen) den Stavenor und versuchen es dann noch einemal. Unter Umständen ist ein "
+                           "Neustart aller Computer nötig."}));
+    EXPECT_EQ(leseDatei(zentral), QByteArray("nicht lesbar"));
+    EXPECT_EQ(ordnerIn(wurzel).size(), 1);
+    EXPECT_FALSE(w->ProgNeuStarten);
+}
+
 // The restore fails after it has replaced the first data file; the backup of
 // the current data failed too and the user went on: the safety copies put
 // the data back as they were.
