@@ -78,9 +78,10 @@ TEST_F(Zahlungen, zweiArbeitsplaetzeZugleichSchreibenJedeZahlungEinmal)
     }
     for (auto &p : prozesse)
         p->write("los\n");
+    for (auto &p : prozesse)
+        ASSERT_TRUE(p->waitForBytesWritten(30000));
     int geschrieben = 0;
     for (auto &p : prozesse) {
-        p->waitForBytesWritten(30000);
         ASSERT_TRUE(p->waitForFinished(60000));
         const QByteArray ausgabe = p->readAll().trimmed();
         EXPECT_EQ(p->exitCode(), 0) << ausgabe.toStdString();
