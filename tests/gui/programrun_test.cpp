@@ -4,6 +4,12 @@
 #include "tests/gui/runningprogram.h"
 #include "tests/support/testenv.h"
 
+#include "data/clstabfelder.h"
+#include "data/schemaschritte.h"
+#include "platform/core/settingsstore.h"
+
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using plat::DialogRecord;
@@ -29,6 +35,24 @@ QList<DialogRecord> dialogsOf(const QList<DialogRecord> &records)
     return out;
 }
 
+// Stavenor opens its plan only on data files that it finds through its
+// settings and that are of the current schema: the shipped files, brought up
+// to date as the updater does it, named in the settings.
+void datenbankenEinrichten(const testsupport::TestEnvironment &env)
+{
+    for (const char *name : {"Lokal.mdb", "Zentral.mdb", "Stavenor.mdb", "Beispiel.mdb"})
+        ASSERT_TRUE(QFile::copy(testsupport::builtProgramFolder() + "/" + name, env.file(QString::fromUtf8(name))));
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs aktiv(antworten);
+    data::TextProtokoll protokoll;
+    data::clsTabFelder tf(protokoll, data::UpdatePfade{env.file("Zentral.mdb"), env.file("Stavenor.mdb"),
+                                                       env.file("Beispiel.mdb"), env.file("Lokal.mdb")});
+    data::SchemaMigrationen keine;
+    ASSERT_TRUE(data::DatenbankenAktualisieren(tf, keine));
+    plat::saveSetting("Velmora", "Startup", "Pfad", env.file("Stavenor.mdb"));
+    plat::saveSetting("Velmora", "Startup", "Zentral", env.file("Zentral.mdb"));
+}
+
 } // namespace
 
 TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen)
@@ -36,21 +60,26 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
     const struct {
         const char *binary;
         const char *caption;
+        bool datenbanken;    // needs its data files set up
+        const char *answers; // Stavenor's first start asks whether to look at the sample data
+        int dialogs;
     } programs[] = {
-        {"Stavenor", "Stavenor"},
-        {"adress", "Adressverwaltung Version 4.01"},
-        {"Talverin", "Blockbuchungen Version 4.05"},
-        {"Feltrix", "Update der Datenbank Version 4.06"},
+        {"Stavenor", "Stavenor", true, "Nein\n", 1},
+        {"adress", "Adressverwaltung Version 4.01", false, "", 0},
+        {"Talverin", "Blockbuchungen Version 4.05", false, "", 0},
+        {"Feltrix", "Update der Datenbank Version 4.06", false, "", 0},
     };
     for (const auto &p : programs) {
         testsupport::TestEnvironment env;
-        RunningProgram program(testsupport::builtProgramFolder() + "/" + p.binary);
+        if (p.datenbanken)
+            datenbankenEinrichten(env);
+        RunningProgram program(testsupport::builtProgramFolder() + "/" + p.binary, {}, p.answers);
         EXPECT_TRUE(program.waitForCaption(QString::fromUtf8(p.caption)))
             << p.binary << " showed " << captions(program.records()).join(" | ").toStdString();
         ASSERT_TRUE(program.close()) << p.binary;
         EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << p.binary;
         EXPECT_EQ(program.process().exitCode(), 0) << p.binary;
-        EXPECT_TRUE(dialogsOf(program.records()).isEmpty()) << p.binary;
+        EXPECT_EQ(dialogsOf(program.records()).size(), p.dialogs) << p.binary;
     }
 }
 
