@@ -1,0 +1,569 @@
+// The main window: its controls, its menu, its load and its unload.
+#include "main/plan/frmmain.h"
+
+#include "main/plan/hauptfensterende.h"
+#include "main/plan/ladedienste.h"
+#include "main/plan/planbereich.h"
+#include "main/plan/planwerte.h"
+#include "main/startup/dokumentordner.h"
+#include "main/startup/frmdatenbank.h"
+#include "main/startup/frmmaskeaufbauen.h"
+#include "main/startup/installation.h"
+#include "main/startup/loaderfenster.h"
+#include "main/startup/programmstart.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/settingsstore.h"
+#include "platform/core/twips.h"
+#include "platform/core/vbformat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace stavenor {
+
+namespace {
+
+void mauszeigerNormal()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+int px(qint32 twips)
+{
+    return plat::twipsToPixels(twips);
+}
+
+void platzieren(QWidget *w, const Rechteck &r)
+{
+    w->setGeometry(px(r.Left), px(r.Top), std::max(0, px(r.Width)), std::max(0, px(r.Height)));
+}
+
+// The screen's usable height, in twips.
+qint32 bildschirmhöhe()
+{
+    const QScreen *bildschirm = QGuiApplication::primaryScreen();
+    return bildschirm ? plat::pixelsToTwips(bildschirm->availableGeometry().height()) : 0;
+}
+
+QString farbeAlsCss(qint32 farbe)
+{
+    const QColor c = plat::colorFromVb(farbe);
+    return (c.isValid() ? c : QColor(Qt::lightGray)).name();
+}
+
+} // namespace
+
+// --- The windows the settings loader drives ------------------------------------
+
+// The real database-paths dialog, start window and this window's caption and
+// booking-type options; the settings dialog, which does not exist yet, as the
+// loader's recording stand-in keeps it.
+class frmMain::Fensterwege : public RecordingLoaderWindows {
+public:
+    explicit Fensterwege(frmMain &fenster) : fenster_(fenster) {}
+
+    void setTxtDatenbankAktuell(const QString &pfad) override { frmDatenbank::Laden().DatenbankAktuellSetzen(pfad); }
+    QString txtDatenbankAktuell() override { return frmDatenbank::Laden().DatenbankAktuell(); }
+    void showFrmDatenbank() override { frmDatenbank::ZeigenNichtModal(); }
+    void setMainCaption(const QString &titel) override { fenster_.setWindowTitle(titel); }
+    void unloadMain() override { fenster_.Entladen(); }
+    void dressOptBelArt(int k, qint32 farbe, const QString &beschriftung, bool sichtbar) override
+    {
+        if (k < 1 || k > 8)
+            return;
+        QPushButton *knopf = fenster_.optBelArt_[size_t(k)];
+        fenster_.optBelArtFarbe_[size_t(k)] = farbe;
+        knopf->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; } "
+                                            "QPushButton:checked { border: 2px inset gray; }")
+                                 .arg(farbeAlsCss(farbe)));
+        knopf->setText(beschriftung);
+        knopf->setVisible(sichtbar);
+        fenster_.geometrie_.optBelArtSichtbar[size_t(k)] = sichtbar;
+    }
+    void selectOptBelArt(int k) override
+    {
+        if (k >= 1 && k <= 8)
+            fenster_.optBelArt_[size_t(k)]->setChecked(true);
+    }
+    qint32 optBelArtColour(int k) override
+    {
+        return (k >= 1 && k <= 8) ? fenster_.optBelArtFarbe_[size_t(k)] : 0;
+    }
+    void unloadStartWindow() override { frmMaskeAufbauen::Entladen(); }
+    void loadStartWindow() override { frmMaskeAufbauen::Laden(); }
+    void endProgram() override { fenster_.ende_.ProgrammEnde(); }
+
+private:
+    frmMain &fenster_;
+};
+
+// --- Construction ------------------------------------------------------------------
+
+frmMain::frmMain() : frmMain(ProgrammLadedienste(), ProgrammEndedienste()) {}
+
+frmMain::frmMain(Ladedienste &lade, Endedienste &ende)
+    : lade_(lade), ende_(ende), wege_(std::make_unique<Fensterwege>(*this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    menüAnlegen();
+    steuerelementeAnlegen();
+    geometrieAnwenden();
+}
+
+frmMain::~frmMain()
+{
+    if (!entladen_)
+        HauptfensterAbmelden(this);
+}
+
+void frmMain::menüAnlegen()
+{
+    struct Eintrag {
+        const char *name;
+        const char *text; // nullptr: a separator
+    };
+    auto menü = [this](const char *name, const QString &text, std::initializer_list<Eintrag> einträge) {
+        QMenu *m = menuBar()->addMenu(text);
+        m->setObjectName(QString::fromUtf8(name));
+        m->menuAction()->setObjectName(QString::fromUtf8(name));
+        for (const Eintrag &e : einträge) {
+            QAction *a = e.text ? m->addAction(QString::fromUtf8(e.text)) : m->addSeparator();
+            a->setObjectName(QString::fromUtf8(e.name));
+        }
+        return m;
+    };
+    menü("mnuDatei", QStringLiteral("&Datei"),
+         {{"mnuDateiParameter", "Eins&tellungen"},
+          {"mnuSaisonzeiten", "Saison&zeiten festlegen"},
+          {"mnuBeispiedaten", "&Beispieldaten anzeigen"},
+          {"mnuTrennng5", nullptr},
+          {"mnuDateiDrucken", "Stavenor &drucken"},
+          {"mnuDateiBorder1", nullptr},
+          {"mnuDatenbank", "D&atenbankpfad einstellen"},
+          {"mnuSicherPfad", "&Datensicherung"},
+          {"mnuTeilung19", nullptr},
+          {"mnuFeiertage", "&Feiertage"},
+          {"mnuDateiBeenden", "Be&enden   Alt+F4"}});
+    menü("mnuBearbeiten", QStringLiteral("&Bearbeiten"),
+         {{"mnuBearbeitenReservierung", "Neue &Reservierung"},
+          {"mnuDatenAB", "&Daten anzeigen ab:"},
+          {"mnuReorgTeilung", nullptr},
+          {"mnuDateiReorganisation", "Re&organisation"},
+          {"mnuAufbereiten", "Daten &aufbereiten"},
+          {"mnuTeilung", nullptr},
+          {"mnuFeltrix", "Datenbank &Update"}});
+    menü("mnuInternet", QStringLiteral("Inter&net "), {{"MnuInternetÜT", "Internet - &Auftritt"}});
+    menü("mnuExtras", QStringLiteral("E&xtras"),
+         {{"mnuAdress", "&Adressverwaltung"},
+          {"mnuArtikel", "A&rtikel"},
+          {"mnuteilung2", nullptr},
+          {"mnuAuswert", "&Statistik"},
+          {"mnuDatenexport", "&Datenexport"},
+          {"mnuDatenimport", "Da&tenimport"}});
+    menü("mnuDaten", QStringLiteral("Datenübersicht"),
+         {{"mnuSuchen", "Daten &suchen, Listen erstellen"},
+          {"mnuSchnellsuche", "Schnellsuche A&dressen"},
+          {"mnuteilung44", nullptr},
+          {"mnurechnungsNummern", "Suche nach &Rechnungsnummern"},
+          {"mnuAbreiseSuche", "Suche nach &Abreisedatum"},
+          {"mnuTeilung45", nullptr},
+          {"mnuLetzte", "Zuletzt geöffnete Reservierung"}});
+    menü("mnuHilfe", QStringLiteral("&Info"),
+         {{"mnuHandbuch", "H&andbuch"},
+          {"mnuInternetHilfe", "Erste &Schritte für den Internet - Auftritt"},
+          {"mnuTrenung10", nullptr},
+          {"mnuStavenor", "&Stavenor"}});
+
+    Menüeintrag(QStringLiteral("mnuBeispiedaten"))->setCheckable(true);
+    Menüeintrag(QStringLiteral("mnuSuchen"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    Menüeintrag(QStringLiteral("mnuSchnellsuche"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    connect(Menüeintrag(QStringLiteral("mnuDateiBeenden")), &QAction::triggered, this, [this] { close(); });
+}
+
+void frmMain::steuerelementeAnlegen()
+{
+    flaeche_ = new QWidget(this);
+    setCentralWidget(flaeche_);
+
+    // The plan lies under everything that overlaps its edges.
+    plan_ = PlanbereichErzeugen(flaeche_);
+
+    auto benannt = [](QWidget *w, const char *name) {
+        w->setObjectName(QString::fromUtf8(name));
+        return w;
+    };
+
+    sspAktDatum_ = new QGroupBox(QStringLiteral("Reservierungsdatum"), flaeche_);
+    benannt(sspAktDatum_, "sspAktDatum");
+    fldDatum_ = new QLineEdit(sspAktDatum_);
+    benannt(fldDatum_, "fldDatum");
+    fldWochentag_ = new QLineEdit(sspAktDatum_);
+    benannt(fldWochentag_, "fldWochentag");
+    txtFeiertag_ = new QLineEdit(sspAktDatum_);
+    benannt(txtFeiertag_, "txtFeiertag");
+    for (QLineEdit *feld : {fldDatum_, fldWochentag_, txtFeiertag_})
+        feld->setReadOnly(true);
+    txtFeiertag_->hide();
+
+    fraBelegungsart_ = new QGroupBox(QStringLiteral("Belegungsart"), flaeche_);
+    benannt(fraBelegungsart_, "fraBelegungsart");
+    for (size_t k = 1; k <= 8; ++k) {
+        auto *knopf = new QPushButton(fraBelegungsart_);
+        knopf->setObjectName(QStringLiteral("optBelArt_%1").arg(k));
+        knopf->setCheckable(true);
+        knopf->setAutoExclusive(true);
+        knopf->setVisible(geometrie_.optBelArtSichtbar[k]);
+        optBelArt_[k] = knopf;
+    }
+
+    static const char *const navigationsnamen[kNavigationsknoepfe] = {
+        "cmdPrev3Months", "cmdPrevMonth", "cmdPrevWeek", "cmdPrevDay",    "cmdHeute",
+        "cmdNextDay",     "cmdNextWeek",  "cmdNextMonth", "cmdNext3Months"};
+    static const char *const navigationstexte[kNavigationsknoepfe] = {
+        "-3 Monate", "-1 Monat", "-1 Woche", "-1 Tag", "Heute", "+1 Tag", "+1 Woche", "+1 Monat", "+3 Monate"};
+    for (size_t i = 0; i < navigation_.size(); ++i) {
+        navigation_[i] = new QPushButton(QString::fromUtf8(navigationstexte[i]), flaeche_);
+        benannt(navigation_[i], navigationsnamen[i]);
+    }
+
+    lbZimmerÜberschrift_ = new QLabel(QStringLiteral("Einheiten"), flaeche_);
+    benannt(lbZimmerÜberschrift_, "lbZimmerÜberschrift");
+
+    VScroll1_ = new QScrollBar(Qt::Vertical, flaeche_);
+    benannt(VScroll1_, "VScroll1");
+    cmdErster_ = new QToolButton(flaeche_);
+    benannt(cmdErster_, "cmdErster");
+    cmdErster_->setArrowType(Qt::UpArrow);
+    cmdLetzter_ = new QToolButton(flaeche_);
+    benannt(cmdLetzter_, "cmdLetzter");
+    cmdLetzter_->setArrowType(Qt::DownArrow);
+
+    lblHilfe_ = new QPlainTextEdit(flaeche_);
+    benannt(lblHilfe_, "lblHilfe");
+    lblHilfe_->setReadOnly(true);
+
+    lbWarnung_ = new QLabel(QStringLiteral("Sie sehen zur Zeit die Beispieldaten"), flaeche_);
+    benannt(lbWarnung_, "lbWarnung");
+    lbWarnung_->setAlignment(Qt::AlignCenter);
+    lbWarnung_->setStyleSheet(QStringLiteral("QLabel { color: white; background-color: red; }"));
+    lbWarnung_->hide();
+
+    cmdAktualisieren_ = new QPushButton(QStringLiteral("&Aktualisieren"), flaeche_);
+    benannt(cmdAktualisieren_, "cmdAktualisieren");
+    cmdAktualisieren_->setToolTip(QStringLiteral("Geänderte Daten einlesen (Netzwerk, Blockbuchungen)"));
+    cmdReservierung_ = new QPushButton(QStringLiteral("&Neu"), flaeche_);
+    benannt(cmdReservierung_, "cmdReservierung");
+    cmdBezahlt_ = new QLabel(flaeche_);
+    benannt(cmdBezahlt_, "cmdBezahlt");
+    cmdSchliessen_ = new QToolButton(flaeche_);
+    benannt(cmdSchliessen_, "cmdSchliessen");
+    cmdSchliessen_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(cmdSchliessen_, &QToolButton::clicked, this, [this] { close(); });
+
+    verborgen_ = new QFrame(flaeche_);
+    benannt(verborgen_, "fraVerborgen");
+    verborgen_->hide();
+    txtLetztesZimmer_ = new QLineEdit(verborgen_);
+    benannt(txtLetztesZimmer_, "txtLetztesZimmer");
+
+    // Its behaviour belongs to the plan; it runs from the window's creation.
+    TimerAktualisieren_ = new QTimer(this);
+    TimerAktualisieren_->setObjectName(QStringLiteral("TimerAktualisieren"));
+    TimerAktualisieren_->setInterval(60000);
+    TimerAktualisieren_->start();
+}
+
+QAction *frmMain::Menüeintrag(const QString &name) const
+{
+    for (QAction *a : menuBar()->findChildren<QAction *>())
+        if (a->objectName() == name)
+            return a;
+    for (QMenu *m : menuBar()->findChildren<QMenu *>())
+        if (m->objectName() == name)
+            return m->menuAction();
+    return nullptr;
+}
+
+void frmMain::MenüeintragAusblenden(const QString &name)
+{
+    if (QAction *a = Menüeintrag(name))
+        a->setVisible(false);
+}
+
+void frmMain::Aktualisieren()
+{
+    cmdAktualisieren_->click();
+}
+
+void frmMain::AktualisierenAuslösen()
+{
+    if (!lädt_)
+        Aktualisieren();
+}
+
+// --- Geometry ------------------------------------------------------------------------
+
+void frmMain::geometrieAnwenden()
+{
+    const HauptfensterGeometrie &g = geometrie_;
+    platzieren(sspAktDatum_, g.sspAktDatum);
+    platzieren(fldDatum_, g.fldDatum);
+    platzieren(fldWochentag_, g.fldWochentag);
+    platzieren(txtFeiertag_, g.txtFeiertag);
+    platzieren(fraBelegungsart_, g.fraBelegungsart);
+    for (size_t k = 1; k <= 8; ++k)
+        platzieren(optBelArt_[k], g.optBelArt[k]);
+    for (size_t i = 0; i < navigation_.size(); ++i)
+        platzieren(navigation_[i], g.Navigation[i]);
+    platzieren(lbZimmerÜberschrift_, g.lbZimmerÜberschrift);
+
+    platzieren(VScroll1_, g.VScroll1);
+    platzieren(cmdErster_, g.cmdErster);
+    platzieren(cmdLetzter_, g.cmdLetzter);
+    VScroll1_->setRange(0, g.ScrollMaximum);
+    VScroll1_->setSingleStep(g.ScrollKlein);
+    VScroll1_->setPageStep(g.ScrollGross);
+    for (QWidget *w : {static_cast<QWidget *>(VScroll1_), static_cast<QWidget *>(cmdErster_),
+                       static_cast<QWidget *>(cmdLetzter_)})
+        w->setVisible(g.ScrollSichtbar);
+
+    platzieren(lblHilfe_, g.lblHilfe);
+    platzieren(lbWarnung_, g.lbWarnung);
+    platzieren(cmdAktualisieren_, g.cmdAktualisieren);
+    platzieren(cmdReservierung_, g.cmdReservierung);
+    platzieren(cmdBezahlt_, g.cmdBezahlt);
+    platzieren(cmdSchliessen_, g.cmdSchliessen);
+
+    platzieren(plan_->Widget(), Planrechteck(g));
+    plan_->GeometrieÜbernehmen(g);
+
+    // The design's window size holds the whole design; the load sets it.
+    const int rahmen = isVisible() ? std::max(0, frameGeometry().height() - geometry().height()) : 0;
+    const int breite = g.Fenster.Width > 0 ? px(g.Fenster.Width) : px(g.lblHilfe.Rechts() + 300);
+    const int höhe = g.Fenster.Height > 0 ? px(g.Fenster.Height) - rahmen : px(g.lblHilfe.Unten() + 900);
+    move(px(g.Fenster.Left), px(g.Fenster.Top));
+    resize(std::max(1, breite), std::max(1, höhe));
+}
+
+// --- The load ------------------------------------------------------------------------
+
+void frmMain::Laden()
+{
+    try {
+        lädt_ = true;
+        HauptfensterNeuLaden = false;
+        if (!ladenBisZumZeigen()) {
+            mauszeigerNormal();
+            return;
+        }
+        ladenNachDemZeigen();
+        mauszeigerNormal();
+        plat::saveSetting(kAnwendung, kAbschnitt, SchlüsselLokalDB, PfadLokal());
+        lädt_ = false;
+    } catch (const plat::VbError &e) {
+        ladefehler(e.number(), e.description());
+    } catch (const std::exception &e) {
+        ladefehler(0, QString::fromUtf8(e.what()));
+    }
+}
+
+bool frmMain::ladenBisZumZeigen()
+{
+    const QDate heute = QDate::currentDate();
+    fldDatum_->setText(plat::Format(heute, QStringLiteral("dd.mm.yy")));
+    QApplication::processEvents();
+    fldWochentag_->setText(plat::Format(heute, QStringLiteral("Ddd")));
+    QApplication::processEvents();
+    HauptfensterGeladen = true;
+
+    LayoutFensterrahmen(geometrie_, bildschirmhöhe());
+    move(px(geometrie_.Fenster.Left), px(geometrie_.Fenster.Top));
+    resize(width(), std::max(1, px(geometrie_.Fenster.Height)));
+
+    if (!lade_.ParameterEinlesen(*wege_))
+        return false;
+    // The loader may have unloaded this window for a rebuild on the sample
+    // data; what follows would work on a window that is gone.
+    if (entladen_)
+        throw plat::VbError(plat::err::ObjectUnloaded);
+
+    plat::saveSetting(kAnwendung, kAbschnitt, QStringLiteral("Version"), QStringLiteral("3.0"));
+
+    const qint32 K = KästchenHöhe;
+    LayoutVorlagenhöhen(geometrie_, K);
+    lade_.ZimmerTabelleLaden();
+    const short zusatzspalten = lade_.ZusatzspaltenBelegt();
+    if (!HauptfensterAbbrechen) {
+        LayoutVorlagenzeilen(geometrie_);
+        LayoutZusatzspalten(geometrie_, zusatzspalten, K);
+    }
+    if (lade_.ZimVonBisFehlt())
+        lade_.ZimVonBisSpeichern(1, short(AnzahlZimmer));
+
+    const qint32 linienlänge = plan_->SUBSetLabels(AnzahlZimmer, geometrie_);
+    AnzeigeStart = QDateTime(heute.addDays(-2), QTime(0, 0));
+    PlanRechterRand = plan_->subGenTage(AnzahlZimmer, AnzahlTage, linienlänge, geometrie_);
+    plan_->subZeigeDatum(QDateTime::currentDateTime().addDays(-2), AnzahlTage);
+
+    if (AnzahlZimmer < ZimmerSichtbar)
+        ZimmerSichtbar = AnzahlZimmer;
+    txtLetztesZimmer_->setText(QString::number(AnzahlZimmer > ZimmerSichtbar ? ZimmerSichtbar : ZimmerSichtbar + 1));
+
+    LayoutScrollbalken(geometrie_, AnzahlZimmer, ZimmerSichtbar, K, PlanRechterRand);
+    if (geometrie_.ScrollSichtbar)
+        ScrollMaximum = geometrie_.ScrollMaximum;
+    LayoutTeilungslinien(geometrie_, ZimmerSichtbar, K);
+
+    fraBelegungsart_->setTitle(lade_.BeschriftungLesen(QStringLiteral("F1")));
+    lbZimmerÜberschrift_->setText(lade_.BeschriftungLesen(QStringLiteral("F2")));
+
+    geometrieAnwenden();
+    show();
+    gezeigt_ = true;
+    if (MaskeGeladen)
+        frmMaskeAufbauen::Entladen();
+    return true;
+}
+
+void frmMain::ladenNachDemZeigen()
+{
+    QAction *beispieldaten = Menüeintrag(QStringLiteral("mnuBeispiedaten"));
+    if (lade_.Beispieldatenschalter() == 1) {
+        beispieldaten->setChecked(true);
+        lade_.BemerkAdrAnlegen();
+        lade_.BlockbuchungFelderAnlegen(true);
+        lade_.KategorieFeldAnlegen(true);
+        lade_.ZahlartTabelleAnlegen(true);
+        lade_.ParameterFelderAnlegen(true);
+        lade_.ZahlartFeldAnlegen(true);
+    } else {
+        beispieldaten->setChecked(false);
+        lade_.ParameterFelderAnlegen(false);
+    }
+
+    const QDate heute = QDate::currentDate();
+    txtFeiertag_->setText(plan_->FeiertagsName(heute));
+    if (!txtFeiertag_->text().isEmpty())
+        txtFeiertag_->show();
+
+    Menüeintrag(QStringLiteral("mnuStavenor"))->setText(FensterTitel);
+    HauptfensterAbbrechen = false;
+
+    lade_.StandardLandAnlegen();
+    for (const QString &ordner : Systemordner())
+        lade_.SystemordnerAnlegen(ordner);
+    lade_.ZusatzprogrammePrüfen(*this);
+    lade_.VorgabeZimmerEinlesen();
+
+    if (beispieldaten->isChecked()) {
+        lbWarnung_->show();
+        MenüeintragAusblenden(QStringLiteral("mnuAuswert"));
+    }
+
+    lade_.BlockbuchungFelderAnlegen(false);
+    lade_.KategorieFeldAnlegen(false);
+    lade_.ZahlartTabelleAnlegen(false);
+    lade_.ZahlartFeldAnlegen(false);
+
+    lade_.AngeboteBereinigen(plat::Format(heute, QStringLiteral("dd.mm.yyyy")), *this);
+    plan_->AdressListeLaden();
+
+    LayoutBelegungsartRahmen(geometrie_);
+    LayoutHilfebereich(geometrie_);
+    LayoutFenstergröße(geometrie_, bildschirmhöhe());
+    geometrieAnwenden();
+}
+
+void frmMain::ladefehler(int nummer, const QString &beschreibung)
+{
+    if (nummer == plat::err::PropertyNotFound)
+        MenüeintragAusblenden(QStringLiteral("mnuExtras"));
+    else if (nummer != plat::err::ObjectUnloaded)
+        plat::msgBox(beschreibung, plat::vbInformation, FensterTitel);
+    lädt_ = false;
+    mauszeigerNormal();
+    if (!gezeigt_ && nummer != plat::err::ObjectUnloaded && !entladen_)
+        ladenGescheitert();
+}
+
+void frmMain::ladenGescheitert()
+{
+    // No hidden window stays behind.
+    const bool neuLaden = HauptfensterNeuLaden;
+    HauptfensterNeuLaden = true;
+    Entladen();
+    HauptfensterNeuLaden = neuLaden;
+
+    const int antwort = plat::msgBox(
+        QStringLiteral("Die Datenbankpfade sind nicht korrekt oder die Verbindung des Netzwerkes steht nicht mehr "
+                       "zur Verfügung. Möchten Sie die Datenbankpfade zu den Quelldatenbanken neu einrichten?"),
+        plat::vbQuestion + plat::vbOKCancel + plat::vbDefaultButton1, FensterTitel);
+    if (antwort != plat::vbOK) {
+        frmMaskeAufbauen::Entladen();
+        ende_.ProgrammEnde();
+        return;
+    }
+    frmDatenbank::ZeigenModal();
+    if (EndeAngefordert)
+        return;
+    frmMaskeAufbauen::Entladen();
+    MaskeLaden();
+}
+
+// --- The unload ------------------------------------------------------------------------
+
+void frmMain::Entladen()
+{
+    if (entladen_)
+        return;
+    if (HauptfensterSchließen(ende_))
+        freigeben();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (entladen_ || HauptfensterSchließen(ende_)) {
+        freigeben();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmMain::freigeben()
+{
+    if (entladen_)
+        return;
+    entladen_ = true;
+    HauptfensterGeladen = false;
+    HauptfensterAbmelden(this);
+    TimerAktualisieren_->stop();
+    hide();
+    deleteLater();
+}
+
+void FrmMainEinrichten()
+{
+    HauptfensterFabrikSetzen([]() -> Hauptfenster * { return new frmMain(); });
+}
+
+} // namespace stavenor

@@ -1,0 +1,143 @@
+// Stavenor's main window frmMain: the occupancy plan with the date frame,
+// the booking-type frame, the navigation buttons, the room scroll bar, the
+// help area, the command buttons and the main menu. Its load reads the
+// settings, lays the window out for the rooms and visible rows, builds the
+// plan, shows the window and runs the start-time additions and checks; its
+// unload offers the backup and ends the program, unless the window is only
+// being rebuilt.
+#pragma once
+
+#include "main/plan/hauptfensterlayout.h"
+#include "main/startup/hauptfenster.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace stavenor {
+
+class Endedienste;
+class Ladedienste;
+class Planbereich;
+
+class frmMain : public QMainWindow, public Hauptfenster {
+    Q_OBJECT
+public:
+    // A window in its design state, not yet loaded. The services are not
+    // owned and must outlive the window.
+    frmMain();
+    frmMain(Ladedienste &lade, Endedienste &ende);
+    ~frmMain() override;
+
+    // The load (Form_Load), in this order: today's date and weekday; the
+    // window at the top left of the screen; the settings loader (false: the
+    // load ends here, the loader has arranged what follows); "Version" =
+    // "3.0"; the room list and the template layout; the plan's room rows,
+    // day columns and first period from two days before today; the visible
+    // rows lowered to the room count; the scroll bar and the separator
+    // lines; the two captions; the window shown and the start window
+    // unloaded; the sample-data state of the menu; the holiday field; the
+    // info entry's caption; the country, the five document folders, the
+    // add-on test, the room defaults; the sample warning with "&Statistik"
+    // hidden; the schema additions; the clean-up of past offers; the address
+    // name list; the final layout; the front end's path in the settings.
+    //
+    // An error ends the load: 364 silently, 387 silently with "E&xtras"
+    // hidden, any other with its description (information icon,
+    // FensterTitel). Before the window was shown the window is then
+    // unloaded and the user asked whether to set up the database paths: OK
+    // shows the database-paths dialog and builds the window anew, Cancel
+    // ends the program. Never throws.
+    void Laden() override;
+    // The unload for a rebuild or an end (HauptfensterSchließen); when it
+    // lets the window go, the window is released.
+    void Entladen() override;
+    // Hides a menu entry or a whole menu by its control name.
+    void MenüeintragAusblenden(const QString &name) override;
+    // Presses the refresh button.
+    void Aktualisieren() override;
+
+    // The plan's refresh trigger: presses the refresh button, except while
+    // the load runs.
+    void AktualisierenAuslösen();
+
+    // True while the load runs (from its first step; it stays true after
+    // the settings loader's false).
+    bool HauptfensterLädt() const { return lädt_; }
+    // The separator lines below every fifth visible row.
+    int AnzahlTeilungslinien() const { return geometrie_.AnzahlTeilungslinien; }
+    // The layout in twips as the load left it.
+    const HauptfensterGeometrie &Geometrie() const { return geometrie_; }
+    // A menu entry, or a menu's own entry, by its control name; nullptr when
+    // there is none.
+    QAction *Menüeintrag(const QString &name) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class Fensterwege;
+
+    void menüAnlegen();
+    void steuerelementeAnlegen();
+    // The steps of the load up to the window's showing, and after it.
+    bool ladenBisZumZeigen();
+    void ladenNachDemZeigen();
+    // The error trap of the load.
+    void ladefehler(int nummer, const QString &beschreibung);
+    // A load that failed before the window was shown.
+    void ladenGescheitert();
+    // Puts the geometry on the widgets.
+    void geometrieAnwenden();
+    // The window goes: no longer loaded, hidden, deleted later.
+    void freigeben();
+
+    Ladedienste &lade_;
+    Endedienste &ende_;
+    std::unique_ptr<Fensterwege> wege_;
+    std::unique_ptr<Planbereich> plan_;
+    HauptfensterGeometrie geometrie_;
+    bool lädt_ = false;
+    bool gezeigt_ = false;
+    bool entladen_ = false;
+
+    QWidget *flaeche_ = nullptr;
+    QGroupBox *sspAktDatum_ = nullptr;
+    QLineEdit *fldDatum_ = nullptr;
+    QLineEdit *fldWochentag_ = nullptr;
+    QLineEdit *txtFeiertag_ = nullptr;
+    QGroupBox *fraBelegungsart_ = nullptr;
+    std::array<QPushButton *, 9> optBelArt_{};
+    std::array<qint32, 9> optBelArtFarbe_{};
+    std::array<QPushButton *, kNavigationsknoepfe> navigation_{};
+    QLabel *lbZimmerÜberschrift_ = nullptr;
+    QScrollBar *VScroll1_ = nullptr;
+    QToolButton *cmdErster_ = nullptr;
+    QToolButton *cmdLetzter_ = nullptr;
+    QPlainTextEdit *lblHilfe_ = nullptr;
+    QLabel *lbWarnung_ = nullptr;
+    QPushButton *cmdAktualisieren_ = nullptr;
+    QPushButton *cmdReservierung_ = nullptr;
+    QLabel *cmdBezahlt_ = nullptr;
+    QToolButton *cmdSchliessen_ = nullptr;
+    QFrame *verborgen_ = nullptr;
+    QLineEdit *txtLetztesZimmer_ = nullptr;
+    QTimer *TimerAktualisieren_ = nullptr;
+};
+
+// Makes frmMain the window that the start window loads (HauptfensterLaden).
+void FrmMainEinrichten();
+
+} // namespace stavenor

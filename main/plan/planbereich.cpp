@@ -1,0 +1,28 @@
+// The factory of the main window's plan area.
+#include "main/plan/planbereich.h"
+
+namespace stavenor {
+
+namespace {
+PlanbereichFabrik &fabrik()
+{
+    static PlanbereichFabrik f;
+    return f;
+}
+} // namespace
+
+PlanbereichFabrik PlanbereichFabrikSetzen(PlanbereichFabrik neu)
+{
+    PlanbereichFabrik alt = std::move(fabrik());
+    fabrik() = std::move(neu);
+    return alt;
+}
+
+std::unique_ptr<Planbereich> PlanbereichErzeugen(QWidget *eltern)
+{
+    if (fabrik())
+        return fabrik()(eltern);
+    return PlanStandinErzeugen(eltern);
+}
+
+} // namespace stavenor
