@@ -4,6 +4,7 @@
 #include "tests/settingsloader/ladertest.h"
 
 #include "main/startup/installation.h"
+#include "platform/core/error.h"
 #include "platform/core/settingsstore.h"
 
 #include <QFile>
@@ -118,6 +119,63 @@ TEST_F(Fenster, derTitelKommtAuchImBeispielbetriebAusDenEchtenDaten)
     EXPECT_EQ(FensterTitel, QStringLiteral("Haus Nord"));
     EXPECT_EQ(fenster.hauptfensterTitel, QStringLiteral("Haus Nord"));
     EXPECT_EQ(PfadHauptdatenbank, env.file(QStringLiteral("Beispiel.mdb")));
+}
+
+
+// Windows that fail on one call, as a window unloaded meanwhile (364) or
+// any other error does.
+class FehlerFenster : public RecordingLoaderWindows {
+public:
+    QString wo;
+    int nummer = 0;
+    void unloadMain() override
+    {
+        RecordingLoaderWindows::unloadMain();
+        if (wo == QLatin1String("unloadMain"))
+            throw plat::VbError(nummer);
+    }
+    void loadStartWindow() override
+    {
+        RecordingLoaderWindows::loadStartWindow();
+        if (wo == QLatin1String("loadStartWindow"))
+            throw plat::VbError(nummer);
+    }
+};
+
+TEST_F(Fenster, fehlerDerFensterWerdenGezeigtAusserEntladenen)
+{
+    struct Fall {
+        const char *wo;
+        int nummer;
+        bool verknuepfungKaputt;
+        bool ergebnis;
+        QStringList meldungen;
+    };
+    const QList<Fall> faelle{
+        {"unloadMain", plat::err::ObjectUnloaded, true, false, {}},
+        {"unloadMain", plat::err::InvalidProcedureCall, true, false,
+         {QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument")}},
+        {"loadStartWindow", plat::err::ObjectUnloaded, false, true, {}},
+        {"loadStartWindow", plat::err::InvalidProcedureCall, false, true,
+         {QStringLiteral("Ungültiger Prozeduraufruf oder ungültiges Argument")}},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.wo) + " " + std::to_string(f.nummer));
+        neueDateien();
+        if (f.verknuepfungKaputt)
+            ASSERT_TRUE(QFile::remove(env.file(QStringLiteral("Zentral.mdb"))));
+        else
+            antworten.answer(plat::vbYes);
+        FehlerFenster fehlerFenster;
+        fehlerFenster.wo = QString::fromUtf8(f.wo);
+        fehlerFenster.nummer = f.nummer;
+        for (int i = 0; i < f.meldungen.size(); ++i)
+            antworten.answer(plat::vbOK);
+        EXPECT_EQ(ParameterEinlesen(fehlerFenster), f.ergebnis);
+        // Before the title is read the box carries the application's title.
+        EXPECT_EQ(antworten.messageTexts().filter(QStringLiteral("Ungültiger")), f.meldungen);
+        EXPECT_EQ(HauptfensterAbbrechen, f.nummer == plat::err::ObjectUnloaded);
+    }
 }
 
 } // namespace
