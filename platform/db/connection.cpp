@@ -212,9 +212,9 @@ void Connection::configure()
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     sqlite3_extended_result_codes(db_, 1);
     registerSqlFunctions(db_);
+    exec(QStringLiteral("PRAGMA main.cache_size = %1").arg(kCacheSizeKiB));
     // The rollback journal keeps transactions over attached files atomic and
     // works on network shares; WAL does neither.
-    exec(QStringLiteral("PRAGMA main.cache_size = %1").arg(kCacheSizeKiB));
     try {
         exec(QStringLiteral("PRAGMA main.journal_mode = DELETE"));
     } catch (const VbError &) {

@@ -64,7 +64,8 @@ public:
 
     int fieldCount() const;
     // The name of the field at position i (0-based): the column's alias, or its
-    // field name. Throws 3265 when i is out of range.
+    // field name; when a join returns two fields of that name, each is named
+    // "<table or alias>.<field>", as in Jet. Throws 3265 when i is out of range.
     QString fieldName(int i) const;
     // The position of a field: by its name, or by "table.field" (needed where
     // a join returns two fields of the same name); compared without regard to
@@ -73,8 +74,9 @@ public:
     // The field type of position i when it comes from a table field, else 0.
     int fieldType(int i) const;
     // The value of a field of the current row (see types.h for the types).
-    // During addNew/edit, a value set already is returned. Throw 3021 when there
-    // is no current row, 3265 for an unknown name or position.
+    // During addNew/edit, a value set already is returned (Null for a field not
+    // set during addNew). Throw 3021 when there is no current row, 3167 when it
+    // was deleted, 3265 for an unknown name or position.
     Value value(int i) const;
     Value value(const QString &name) const;
 
