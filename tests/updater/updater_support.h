@@ -47,20 +47,29 @@ inline plat::db::TableDef sollTabelle(const QString &name)
     return {};
 }
 
-// Creates a password-protected file holding the named tables in their
-// current form (fields, defaults and indexes) and returns it open.
-inline plat::db::Database dateiMitTabellen(const QString &pfad, const QStringList &tabellen)
+// Creates a password-protected file holding these tables as they are
+// described (fields, defaults, indexes).
+inline void dateiAusSchema(const QString &pfad, const QList<plat::db::TableDef> &tabellen)
 {
     plat::db::Database db = plat::db::Database::create(pfad, plat::db::passwordConnect());
-    for (const QString &name : tabellen) {
-        const plat::db::TableDef t = sollTabelle(name);
+    for (const plat::db::TableDef &t : tabellen) {
         db.createTable(t.name, t.fields.first());
         for (qsizetype i = 1; i < t.fields.size(); ++i)
             db.appendField(t.name, t.fields[i]);
         for (const plat::db::IndexDef &index : t.indexes)
             db.createIndex(t.name, index);
     }
-    return db;
+}
+
+// Creates a password-protected file holding the named tables in their
+// current form (fields, defaults and indexes) and returns it open.
+inline plat::db::Database dateiMitTabellen(const QString &pfad, const QStringList &tabellen)
+{
+    QList<plat::db::TableDef> defs;
+    for (const QString &name : tabellen)
+        defs << sollTabelle(name);
+    dateiAusSchema(pfad, defs);
+    return oeffnen(pfad);
 }
 
 // The rows of a query, each as its values joined by "|" (Null as "-").
