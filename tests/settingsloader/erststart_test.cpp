@@ -51,8 +51,11 @@ TEST_F(Erststart, leereDatenFragenNachBeispieldatenUndNeinFuelltDieStandarddaten
     EXPECT_EQ(fenster.hauptfensterTitel, QStringLiteral("Stavenor"));
     EXPECT_EQ(BelegungsartNamen[4].trimmed(), QStringLiteral("Angebot"));
     EXPECT_EQ(objRechnung().AngebotsID, 4);
+    // The VAT look-up of today created the standard rate.
+    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 16);
 
     plat::db::Database db = lokal();
+    EXPECT_EQ(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM tbSteuerschluessel WHERE Standard <> 0")), 1);
     EXPECT_EQ(feld(db, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")), QVariant(QStringLiteral("9")));
     EXPECT_EQ(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM tbZimmernummern")), 10);
     EXPECT_EQ(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM tbBelegArten")), 9);
