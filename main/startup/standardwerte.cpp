@@ -187,7 +187,7 @@ void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu)
             plat::db::Recordset rs = parameterZeile(db, zeile.Satz);
             if (rs.eof()) {
                 parameterZeileAnlegen(db, zeile.Satz, zeile.felder);
-            } else if (zeile.Satz == QLatin1String("Räumlichkeiten") && !raumzahlLesbar(rs.value(QStringLiteral("F1")))) {
+            } else if (zeile.Satz == QStringLiteral("Räumlichkeiten") && !raumzahlLesbar(rs.value(QStringLiteral("F1")))) {
                 rs.edit();
                 rs.setValue(QStringLiteral("F1"), QString::number(raumzahl));
                 rs.update();
