@@ -31,5 +31,6 @@ int main(int argc, char *argv[])
     stavenor::HauptfensterFabrikSetzen([] { return new stavenor::HauptfensterPlatzhalter(); });
     if (!stavenor::Main() || stavenor::EndeAngefordert || !einFensterSichtbar())
         return 0;
+    stavenor::EreignisschleifeLäuft();
     return app.exec();
 }

@@ -213,7 +213,10 @@ void frmDatenbank::ExcelSicherungSetzen(const QString &pfad) { txtExcelSicherung
 void frmDatenbank::Form_Load()
 {
     DatenbankFensterGeladen = true;
-    stavenor::Beispieldaten = false;
+    // The box holds the program-wide switch; every unload clears it, so a load
+    // starts cleared unless the switch was turned on while the dialog was not
+    // loaded (the settings loader's answer Yes), which the box then shows.
+    chBeispieldaten_->setChecked(stavenor::Beispieldaten);
     try {
         const QString quelldaten = lesen(SchlüsselPfad);
         if (TarifDBTesten(quelldaten))

@@ -5,9 +5,9 @@
 // end, stores the paths and builds the plan window anew.
 //
 // The dialog exists at most once. Any access to it (Laden, the switch, the
-// source-data field) loads it without showing it; every load starts with the
-// switch cleared, so every unload (save, Cancel, the close box) turns the
-// switch off again.
+// source-data field) loads it without showing it. The check box mirrors the
+// program-wide value Beispieldaten; every unload (save, Cancel, the close
+// box) turns the switch off, so the next load starts with it cleared.
 #pragma once
 
 #include <QDialog>

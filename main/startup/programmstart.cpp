@@ -63,13 +63,25 @@ void mauszeigerNormal()
 
 } // namespace
 
+namespace {
+bool schleifeLäuft = false;
+} // namespace
+
+void EreignisschleifeLäuft()
+{
+    schleifeLäuft = true;
+}
+
 void ProgrammEnde()
 {
     EndeAngefordert = true;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())
             w->hide();
-    QCoreApplication::exit(0);
+    // Leaving the loop marks the thread as quitting, after which no event loop
+    // of the process runs any more: only the program's own loop is left.
+    if (schleifeLäuft)
+        QCoreApplication::exit(0);
 }
 
 bool BelegungDBTesten(const QString &pfad)

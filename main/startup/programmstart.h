@@ -17,9 +17,14 @@ extern bool DatenbankFensterGeladen;
 extern bool EndeAngefordert;
 
 // Ends the program at once, without any window's unload questions: sets
-// EndeAngefordert, hides every window (a modal dialog returns) and leaves the
-// event loop.
+// EndeAngefordert, hides every window (a modal dialog returns) and, once the
+// program's event loop runs, leaves it.
 void ProgrammEnde();
+
+// Tells ProgrammEnde that the program's event loop runs (main() calls it
+// right before it enters the loop; before that, main() itself ends the
+// program when Main returns false).
+void EreignisschleifeLäuft();
 
 // The program's entry, run once before the event loop: sets the
 // installation's names from the name the program was started under, tests

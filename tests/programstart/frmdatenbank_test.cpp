@@ -243,6 +243,12 @@ TEST_F(Dialogtest, BeispieldatenschalterIstBeiJedemLadenAus)
     d.cmdSchliessen_Click();
     EXPECT_FALSE(Beispieldaten);
     EXPECT_EQ(frmDatenbank::Beispieldaten(), 0);
+
+    // Switched on while the dialog was not loaded (the settings loader's Yes):
+    // the box shows it.
+    frmDatenbank::Entladen();
+    Beispieldaten = true;
+    EXPECT_EQ(frmDatenbank::Beispieldaten(), 1);
 }
 
 TEST_F(Dialogtest, NameDerInstallationWirdTitelUndSteht_imTitelSatz)
