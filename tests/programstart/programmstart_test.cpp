@@ -7,6 +7,7 @@
 
 #include "data/dateirollen.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/error.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +80,19 @@ TEST(ProgrammStart, NameAbDreiWirdAbgelehntOhneFenster)
         EXPECT_EQ(r[0].icon, plat::Icon::None);
         EXPECT_TRUE(Startordner::werte().isEmpty()) << name << ": nothing written";
     }
+}
+
+TEST(ProgrammStart, ZuGrosseNummerImNamenZeigtDenFehlerUndEndet)
+{
+    Startordner ordner;
+    ordner.ausgelieferteDateien();
+    RunningProgram p(programm(ordner, QStringLiteral("40000Stavenor")), {}, "OK\n");
+    ASSERT_TRUE(p.waitForEnd());
+    const QList<DialogRecord> r = p.records();
+    ASSERT_EQ(r.size(), 1) << beschreibe(r).toStdString();
+    EXPECT_EQ(r[0].text, plat::VbError::standardDescription(plat::err::Overflow));
+    EXPECT_EQ(r[0].icon, plat::Icon::Information);
+    EXPECT_TRUE(Startordner::werte().isEmpty());
 }
 
 TEST(ProgrammStart, ZweiteInstallationArbeitetMitIhrenEigenenDateienUndWerten)
