@@ -65,4 +65,20 @@ data::UpdatePfade pfadeLesen(int n)
     return p;
 }
 
+void leerePfadeSpeichern(int n)
+{
+    const Namen werte = wertNamen(n);
+    const data::UpdatePfade pfade = pfadeLesen(n);
+    const QString app = QStringLiteral("Velmora");
+    const QString abschnitt = QStringLiteral("Startup");
+    const std::pair<QString, QString> paare[] = {{werte.zentral, pfade.zentral},
+                                                 {werte.quelldaten, pfade.quelldaten},
+                                                 {werte.beispiel, pfade.beispiel},
+                                                 {werte.lokal, pfade.lokal}};
+    for (const auto &[wert, pfad] : paare) {
+        if (plat::getSetting(app, abschnitt, wert).isEmpty())
+            plat::saveSetting(app, abschnitt, wert, pfad);
+    }
+}
+
 } // namespace feltrix

@@ -42,4 +42,11 @@ Namen dateiNamen(int n);
 // start would store it. Never throws.
 data::UpdatePfade pfadeLesen(int n);
 
+// What an installer sets up before the first start: stores, for each of the
+// four values of installation n that is still empty, the path pfadeLesen gives
+// for it (the file of that role in the program folder), so that the main
+// program finds its files at once. Values already stored stay. Throws
+// VbError 75 when the settings cannot be written.
+void leerePfadeSpeichern(int n);
+
 } // namespace feltrix

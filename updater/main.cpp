@@ -28,6 +28,11 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    // An installer runs "Install" before the first start: the paths nobody
+    // has stored yet point at the program folder's files from now on.
+    if (argument == QStringLiteral("Install"))
+        feltrix::leerePfadeSpeichern(*installation);
+
     app.setQuitOnLastWindowClosed(false);
     feltrix::frmHaupt fenster(argument, feltrix::pfadeLesen(*installation));
     QObject::connect(&fenster, &feltrix::frmHaupt::programmEnde, &app, &QCoreApplication::exit,
