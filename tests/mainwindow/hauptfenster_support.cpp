@@ -88,17 +88,22 @@ private:
 
 // --- Recording services --------------------------------------------------------------
 
-void AufzeichnendeLadedienste::notieren(const QString &eintrag)
+bool AufzeichnendeLadedienste::notieren(const QString &eintrag)
 {
     aufrufe_ << eintrag;
     if (fehler)
         fehler(eintrag);
+    for (const QString &schritt : übersprungen)
+        if (eintrag.startsWith(schritt))
+            return false;
+    return true;
 }
 
 bool AufzeichnendeLadedienste::ParameterEinlesen(stavenor::LoaderWindows &fenster)
 {
-    notieren(QStringLiteral("ParameterEinlesen"));
-    const bool ergebnis = parameterErgebnis ? *parameterErgebnis : Ladedienste::ParameterEinlesen(fenster);
+    if (!notieren(QStringLiteral("ParameterEinlesen")))
+        return false;
+    const bool ergebnis = Ladedienste::ParameterEinlesen(fenster);
     if (ergebnis && nachParametern)
         nachParametern();
     return ergebnis;
@@ -106,31 +111,34 @@ bool AufzeichnendeLadedienste::ParameterEinlesen(stavenor::LoaderWindows &fenste
 
 void AufzeichnendeLadedienste::ZimmerTabelleLaden()
 {
-    notieren(QStringLiteral("ZimmerTabelleLaden"));
-    Ladedienste::ZimmerTabelleLaden();
+    if (notieren(QStringLiteral("ZimmerTabelleLaden")))
+        Ladedienste::ZimmerTabelleLaden();
 }
 
 short AufzeichnendeLadedienste::ZusatzspaltenBelegt()
 {
-    notieren(QStringLiteral("ZusatzspaltenBelegt"));
+    if (!notieren(QStringLiteral("ZusatzspaltenBelegt")))
+        return {};
     return Ladedienste::ZusatzspaltenBelegt();
 }
 
 bool AufzeichnendeLadedienste::ZimVonBisFehlt()
 {
-    notieren(QStringLiteral("ZimVonBisFehlt"));
+    if (!notieren(QStringLiteral("ZimVonBisFehlt")))
+        return {};
     return Ladedienste::ZimVonBisFehlt();
 }
 
 void AufzeichnendeLadedienste::ZimVonBisSpeichern(short ersterRaum, short letzterRaum)
 {
-    notieren(QStringLiteral("ZimVonBisSpeichern(%1, %2)").arg(ersterRaum).arg(letzterRaum));
-    Ladedienste::ZimVonBisSpeichern(ersterRaum, letzterRaum);
+    if (notieren(QStringLiteral("ZimVonBisSpeichern(%1, %2)").arg(ersterRaum).arg(letzterRaum)))
+        Ladedienste::ZimVonBisSpeichern(ersterRaum, letzterRaum);
 }
 
 QString AufzeichnendeLadedienste::BeschriftungLesen(const QString &feld)
 {
-    notieren(QStringLiteral("BeschriftungLesen(%1)").arg(feld));
+    if (!notieren(QStringLiteral("BeschriftungLesen(%1)").arg(feld)))
+        return {};
     return Ladedienste::BeschriftungLesen(feld);
 }
 
@@ -143,74 +151,75 @@ int AufzeichnendeLadedienste::Beispieldatenschalter()
             zustand = QStringLiteral(" frmMain sichtbar");
     if (stavenor::MaskeGeladen)
         zustand += QStringLiteral(" Startfenster geladen");
-    notieren(QStringLiteral("Beispieldatenschalter") + zustand);
+    if (!notieren(QStringLiteral("Beispieldatenschalter") + zustand))
+        return {};
     return Ladedienste::Beispieldatenschalter();
 }
 
 void AufzeichnendeLadedienste::BemerkAdrAnlegen()
 {
-    notieren(QStringLiteral("BemerkAdrAnlegen"));
-    Ladedienste::BemerkAdrAnlegen();
+    if (notieren(QStringLiteral("BemerkAdrAnlegen")))
+        Ladedienste::BemerkAdrAnlegen();
 }
 
 void AufzeichnendeLadedienste::BlockbuchungFelderAnlegen(bool beispiel)
 {
-    notieren(QStringLiteral("BlockbuchungFelderAnlegen(%1)").arg(argument(beispiel)));
-    Ladedienste::BlockbuchungFelderAnlegen(beispiel);
+    if (notieren(QStringLiteral("BlockbuchungFelderAnlegen(%1)").arg(argument(beispiel))))
+        Ladedienste::BlockbuchungFelderAnlegen(beispiel);
 }
 
 void AufzeichnendeLadedienste::KategorieFeldAnlegen(bool beispiel)
 {
-    notieren(QStringLiteral("KategorieFeldAnlegen(%1)").arg(argument(beispiel)));
-    Ladedienste::KategorieFeldAnlegen(beispiel);
+    if (notieren(QStringLiteral("KategorieFeldAnlegen(%1)").arg(argument(beispiel))))
+        Ladedienste::KategorieFeldAnlegen(beispiel);
 }
 
 void AufzeichnendeLadedienste::ZahlartTabelleAnlegen(bool beispiel)
 {
-    notieren(QStringLiteral("ZahlartTabelleAnlegen(%1)").arg(argument(beispiel)));
-    Ladedienste::ZahlartTabelleAnlegen(beispiel);
+    if (notieren(QStringLiteral("ZahlartTabelleAnlegen(%1)").arg(argument(beispiel))))
+        Ladedienste::ZahlartTabelleAnlegen(beispiel);
 }
 
 void AufzeichnendeLadedienste::ParameterFelderAnlegen(bool beispiel)
 {
-    notieren(QStringLiteral("ParameterFelderAnlegen(%1)").arg(argument(beispiel)));
-    Ladedienste::ParameterFelderAnlegen(beispiel);
+    if (notieren(QStringLiteral("ParameterFelderAnlegen(%1)").arg(argument(beispiel))))
+        Ladedienste::ParameterFelderAnlegen(beispiel);
 }
 
 void AufzeichnendeLadedienste::ZahlartFeldAnlegen(bool beispiel)
 {
-    notieren(QStringLiteral("ZahlartFeldAnlegen(%1)").arg(argument(beispiel)));
-    Ladedienste::ZahlartFeldAnlegen(beispiel);
+    if (notieren(QStringLiteral("ZahlartFeldAnlegen(%1)").arg(argument(beispiel))))
+        Ladedienste::ZahlartFeldAnlegen(beispiel);
 }
 
 void AufzeichnendeLadedienste::StandardLandAnlegen()
 {
-    notieren(QStringLiteral("StandardLandAnlegen"));
-    Ladedienste::StandardLandAnlegen();
+    if (notieren(QStringLiteral("StandardLandAnlegen")))
+        Ladedienste::StandardLandAnlegen();
 }
 
 void AufzeichnendeLadedienste::SystemordnerAnlegen(const QString &name)
 {
-    notieren(QStringLiteral("SystemordnerAnlegen(%1)").arg(name));
-    Ladedienste::SystemordnerAnlegen(name);
+    if (notieren(QStringLiteral("SystemordnerAnlegen(%1)").arg(name)))
+        Ladedienste::SystemordnerAnlegen(name);
 }
 
 void AufzeichnendeLadedienste::ZusatzprogrammePrüfen(stavenor::Hauptfenster &fenster)
 {
-    notieren(QStringLiteral("ZusatzprogrammePrüfen"));
-    Ladedienste::ZusatzprogrammePrüfen(fenster);
+    if (notieren(QStringLiteral("ZusatzprogrammePrüfen")))
+        Ladedienste::ZusatzprogrammePrüfen(fenster);
 }
 
 void AufzeichnendeLadedienste::VorgabeZimmerEinlesen()
 {
-    notieren(QStringLiteral("VorgabeZimmerEinlesen"));
-    Ladedienste::VorgabeZimmerEinlesen();
+    if (notieren(QStringLiteral("VorgabeZimmerEinlesen")))
+        Ladedienste::VorgabeZimmerEinlesen();
 }
 
 void AufzeichnendeLadedienste::AngeboteBereinigen(const QString &datum, stavenor::Hauptfenster &fenster)
 {
-    notieren(QStringLiteral("AngeboteBereinigen(%1)").arg(datum));
-    Ladedienste::AngeboteBereinigen(datum, fenster);
+    if (notieren(QStringLiteral("AngeboteBereinigen(%1)").arg(datum)))
+        Ladedienste::AngeboteBereinigen(datum, fenster);
 }
 
 QString TestEndedienste::DatenSichern(const QString &art, bool ohneZugriffsMeldung)
@@ -235,6 +244,8 @@ void HauptfensterTest::SetUpTestSuite()
 {
     if (QFile::exists(vorlage().filePath(QStringLiteral("Lokal.mdb"))))
         return;
+    // The files are made with the password of a program folder's configuration.
+    testsupport::TestEnvironment umgebung;
     for (const QString &name : kDateien)
         ASSERT_TRUE(QFile::copy(testsupport::builtProgramFolder() + QLatin1Char('/') + name, vorlage().filePath(name)));
     plat::ScriptedAnswerer antworten;
@@ -279,6 +290,16 @@ void HauptfensterTest::TearDown()
     stavenor::HauptfensterNeuLaden = true;
     programmwerteZurücksetzen();
     stavenor::PlanbereichFabrikSetzen(nullptr);
+}
+
+void HauptfensterTest::beispieldateiMitRaucherspalte()
+{
+    plat::db::Database db =
+        plat::db::Database::open(env.file(QStringLiteral("Beispiel.mdb")), plat::db::passwordConnect());
+    plat::db::FieldDef raucher;
+    raucher.name = QStringLiteral("Raucher");
+    raucher.type = plat::db::dbInteger;
+    db.appendField(QStringLiteral("tbZimmernummern"), raucher);
 }
 
 stavenor::frmMain *HauptfensterTest::starten()

@@ -44,8 +44,8 @@ public:
 
     std::function<void(const QString &eintrag)> fehler;
     std::function<void()> nachParametern;
-    // Replaces the settings loader's result (the loader does not run).
-    std::optional<bool> parameterErgebnis;
+    // Steps recorded but not run (by the start of their entry).
+    QStringList übersprungen;
 
     bool ParameterEinlesen(stavenor::LoaderWindows &fenster) override;
     void ZimmerTabelleLaden() override;
@@ -67,7 +67,8 @@ public:
     void AngeboteBereinigen(const QString &datum, stavenor::Hauptfenster &fenster) override;
 
 private:
-    void notieren(const QString &eintrag);
+    // Records the entry; false when the step is not to run.
+    bool notieren(const QString &eintrag);
     QStringList &aufrufe_;
 };
 
@@ -97,6 +98,10 @@ protected:
     static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
+
+    // Gives the test's copy of the sample file the rooms' smoker column,
+    // which the room list reads and the sample file's own schema lacks.
+    void beispieldateiMitRaucherspalte();
 
     // Loads the main window the way the program does: the start window
     // loads it through the window factory. Returns the loaded window, or
