@@ -12,6 +12,7 @@
 #include "main/startup/programmstart.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/standardwerte.h"
+#include "main/startup/verknuepfungen.h"
 #include "platform/core/settingsstore.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -270,19 +271,24 @@ void HauptfensterTest::SetUpTestSuite()
 void HauptfensterTest::SetUp()
 {
     programmwerteZurücksetzen();
-    for (const QString &name : kDateien)
+    for (const QString &name : kDateien) {
+        QFile::remove(env.file(name));
         ASSERT_TRUE(QFile::copy(vorlage().filePath(name), env.file(name)));
+    }
     plat::saveSetting(stavenor::kAnwendung, stavenor::kAbschnitt, QStringLiteral("Pfad"),
                       env.file(QStringLiteral("Stavenor.mdb")));
     plat::saveSetting(stavenor::kAnwendung, stavenor::kAbschnitt, QStringLiteral("Zentral"),
                       env.file(QStringLiteral("Zentral.mdb")));
     plat::saveSetting(stavenor::kAnwendung, stavenor::kAbschnitt, QStringLiteral("BeispielPfad"),
                       env.file(QStringLiteral("Beispiel.mdb")));
+    // The schema steps linked the prepared front end to the prepared files.
+    stavenor::AlleVerknüpfungenErneuern(env.file(QStringLiteral("Stavenor.mdb")), env.file(QStringLiteral("Zentral.mdb")));
+    ASSERT_TRUE(antworten.records().isEmpty());
     stavenor::PlanbereichFabrikSetzen([this](QWidget *eltern) -> std::unique_ptr<stavenor::Planbereich> {
         return std::make_unique<AufzeichnenderPlan>(stavenor::PlanStandinErzeugen(eltern), aufrufe, feiertag);
     });
     stavenor::HauptfensterFabrikSetzen(
-        [this]() -> stavenor::Hauptfenster * { return new stavenor::frmMain(lade, ende); });
+        [this]() -> stavenor::Hauptfenster * { return new stavenor::frmMain(lade, *endedienste); });
 }
 
 void HauptfensterTest::TearDown()

@@ -92,6 +92,8 @@ protected:
     QStringList aufrufe;
     AufzeichnendeLadedienste lade{aufrufe};
     TestEndedienste ende;
+    // The exit's services the windows are built with.
+    stavenor::Endedienste *endedienste = &ende;
     // Set by the plan area's procedures: the holiday name they give.
     QString feiertag;
 
