@@ -59,21 +59,22 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
 {
     const struct {
         const char *binary;
+        QStringList arguments; // Feltrix without an argument ends at once
         const char *caption;
         bool datenbanken;    // needs its data files set up
         const char *answers; // Stavenor's first start asks whether to look at the sample data
         int dialogs;
     } programs[] = {
-        {"Stavenor", "Stavenor", true, "Nein\n", 1},
-        {"adress", "Adressverwaltung Version 4.01", false, "", 0},
-        {"Talverin", "Blockbuchungen Version 4.05", false, "", 0},
-        {"Feltrix", "Update der Datenbank Version 4.06", false, "", 0},
+        {"Stavenor", {}, "Stavenor", true, "Nein\n", 1},
+        {"adress", {}, "Adressverwaltung Version 4.01", false, "", 0},
+        {"Talverin", {}, "Blockbuchungen Version 4.05", false, "", 0},
+        {"Feltrix", {"0"}, "Update der Datenbank Version 4.06", false, "", 0},
     };
     for (const auto &p : programs) {
         testsupport::TestEnvironment env;
         if (p.datenbanken)
             datenbankenEinrichten(env);
-        RunningProgram program(testsupport::builtProgramFolder() + "/" + p.binary, {}, p.answers);
+        RunningProgram program(testsupport::builtProgramFolder() + "/" + p.binary, p.arguments, p.answers);
         EXPECT_TRUE(program.waitForCaption(QString::fromUtf8(p.caption)))
             << p.binary << " showed " << captions(program.records()).join(" | ").toStdString();
         ASSERT_TRUE(program.close()) << p.binary;
