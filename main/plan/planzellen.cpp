@@ -37,7 +37,7 @@ bool gleicheFarbe(qint32 a, qint32 b)
 
 qint32 belegungsartFarbe(int art)
 {
-    return (art >= 0 && art < kBelegungsarten) ? BelegungsartFarben[size_t(art)] : UnbekannteBelegungsartFarbe();
+    return (art >= 1 && art <= 8) ? BelegungsartFarben[size_t(art)] : UnbekannteBelegungsartFarbe();
 }
 
 } // namespace
@@ -129,8 +129,8 @@ void subMarkierenWochenenden(PlanAnsicht &a)
     const QDate S = AnzeigeStart.date();
     const qint32 hintergrund = BelegungsartFarben[0];
     // The first row decides each column; the rows below take it over.
-    std::vector<qint32> farben(size_t(T));
-    std::vector<QString> texte(size_t(T));
+    std::vector<qint32> farben(static_cast<size_t>(T));
+    std::vector<QString> texte(static_cast<size_t>(T));
     for (int d = 0; d < T; ++d) {
         const QDate tag = S.addDays(d);
         const int wochentag = plat::Weekday(tag);
@@ -172,7 +172,7 @@ void subMarkieren(PlanAnsicht &a, const PlanReservierung &r)
 {
     const int n = AnzahlZimmer;
     const int T = a.Tage;
-    if (T <= 0 || !r.dtmVon.isValid() || !r.dtmBis.isValid())
+    if (T <= 0 || !r.dtmVon.isValid() || !r.dtmBis.isValid() || !AnzeigeStart.isValid())
         return;
     if (!r.bGelöscht && r.ZiNr > n)
         return;
@@ -189,8 +189,7 @@ void subMarkieren(PlanAnsicht &a, const PlanReservierung &r)
                                : basis + T - 1;
     const bool ersteNachtGetönt = r.dtmVon.date() >= S;
 
-    qint32 farbe = (r.ArtBekannt && r.intArt >= 1 && r.intArt <= 8) ? BelegungsartFarben[size_t(r.intArt)]
-                                                                       : UnbekannteBelegungsartFarbe();
+    qint32 farbe = r.ArtBekannt ? belegungsartFarbe(r.intArt) : UnbekannteBelegungsartFarbe();
     if (TeilbelegtVorhanden && r.BElegDiff > 0)
         farbe = TeilbelegtFarbe;
     const qint32 getönt = FarbeVerschieben(farbe, short(ErsterTagDifferenz));

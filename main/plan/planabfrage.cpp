@@ -1,0 +1,201 @@
+// The plan's period query and the repaint with its result.
+#include "main/plan/planabfrage.h"
+
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/vbrt.h"
+#include "platform/db/recordset.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <cmath>
+
+namespace stavenor {
+
+namespace {
+
+// How long a longest stay read from all reservations is trusted, in
+// milliseconds: the interval of the plan's refresh timer.
+constexpr qint64 kAufenthaltGültigMs = 60000;
+
+struct LängsterAufenthalt {
+    qint64 Tage = 0;
+    qint64 HöchsteID = 0;
+    qint64 Änderungen = -1; // total_changes() of the connection when read
+    QElapsedTimer Gelesen;
+};
+
+QHash<QString, LängsterAufenthalt> &aufenthalte()
+{
+    static QHash<QString, LängsterAufenthalt> a;
+    return a;
+}
+
+qint64 tageAufrunden(const QVariant &wert)
+{
+    if (wert.isNull())
+        return 0;
+    const double tage = std::ceil(wert.toDouble());
+    return tage > 0 ? qint64(tage) : 0;
+}
+
+// The longest stay stored in db's tblBelegung, in whole days.
+qint64 längsterAufenthalt(plat::db::Database &db)
+{
+    LängsterAufenthalt &l = aufenthalte()[db.name()];
+    const qint64 änderungen = db.openRecordset(QStringLiteral("SELECT total_changes()")).value(0).toLongLong();
+    const bool ganz = l.Änderungen != änderungen || !l.Gelesen.isValid() || l.Gelesen.elapsed() > kAufenthaltGültigMs;
+    const QString abfrage = QStringLiteral(
+        "SELECT max(julianday(tblBelegung.Bis) - julianday(tblBelegung.Von)), max(tblBelegung.ID) FROM tblBelegung");
+    plat::db::Recordset rs = ganz ? db.openRecordset(abfrage)
+                                  : db.openRecordset(abfrage + QStringLiteral(" WHERE tblBelegung.ID > ?"),
+                                                     {l.HöchsteID});
+    const qint64 tage = tageAufrunden(rs.value(0));
+    const QVariant id = rs.value(1);
+    if (ganz) {
+        l.Tage = tage;
+        l.HöchsteID = id.toLongLong();
+        l.Änderungen = änderungen;
+        l.Gelesen.start();
+    } else {
+        l.Tage = std::max(l.Tage, tage);
+        if (!id.isNull())
+            l.HöchsteID = std::max(l.HöchsteID, id.toLongLong());
+    }
+    return l.Tage;
+}
+
+// The columns of the period query, in this order.
+enum Spalte {
+    sID,
+    sZimmernummer,
+    sVon,
+    sBis,
+    sGastID,
+    sKürzel,
+    sAnzahlGäste,
+    sGelöscht,
+    sChecked,
+    sIDAdressRechnung,
+    sBelegungsart,
+    sBelegungsID,
+    sBelegungsArtName,
+    sVorname,
+    sNachname,
+    sNeueNummer,
+    sDiff,
+};
+
+const QString &periodenabfrage()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.GastID, "
+        "tblBelegung.Kürzel, tblBelegung.AnzahlGäste, tblBelegung.Gelöscht, tblBelegung.Checked, "
+        "tblBelegung.IDAdressRechnung, tblBelegung.Belegungsart, tbBelegArten.BelegungsID, "
+        "tbBelegArten.BelegungsArt, Address.FirstName, Address.LastName, tbZimmernummern.NeueNummer, "
+        "tbZimmernummern.AnzahlGästeDefault - tblBelegung.AnzahlGäste AS Diff "
+        "FROM ((tblBelegung LEFT JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
+        "LEFT JOIN Address ON tblBelegung.GastID = Address.ID) "
+        "LEFT JOIN tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID "
+        "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ? "
+        "ORDER BY tblBelegung.ID");
+    return sql;
+}
+
+int zahl(const QVariant &wert)
+{
+    return wert.isNull() ? 0 : plat::CLng(wert);
+}
+
+bool wahr(const QVariant &wert)
+{
+    return !wert.isNull() && wert.toBool();
+}
+
+QString text(const QVariant &wert)
+{
+    return wert.isNull() ? QString() : wert.toString();
+}
+
+QDateTime datum(const QVariant &wert)
+{
+    if (wert.typeId() == QMetaType::QDateTime)
+        return wert.toDateTime();
+    if (wert.typeId() == QMetaType::QDate)
+        return QDateTime(wert.toDate(), QTime(0, 0));
+    throw plat::VbError(plat::err::TypeMismatch);
+}
+
+PlanReservierung reservierung(const plat::db::Recordset &rs)
+{
+    PlanReservierung r;
+    r.lnIdBelegung = zahl(rs.value(sID));
+    r.dtmVon = datum(rs.value(sVon));
+    r.dtmBis = datum(rs.value(sBis));
+    r.ZiNr = zahl(rs.value(sZimmernummer));
+    const QVariant art = rs.value(sBelegungsart);
+    r.ArtBekannt = !art.isNull() && !rs.value(sBelegungsID).isNull();
+    r.intArt = art.isNull() ? 0 : zahl(art);
+    r.bGelöscht = wahr(rs.value(sGelöscht));
+    r.Check = wahr(rs.value(sChecked));
+    r.BElegDiff = zahl(rs.value(sDiff));
+    r.sVorname = text(rs.value(sVorname));
+    r.sNachname = text(rs.value(sNachname));
+    r.SZimmerBez = text(rs.value(sNeueNummer));
+    r.lnIDAdresse = zahl(rs.value(sGastID));
+    r.lnIdAdrRechnung = zahl(rs.value(sIDAdressRechnung));
+    r.iAnzGaeste = zahl(rs.value(sAnzahlGäste));
+    r.sKuerzel = text(rs.value(sKürzel));
+    r.BAngebot = text(rs.value(sBelegungsArtName)).toLower() == QStringLiteral("angebot");
+    return r;
+}
+
+} // namespace
+
+std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const QDateTime &anfang, int tage,
+                                                  QString *fehler)
+{
+    const QDate start = anfang.date();
+    const QDateTime ende(start.addDays(tage), QTime(0, 0));
+    const QDateTime abreiseAb(start.addDays(-5), QTime(0, 0));
+    const QDateTime anreiseAb = abreiseAb.addDays(-längsterAufenthalt(db));
+    plat::db::Recordset rs = db.openRecordset(periodenabfrage(), {anreiseAb, ende, abreiseAb});
+    std::vector<PlanReservierung> liste;
+    liste.reserve(size_t(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext()) {
+        try {
+            liste.push_back(reservierung(rs));
+        } catch (const plat::VbError &e) {
+            if (fehler && fehler->isEmpty())
+                *fehler = e.description();
+        }
+    }
+    return liste;
+}
+
+void subReservierungen(PlanAnsicht &a, const QString &Anfang, int inttage)
+{
+    std::vector<PlanReservierung> liste;
+    QString zeilenfehler;
+    try {
+        liste = PlanBelegungenLesen(Hauptdatenbank, plat::CDate(Anfang), inttage, &zeilenfehler);
+    } catch (const plat::VbError &e) {
+        plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+        return;
+    }
+    subMarkierenWochenenden(a);
+    for (const PlanReservierung &r : liste)
+        subMarkieren(a, r);
+    MarkierungZeigen(a);
+    if (!zeilenfehler.isEmpty())
+        plat::msgBox(zeilenfehler, plat::vbInformation, FensterTitel);
+}
+
+void LängsteAufenthalteVergessen()
+{
+    aufenthalte().clear();
+}
+
+} // namespace stavenor

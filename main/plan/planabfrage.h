@@ -1,0 +1,53 @@
+// The reading of the reservations the plan shows: the query of a period on
+// the main database and the repaint of the grid with its result.
+//
+// The query is bounded on both sides, so that its cost grows with the days
+// and rooms shown and not with the reservations stored before or after the
+// period: a stay is read when it arrives on or before the period's end, leaves
+// on or after five days before its start, and arrives no earlier than that
+// day less the longest stay stored. The longest stay is kept per database
+// file and brought up to date at every reading: for reservations added since
+// (by their ID), and read anew from all reservations when this connection
+// wrote since, or when it is older than the plan's refresh interval (a stay
+// that another workstation made longer than every stored one shows within
+// that interval).
+//
+// Every reservation of the period is read: one without guest address, with a
+// booking type that tbBelegArten lacks, or with a room that the room table
+// lacks; empty flags count as False, empty names and short infos as empty
+// texts, an empty number of guests or guest difference as 0. The rows come
+// in ID order, so that of two reservations sharing a box the later one shows.
+#pragma once
+
+#include "main/plan/planzellen.h"
+#include "platform/db/database.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <vector>
+
+namespace stavenor {
+
+// The reservations that the plan paints for the period of `tage` days from
+// the date of `anfang`, in ID order, from `db` (the front end or the sample
+// file). `fehler`, when given, receives the description of the first row
+// that could not be read (the other rows are returned). Throws the engine's
+// errors when the query fails.
+std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const QDateTime &anfang, int tage,
+                                                  QString *fehler = nullptr);
+
+// subReservierungen: reads the reservations of the period of `inttage` days
+// from the date text `Anfang` on Hauptdatenbank, runs the clearing pass and
+// paints each of them (subMarkieren), then shows the pending marking again
+// (MarkierungZeigen). A failed query shows its description (information
+// icon, FensterTitel) before the clearing pass, so the boxes keep their last
+// picture; a row that cannot be read is shown the same way after all the
+// others are painted.
+void subReservierungen(PlanAnsicht &a, const QString &Anfang, int inttage);
+
+// Forgets the longest stays kept for the database files, so that the next
+// reading reads them anew.
+void LängsteAufenthalteVergessen();
+
+} // namespace stavenor

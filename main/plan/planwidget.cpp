@@ -1,0 +1,393 @@
+// The plan widget: drawing the model and the plan's mouse and control
+// handling.
+#include "main/plan/planwidget.h"
+
+#include "main/plan/planbeschriftung.h"
+#include "main/plan/plandarstellung.h"
+#include "main/plan/planscrollen.h"
+#include "main/plan/planwerte.h"
+#include "main/startup/programmwerte.h"
+#include "main/startup/zimmerliste.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolTip>
+
+namespace stavenor {
+
+namespace {
+
+const QString kScrollTooltip = QStringLiteral("Die Bildlaufleiste erhält mit 'Alt'  S den Fokus.");
+
+QColor farbe(qint32 vb)
+{
+    const QColor c = plat::colorFromVb(vb);
+    return c.isValid() ? c : QColor(Qt::lightGray);
+}
+
+qint32 textbreite(const QFont &schrift, const QString &text)
+{
+    return plat::pixelsToTwips(QFontMetrics(schrift).horizontalAdvance(text) + 2);
+}
+
+void fehlerZeigen(const plat::VbError &e)
+{
+    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+}
+
+// The hourglass while a period is drawn, the normal pointer afterwards.
+class Sanduhr {
+public:
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr()
+    {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+};
+
+} // namespace
+
+PlanWidget::PlanWidget(QWidget *eltern) : QWidget(eltern)
+{
+    setObjectName(QStringLiteral("Plan"));
+    setMouseTracking(true);
+    tagesschrift_ = font();
+    tagesschrift_.setPointSizeF(6);
+    markenschrift_ = font();
+    markenschrift_.setPointSizeF(7);
+    zimmerschrift_ = font();
+    zimmerschrift_.setPointSizeF(8);
+    a_.Monatsnamenbreite = [this](const QString &text) { return textbreite(markenschrift_, text); };
+    a_.Markenbreite = [this](const QString &text) { return textbreite(markenschrift_, text); };
+}
+
+PlanWidget::~PlanWidget() = default;
+
+qint32 PlanWidget::SUBSetLabels(int anzahlZimmer, HauptfensterGeometrie &g)
+{
+    short spalten = 0;
+    try {
+        spalten = ZusatzspaltenBelegt();
+    } catch (const plat::VbError &e) {
+        fehlerZeigen(e);
+    }
+    const qint32 länge = stavenor::SUBSetLabels(a_, anzahlZimmer, spalten, g);
+    update();
+    return länge;
+}
+
+qint32 PlanWidget::subGenTage(int anzahlZimmer, int anzahlTage, qint32 linienlänge, HauptfensterGeometrie &g)
+{
+    const qint32 rechts = stavenor::subGenTage(a_, anzahlZimmer, anzahlTage, linienlänge, g);
+    update();
+    return rechts;
+}
+
+void PlanWidget::subZeigeDatum(const QDateTime &start, int anzahlTage)
+{
+    {
+        Sanduhr sanduhr;
+        stavenor::subZeigeDatum(a_, start, anzahlTage);
+    }
+    update();
+}
+
+QString PlanWidget::FeiertagsName(const QDate &datum)
+{
+    return FeiertagAmTag(a_, datum);
+}
+
+void PlanWidget::AdressListeLaden() {}
+
+void PlanWidget::GeometrieÜbernehmen(const HauptfensterGeometrie &g)
+{
+    ursprung_ = Planrechteck(g);
+    PlanGeometrieÜbernehmen(a_, g);
+    anbinden();
+    if (letztesZimmer_ && a_.Felder.txtZählerScrollBar == QStringLiteral("0"))
+        a_.Felder.txtLetztesZimmer = letztesZimmer_->text();
+    update();
+}
+
+void PlanWidget::anbinden()
+{
+    if (angebunden_)
+        return;
+    QWidget *fenster = parentWidget() ? parentWidget() : nullptr;
+    if (!fenster)
+        return;
+    angebunden_ = true;
+    scroll_ = fenster->findChild<QScrollBar *>(QStringLiteral("VScroll1"));
+    erster_ = fenster->findChild<QAbstractButton *>(QStringLiteral("cmdErster"));
+    letzter_ = fenster->findChild<QAbstractButton *>(QStringLiteral("cmdLetzter"));
+    hilfe_ = fenster->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"));
+    rahmen_ = fenster->findChild<QGroupBox *>(QStringLiteral("fraBelegungsart"));
+    überschrift_ = fenster->findChild<QLabel *>(QStringLiteral("lbZimmerÜberschrift"));
+    letztesZimmer_ = fenster->findChild<QLineEdit *>(QStringLiteral("txtLetztesZimmer"));
+
+    if (scroll_) {
+        // Dragging the thumb acts when it is released.
+        scroll_->setTracking(false);
+        connect(scroll_, &QScrollBar::valueChanged, this, &PlanWidget::Scrollen);
+        auto *taste = new QShortcut(QKeySequence(QStringLiteral("Alt+S")), fenster);
+        taste->setObjectName(QStringLiteral("cmdScrollBar"));
+        connect(taste, &QShortcut::activated, this, [this] {
+            if (scroll_)
+                scroll_->setFocus();
+        });
+    }
+    if (erster_) {
+        erster_->setToolTip(kScrollTooltip);
+        connect(erster_, &QAbstractButton::clicked, this, [this] {
+            if (scroll_)
+                scroll_->setValue(0);
+        });
+    }
+    if (letzter_) {
+        letzter_->setToolTip(kScrollTooltip);
+        connect(letzter_, &QAbstractButton::clicked, this, [this] {
+            if (scroll_)
+                scroll_->setValue(ScrollMaximum);
+        });
+    }
+    for (QWidget *w : {static_cast<QWidget *>(rahmen_.data()), static_cast<QWidget *>(überschrift_.data())}) {
+        if (!w)
+            continue;
+        w->setToolTip(kBeschriftungTooltip);
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+void PlanWidget::Scrollen(int wert)
+{
+    try {
+        Sanduhr sanduhr;
+        if (VScrollÄndern(a_, wert))
+            letztesZimmerZurückgeben();
+    } catch (const plat::VbError &e) {
+        fehlerZeigen(e);
+    }
+    update();
+}
+
+void PlanWidget::letztesZimmerZurückgeben()
+{
+    if (letztesZimmer_)
+        letztesZimmer_->setText(a_.Felder.txtLetztesZimmer);
+}
+
+void PlanWidget::hilfeSetzen(const QString &text)
+{
+    if (hilfe_) {
+        QString zeilen = text;
+        zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (hilfe_->toPlainText() != zeilen)
+            hilfe_->setPlainText(zeilen);
+    }
+}
+
+// --- Coordinates ------------------------------------------------------------------
+
+QPoint PlanWidget::Pixel(qint32 x, qint32 y) const
+{
+    return QPoint(plat::twipsToPixels(x - ursprung_.Left), plat::twipsToPixels(y - ursprung_.Top));
+}
+
+QPoint PlanWidget::Twips(const QPoint &pixel) const
+{
+    return QPoint(plat::pixelsToTwips(pixel.x()) + ursprung_.Left, plat::pixelsToTwips(pixel.y()) + ursprung_.Top);
+}
+
+QRect PlanWidget::pixelRechteck(const Rechteck &r) const
+{
+    const QPoint lo = Pixel(r.Left, r.Top);
+    const QPoint ru = Pixel(r.Rechts(), r.Unten());
+    return QRect(lo, QSize(std::max(0, ru.x() - lo.x()), std::max(0, ru.y() - lo.y())));
+}
+
+int PlanWidget::ZimmerzeileBei(const QPoint &pixel) const
+{
+    for (size_t i = 1; i < a_.lblZimmerNr.size(); ++i) {
+        const PlanBeschriftung &l = a_.lblZimmerNr[i];
+        if (l.Sichtbar && pixelRechteck(l.Lage).contains(pixel))
+            return int(i);
+    }
+    return 0;
+}
+
+int PlanWidget::ZelleBeiPixel(const QPoint &pixel) const
+{
+    for (int k = int(a_.Zellen.size()) - 1; k >= 0; --k) {
+        const PlanZellbild &b = a_.Zellen[size_t(k)];
+        if (b.Sichtbar && pixelRechteck(b.Lage).contains(pixel))
+            return k;
+    }
+    return -1;
+}
+
+// --- Drawing ----------------------------------------------------------------------
+
+void PlanWidget::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    auto linie = [&](const Linie &l, qint32 f) {
+        p.setPen(QPen(farbe(f), 1));
+        p.drawLine(Pixel(l.X1, l.Y1), Pixel(l.X2, l.Y2));
+    };
+    auto text = [&](const PlanBeschriftung &b, const QFont &schrift, int ausrichtung) {
+        if (!b.Sichtbar || b.Text.isEmpty())
+            return;
+        p.setFont(schrift);
+        p.setPen(Qt::black);
+        p.drawText(pixelRechteck(b.Lage), ausrichtung | Qt::TextDontClip, b.Text);
+    };
+
+    for (const PlanBand &b : a_.shMonate)
+        if (b.Sichtbar)
+            p.fillRect(pixelRechteck(b.Lage), farbe(b.Farbe));
+    for (const PlanLinie &l : a_.linTag)
+        if (l.Sichtbar)
+            linie(l.Lage, l.Farbe);
+    if (!a_.Zellen.empty()) {
+        linie(a_.Vorlagen.Line1, kLinieNormal);
+        linie(a_.Vorlagen.Line2, kLinieNormal);
+        linie(a_.Vorlagen.Line3, kLinieNormal);
+    }
+    for (size_t w = 1; w < a_.linMonday.size(); ++w)
+        if (a_.linMonday[w].Sichtbar)
+            linie(a_.linMonday[w].Lage, kLinieNormal);
+
+    for (const PlanBeschriftung &b : a_.lblTagOben)
+        text(b, tagesschrift_, Qt::AlignLeft | Qt::AlignTop);
+    for (const PlanBeschriftung &b : a_.lblTagUnten)
+        text(b, tagesschrift_, Qt::AlignLeft | Qt::AlignTop);
+    for (const PlanBeschriftung &b : a_.lbMonat)
+        text(b, markenschrift_, Qt::AlignLeft | Qt::AlignTop);
+    for (size_t w = 1; w < a_.lblMonday.size(); ++w)
+        text(a_.lblMonday[w], markenschrift_, Qt::AlignLeft | Qt::AlignTop);
+
+    // Day boxes: the fill, then the border in the background colour, dotted
+    // for a checked-in stay.
+    for (const PlanZellbild &b : a_.Zellen) {
+        if (!b.Sichtbar)
+            continue;
+        const QRect r = pixelRechteck(b.Lage);
+        p.fillRect(r, farbe(b.Füllfarbe));
+        p.setPen(QPen(farbe(b.Randfarbe), 1, b.Gepunktet ? Qt::DotLine : Qt::SolidLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+
+    for (size_t i = 1; i < a_.lblZimmerNr.size(); ++i)
+        text(a_.lblZimmerNr[i], zimmerschrift_, Qt::AlignLeft | Qt::AlignVCenter);
+    for (const std::vector<PlanKasten> *spalte : {&a_.txtSpalte1, &a_.txtSpalte2}) {
+        for (const PlanKasten &k : *spalte) {
+            if (!k.Sichtbar)
+                continue;
+            const QRect r = pixelRechteck(k.Lage);
+            p.fillRect(r, farbe(k.Farbe));
+            p.setPen(QPen(palette().color(QPalette::Mid), 1));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setFont(zimmerschrift_);
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, k.Text);
+        }
+    }
+    for (size_t j = 1; j < a_.linTeilung.size(); ++j)
+        if (a_.linTeilung[j].Sichtbar)
+            linie(a_.linTeilung[j].Lage, a_.linTeilung[j].Farbe);
+}
+
+// --- Mouse ------------------------------------------------------------------------
+
+void PlanWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (const int zeile = ZimmerzeileBei(event->position().toPoint()))
+        hilfeSetzen(ZimmerHilfetext(zeile));
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlanWidget::mousePressEvent(QMouseEvent *event)
+{
+    gedrückteZeile_ = event->button() == Qt::LeftButton ? ZimmerzeileBei(event->position().toPoint()) : 0;
+    QWidget::mousePressEvent(event);
+}
+
+void PlanWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int zeile = gedrückteZeile_;
+    gedrückteZeile_ = 0;
+    if (event->button() == Qt::LeftButton && zeile != 0 && zeile == ZimmerzeileBei(event->position().toPoint())) {
+        try {
+            ZimmerKlick(a_, zeile);
+        } catch (const plat::VbError &e) {
+            fehlerZeigen(e);
+        }
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool PlanWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *hilfe = static_cast<QHelpEvent *>(event);
+        const QPoint punkt = hilfe->pos();
+        QString tip;
+        if (const int zeile = ZimmerzeileBei(punkt))
+            tip = a_.lblZimmerNr[size_t(zeile)].Tooltip;
+        for (const std::vector<PlanKasten> *spalte : {&a_.txtSpalte1, &a_.txtSpalte2})
+            for (const PlanKasten &k : *spalte)
+                if (k.Sichtbar && pixelRechteck(k.Lage).contains(punkt))
+                    tip = k.Tooltip;
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(hilfe->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+bool PlanWidget::eventFilter(QObject *objekt, QEvent *event)
+{
+    const bool rahmen = rahmen_ && objekt == rahmen_.data();
+    const bool überschrift = überschrift_ && objekt == überschrift_.data();
+    if (rahmen || überschrift) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
+            if (const std::optional<QString> neu = BeschriftungÄndern(rahmen ? QStringLiteral("F1")
+                                                                                 : QStringLiteral("F2"))) {
+                if (rahmen)
+                    rahmen_->setTitle(*neu);
+                else
+                    überschrift_->setText(*neu);
+            }
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove && rahmen)
+            hilfeSetzen(BelegungsartHilfetext(rahmen_->title()));
+    }
+    return QWidget::eventFilter(objekt, event);
+}
+
+std::unique_ptr<Planbereich> PlanWidgetErzeugen(QWidget *eltern)
+{
+    return std::make_unique<PlanWidget>(eltern);
+}
+
+} // namespace stavenor

@@ -1,0 +1,97 @@
+// The occupancy plan's widget: one custom-painted area of the main window
+// that draws the plan model (planzellen.h) in pixels, and the plan's side of
+// the window's controls: the room scroll bar and its two jump buttons, the
+// two captions the user renames with the right mouse button, and the help
+// area that a mouse movement over a room label or the booking-type frame
+// fills. Only shown day boxes and shown room labels take the mouse.
+#pragma once
+
+#include "main/plan/planbereich.h"
+#include "main/plan/planzellen.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollBar;
+
+namespace stavenor {
+
+class PlanWidget : public QWidget, public Planbereich {
+    Q_OBJECT
+public:
+    explicit PlanWidget(QWidget *eltern = nullptr);
+    ~PlanWidget() override;
+
+    // --- The plan area as the window's load calls it -------------------------
+    QWidget *Widget() override { return this; }
+    qint32 SUBSetLabels(int anzahlZimmer, HauptfensterGeometrie &g) override;
+    qint32 subGenTage(int anzahlZimmer, int anzahlTage, qint32 linienlänge, HauptfensterGeometrie &g) override;
+    // Shows the period with the hourglass pointer, then the normal one.
+    void subZeigeDatum(const QDateTime &start, int anzahlTage) override;
+    QString FeiertagsName(const QDate &datum) override;
+    // The address name list belongs to the hover details; nothing here.
+    void AdressListeLaden() override;
+    // Takes the window's final layout: the widget's origin, the scroll bar's
+    // place and the divider lines; finds the window's controls the plan
+    // works with (by their object names) on the first call.
+    void GeometrieÜbernehmen(const HauptfensterGeometrie &g) override;
+
+    // The plan model the widget draws.
+    PlanAnsicht &Ansicht() { return a_; }
+    const PlanAnsicht &Ansicht() const { return a_; }
+
+    // The room scroll bar's new value (its handling, then a repaint). Errors
+    // are shown with the information icon and FensterTitel.
+    void Scrollen(int wert);
+
+    // The widget pixel of a point of the window's client area in twips, and
+    // back.
+    QPoint Pixel(qint32 x, qint32 y) const;
+    QPoint Twips(const QPoint &pixel) const;
+    // The room row whose shown label lies at the widget pixel, 0 when none.
+    int ZimmerzeileBei(const QPoint &pixel) const;
+    // The shown day box at the widget pixel, -1 when none.
+    int ZelleBeiPixel(const QPoint &pixel) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    void anbinden();
+    void hilfeSetzen(const QString &text);
+    void letztesZimmerZurückgeben();
+    QRect pixelRechteck(const Rechteck &r) const;
+
+    PlanAnsicht a_;
+    Rechteck ursprung_;
+    bool angebunden_ = false;
+    int gedrückteZeile_ = 0;
+    QFont tagesschrift_;
+    QFont markenschrift_;
+    QFont zimmerschrift_;
+    QPointer<QScrollBar> scroll_;
+    QPointer<QAbstractButton> erster_;
+    QPointer<QAbstractButton> letzter_;
+    QPointer<QPlainTextEdit> hilfe_;
+    QPointer<QGroupBox> rahmen_;
+    QPointer<QLabel> überschrift_;
+    QPointer<QLineEdit> letztesZimmer_;
+};
+
+// The program's plan area as a child of `eltern`.
+std::unique_ptr<Planbereich> PlanWidgetErzeugen(QWidget *eltern);
+
+} // namespace stavenor
