@@ -16,9 +16,9 @@ TEST(Ziehversatz, RundetAufHundertstelUndSchneidetDannAb)
         qint32 x;
         int versatz;
     };
-    const Fall fälle[] = {{0, 0},      {124, 0},   {268, 0},   {269, 1},   {270, 1},  {539, 1},
-                          {540, 2},    {537, 1},   {538, 2},   {-100, 0},  {-268, 0}, {-269, -1},
-                          {-540, -2},  {-538, -2}, {-537, -1}, {27000, 100}};
+    const Fall fälle[] = {{0, 0},      {124, 0},   {268, 0},   {269, 1},   {270, 1},  {538, 1},
+                          {539, 2},    {540, 2},   {-100, 0},  {-268, 0},  {-269, -1}, {-538, -1},
+                          {-539, -2},  {27000, 100}};
     for (const Fall &f : fälle)
         EXPECT_EQ(Ziehversatz(f.x), f.versatz) << "X = " << f.x;
 }

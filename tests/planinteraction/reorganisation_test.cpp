@@ -1,0 +1,259 @@
+// The reorganisation: which reservations go, its questions, and the clean-up
+// of orphans and block-booking assignments that runs also after a Cancel.
+#include "main/plan/rechnungsobjekt.h"
+#include "main/plan/reorganisation.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/db/recordset.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+using namespace stavenor;
+
+namespace {
+
+class ReorganisationTest : public ::testing::Test {
+protected:
+    testsupport::TestEnvironment env;
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs dialoge{antworten};
+    ReorganisationDienste dienste;
+    int aktualisiert = 0;
+    int sicherungen = 0;
+    int adressen = 0;
+    QString sicherungsordner = QStringLiteral("/sicherungen/DB2024_12_12/");
+
+    void SetUp() override
+    {
+        FensterTitel = QStringLiteral("Pension Seeblick");
+        Hauptdatenbank = plat::db::Database::create(env.file(QStringLiteral("Lokal.mdb")));
+        for (const char *sql : {
+                 "CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Bis DATETIME, Gelöscht BOOLEAN)",
+                 "CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER, WannAngelegt DATETIME)",
+                 "CREATE TABLE tbRechnungen (ReNummer INTEGER PRIMARY KEY, ReZaehler INTEGER)",
+                 "CREATE TABLE tbRechnungen_zu_Posten (IDRechnung INTEGER, Reihenfolge INTEGER, IDPostenRe INTEGER, IDBelegung INTEGER)",
+                 "CREATE TABLE tbZahlung (IDZahlung INTEGER PRIMARY KEY, IdRechnung INTEGER, Betrag DOUBLE, IdBelegung INTEGER)",
+                 "CREATE TABLE WeitereGäste (ID_Gast INTEGER PRIMARY KEY, ID_Belegung INTEGER, Name TEXT)",
+                 "CREATE TABLE tbRePosten (IDRePosten INTEGER PRIMARY KEY, IDBelegung INTEGER, ArtikelPo TEXT)",
+             })
+            Hauptdatenbank.execute(QString::fromUtf8(sql));
+        dienste.sichern = [this] {
+            ++sicherungen;
+            return sicherungsordner;
+        };
+        dienste.aktualisieren = [this] { ++aktualisiert; };
+        dienste.adressenOhneBelegung = [this] { ++adressen; };
+        dienste.jetzt = [] { return QDateTime(QDate(2024, 12, 12), QTime(9, 0)); };
+    }
+    void TearDown() override { Hauptdatenbank.close(); }
+
+    void belegung(int id, const QVariant &bis, bool geparkt = false)
+    {
+        Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Bis, Gelöscht) VALUES (?, ?, ?)"),
+                               {id, bis, geparkt});
+    }
+    void ausführen(const QString &sql, const QVariantList &werte = {}) { Hauptdatenbank.execute(sql, werte); }
+    QList<qint64> spalte(const QString &sql)
+    {
+        QList<qint64> werte;
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(sql);
+        for (; !rs.eof(); rs.moveNext())
+            werte << (rs.value(0).isNull() ? -1 : rs.value(0).toLongLong());
+        return werte;
+    }
+    QList<qint64> reservierungen() { return spalte(QStringLiteral("SELECT ID FROM tblBelegung ORDER BY ID")); }
+};
+
+QDateTime tag(int j, int m, int t)
+{
+    return QDateTime(QDate(j, m, t), QTime());
+}
+
+} // namespace
+
+TEST(ReorganisationMonate, ZahlAmAnfangDerAntwortGeradeGerundet)
+{
+    struct Fall {
+        const char *antwort;
+        int monate;
+    };
+    const Fall fälle[] = {{"6", 6}, {" 12 Monate", 12}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"abc", 0}, {"0", 0}, {"-3", 0}, {"1 2", 12}};
+    for (const Fall &f : fälle)
+        EXPECT_EQ(ReorganisationMonate(QString::fromUtf8(f.antwort)), f.monate) << f.antwort;
+}
+
+TEST_F(ReorganisationTest, KalendermonateZählenNichtDieTage)
+{
+    belegung(1, tag(2024, 6, 30));
+    belegung(2, tag(2024, 7, 1));
+    belegung(3, tag(2023, 1, 5), true); // waiting position
+    belegung(4, QVariant());            // no departure
+    antworten.answerInput(QStringLiteral("6")).answer(plat::vbNo).answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbOK);
+    Reorganisation(dienste);
+    EXPECT_EQ(reservierungen(), (QList<qint64>{2, 4}));
+    const QStringList texte = antworten.messageTexts();
+    ASSERT_EQ(texte.size(), 4);
+    EXPECT_EQ(texte[1], QStringLiteral("Es werden nun alle Reservierungen und dazugehörige Daten gelöscht, die älter als 6 "
+                                       "Monate sind. Fortfahren?"));
+    EXPECT_EQ(texte[2], QStringLiteral("Es werden 2 Datensätze gelöscht. Vorgang fortsetzen?"));
+    EXPECT_EQ(antworten.messages()[2].title, QStringLiteral("Datenpflege"));
+    EXPECT_EQ(antworten.messages()[2].defaultButton, 2);
+    EXPECT_EQ(texte[3], QStringLiteral("Vorgang abgeschlossen"));
+    EXPECT_EQ(adressen, 1);
+    EXPECT_EQ(aktualisiert, 1);
+    EXPECT_EQ(sicherungen, 0);
+    ASSERT_FALSE(antworten.records().isEmpty());
+    EXPECT_EQ(antworten.records()[0].title, QStringLiteral("Löschen von alten Reservierungen"));
+    EXPECT_EQ(antworten.records()[0].proposed, QStringLiteral("6"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(ReorganisationTest, AbbruchBeiDerAnzahlBehältAllesRäumtAberAuf)
+{
+    belegung(1, tag(2024, 1, 10));
+    belegung(2, tag(2024, 11, 10));
+    ausführen(QStringLiteral("INSERT INTO WeitereGäste (ID_Belegung, Name) VALUES (99, 'Waise'), (2, 'Gast')"));
+    ausführen(QStringLiteral("INSERT INTO tbBlockbuchung VALUES (7, 2, NULL), (7, 2, NULL)"));
+    antworten.answerInput(QStringLiteral("6")).answer(plat::vbNo).answer(plat::vbYes).answer(plat::vbCancel);
+    Reorganisation(dienste);
+    EXPECT_EQ(reservierungen(), (QList<qint64>{1, 2}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT ID_Belegung FROM WeitereGäste")), (QList<qint64>{2}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDBelegung FROM tbBlockbuchung")), (QList<qint64>{2}));
+    EXPECT_EQ(adressen, 0);
+    EXPECT_EQ(aktualisiert, 1);
+    EXPECT_FALSE(Hauptdatenbank.inTransaction());
+}
+
+TEST_F(ReorganisationTest, OhneMonateOderMitAbbruchWirdNurAufgeräumt)
+{
+    struct Fall {
+        const char *name;
+        std::function<void(plat::ScriptedAnswerer &)> antworten;
+        int aktualisiert;
+    };
+    const Fall fälle[] = {
+        {"Eingabe abgebrochen", [](plat::ScriptedAnswerer &a) { a.cancelInput(); }, 0},
+        {"null Monate", [](plat::ScriptedAnswerer &a) { a.answerInput(QStringLiteral("0")); }, 0},
+        {"Sicherungsfrage abgebrochen",
+         [](plat::ScriptedAnswerer &a) { a.answerInput(QStringLiteral("6")).answer(plat::vbCancel); }, 1},
+        {"Fortfahren verneint",
+         [](plat::ScriptedAnswerer &a) { a.answerInput(QStringLiteral("6")).answer(plat::vbNo).answer(plat::vbNo); }, 1},
+    };
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.name);
+        ausführen(QStringLiteral("DELETE FROM tblBelegung"));
+        ausführen(QStringLiteral("DELETE FROM tbRePosten"));
+        belegung(1, tag(2020, 1, 1));
+        ausführen(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo) VALUES (1, 'bleibt'), (55, 'weg')"));
+        aktualisiert = 0;
+        antworten.clear();
+        f.antworten(antworten);
+        Reorganisation(dienste);
+        EXPECT_EQ(reservierungen(), (QList<qint64>{1}));
+        EXPECT_EQ(spalte(QStringLiteral("SELECT IDBelegung FROM tbRePosten")), (QList<qint64>{1}));
+        EXPECT_EQ(aktualisiert, f.aktualisiert);
+        EXPECT_FALSE(antworten.unexpected());
+    }
+}
+
+TEST_F(ReorganisationTest, SicherungZuerstUndIhrScheitern)
+{
+    belegung(1, tag(2020, 1, 1));
+    antworten.answerInput(QStringLiteral("6")).answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbNo);
+    Reorganisation(dienste);
+    EXPECT_EQ(sicherungen, 1);
+    EXPECT_EQ(antworten.messageTexts().value(1),
+              QStringLiteral("Die Daten wurden in folgendes Verzeichnis gesichert: /sicherungen/DB2024_12_12/"));
+    EXPECT_EQ(reservierungen(), (QList<qint64>{1}));
+
+    for (const QString &ergebnis : {QString(), QStringLiteral("Zugriff")}) {
+        antworten.clear();
+        sicherungsordner = ergebnis;
+        antworten.answerInput(QStringLiteral("6")).answer(plat::vbYes).answer(plat::vbYes).answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbOK);
+        Reorganisation(dienste);
+        EXPECT_EQ(antworten.messageTexts().value(1), QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden. "
+                                                                    "Möchten Sie den Vorgang trotzdem fortsetzen?"));
+        EXPECT_TRUE(reservierungen().isEmpty());
+        belegung(1, tag(2020, 1, 1));
+    }
+
+    antworten.clear();
+    antworten.answerInput(QStringLiteral("6")).answer(plat::vbYes).answer(plat::vbNo);
+    Reorganisation(dienste);
+    EXPECT_EQ(reservierungen(), (QList<qint64>{1}));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(ReorganisationTest, GeänderteAnzahlWirdNeuBestätigt)
+{
+    belegung(1, tag(2020, 1, 1));
+    belegung(2, tag(2024, 12, 1));
+    // While the count question waits, another workstation moves reservation
+    // 2's departure back so that it matches too.
+    int frage = 0;
+    struct Einschub : plat::ScriptedAnswerer {
+        std::function<void()> beiZählfrage;
+        int message(const plat::MessageRequest &r) override
+        {
+            if (r.text.startsWith(QStringLiteral("Es werden ")) && r.text.contains(QStringLiteral("Datensätze")) && beiZählfrage)
+                beiZählfrage();
+            return plat::ScriptedAnswerer::message(r);
+        }
+    } einschub;
+    plat::ScopedDialogs andere{einschub};
+    einschub.beiZählfrage = [&] {
+        if (++frage == 1)
+            ausführen(QStringLiteral("UPDATE tblBelegung SET Bis = ? WHERE ID = 2"), {tag(2021, 1, 1)});
+    };
+    einschub.answerInput(QStringLiteral("6")).answer(plat::vbNo).answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbOK).answer(plat::vbOK);
+    Reorganisation(dienste);
+    const QStringList texte = einschub.messageTexts();
+    ASSERT_GE(texte.size(), 4);
+    EXPECT_EQ(texte[2], QStringLiteral("Es werden 1 Datensätze gelöscht. Vorgang fortsetzen?"));
+    EXPECT_EQ(texte[3], QStringLiteral("Es werden 2 Datensätze gelöscht. Vorgang fortsetzen?"));
+    EXPECT_TRUE(reservierungen().isEmpty());
+    EXPECT_FALSE(einschub.unexpected());
+}
+
+TEST_F(ReorganisationTest, GespeicherteRechnungBehältZeilenPostenUndZahlung)
+{
+    // Reservation 5 is gone; invoice 300 was stored for it and paid.
+    belegung(1, tag(2024, 12, 1));
+    ausführen(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, ReZaehler) VALUES (300, 1)"));
+    ausführen(QStringLiteral("INSERT INTO tbRePosten (IDRePosten, IDBelegung, ArtikelPo) VALUES "
+                             "(10, 5, 'abgerechnet'), (11, 5, 'offen'), (12, 0, 'ohne Reservierung'), (13, NULL, 'leer')"));
+    ausführen(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten VALUES (300, 1, 10, 5), (400, 1, 11, 5), (0, 1, 12, 0), (401, 1, 13, NULL)"));
+    ausführen(QStringLiteral("INSERT INTO tbZahlung (IDZahlung, IdRechnung, Betrag, IdBelegung) VALUES "
+                             "(1, 300, 80, 5), (2, 0, 20, 5), (3, 0, 15, 0), (4, 0, 5, NULL)"));
+    VerwaisteDatenEntfernen(Hauptdatenbank);
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDRePosten FROM tbRePosten ORDER BY 1")), (QList<qint64>{10, 12, 13}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDRechnung FROM tbRechnungen_zu_Posten ORDER BY 1")), (QList<qint64>{0, 300, 401}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDZahlung FROM tbZahlung ORDER BY 1")), (QList<qint64>{1, 3, 4}));
+}
+
+TEST_F(ReorganisationTest, BlockbuchungenOhneDoppelteUndNurDieNeuesteZuordnung)
+{
+    belegung(1, tag(2024, 12, 1));
+    belegung(2, tag(2024, 12, 1));
+    belegung(3, tag(2024, 12, 1));
+    ausführen(QStringLiteral("INSERT INTO tbBlockbuchung VALUES (?, 1, ?), (?, 1, ?), (?, 1, ?), (?, 2, ?), (?, 2, ?), (?, 3, NULL), (?, NULL, NULL), (?, NULL, NULL)"),
+              {10, tag(2024, 1, 1), 11, tag(2024, 3, 1), 12, tag(2024, 2, 1), 20, tag(2024, 1, 1), 20, tag(2024, 1, 1), 30, 40, 41});
+    VerwaisteDatenEntfernen(Hauptdatenbank);
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = 1")), (QList<qint64>{11}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = 2")), (QList<qint64>{20}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = 3")), (QList<qint64>{30}));
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung IS NULL ORDER BY 1")),
+              (QList<qint64>{40, 41}));
+}
+
+TEST_F(ReorganisationTest, AlleBelegungenAufListenNenntDenGanzenBlock)
+{
+    ausführen(QStringLiteral("INSERT INTO tbBlockbuchung VALUES (?, 7, ?), (?, 3, ?), (?, 5, ?), (?, 9, ?), (?, 9, ?)"),
+              {1, tag(2024, 1, 1), 1, tag(2024, 1, 1), 1, tag(2024, 1, 1), 2, tag(2024, 1, 1), 1, tag(2024, 2, 1)});
+    clsRechnung &r = clsRechnung::Instanz();
+    EXPECT_EQ(r.AlleBelegungenAufListen(4, 0), QStringLiteral("4"));
+    EXPECT_EQ(r.AlleBelegungenAufListen(3, 0), QStringLiteral("3,5,7,9"));
+    // Reservation 9's newest assignment is to block 1.
+    EXPECT_EQ(r.AlleBelegungenAufListen(9, 0), QStringLiteral("3,5,7,9"));
+}
