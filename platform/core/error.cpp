@@ -66,6 +66,7 @@ QString VbError::standardDescription(int number)
         {3356, QStringLiteral("Die Datenbank wurde von einem anderen Benutzer exklusiv geöffnet.")},
         {3420, QStringLiteral("Objekt ungültig oder nicht mehr festgelegt.")},
         {3421, QStringLiteral("Datentypkonvertierungsfehler.")},
+        {-2147024882, QStringLiteral("Nicht genügend Arbeitsspeicher.")},
     };
     auto it = texts.constFind(number);
     return it != texts.constEnd() ? *it : QStringLiteral("Anwendungs- oder objektdefinierter Fehler");

@@ -80,6 +80,8 @@ constexpr int AmbiguousField = 3079;
 constexpr int InvalidOperation = 3219;
 constexpr int ObjectInvalid = 3420;
 constexpr int TextAfterStatement = 3142;
+// The engine ran out of memory (E_OUTOFMEMORY as a signed 32-bit number).
+constexpr int OutOfMemory = -2147024882;
 } // namespace err
 
 } // namespace plat

@@ -22,11 +22,14 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <new>
 
 namespace plat::db {
 
 namespace {
 
+// How long SQLite waits for another process's lock before a statement fails;
+// VELMORA_BUSY_TIMEOUT_MS replaces it (see database.h).
 constexpr int kBusyTimeoutMs = 10000;
 // After SQLite's own wait, a statement outside a transaction is tried again
 // this often before the lock counts as an error.
@@ -80,7 +83,24 @@ QString sqliteMessage(sqlite3 *db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
+bool isOutOfMemory(int rc)
+{
+    return (rc & 0xff) == SQLITE_NOMEM || rc == SQLITE_IOERR_NOMEM;
+}
+
+int busyTimeoutFromEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VELMORA_BUSY_TIMEOUT_MS", &ok);
+    return ok && ms >= 0 ? ms : kBusyTimeoutMs;
+}
+
 } // namespace
+
+void detail::outOfMemory()
+{
+    throw VbError(err::OutOfMemory);
+}
 
 // --- Names and connect texts ---------------------------------------------------
 
@@ -166,6 +186,7 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
     std::shared_ptr<Connection> c(new Connection());
     c->path_ = path;
     c->password_ = parts.value(QStringLiteral("PWD"));
+    c->busyTimeoutMs_ = busyTimeoutFromEnvironment();
     const QByteArray file = QFile::encodeName(path);
     // A connection belongs to the thread that opened it; SQLite's per-call
     // locking is not needed.
@@ -175,10 +196,15 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
         const QString msg = sqliteMessage(c->db_);
         sqlite3_close_v2(c->db_);
         c->db_ = nullptr;
-        if (create)
+        if (create && !isOutOfMemory(rc))
             throw VbError(err::InvalidPath);
         throw errorFor(rc, msg);
     }
+    auto discard = [&] {
+        c->close();
+        if (create)
+            QFile::remove(path);
+    };
     try {
         c->configure();
         if (create) {
@@ -190,13 +216,15 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
             }
         } else {
             c->verifyPassword();
+            c->upgradeRules(QStringLiteral("main"));
             c->loadLinks();
         }
+    } catch (const std::bad_alloc &) {
+        discard();
+        throw VbError(err::OutOfMemory);
     } catch (const VbError &e) {
         const int n = e.number();
-        c->close();
-        if (create)
-            QFile::remove(path);
+        discard();
         // A file SQLite cannot read is no database the engine knows.
         if (n == err::DatabaseDamaged || n == err::ReservedError)
             throw VbError(err::CannotOpen);
@@ -209,9 +237,11 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
 
 void Connection::configure()
 {
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     sqlite3_extended_result_codes(db_, 1);
-    registerSqlFunctions(db_);
+    const int rc = registerSqlFunctions(db_);
+    if (rc != SQLITE_OK)
+        fail(rc);
     exec(QStringLiteral("PRAGMA main.cache_size = %1").arg(kCacheSizeKiB));
     // The rollback journal keeps transactions over attached files atomic and
     // works on network shares; WAL does neither.
@@ -275,6 +305,8 @@ VbError Connection::errorFor(int rc, const QString &message)
         return VbError(number, VbError::standardDescription(number) + QStringLiteral(" (") + message + QLatin1Char(')'));
     };
     switch (rc) {
+    case SQLITE_IOERR_NOMEM:
+        return VbError(err::OutOfMemory);
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         return VbError(err::DuplicateKey);
@@ -282,6 +314,8 @@ VbError Connection::errorFor(int rc, const QString &message)
         return VbError(err::NullInKey);
     }
     switch (rc & 0xff) {
+    case SQLITE_NOMEM:
+        return VbError(err::OutOfMemory);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return VbError(err::RecordLocked);
@@ -785,26 +819,33 @@ int Connection::checkFile(const QString &file, const QString &table, QString *ac
         return err::CannotOpen;
     sqlite3 *db = nullptr;
     const QByteArray name = QFile::encodeName(file);
-    if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    const int opened = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (opened != SQLITE_OK) {
         sqlite3_close_v2(db);
-        return err::CannotOpen;
+        return isOutOfMemory(opened) ? err::OutOfMemory : err::CannotOpen;
     }
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, busyTimeoutMs_);
     int result = 0;
     QStringList tables;
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", -1, &stmt, nullptr) ==
-        SQLITE_OK) {
-        while (sqlite3_step(stmt) == SQLITE_ROW)
+    int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             tables.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
+        if (isOutOfMemory(rc))
+            result = err::OutOfMemory;
     } else {
-        result = err::CannotOpen;
+        result = isOutOfMemory(rc) ? err::OutOfMemory : err::CannotOpen;
     }
     sqlite3_finalize(stmt);
     if (!result && tables.contains(QStringLiteral("MSysPassword"))) {
         stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Salt, Iterations, Hash FROM MSysPassword", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW) {
+        rc = sqlite3_prepare_v2(db, "SELECT Salt, Iterations, Hash FROM MSysPassword", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(stmt);
+        if (isOutOfMemory(rc))
+            result = err::OutOfMemory;
+        if (rc == SQLITE_ROW) {
             PasswordHash h;
             h.salt = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
             h.iterations = sqlite3_column_int(stmt, 1);
@@ -845,10 +886,15 @@ QString Connection::attachFile(const QString &file, int &error)
         exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteName(schema)));
         exec(QStringLiteral("PRAGMA %1.cache_size = %2").arg(detail::quoteName(schema)).arg(kCacheSizeKiB));
     } catch (const VbError &e) {
+        if (e.number() == err::OutOfMemory)
+            throw;
         error = e.number() == err::DbFileNotFound ? err::DbFileNotFound : err::CannotOpen;
         return QString();
     }
     attached_.insert(canonical, schema);
+    // The linked file keeps its rules in its own triggers; a file of an older
+    // form gets them brought up to date as when it is opened itself.
+    upgradeRules(schema);
     return schema;
 }
 

@@ -96,6 +96,10 @@ struct Link {
     int error = 0;    // non-zero: the link cannot be reached (3024, 3031, 3049)
 };
 
+// Throws the engine's out-of-memory error; the functions of Database and
+// Recordset turn std::bad_alloc into it.
+[[noreturn]] void outOfMemory();
+
 } // namespace detail
 
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -162,6 +166,11 @@ public:
     const detail::SchemaCatalogue &catalogue(const QString &schema);
     // Creates the engine's system tables in main when the file lacks them.
     void ensureSystemTables();
+    // Brings the triggers of an engine-made file (main or an attached one) to
+    // the current form of the write rules and its stored values in line with
+    // them, and records that in the file; a file already current is only read.
+    // Left for a later open when the file is read-only or stays locked.
+    void upgradeRules(const QString &schema);
     void invalidateCatalogue();
 
     // --- Links --------------------------------------------------------------------------
@@ -180,6 +189,8 @@ public:
     int checkFile(const QString &file, const QString &table = QString(), QString *actualName = nullptr) const;
 
     const QString &password() const { return password_; }
+    // How long a statement waits for another process's lock (milliseconds).
+    int busyTimeoutMs() const { return busyTimeoutMs_; }
 
 private:
     Connection() = default;
@@ -196,6 +207,7 @@ private:
     sqlite3 *db_ = nullptr;
     QString path_;
     QString password_;
+    int busyTimeoutMs_ = 0;
     int attachCounter_ = 0;
     QHash<QString, QString> attached_; // canonical file -> schema
     QHash<QString, QString> linkTargets_; // folded link name -> replacement text

@@ -15,6 +15,8 @@
 
 #include <sqlite3.h>
 
+#include <new>
+
 namespace plat::db {
 
 Database::Database() = default;
@@ -38,13 +40,17 @@ Connection &open(const std::shared_ptr<Connection> &c)
 } // namespace
 
 Database Database::open(const QString &path, const QString &connect)
-{
+try {
     return Database(Connection::open(path, connect, false));
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 Database Database::create(const QString &path, const QString &connect)
-{
+try {
     return Database(Connection::open(path, connect, true));
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 bool Database::isOpen() const
@@ -64,11 +70,13 @@ QString Database::name() const
 }
 
 long long Database::execute(const QString &sql, const QVariantList &params)
-{
+try {
     Connection &c = plat::db::open(conn_);
     detail::Statement &st = c.prepare(sql, Connection::Execute);
     c.recordsAffected = c.run(st, params);
     return c.recordsAffected;
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 long long Database::recordsAffected() const
@@ -77,7 +85,7 @@ long long Database::recordsAffected() const
 }
 
 Recordset Database::openRecordset(const QString &source, const QVariantList &params)
-{
+try {
     Connection &c = plat::db::open(conn_);
     QString sql = source;
     const QList<detail::SqlToken> tokens = detail::tokenize(source);
@@ -86,21 +94,29 @@ Recordset Database::openRecordset(const QString &source, const QVariantList &par
                                 tokens[0].text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0)))
         sql = QStringLiteral("SELECT * FROM ") + detail::quoteName(tokens[0].text);
     return Recordset(c.query(sql, params));
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::beginTrans()
-{
+try {
     plat::db::open(conn_).beginTrans();
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::commitTrans()
-{
+try {
     plat::db::open(conn_).commitTrans();
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::rollback()
-{
+try {
     plat::db::open(conn_).rollback();
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 bool Database::inTransaction() const
@@ -111,7 +127,7 @@ bool Database::inTransaction() const
 // --- Links ---------------------------------------------------------------------------
 
 void Database::createLink(const QString &name, const QString &connect, const QString &sourceTable)
-{
+try {
     Connection &c = plat::db::open(conn_);
     if (name.trimmed().isEmpty() || sourceTable.trimmed().isEmpty())
         throw VbError(err::InvalidProcedureCall);
@@ -126,10 +142,12 @@ void Database::createLink(const QString &name, const QString &connect, const QSt
                {name, storedLinkConnect(connect), sourceTable});
     });
     c.loadLinks();
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::refreshLink(const QString &name, const QString &connect)
-{
+try {
     Connection &c = plat::db::open(conn_);
     const detail::Link *link = c.findLinkExact(name);
     if (!link)
@@ -141,24 +159,30 @@ void Database::refreshLink(const QString &name, const QString &connect)
         throw VbError(error);
     c.exec(QStringLiteral("UPDATE main.MSysLinks SET Connect = ? WHERE Name = ?"), {storedLinkConnect(connect), name});
     c.loadLinks();
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 QString Database::linkConnect(const QString &name) const
-{
+try {
     Connection &c = plat::db::open(conn_);
     if (const detail::Link *l = c.findLink(name))
         return l->connect;
     if (tableExists(name))
         return QString();
     throw VbError(err::ItemNotFound);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 QString Database::linkFile(const QString &name) const
-{
+try {
     Connection &c = plat::db::open(conn_);
     if (const detail::Link *l = c.findLink(name))
         return l->file;
     throw VbError(err::ItemNotFound);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 // --- Maintenance -------------------------------------------------------------------------
@@ -166,8 +190,9 @@ QString Database::linkFile(const QString &name) const
 namespace {
 
 // Copies the whole content of src into dest with the online backup API,
-// waiting while another connection holds a lock.
-void backup(sqlite3 *dest, sqlite3 *src)
+// waiting while another connection holds a lock (beyond SQLite's own wait,
+// twice the busy timeout).
+void backup(sqlite3 *dest, sqlite3 *src, int busyTimeoutMs)
 {
     sqlite3_backup *b = sqlite3_backup_init(dest, "main", src, "main");
     if (!b)
@@ -175,7 +200,7 @@ void backup(sqlite3 *dest, sqlite3 *src)
     int rc;
     int waited = 0;
     while ((rc = sqlite3_backup_step(b, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-        if (waited >= 20000)
+        if (waited >= 2 * busyTimeoutMs)
             break;
         sqlite3_sleep(50);
         waited += 50;
@@ -195,7 +220,7 @@ std::shared_ptr<Connection> openForMaintenance(const QString &path, const QStrin
 } // namespace
 
 void Database::repair(const QString &path, const QString &connect)
-{
+try {
     std::shared_ptr<Connection> c;
     try {
         c = openForMaintenance(path, connect);
@@ -214,20 +239,24 @@ void Database::repair(const QString &path, const QString &connect)
             throw;
         throw VbError(err::DatabaseDamaged);
     }
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::compact(const QString &source, const QString &target, const QString &connect)
-{
+try {
     std::shared_ptr<Connection> c = openForMaintenance(source, connect);
     if (QFileInfo::exists(target))
         throw VbError(err::DatabaseExists);
     if (!QFileInfo(target).absoluteDir().exists())
         throw VbError(err::InvalidPath);
     c->exec(QStringLiteral("VACUUM main INTO ?"), {QFileInfo(target).absoluteFilePath()});
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::copy(const QString &source, const QString &target, const QString &connect, bool failIfExists)
-{
+try {
     std::shared_ptr<Connection> src = openForMaintenance(source, connect);
     if (failIfExists && QFileInfo::exists(target))
         throw VbError(err::FileAlreadyExists);
@@ -240,12 +269,13 @@ void Database::copy(const QString &source, const QString &target, const QString 
     QFile::remove(temp);
     sqlite3 *dest = nullptr;
     const QByteArray name = QFile::encodeName(temp);
-    if (sqlite3_open_v2(name.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const int opened = sqlite3_open_v2(name.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (opened != SQLITE_OK) {
         sqlite3_close_v2(dest);
-        throw VbError(err::PathFileAccess);
+        throw VbError((opened & 0xff) == SQLITE_NOMEM ? err::OutOfMemory : err::PathFileAccess);
     }
     try {
-        backup(dest, src->handle());
+        backup(dest, src->handle(), src->busyTimeoutMs());
     } catch (...) {
         sqlite3_close_v2(dest);
         QFile::remove(temp);
@@ -260,13 +290,19 @@ void Database::copy(const QString &source, const QString &target, const QString 
         QFile::remove(temp);
         throw VbError(QFileInfo::exists(target) ? err::FileAlreadyExists : err::PathFileAccess);
     }
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::replaceContent(const QString &target, const QString &source, const QString &connect)
-{
+try {
     std::shared_ptr<Connection> src = openForMaintenance(source, connect);
     std::shared_ptr<Connection> dest = openForMaintenance(target, connect);
-    backup(dest->handle(), src->handle());
+    backup(dest->handle(), src->handle(), dest->busyTimeoutMs());
+    // A backup from an older engine brings its older triggers along.
+    dest->upgradeRules(QStringLiteral("main"));
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 // --- The password setting -----------------------------------------------------------------

@@ -6,6 +6,8 @@
 //
 // Every function reports failure by throwing plat::VbError with Jet's error
 // number and German description (numbers in plat::err, platform/core/error.h).
+// Running out of memory, in SQLite or in the layer, is err::OutOfMemory
+// (-2147024882, "Nicht genügend Arbeitsspeicher.") from any function.
 //
 // Connect texts have Jet's form: ";PWD=<password>" for a file, and for a link
 // ";DATABASE=<path>" (a bare file name is resolved against the folder of the
@@ -36,7 +38,18 @@
 //
 // Several workstations: the files use a rollback journal (never WAL) and a
 // busy timeout, so a second process waits for a writer instead of failing;
-// results are read into memory at once, so no cursor holds a lock.
+// results are read into memory at once, so no cursor holds a lock. The busy
+// timeout is 10 seconds; the environment variable VELMORA_BUSY_TIMEOUT_MS
+// (milliseconds, read when a connection is opened) replaces it, for tests;
+// the programs never set it.
+//
+// The write rules of a file (text sizes, "" refused, keys, Yes/No values)
+// live in the file as triggers, so that they hold for every statement and
+// process. Opening a file whose triggers are of an older form of the engine
+// writes them anew once (and stores False in its Yes/No fields that hold
+// Null); a file that is current is only read. A file that is read-only or
+// locked by another process beyond the busy timeout stays as it is until a
+// later open.
 #pragma once
 
 #include "platform/db/types.h"
@@ -141,7 +154,8 @@ public:
     // a table or link of that name exists (compared without regard to case).
     void createTable(const QString &table, const FieldDef &firstField);
     // Appends a field to a table of this file (Fields.Append); existing rows
-    // hold Null in it, or its default when it has a constant one. Throws 3265
+    // hold Null in it (False in a Yes/No field), or its default when it has a
+    // constant one. Throws 3265
     // for an unknown table, 3012 when a field of that name exists (without
     // regard to case).
     void appendField(const QString &table, const FieldDef &field);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 
 namespace plat::db {
 
@@ -299,14 +300,18 @@ int Recordset::fieldCount() const
 }
 
 QString Recordset::fieldName(int i) const
-{
+try {
     const RecordsetData &d = data(d_);
     return d.columns()[size_t(checkedColumn(d, i))].name;
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 int Recordset::fieldIndex(const QString &name) const
-{
+try {
     return columnByName(data(d_), name);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 int Recordset::fieldType(int i) const
@@ -316,7 +321,7 @@ int Recordset::fieldType(int i) const
 }
 
 Value Recordset::value(int i) const
-{
+try {
     const RecordsetData &d = data(d_);
     checkedColumn(d, i);
     if (d.mode != EditNone) {
@@ -324,18 +329,22 @@ Value Recordset::value(int i) const
         if (it != d.pending.constEnd())
             return *it;
         if (d.mode == EditAdd)
-            return Value();
+            return d.columns()[size_t(i)].jetType == dbBoolean ? Value(false) : Value();
     }
     requireCurrent(d);
     return d.cellValue(d.pos, i);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 Value Recordset::value(const QString &name) const
-{
+try {
     const int i = columnByName(data(d_), name);
     if (i < 0)
         throw VbError(err::ItemNotFound);
     return value(i);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Recordset::addNew()
@@ -358,7 +367,7 @@ void Recordset::edit()
 }
 
 void Recordset::setValue(int i, const Value &value)
-{
+try {
     RecordsetData &d = data(d_);
     checkedColumn(d, i);
     if (d.mode == EditNone)
@@ -367,6 +376,8 @@ void Recordset::setValue(int i, const Value &value)
     if (col.item < 0)
         throw VbError(err::NotUpdatable);
     QVariant v = col.jetType ? detail::toFieldValue(value, FieldType(col.jetType)) : value;
+    if (col.jetType == dbBoolean && v.isNull())
+        v = false; // a Yes/No field is never Null
     if (col.jetType == dbText && !v.isNull()) {
         loadTextSizes(d);
         const int size = d.textSizes[size_t(i)];
@@ -374,18 +385,22 @@ void Recordset::setValue(int i, const Value &value)
             throw VbError(err::FieldTooSmall);
     }
     d.pending.insert(i, v);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Recordset::setValue(const QString &name, const Value &value)
-{
+try {
     const int i = columnByName(data(d_), name);
     if (i < 0)
         throw VbError(err::ItemNotFound);
     setValue(i, value);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Recordset::update()
-{
+try {
     RecordsetData &d = data(d_);
     if (d.mode == EditNone)
         throw VbError(err::UpdateWithoutEdit);
@@ -463,6 +478,8 @@ void Recordset::update()
             d.pos = d.rows;
     }
     leaveEdit(d);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Recordset::cancelUpdate()
@@ -476,7 +493,7 @@ Recordset::EditMode Recordset::editMode() const
 }
 
 void Recordset::deleteRecord()
-{
+try {
     RecordsetData &d = data(d_);
     requireCurrent(d);
     if (!d.editable)
@@ -510,14 +527,18 @@ void Recordset::deleteRecord()
     else if (d.lastModified > d.pos)
         --d.lastModified;
     d.currentDeleted = true;
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Recordset::requery()
-{
+try {
     RecordsetData &d = data(d_);
     Connection &c = connectionOf(d);
     std::unique_ptr<RecordsetData> fresh = c.query(d.sql, d.params);
     d_ = std::move(fresh);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 } // namespace plat::db

@@ -74,22 +74,23 @@ public:
     // The field type of position i when it comes from a table field, else 0.
     int fieldType(int i) const;
     // The value of a field of the current row (see types.h for the types).
-    // During addNew/edit, a value set already is returned (Null for a field not
-    // set during addNew). Throw 3021 when there is no current row, 3167 when it
+    // During addNew/edit, a value set already is returned (for a field not set
+    // during addNew: False for Yes/No, Null for the others). Throw 3021 when there is no current row, 3167 when it
     // was deleted, 3265 for an unknown name or position.
     Value value(int i) const;
     Value value(const QString &name) const;
 
     // --- Changes -------------------------------------------------------------
 
-    // Starts a new row (AddNew): all fields Null until set; the new row is
-    // written by update(). Throws 3027 when the set cannot be edited.
+    // Starts a new row (AddNew): all fields Null until set, Yes/No fields
+    // False; the new row is written by update(). Throws 3027 when the set
+    // cannot be edited.
     void addNew();
     // Starts changing the current row (Edit). Throws 3021 without a current row,
     // 3027 when the set cannot be edited.
     void edit();
     // Sets a field of the row being added or edited; the value is converted to
-    // the field's type (3421 when it cannot be). Throws 3020 outside
+    // the field's type (3421 when it cannot be; Null becomes False for Yes/No). Throws 3020 outside
     // addNew/edit, 3265 for an unknown field, 3027 when the field is an
     // expression, 3163 when a text is longer than the field.
     void setValue(int i, const Value &value);

@@ -9,9 +9,12 @@
 //   - a text longer than its field's size:         3163
 //   - "" in a field that does not allow it:        3315
 //   - Null in a field of the primary index:        3058
-//   - Yes/No: any non-zero value is stored as -1
+//   - Yes/No: any non-zero value is stored as -1, Null as 0: the field is
+//     never Null, as in Jet
 //   - a key default ("GenUniqueID()"): a Null key gets the next number of the
 //     field's sequence, which stays above every number the field has held.
+// The form of these triggers has a version, kept in the file (MSysVersion);
+// opening a file of an older form writes its triggers anew.
 #include "platform/db/database.h"
 
 #include "platform/db/connection.h"
@@ -20,7 +23,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <new>
 
 namespace plat::db {
 
@@ -30,11 +36,15 @@ using detail::TableInfo;
 
 namespace {
 
+// The form of the triggers the engine writes: 1 (files without MSysVersion)
+// kept Null in Yes/No fields; 2 stores it as 0.
+constexpr int kRulesVersion = 2;
+
 const QStringList &systemTableNames()
 {
     static const QStringList names = {QStringLiteral("MSysFields"), QStringLiteral("MSysIndexes"),
                                       QStringLiteral("MSysLinks"), QStringLiteral("MSysPassword"),
-                                      QStringLiteral("MSysSequences")};
+                                      QStringLiteral("MSysSequences"), QStringLiteral("MSysVersion")};
     return names;
 }
 
@@ -88,7 +98,11 @@ QString columnDefinition(const FieldDef &f)
     QString def = quoteName(f.name) + QLatin1Char(' ') + detail::declaredType(f.type);
     if (isText(f.type))
         def += QStringLiteral(" COLLATE NOCASE");
-    const QString dflt = constantDefault(f.defaultValue, f.type);
+    QString dflt = constantDefault(f.defaultValue, f.type);
+    // A Yes/No field is never Null; the default spares new rows the trigger
+    // and gives the rows already there False when the field is appended.
+    if (dflt.isEmpty() && f.type == dbBoolean)
+        dflt = QStringLiteral("0");
     if (!dflt.isEmpty())
         def += QStringLiteral(" DEFAULT ") + dflt;
     return def;
@@ -147,9 +161,16 @@ void Connection::invalidateCatalogue()
 
 void Connection::ensureSystemTables()
 {
-    if (hasTable(QStringLiteral("main"), QStringLiteral("MSysFields")) &&
-        hasTable(QStringLiteral("main"), QStringLiteral("MSysSequences")))
+    const bool catalogued = hasTable(QStringLiteral("main"), QStringLiteral("MSysFields"));
+    if (catalogued && hasTable(QStringLiteral("main"), QStringLiteral("MSysSequences")))
         return;
+    if (!catalogued) {
+        // No table of this file has triggers yet: the ones to come are of
+        // the current form. A file that has them gets its marker from
+        // upgradeRules.
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS main.MSysVersion (Rules INTEGER NOT NULL)"));
+        exec(QStringLiteral("INSERT INTO main.MSysVersion (Rules) VALUES (?)"), {kRulesVersion});
+    }
     exec(QStringLiteral("CREATE TABLE IF NOT EXISTS main.MSysFields (TableName TEXT NOT NULL, FieldName TEXT NOT NULL, "
                         "Type INTEGER NOT NULL, Size INTEGER NOT NULL, AllowZeroLength INTEGER NOT NULL, "
                         "Required INTEGER NOT NULL, DefaultValue TEXT)"));
@@ -288,15 +309,25 @@ const SchemaCatalogue &Connection::catalogue(const QString &schema)
 
 namespace {
 
-// The triggers of a table, re-created from its catalogue entry.
-void writeTriggers(Connection &c, const TableInfo &t)
+// Drops the engine's triggers of a table.
+void dropTriggers(Connection &c, const QString &schema, const QString &table)
+{
+    const QString q = quoteName(schema);
+    for (const QVariantList &r :
+         c.rows(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'trigger' AND tbl_name = ? "
+                               "AND substr(name, 1, 4) = 'vel_'")
+                    .arg(q),
+                {table}))
+        c.exec(QStringLiteral("DROP TRIGGER %1.%2").arg(q, quoteName(r[0].toString())));
+}
+
+// The triggers of a table, re-created from its catalogue entry. Their bodies
+// name tables without a schema: SQLite resolves them in the trigger's file.
+void writeTriggers(Connection &c, const QString &schema, const TableInfo &t)
 {
     const QString table = t.def.name;
-    for (const QVariantList &r :
-         c.rows(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ? "
-                               "AND substr(name, 1, 4) = 'vel_'"),
-                {table}))
-        c.exec(QStringLiteral("DROP TRIGGER main.%1").arg(quoteName(r[0].toString())));
+    const QString qs = quoteName(schema);
+    dropTriggers(c, schema, table);
 
     QSet<QString> primaryFields;
     for (const IndexDef &idx : t.def.indexes)
@@ -325,7 +356,9 @@ void writeTriggers(Connection &c, const TableInfo &t)
     }
 
     const QString qt = quoteName(table);
-    auto name = [&](const QString &kind) { return quoteName(QStringLiteral("vel_%1_%2").arg(table, kind)); };
+    auto name = [&](const QString &kind) {
+        return qs + QLatin1Char('.') + quoteName(QStringLiteral("vel_%1_%2").arg(table, kind));
+    };
     auto checks = [&](const QStringList &nulls) {
         QStringList when, body;
         auto add = [&](const QStringList &conds, int number) {
@@ -342,25 +375,25 @@ void writeTriggers(Connection &c, const TableInfo &t)
     };
     const auto ins = checks(nullOnInsert);
     if (!ins.first.isEmpty())
-        c.exec(QStringLiteral("CREATE TRIGGER main.%1 BEFORE INSERT ON %2 WHEN %3 BEGIN %4 END")
+        c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 WHEN %3 BEGIN %4 END")
                    .arg(name(QStringLiteral("check_insert")), qt, ins.first, ins.second));
     const auto upd = checks(nullOnUpdate);
     if (!upd.first.isEmpty())
-        c.exec(QStringLiteral("CREATE TRIGGER main.%1 BEFORE UPDATE ON %2 WHEN %3 BEGIN %4 END")
+        c.exec(QStringLiteral("CREATE TRIGGER %1 BEFORE UPDATE ON %2 WHEN %3 BEGIN %4 END")
                    .arg(name(QStringLiteral("check_update")), qt, upd.first, upd.second));
 
     if (!booleans.isEmpty()) {
         QStringList when, sets, cols;
         for (const QString &b : booleans) {
             const QString qb = quoteName(b);
-            when << QStringLiteral("NEW.%1 NOT IN (0, -1)").arg(qb);
-            sets << QStringLiteral("%1 = CASE WHEN %1 IS NULL THEN NULL WHEN %1 = 0 THEN 0 ELSE -1 END").arg(qb);
+            when << QStringLiteral("NEW.%1 IS NULL OR NEW.%1 NOT IN (0, -1)").arg(qb);
+            sets << QStringLiteral("%1 = CASE WHEN %1 IS NULL OR %1 = 0 THEN 0 ELSE -1 END").arg(qb);
             cols << qb;
         }
         const QString body = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = NEW.rowid;").arg(qt, sets.join(QStringLiteral(", ")));
-        c.exec(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
+        c.exec(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN %3 BEGIN %4 END")
                    .arg(name(QStringLiteral("yesno_insert")), qt, when.join(QStringLiteral(" OR ")), body));
-        c.exec(QStringLiteral("CREATE TRIGGER main.%1 AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5 END")
+        c.exec(QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5 END")
                    .arg(name(QStringLiteral("yesno_update")), cols.join(QStringLiteral(", ")), qt,
                         when.join(QStringLiteral(" OR ")), body));
     }
@@ -369,15 +402,15 @@ void writeTriggers(Connection &c, const TableInfo &t)
     for (const FieldDef *f : keyDefaults) {
         const QString qf = quoteName(f->name);
         const QString where = QStringLiteral("TableName = %1 AND FieldName = %2").arg(literal(table), literal(f->name));
-        c.exec(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 WHEN NEW.%3 IS NULL BEGIN "
+        c.exec(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN NEW.%3 IS NULL BEGIN "
                               "UPDATE MSysSequences SET NextValue = NextValue + 1 WHERE %4; "
                               "UPDATE %2 SET %3 = (SELECT NextValue FROM MSysSequences WHERE %4) WHERE rowid = NEW.rowid; END")
                    .arg(name(QStringLiteral("key%1_fill").arg(k)), qt, qf, where));
         const QString follow = QStringLiteral("UPDATE MSysSequences SET NextValue = NEW.%1 WHERE %2 AND NextValue < NEW.%1;")
                                    .arg(qf, where);
-        c.exec(QStringLiteral("CREATE TRIGGER main.%1 AFTER INSERT ON %2 WHEN typeof(NEW.%3) = 'integer' BEGIN %4 END")
+        c.exec(QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 WHEN typeof(NEW.%3) = 'integer' BEGIN %4 END")
                    .arg(name(QStringLiteral("key%1_insert").arg(k)), qt, qf, follow));
-        c.exec(QStringLiteral("CREATE TRIGGER main.%1 AFTER UPDATE OF %3 ON %2 WHEN typeof(NEW.%3) = 'integer' BEGIN %4 END")
+        c.exec(QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %3 ON %2 WHEN typeof(NEW.%3) = 'integer' BEGIN %4 END")
                    .arg(name(QStringLiteral("key%1_update").arg(k)), qt, qf, follow));
         ++k;
     }
@@ -474,16 +507,68 @@ int fieldIndex(const TableInfo &t, const QString &field)
 void finishSchemaChange(Connection &c, const TableInfo &t)
 {
     writeCatalogue(c, t);
-    writeTriggers(c, t);
+    writeTriggers(c, QStringLiteral("main"), t);
     c.invalidateCatalogue();
+}
+
+// The trigger form a file records; 1 for files from before the record.
+int rulesVersion(Connection &c, const QString &schema)
+{
+    if (!c.hasTable(schema, QStringLiteral("MSysVersion")))
+        return 1;
+    return c.scalar(QStringLiteral("SELECT coalesce(max(Rules), 1) FROM %1.MSysVersion").arg(quoteName(schema))).toInt();
 }
 
 } // namespace
 
+// --- Bringing older files up to date ---------------------------------------------------
+
+void Connection::upgradeRules(const QString &schema)
+{
+    // A file that is current costs two reads of its schema table.
+    if (!hasTable(schema, QStringLiteral("MSysFields")) || rulesVersion(*this, schema) >= kRulesVersion)
+        return;
+    if (sqlite3_db_readonly(handle(), schema.toUtf8().constData()) == 1)
+        return;
+    const QString q = quoteName(schema);
+    try {
+        atomically([&] {
+            if (rulesVersion(*this, schema) >= kRulesVersion)
+                return; // another workstation was quicker
+            QSet<QString> catalogued;
+            for (const QVariantList &r : rows(QStringLiteral("SELECT DISTINCT TableName FROM %1.MSysFields").arg(q)))
+                catalogued.insert(foldedName(r[0].toString()));
+            const SchemaCatalogue cat = catalogue(schema);
+            for (const TableInfo &t : cat.tables) {
+                if (!catalogued.contains(foldedName(t.def.name)))
+                    continue; // a table the engine did not make has no triggers
+                // Values first, with no trigger in the way: a row that breaks
+                // a rule of another field must not stop the change.
+                dropTriggers(*this, schema, t.def.name);
+                for (const FieldDef &f : t.def.fields)
+                    if (f.type == dbBoolean)
+                        exec(QStringLiteral("UPDATE %1.%2 SET %3 = 0 WHERE %3 IS NULL")
+                                 .arg(q, quoteName(t.def.name), quoteName(f.name)));
+                writeTriggers(*this, schema, t);
+            }
+            exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.MSysVersion (Rules INTEGER NOT NULL)").arg(q));
+            exec(QStringLiteral("DELETE FROM %1.MSysVersion").arg(q));
+            exec(QStringLiteral("INSERT INTO %1.MSysVersion (Rules) VALUES (?)").arg(q), {kRulesVersion});
+        });
+    } catch (const VbError &e) {
+        // Locked by another workstation or not writable here: the next open
+        // tries again. The file works meanwhile, under its old triggers.
+        const int n = e.number();
+        if (n != err::RecordLocked && n != err::NotUpdatable && n != err::DiskFull && n != err::DbFileNotFound)
+            throw;
+    }
+    invalidateCatalogue();
+}
+
 // --- Enumeration -------------------------------------------------------------------------
 
 QList<TableDef> Database::tableDefs() const
-{
+try {
     Connection &c = connectionOf(*this);
     QList<TableDef> out;
     const SchemaCatalogue cat = c.catalogue(QStringLiteral("main"));
@@ -510,26 +595,32 @@ QList<TableDef> Database::tableDefs() const
         out.push_back(def);
     }
     return out;
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 QStringList Database::tableNames() const
-{
+try {
     QStringList names;
     for (const TableDef &t : tableDefs())
         names.push_back(t.name);
     return names;
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 TableDef Database::tableDef(const QString &name) const
-{
+try {
     for (const TableDef &t : tableDefs())
         if (sameName(t.name, name))
             return t;
     throw VbError(err::ItemNotFound);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 bool Database::tableExists(const QString &name) const
-{
+try {
     Connection &c = connectionOf(*this);
     if (c.findLink(name))
         return true;
@@ -543,12 +634,14 @@ bool Database::tableExists(const QString &name) const
                                   "COLLATE NOCASE"),
                    {name})
                 .isEmpty();
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 // --- Tables and fields -------------------------------------------------------------------
 
 void Database::createTable(const QString &table, const FieldDef &firstField)
-{
+try {
     Connection &c = connectionOf(*this);
     checkFieldName(table);
     checkFieldName(firstField.name);
@@ -568,10 +661,12 @@ void Database::createTable(const QString &table, const FieldDef &firstField)
             startSequence(c, table, f.name);
         finishSchemaChange(c, t);
     });
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::appendField(const QString &table, const FieldDef &field)
-{
+try {
     Connection &c = connectionOf(*this);
     TableInfo t = ownTable(c, table);
     checkFieldName(field.name);
@@ -589,10 +684,12 @@ void Database::appendField(const QString &table, const FieldDef &field)
             startSequence(c, t.def.name, f.name);
         finishSchemaChange(c, t);
     });
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::renameField(const QString &table, const QString &from, const QString &to)
-{
+try {
     Connection &c = connectionOf(*this);
     TableInfo t = ownTable(c, table);
     const int i = fieldIndex(t, from);
@@ -613,11 +710,7 @@ void Database::renameField(const QString &table, const QString &from, const QStr
     c.atomically([&] {
         c.ensureSystemTables();
         // Our triggers name the field; they are written anew below.
-        for (const QVariantList &r :
-             c.rows(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name = ? "
-                                   "AND substr(name, 1, 4) = 'vel_'"),
-                    {t.def.name}))
-            c.exec(QStringLiteral("DROP TRIGGER main.%1").arg(quoteName(r[0].toString())));
+        dropTriggers(c, QStringLiteral("main"), t.def.name);
         if (sameName(oldName, to)) {
             // SQLite sees the same column when only the ASCII case differs: go
             // over a temporary name.
@@ -634,10 +727,12 @@ void Database::renameField(const QString &table, const QString &from, const QStr
                {to, t.def.name, oldName});
         finishSchemaChange(c, t);
     });
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::changeFieldType(const QString &table, const QString &field, FieldType type, int size)
-{
+try {
     Connection &c = connectionOf(*this);
     TableInfo t = ownTable(c, table);
     const int i = fieldIndex(t, field);
@@ -685,13 +780,18 @@ void Database::changeFieldType(const QString &table, const QString &field, Field
                           Connection::Internal);
             for (const auto &p : converted)
                 c.run(st, {p.second, p.first});
+            // The rebuilt table has no triggers yet: a Yes/No field is never Null.
+            if (type == dbBoolean)
+                c.exec(QStringLiteral("UPDATE main.%1 SET %2 = 0 WHERE %2 IS NULL").arg(qt, quoteName(f.name)));
         }
         finishSchemaChange(c, t);
     });
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::setAllowZeroLength(const QString &table, const QString &field, bool allow)
-{
+try {
     Connection &c = connectionOf(*this);
     TableInfo t = ownTable(c, table);
     const int i = fieldIndex(t, field);
@@ -699,10 +799,12 @@ void Database::setAllowZeroLength(const QString &table, const QString &field, bo
         throw VbError(err::ItemNotFound);
     t.def.fields[i].allowZeroLength = allow;
     c.atomically([&] { finishSchemaChange(c, t); });
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::setDefaultValue(const QString &table, const QString &field, const QString &expression)
-{
+try {
     Connection &c = connectionOf(*this);
     TableInfo t = ownTable(c, table);
     const int i = fieldIndex(t, field);
@@ -718,10 +820,12 @@ void Database::setDefaultValue(const QString &table, const QString &field, const
             startSequence(c, t.def.name, t.def.fields[i].name);
         finishSchemaChange(c, t);
     });
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 void Database::createIndex(const QString &table, const IndexDef &index)
-{
+try {
     Connection &c = connectionOf(*this);
     TableInfo t = ownTable(c, table);
     if (index.fields.isEmpty() || index.name.trimmed().isEmpty())
@@ -767,6 +871,8 @@ void Database::createIndex(const QString &table, const IndexDef &index)
                         cols.join(QStringLiteral(", "))));
         finishSchemaChange(c, t);
     });
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
 }
 
 } // namespace plat::db

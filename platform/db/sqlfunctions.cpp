@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 #include <vector>
 
 namespace plat::db {
@@ -282,7 +283,7 @@ void deletePattern(void *p)
     delete static_cast<Pattern *>(p);
 }
 
-void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+void likeMatchFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     // like(pattern, text [, escape]) as SQLite calls it for "text LIKE pattern".
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
@@ -316,6 +317,16 @@ void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return;
     }
     sqlite3_result_int(ctx, matchPattern(*pattern, text, textLength) ? 1 : 0);
+}
+
+void likeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    // No exception may cross SQLite's C frames.
+    try {
+        likeMatchFunction(ctx, argc, argv);
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(ctx);
+    }
 }
 
 // --- Jet functions -----------------------------------------------------------
@@ -377,6 +388,8 @@ void formatFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         }
     } catch (const VbError &e) {
         resultError(ctx, e);
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(ctx);
     }
 }
 
@@ -391,6 +404,8 @@ void datediffFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_int64(ctx, plat::DateDiff(interval, a, b));
     } catch (const VbError &e) {
         resultError(ctx, e);
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(ctx);
     }
 }
 

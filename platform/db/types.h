@@ -32,6 +32,8 @@ enum FieldType : int {
 //                        write as that day at 00:00:00, a QTime as that time on
 //                        the zero date 1899-12-30)
 //   Text, Memo       <-> QString
+// A Yes/No field is never Null: Null written to it, or a row written without
+// it, stores False (0), by every statement and in every process.
 // Writing converts the value to the field's type: numbers and numeric texts to
 // the number types, any non-zero number (or true) to True for Yes/No, a
 // QDate/QDateTime or a date text ("dd.mm.yyyy[ hh:mm[:ss]]" or

@@ -1,9 +1,11 @@
 // Field types and values: what is written comes back with its type, Yes/No is
-// -1/0 in the file, dates are the stored text, and every refusal leaves the
-// row as it was.
+// -1/0 in the file and never Null, dates are the stored text, and every
+// refusal leaves the row as it was.
 #include "tests/db/dbfixture.h"
 
 #include <QDateTime>
+
+#include <functional>
 
 using namespace plat::db;
 using namespace dbtest;
@@ -44,11 +46,14 @@ TEST_F(Werte, jederTypKommtMitSeinemWertZurueck)
     EXPECT_EQ(rs.value(QStringLiteral("JaNein")), QVariant(true));
     rs.moveNext();
     for (int i = 0; i < rs.fieldCount(); ++i)
-        EXPECT_TRUE(rs.value(i).isNull()) << rs.fieldName(i).toStdString();
+        if (rs.fieldName(i) != QLatin1String("JaNein")) {
+            EXPECT_TRUE(rs.value(i).isNull()) << rs.fieldName(i).toStdString();
+        }
+    EXPECT_EQ(rs.value(QStringLiteral("JaNein")), QVariant(false));
 
     // The stored forms the other programs' SQL relies on.
-    EXPECT_EQ(column(db, QStringLiteral("SELECT typeof(JaNein) || ':' || JaNein FROM tblWerte WHERE JaNein IS NOT NULL")),
-              QStringList{QStringLiteral("integer:-1")});
+    EXPECT_EQ(column(db, QStringLiteral("SELECT typeof(JaNein) || ':' || JaNein FROM tblWerte ORDER BY rowid")),
+              (QStringList{QStringLiteral("integer:-1"), QStringLiteral("integer:0")}));
     EXPECT_EQ(column(db, QStringLiteral("SELECT '[' || Datum || ']' FROM tblWerte WHERE Datum IS NOT NULL")),
               QStringList{QStringLiteral("[2024-02-29 13:45:07]")});
 }
@@ -65,7 +70,7 @@ TEST_F(Werte, jaNeinSpeichertMinusEinsUndNullAuchAusSql)
               (QStringList{"-1", "-1", "-1", "-1", "0", "-1", "-1"}));
 }
 
-TEST_F(Werte, joinUeberJaNeinMitNachschlagetabelleUndSortierungNullWahrFalsch)
+TEST_F(Werte, joinUeberJaNeinMitNachschlagetabelleUndSortierungWahrVorFalsch)
 {
     db.createTable(QStringLiteral("TblHilfeDarstellung"), field(QStringLiteral("WahrNichtWahr"), dbBoolean));
     db.appendField(QStringLiteral("TblHilfeDarstellung"), field(QStringLiteral("Beschreibung"), dbText, 10));
@@ -74,9 +79,89 @@ TEST_F(Werte, joinUeberJaNeinMitNachschlagetabelleUndSortierungNullWahrFalsch)
                {false, true});
     EXPECT_EQ(column(db, QStringLiteral("SELECT h.Beschreibung FROM tblWerte w INNER JOIN TblHilfeDarstellung h "
                                         "ON w.JaNein = h.WahrNichtWahr ORDER BY w.Kurz")),
-              (QStringList{"Nein", "Ja", "Ja"}));
+              (QStringList{"Nein", "Ja", "Nein", "Ja"}));
     EXPECT_EQ(column(db, QStringLiteral("SELECT Kurz FROM tblWerte ORDER BY JaNein, Kurz")),
-              (QStringList{"c", "b", "d", "a"}));
+              (QStringList{"b", "d", "a", "c"}));
+}
+
+TEST_F(Werte, jaNeinIstNieNull)
+{
+    db.createTable(QStringLiteral("TblHilfeDarstellung"), field(QStringLiteral("WahrNichtWahr"), dbBoolean));
+    db.appendField(QStringLiteral("TblHilfeDarstellung"), field(QStringLiteral("Beschreibung"), dbText, 10));
+    db.execute(QStringLiteral("INSERT INTO TblHilfeDarstellung VALUES (-1, 'Ja'), (0, 'Nein')"));
+    db.execute(QStringLiteral("INSERT INTO tblWerte (Kurz, JaNein) VALUES ('wahr', -1)"));
+
+    // Every way a row can come to lack a value, each leaving a row tagged Kurz.
+    const struct {
+        const char *kurz;
+        std::function<void()> schreiben;
+    } cases[] = {
+        {"ohne", [&] { db.execute(QStringLiteral("INSERT INTO tblWerte (Kurz) VALUES ('ohne')")); }},
+        {"NULL", [&] { db.execute(QStringLiteral("INSERT INTO tblWerte (Kurz, JaNein) VALUES ('NULL', NULL)")); }},
+        {"gebunden", [&] { db.execute(QStringLiteral("INSERT INTO tblWerte (Kurz, JaNein) VALUES ('gebunden', ?)"), {QVariant()}); }},
+        {"Select",
+         [&] { db.execute(QStringLiteral("INSERT INTO tblWerte (Kurz, JaNein) SELECT 'Select', NULL FROM TblHilfeDarstellung "
+                                         "WHERE Beschreibung = 'Ja'")); }},
+        {"Update",
+         [&] {
+             db.execute(QStringLiteral("INSERT INTO tblWerte (Kurz, JaNein) VALUES ('Update', -1)"));
+             db.execute(QStringLiteral("UPDATE tblWerte SET JaNein = NULL WHERE Kurz = 'Update'"));
+         }},
+        {"AddNew",
+         [&] {
+             Recordset rs = db.openRecordset(QStringLiteral("tblWerte"));
+             rs.addNew();
+             EXPECT_EQ(rs.value(QStringLiteral("JaNein")), QVariant(false)); // before update
+             EXPECT_TRUE(rs.value(QStringLiteral("Gross")).isNull());
+             rs.setValue(QStringLiteral("Kurz"), QStringLiteral("AddNew"));
+             rs.update();
+             rs.moveToLastModified();
+             EXPECT_EQ(rs.value(QStringLiteral("JaNein")), QVariant(false));
+         }},
+        {"SetValue",
+         [&] {
+             Recordset rs = db.openRecordset(QStringLiteral("SELECT Kurz, JaNein FROM tblWerte WHERE Kurz = 'wahr'"));
+             rs.edit();
+             rs.setValue(QStringLiteral("JaNein"), QVariant());
+             EXPECT_EQ(rs.value(QStringLiteral("JaNein")), QVariant(false));
+             rs.update();
+             rs.addNew();
+             rs.setValue(QStringLiteral("Kurz"), QStringLiteral("SetValue"));
+             rs.setValue(QStringLiteral("JaNein"), QVariant());
+             rs.update();
+         }},
+    };
+    QStringList alle{QStringLiteral("wahr")};
+    for (const auto &c : cases) {
+        c.schreiben();
+        alle << QString::fromUtf8(c.kurz);
+        EXPECT_EQ(column(db, QStringLiteral("SELECT typeof(JaNein) || JaNein FROM tblWerte WHERE Kurz = ?"),
+                         {QString::fromUtf8(c.kurz)}),
+                  QStringList{"integer0"})
+            << c.kurz;
+        Recordset rs = db.openRecordset(QStringLiteral("SELECT JaNein FROM tblWerte WHERE Kurz = ?"), {QString::fromUtf8(c.kurz)});
+        EXPECT_EQ(rs.value(0), QVariant(false)) << c.kurz;
+    }
+    alle.sort();
+    // "wahr" was set to Null through the result set: it is False now, too.
+    QStringList gefunden = column(db, QStringLiteral("SELECT Kurz FROM tblWerte WHERE JaNein = 0"));
+    gefunden.sort();
+    EXPECT_EQ(gefunden, alle);
+    EXPECT_EQ(column(db, QStringLiteral("SELECT count(*) FROM tblWerte w INNER JOIN TblHilfeDarstellung h "
+                                        "ON w.JaNein = h.WahrNichtWahr WHERE h.Beschreibung = 'Nein'")),
+              QStringList{QString::number(alle.size())});
+}
+
+TEST_F(Werte, jaNeinFeldNachtraeglichIstFalsch)
+{
+    db.execute(QStringLiteral("INSERT INTO tblWerte (Kurz, Klein) VALUES ('a', 3), ('b', NULL), ('c', 0)"));
+    // Appended to rows that are there, and an Integer field turned into Yes/No.
+    db.appendField(QStringLiteral("tblWerte"), field(QStringLiteral("Neu"), dbBoolean));
+    db.changeFieldType(QStringLiteral("tblWerte"), QStringLiteral("Klein"), dbBoolean, 0);
+    EXPECT_EQ(column(db, QStringLiteral("SELECT Kurz || ':' || Neu || ':' || Klein FROM tblWerte ORDER BY Kurz")),
+              (QStringList{"a:0:-1", "b:0:0", "c:0:0"}));
+    db.execute(QStringLiteral("UPDATE tblWerte SET Klein = NULL, Neu = NULL WHERE Kurz = 'a'"));
+    EXPECT_EQ(column(db, QStringLiteral("SELECT count(*) FROM tblWerte WHERE Klein = 0 AND Neu = 0")), QStringList{"3"});
 }
 
 TEST_F(Werte, zuLangerTextWirdAbgewiesenUndNichtsGeschrieben)
