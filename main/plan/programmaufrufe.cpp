@@ -1,0 +1,177 @@
+// Programs and documents started from the plan's menu.
+#include "main/plan/programmaufrufe.h"
+
+#include "main/startup/angebotebereinigen.h"
+#include "main/startup/dateiexistiert.h"
+#include "main/startup/installation.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/programidentity.h"
+#include "platform/core/settingsstore.h"
+#include "platform/core/vbdate.h"
+#include "platform/ipc/programstarter.h"
+
+#include <QCursor>
+#include <QDate>
+#include <QGuiApplication>
+
+namespace stavenor {
+
+namespace {
+
+QString nummer()
+{
+    return QString::number(Installationsnummer);
+}
+
+void fehlerZeigen(const plat::VbError &e)
+{
+    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+}
+
+void starten(const QString &befehl)
+{
+    try {
+        plat::ipc::startProgram(befehl);
+    } catch (const plat::VbError &e) {
+        fehlerZeigen(e);
+    }
+}
+
+} // namespace
+
+QString ProgrammBefehl(const QString &datei, const QString &argumente)
+{
+    QString befehl = plat::programFolder() + QLatin1Char('\\') + datei;
+    if (!argumente.isEmpty())
+        befehl += QLatin1Char(' ') + argumente;
+    return befehl;
+}
+
+void DatenbankUpdateStarten(const std::function<void()> &schliessen)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    QGuiApplication::processEvents();
+    const int antwort = plat::msgBox(
+        QStringLiteral("Damit das Datenbankupdate ausgeführt werden kann, muss der Stavenor geschlossen werden. Der "
+                       "Stavenor muss ebenfalls auf alen Computern im Netzwerk geschlossen werden. ") +
+            QStringLiteral("Möchten Sie den Vorgang fortsetzen?"),
+        plat::vbOKCancel);
+    if (antwort != plat::vbOK) {
+        QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    try {
+        plat::ipc::startProgram(ProgrammBefehl(QStringLiteral("Feltrix.exe"), nummer()));
+    } catch (const plat::VbError &e) {
+        QGuiApplication::restoreOverrideCursor();
+        fehlerZeigen(e);
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (schliessen)
+        schliessen();
+}
+
+void AdressverwaltungStarten()
+{
+    const QString datei = ProgrammBefehl(QStringLiteral("adress.exe"));
+    if (DateiExistiert(datei))
+        plat::ipc::openDocument(datei);
+    else
+        plat::msgBox(QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."));
+}
+
+void StatistikStarten(Hauptfenster *fenster)
+{
+    if (AngeboteBereinigen(plat::CStr(QDate::currentDate()), fenster))
+        return;
+    try {
+        plat::ipc::startProgram(ProgrammBefehl(QStringLiteral("Quorrel.exe"), QStringLiteral("Instanz:") + nummer()));
+    } catch (const plat::VbError &e) {
+        if (e.number() == plat::err::FileNotFound)
+            plat::msgBox(QStringLiteral("Die Auswertung für das statistische Landesamt ist als Zusatzmodul erhältlich."),
+                         plat::vbExclamation, QStringLiteral("Zusatzmodule"));
+        else
+            fehlerZeigen(e);
+    }
+}
+
+QString LoaderDateiSuchen(const QString &bisher)
+{
+    const int antwort = plat::msgBox(
+        QStringLiteral("Die Datei 'Wendrip.exe' konnte nicht gefunden werden. Möchten Sie selber nach ihr suchen?"),
+        plat::vbYesNoCancel, QStringLiteral("Wendrip.exe suchen"));
+    if (antwort == plat::vbYes) {
+        plat::FileRequest r;
+        r.filter = QStringLiteral("Wendrip.exe (Wendrip.exe)|Wendrip.exe|");
+        const std::optional<QString> datei = plat::fileDialog(r);
+        if (!datei)
+            return bisher; // a cancelled dialog stores nothing
+        try {
+            plat::saveSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet"), *datei);
+        } catch (const plat::VbError &e) {
+            fehlerZeigen(e);
+        }
+        return *datei;
+    }
+    if (antwort == plat::vbNo)
+        plat::msgBox(QStringLiteral("Die Internetanwendung konnte nicht gestartet werden."), plat::vbExclamation);
+    return QString();
+}
+
+void InternetAuftrittStarten()
+{
+    try {
+        QString LoaderBefehl = plat::getSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet"));
+        if (LoaderBefehl.isEmpty()) {
+            LoaderBefehl = ProgrammBefehl(QStringLiteral("Wendrip.exe"), nummer());
+            plat::saveSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet"), LoaderBefehl);
+        }
+        const int fehler = plat::ipc::tryStartProgram(LoaderBefehl);
+        if (fehler == 0)
+            return;
+        plat::msgBox(QString::number(fehler));
+        if (fehler != plat::err::FileNotFound && fehler != 76) {
+            fehlerZeigen(plat::VbError(fehler));
+            return;
+        }
+        LoaderBefehl = LoaderDateiSuchen(LoaderBefehl);
+        if (!LoaderBefehl.isEmpty())
+            plat::ipc::startProgram(LoaderBefehl);
+    } catch (const plat::VbError &e) {
+        fehlerZeigen(e);
+    }
+}
+
+void PlanDruckprogrammStarten()
+{
+    starten(ProgrammBefehl(QStringLiteral("Drevmark.exe"), nummer()));
+}
+
+void DatenexportStarten()
+{
+    starten(ProgrammBefehl(QStringLiteral("Grumlak.exe")));
+}
+
+void DatenimportStarten()
+{
+    starten(ProgrammBefehl(QStringLiteral("Pelvad.exe")));
+}
+
+void HandbuchÖffnen()
+{
+    if (plat::ipc::openDocument(ProgrammBefehl(QStringLiteral("StavenorHandbuch.pdf"))) <= 32)
+        plat::msgBox(QStringLiteral("Das Handbuch benötigt das Programm  'Acrobat Reader'. Sie können das Programm "
+                                    "installieren, indem Sie die Installations CD des Radiridev in das") +
+                         QStringLiteral("CD Rom Laufwerk legen und auf 'Acrobat Reader installieren' klicken."),
+                     plat::vbExclamation);
+}
+
+void InternetHilfeÖffnen()
+{
+    plat::ipc::openDocument(ProgrammBefehl(QStringLiteral("index.html")));
+}
+
+} // namespace stavenor
