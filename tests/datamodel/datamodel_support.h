@@ -7,6 +7,7 @@
 #include "data/databasefiles.h"
 #include "data/katalog.h"
 #include "platform/db/database.h"
+#include "tests/support/shippedfolder.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>
@@ -19,33 +20,7 @@
 
 namespace datamodeltest {
 
-// A test program folder holding copies of the database files the build
-// shipped into the built program folder.
-class ShippedFolder {
-public:
-    ShippedFolder()
-    {
-        for (const QString &name : {data::kLokal, data::kZentral, data::kStavenor, data::kBeispiel, data::kFeiertag}) {
-            const QString ziel = env.file(name);
-            QFile::remove(ziel);
-            if (!QFile::copy(testsupport::builtProgramFolder() + QLatin1Char('/') + name, ziel))
-                ADD_FAILURE() << "shipped file missing: " << name.toStdString();
-            QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-
-    data::UpdatePfade pfade() const
-    {
-        data::UpdatePfade p;
-        p.zentral = env.file(data::kZentral);
-        p.quelldaten = env.file(data::kStavenor);
-        p.beispiel = env.file(data::kBeispiel);
-        p.lokal = env.file(data::kLokal);
-        return p;
-    }
-
-    testsupport::TestEnvironment env;
-};
+using testsupport::ShippedFolder;
 
 inline plat::db::Database oeffnen(const QString &pfad)
 {

@@ -9,6 +9,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/shippedfolder.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>
@@ -95,32 +96,7 @@ inline int anzahl(plat::db::Database &db, const QString &tabelle)
     return db.openRecordset(QStringLiteral("SELECT count(*) FROM ") + tabelle).value(0).toInt();
 }
 
-// A program folder with copies of the database files the build shipped.
-class ShippedFolder {
-public:
-    ShippedFolder()
-    {
-        for (const QString &name : {data::kLokal, data::kZentral, data::kStavenor, data::kBeispiel, data::kFeiertag}) {
-            const QString ziel = env.file(name);
-            QFile::remove(ziel);
-            if (!QFile::copy(testsupport::builtProgramFolder() + QLatin1Char('/') + name, ziel))
-                ADD_FAILURE() << "shipped file missing: " << name.toStdString();
-            QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        }
-    }
-
-    data::UpdatePfade pfade() const
-    {
-        data::UpdatePfade p;
-        p.zentral = env.file(data::kZentral);
-        p.quelldaten = env.file(data::kStavenor);
-        p.beispiel = env.file(data::kBeispiel);
-        p.lokal = env.file(data::kLokal);
-        return p;
-    }
-
-    testsupport::TestEnvironment env;
-};
+using testsupport::ShippedFolder;
 
 // Everything a file holds: each table (links excluded) with its fields,
 // indexes and rows, tables sorted by name, rows sorted; to show that a run
