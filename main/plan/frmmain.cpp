@@ -124,6 +124,10 @@ frmMain::frmMain(Ladedienste &lade, Endedienste &ende)
     : lade_(lade), ende_(ende), wege_(std::make_unique<Fensterwege>(*this))
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The design's sizes were made for 8-point text.
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
     menüAnlegen();
     steuerelementeAnlegen();
     geometrieAnwenden();
