@@ -1,0 +1,98 @@
+// What stands in for the windows of later modules that the plan opens: the
+// quick address search, the invoice window, the payment window, the address
+// account, the reservation list, the article, season and holiday windows and
+// the settings dialog. Each holds the public properties and program-wide
+// values the plan hands over; its modal showing opens a plain window titled
+// like the real one, records what it was handed, runs WährendOffen (tests:
+// what the window would do) and closes again. They are replaced when their
+// modules are built.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace stavenor {
+
+// --- Program-wide hand-over values of the payment window ---------------------------
+inline QString ZahlungIDListe;
+inline QString ZahlungModus;
+inline bool ZahlungMerker2 = false;
+inline int ZahlungMerker1 = 0;
+
+// The settings dialog's result: 1 cancelled, 2 number of days changed, else 0.
+inline int EinstellungenStatus = 0;
+
+// One showing of a stand-in window: its title and the hand-over as text
+// ("Name=Wert" entries in the order the window lists them).
+struct FensterAufruf {
+    QString Fenster; // the window's control name, "frmZahlung"
+    QString Titel;
+    QStringList Werte;
+};
+
+// Every showing of any stand-in window so far, in order.
+QList<FensterAufruf> &FensterAufrufe();
+// Runs while a stand-in window is open, with its control name.
+std::function<void(const QString &fenster)> &FensterWährendOffen();
+
+// Shows the plain stand-in window `name` titled `titel` modally and records
+// the hand-over `werte`.
+void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
+
+// frmAdrSuchen: the quick address search. strSuchwort is emptied when it
+// closes.
+struct frmAdrSuchen {
+    static frmAdrSuchen &Instanz();
+    QString strSuchwort;
+    void ZeigenModal();
+};
+
+// frmRechnungPo: the invoice window.
+struct frmRechnungPo {
+    static frmRechnungPo &Instanz();
+    qint32 IDBelegung = 0;
+    bool Ist_Angebot = false;
+    QString txtIDBelegung;
+    int Geladen = 0; // runs of Laden
+    void Laden();
+    void ZeigenModal();
+};
+
+// frmZahlung: the payment window (ZahlungIDListe, ZahlungModus,
+// ZahlungMerker1/2 program-wide).
+struct frmZahlung {
+    static frmZahlung &Instanz();
+    qint32 IDBelegungbeiTeilzahlung = 0;
+    void ZeigenModal();
+};
+
+// frmZahlungAdr: the account of one address.
+struct frmZahlungAdr {
+    static frmZahlungAdr &Instanz();
+    qint32 IDBelegung = 0;
+    qint32 IDAdresse = 0;
+    void ZeigenModal();
+};
+
+// frmSuchen: the reservation list; AbreisedatumMerken opens it on the
+// departures of that day.
+struct frmSuchen {
+    static frmSuchen &Instanz();
+    QString AbreisedatumMerken;
+    void ZeigenModal();
+};
+
+// frmArtikel, frmSaison, frmFeiertag: nothing is handed over.
+void frmArtikelZeigen();
+void frmSaisonZeigen();
+void frmFeiertagZeigen();
+
+// frmParameter: the settings dialog on the page EinstellungenSeite; it sets
+// EinstellungenStatus (tests set it in FensterWährendOffen).
+void frmParameterZeigen();
+
+} // namespace stavenor

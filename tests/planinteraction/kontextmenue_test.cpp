@@ -1,0 +1,211 @@
+// The reservation context menu: what it enables, what its entries write and
+// what they hand to the windows they open.
+#include "main/plan/fensterstandins.h"
+#include "main/plan/frmreservierung_standin.h"
+#include "main/plan/plankontextmenue.h"
+#include "main/plan/rechnungsobjekt.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/db/recordset.h"
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+using namespace stavenor;
+
+namespace {
+
+class Kontextmenü : public ::testing::Test {
+protected:
+    testsupport::TestEnvironment env;
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs dialoge{antworten};
+    PlanAnsicht ansicht;
+    PlanKontext k;
+    int gezeichnet = 0;
+    QString wahl;                 // entry the pop-up chooses
+    QMap<QString, bool> aktiv;    // enabled state of the entries at the pop-up
+    QMap<QString, QString> texte;
+    QMap<QString, bool> sichtbar;
+
+    void SetUp() override
+    {
+        FensterTitel = QStringLiteral("Pension Seeblick");
+        RechteMaustaste = QStringLiteral("false");
+        ZahlstatusAnzeigen = false;
+        ReservierungOffen = false;
+        Hauptdatenbank = plat::db::Database::create(env.file(QStringLiteral("Lokal.mdb")));
+        for (const char *sql : {
+                 "CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Checked BOOLEAN, Gelöscht BOOLEAN, Belegungsart INTEGER)",
+                 "CREATE TABLE tbBelegArten (BelegungsID INTEGER, BelegungsArt TEXT)",
+                 "CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER, WannAngelegt DATETIME)",
+                 "INSERT INTO tbBelegArten VALUES (1, 'Gebucht'), (2, 'ANGEBOT'), (3, 'Angebot alt')",
+                 "INSERT INTO tblBelegung VALUES (1, 0, 0, 1), (2, 0, 0, 2), (3, 0, 0, 3), (4, 0, 1, 1), (5, 0, 0, 1), (6, 0, 0, 1)",
+                 "INSERT INTO tbBlockbuchung VALUES (8, 5, NULL), (8, 6, NULL), (8, 1, NULL)",
+             })
+            Hauptdatenbank.execute(QString::fromUtf8(sql));
+        ansicht.PlanZellen.resize(10);
+        k.ansicht = &ansicht;
+        k.neuZeichnen = [this] { ++gezeichnet; };
+        FensterAufrufe().clear();
+        frmReservierung::Aufrufe().clear();
+        KontextmenüAnzeigen() = [this](QMenu &m, const QPoint &) -> QAction * {
+            QAction *gewählt = nullptr;
+            for (QAction *a : m.actions()) {
+                aktiv[a->objectName()] = a->isEnabled();
+                texte[a->objectName()] = a->text();
+                sichtbar[a->objectName()] = a->isVisible();
+                if (a->objectName() == wahl)
+                    gewählt = a;
+            }
+            return gewählt;
+        };
+    }
+    void TearDown() override
+    {
+        KontextmenüAnzeigen() = nullptr;
+        Hauptdatenbank.close();
+    }
+    void über(qint32 id, int index = 3, bool angebot = false, qint32 rechnungsadresse = 0)
+    {
+        ansicht.Felder.txtIDBelegung = QString::number(id);
+        ansicht.Felder.txtAktIndex = QString::number(index);
+        ansicht.Felder.txtIDAdrReservierung = QStringLiteral("70");
+        ansicht.Felder.txtIdAdrRechnung = QString::number(rechnungsadresse);
+        ansicht.Felder.txtIDZimmer = QStringLiteral("2");
+        ansicht.Felder.txtLetztesZimmer = QStringLiteral("5");
+        ansicht.PlanZellen[size_t(index)].IstAngebot = angebot;
+    }
+    void wählen(const QString &eintrag)
+    {
+        wahl = eintrag;
+        KontextReservierungZeigen(k, 3);
+    }
+    bool eingecheckt(int id)
+    {
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(QStringLiteral("SELECT Checked FROM tblBelegung WHERE ID = ?"), {id});
+        return rs.value(0).toBool();
+    }
+};
+
+} // namespace
+
+TEST_F(Kontextmenü, CheckInUndCheckOutMitRechnungsfrage)
+{
+    über(1);
+    wählen(QStringLiteral("mnuKontCheckIn"));
+    EXPECT_TRUE(eingecheckt(1));
+    EXPECT_EQ(gezeichnet, 1);
+
+    antworten.answer(plat::vbYes);
+    wählen(QStringLiteral("mnuKontCheck_aus"));
+    EXPECT_FALSE(eingecheckt(1));
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Rechnung schreiben?"));
+    EXPECT_EQ(antworten.messages()[0].buttons, plat::Buttons::YesNo);
+    ASSERT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_EQ(FensterAufrufe()[0].Fenster, QStringLiteral("frmRechnungPo"));
+    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("IDBelegung=1")));
+    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Ist_Angebot=False")));
+    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("txtIDBelegung=1")));
+    EXPECT_EQ(gezeichnet, 2);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Kontextmenü, AngeboteUndGeparkteKönnenNichtEinchecken)
+{
+    über(2, 3, true);
+    wählen(QString());
+    EXPECT_FALSE(aktiv[QStringLiteral("mnuKontZahlungen")]);
+    EXPECT_FALSE(aktiv[QStringLiteral("mnuKontCheckIn")]);
+    EXPECT_FALSE(aktiv[QStringLiteral("mnuKontCheck_aus")]);
+    EXPECT_EQ(texte[QStringLiteral("mnuKontRechnung")], QStringLiteral("A&ngebot"));
+    EXPECT_FALSE(aktiv[QStringLiteral("mnuKontAdrRechnung")]);
+
+    wählen(QStringLiteral("mnuKontRechnung"));
+    ASSERT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Ist_Angebot=True")));
+
+    // The offer test itself: the type name in any case, nothing added; parked ones.
+    EXPECT_TRUE(AngebotOderWarteposition(2));
+    EXPECT_FALSE(AngebotOderWarteposition(3));
+    EXPECT_TRUE(AngebotOderWarteposition(4));
+    EXPECT_FALSE(AngebotOderWarteposition(1));
+
+    über(1, 4, false, 71);
+    wählen(QString());
+    EXPECT_TRUE(aktiv[QStringLiteral("mnuKontCheckIn")]);
+    EXPECT_TRUE(aktiv[QStringLiteral("mnuKontAdrRechnung")]);
+    EXPECT_EQ(texte[QStringLiteral("mnuKontRechnung")], QStringLiteral("R&echnungen"));
+    EXPECT_TRUE(sichtbar[QStringLiteral("mnuKontStatus")]);
+    ZahlstatusAnzeigen = true;
+    wählen(QString());
+    EXPECT_FALSE(sichtbar[QStringLiteral("mnuKontStatus")]);
+}
+
+TEST_F(Kontextmenü, ZahlungenBekommenDenGanzenBlock)
+{
+    über(6);
+    wählen(QStringLiteral("mnuKontZahlungen"));
+    ASSERT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_EQ(FensterAufrufe()[0].Werte,
+              (QStringList{QStringLiteral("ZahlungIDListe=1,5,6"), QStringLiteral("ZahlungModus=IDBelegung"),
+                           QStringLiteral("ZahlungMerker2=True"), QStringLiteral("ZahlungMerker1=0"),
+                           QStringLiteral("IDBelegungbeiTeilzahlung=6")}));
+}
+
+TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
+{
+    über(1, 3, false, 71);
+    wählen(QStringLiteral("mnuKontAdrRechnung"));
+    wählen(QStringLiteral("mnuKontResAdresse"));
+    ASSERT_EQ(FensterAufrufe().size(), 2);
+    EXPECT_EQ(FensterAufrufe()[0].Werte, (QStringList{QStringLiteral("IDBelegung=1"), QStringLiteral("IDAdresse=71")}));
+    EXPECT_EQ(FensterAufrufe()[1].Werte, (QStringList{QStringLiteral("IDBelegung=1"), QStringLiteral("IDAdresse=70")}));
+    EXPECT_EQ(gezeichnet, 0);
+
+    clsRechnung::Instanz().NochNichtBezahltErgebnis = [](qint32) { return true; };
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    wählen(QStringLiteral("mnuKontStatus"));
+    clsRechnung::Instanz().NochNichtBezahltErgebnis = [](qint32) { return false; };
+    wählen(QStringLiteral("mnuKontStatus"));
+    EXPECT_EQ(antworten.messageTexts(), (QStringList{QStringLiteral("Status: Offen"), QStringLiteral("Status: Bezahlt")}));
+    clsRechnung::Instanz().NochNichtBezahltErgebnis = nullptr;
+
+    // The right button opens the reservation at once with "true"/"wahr".
+    for (const char *w : {"TRUE", "Wahr"}) {
+        RechteMaustaste = QString::fromLatin1(w);
+        texte.clear();
+        wählen(QString());
+        EXPECT_TRUE(texte.isEmpty());
+    }
+    ASSERT_EQ(frmReservierung::Aufrufe().size(), 2);
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].lnIdBelegung, 1);
+    EXPECT_FALSE(frmReservierung::Aufrufe()[0].NeueReservierung);
+    EXPECT_FALSE(ReservierungOffen);
+
+    // With the dialog open nothing happens.
+    ReservierungOffen = true;
+    wählen(QString());
+    EXPECT_EQ(frmReservierung::Aufrufe().size(), 2);
+    ReservierungOffen = false;
+}
+
+TEST_F(Kontextmenü, ÖffnenInDerUnterstenZeileGibtDieWarteposition)
+{
+    über(4);
+    ansicht.Felder.txtIDZimmer = QStringLiteral("5");
+    ansicht.PlanZellen[3].ResIDListe = QStringLiteral("4,9");
+    ansicht.PlanZellen[3].TagText = QStringLiteral("12.03.24");
+    MarkierungAktiv = true;
+    wählen(QStringLiteral("mnKontuRes_Oeffnen"));
+    ASSERT_EQ(frmReservierung::Aufrufe().size(), 1);
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].sUeberhang, QStringLiteral("4,9"));
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].VorgabeBis.date(), QDate(2024, 3, 12));
+    EXPECT_FALSE(MarkierungAktiv);
+    EXPECT_EQ(gezeichnet, 1);
+}
