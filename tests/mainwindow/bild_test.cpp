@@ -58,6 +58,7 @@ TEST_F(HauptfensterTest, AufDenBeispieldatenZeigtDasFensterMenuePlanUndHilfebere
     EXPECT_TRUE(fläche->rect().contains(plan));
 
     const QByteArray ziel = qgetenv("VELMORA_HAUPTFENSTER_BILD");
-    if (!ziel.isEmpty())
+    if (!ziel.isEmpty()) {
         EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(ziel)));
+    }
 }

@@ -421,8 +421,9 @@ TEST_F(HauptfensterTest, DieBelegungsartenDesLadersBestimmenDenRahmen)
     for (int k = 5; k <= 8 && erste == 9; ++k)
         if (stavenor::BelegungsartNamen[size_t(k)].trimmed().isEmpty())
             erste = k;
-    if (erste <= 8)
+    if (erste <= 8) {
         EXPECT_EQ(g.fraBelegungsart.Width, g.optBelArt[size_t(erste)].Left + 100);
+    }
     for (int k = 1; k <= 8; ++k) {
         auto *knopf = f->findChild<QPushButton *>(QStringLiteral("optBelArt_%1").arg(k));
         ASSERT_NE(knopf, nullptr);
