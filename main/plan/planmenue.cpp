@@ -1,0 +1,174 @@
+// The plan window's main menu actions.
+#include "main/plan/planmenue.h"
+
+#include "main/plan/fensterstandins.h"
+#include "main/plan/frmreservierung_standin.h"
+#include "main/plan/programmaufrufe.h"
+#include "main/plan/rechnungsobjekt.h"
+#include "main/plan/zeitnavigation.h"
+#include "main/startup/datumpruefen.h"
+#include "main/startup/hauptfenster.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/vbdate.h"
+#include "platform/core/vbnumber.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDate>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace stavenor {
+
+namespace {
+
+void falle(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const plat::VbError &e) {
+        if (e.number() != 364)
+            plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+    } catch (const std::exception &e) {
+        plat::msgBox(QString::fromUtf8(e.what()), plat::vbInformation, FensterTitel);
+    }
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+void AbreiseSuchen()
+{
+    for (;;) {
+        QString text = plat::inputBox(QStringLiteral("Für welchen Tag sollen die Abreisedaten angezeigt bzw. gedruckt werden?"),
+                                      QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag enden."),
+                                      plat::CStr(QDate::currentDate()));
+        if (text.isEmpty())
+            return;
+        if (DatumPrüfen(text)) {
+            frmSuchen::Instanz().AbreisedatumMerken = text;
+            frmSuchen::Instanz().ZeigenModal();
+            return;
+        }
+        if (plat::msgBox(QStringLiteral("Bitte wiederholen Sie die Eingabe."), plat::vbOKCancel + plat::vbExclamation) != plat::vbOK)
+            return;
+    }
+}
+
+void RechnungsnummerSuchen()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    for (;;) {
+        const QString text = plat::inputBox(QStringLiteral("Bitte geben Sie die laufende Rechnungsnummer an?"),
+                                            QStringLiteral("Rechnungen suchen"));
+        if (text.isEmpty())
+            break;
+        if (!plat::isNumericText(text)) {
+            if (plat::msgBox(QStringLiteral("Bitte geben Sie nur Ziffern ein. Möchten Sie die Eingabe wiederholen?"),
+                             plat::vbYesNo + plat::vbExclamation) == plat::vbYes)
+                continue;
+            break;
+        }
+        const qint32 id = clsRechnung::Instanz().IDBelegungFindenVOnReZaehler(plat::CLng(plat::Val(text)));
+        if (id != 0) {
+            QGuiApplication::restoreOverrideCursor();
+            RechnungenÖffnen(id);
+            return;
+        }
+        plat::msgBox(QStringLiteral("Diese Rechnungsnummer existiert nicht."));
+        break;
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void LetzteReservierungÖffnen(PlanKontext &k)
+{
+    if (LetzteReservierung == 0) {
+        plat::msgBox(QStringLiteral("Es wurde noch keine Reservierung geöffnet."));
+        return;
+    }
+    k.ansicht->Felder.txtIDBelegung = QString::number(LetzteReservierung);
+    ReservierungÖffnen(k, 0);
+}
+
+void EinstellungenÖffnen(const PlanMenüDienste &d)
+{
+    if (plat::msgBox(QStringLiteral("Wenn die Standardeinstellungen geändert werden, muss das Programm ") + FensterTitel +
+                         QStringLiteral(" auf allen Computern im Netzwerkbetrieb neu gestartet werden."),
+                     plat::vbOKCancel + plat::vbExclamation) != plat::vbOK)
+        return;
+    if (d.ersterPressen)
+        d.ersterPressen();
+    frmParameterZeigen();
+    if (EinstellungenStatus != 1 && d.neuAufbauen)
+        d.neuAufbauen();
+    EinstellungenStatus = 0;
+}
+
+void SchnellsucheZeigen()
+{
+    frmAdrSuchen::Instanz().ZeigenModal();
+}
+
+void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
+{
+    auto bei = [&](const char *name, std::function<void()> tun) {
+        for (QAction *a : fenster.menuBar()->findChildren<QAction *>())
+            if (a->objectName() == QString::fromUtf8(name)) {
+                QObject::connect(a, &QAction::triggered, &fenster, [tun] { falle(tun); });
+                return;
+            }
+    };
+    const PlanMenüDienste *dp = &d;
+    bei("mnuDateiParameter", [dp] { EinstellungenÖffnen(*dp); });
+    bei("mnuSaisonzeiten", frmSaisonZeigen);
+    bei("mnuDateiDrucken", PlanDruckprogrammStarten);
+    bei("mnuFeiertage", frmFeiertagZeigen);
+    bei("mnuBearbeitenReservierung", [dp] {
+        if (dp->neueReservierung)
+            dp->neueReservierung();
+    });
+    bei("mnuDatenAB", [dp] { ZeitleisteVerschieben(dp->zeigen); });
+    bei("mnuDateiReorganisation", [dp] {
+        if (dp->reorganisieren)
+            dp->reorganisieren();
+    });
+    bei("mnuAufbereiten", [] {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        clsDatenaufbereitung().DatenNeu();
+        QGuiApplication::restoreOverrideCursor();
+    });
+    bei("mnuFeltrix", [dp] { DatenbankUpdateStarten(dp->schliessen); });
+    bei("MnuInternetÜT", InternetAuftrittStarten);
+    bei("mnuAdress", AdressverwaltungStarten);
+    bei("mnuArtikel", frmArtikelZeigen);
+    bei("mnuAuswert", [] { StatistikStarten(GeladenesHauptfenster()); });
+    bei("mnuDatenexport", DatenexportStarten);
+    bei("mnuDatenimport", DatenimportStarten);
+    bei("mnuSuchen", [] {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        frmSuchen::Instanz().ZeigenModal();
+        QGuiApplication::restoreOverrideCursor();
+    });
+    bei("mnuSchnellsuche", [] {
+        try {
+            SchnellsucheZeigen();
+        } catch (const plat::VbError &e) {
+            plat::msgBox(e.description());
+        }
+    });
+    bei("mnurechnungsNummern", RechnungsnummerSuchen);
+    bei("mnuAbreiseSuche", AbreiseSuchen);
+    bei("mnuLetzte", [dp] {
+        if (dp->kontext)
+            LetzteReservierungÖffnen(*dp->kontext);
+    });
+    bei("mnuHandbuch", HandbuchÖffnen);
+    bei("mnuInternetHilfe", InternetHilfeÖffnen);
+}
+
+} // namespace stavenor
