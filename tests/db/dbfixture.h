@@ -56,6 +56,31 @@ protected:
     }
 };
 
+// Sets an environment variable for the life of the object (the busy timeout
+// of the connections opened meanwhile, for instance).
+class Umgebung {
+public:
+    Umgebung(const char *name, const QByteArray &value) : name_(name), had_(qEnvironmentVariableIsSet(name))
+    {
+        old_ = qgetenv(name);
+        qputenv(name, value);
+    }
+    ~Umgebung()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    Umgebung(const Umgebung &) = delete;
+    Umgebung &operator=(const Umgebung &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
 // The Jet error number f throws, 0 when it throws none.
 inline int errorOf(const std::function<void()> &f)
 {

@@ -14,30 +14,6 @@ using namespace dbtest;
 
 namespace {
 
-// Sets an environment variable for the life of the object.
-class Umgebung {
-public:
-    Umgebung(const char *name, const QByteArray &value) : name_(name), had_(qEnvironmentVariableIsSet(name))
-    {
-        old_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~Umgebung()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    Umgebung(const Umgebung &) = delete;
-    Umgebung &operator=(const Umgebung &) = delete;
-
-private:
-    const char *name_;
-    bool had_;
-    QByteArray old_;
-};
-
 // The file change counter of the header: every committed write raises it.
 quint32 changeCounter(const QString &path)
 {

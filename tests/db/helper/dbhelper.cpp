@@ -8,6 +8,10 @@
 //   dbhelper hold <file> <connect> <count>
 //       begins a transaction, inserts <count> rows, prints "ready" and waits
 //       (the test kills it).
+//   dbhelper exclusive <file> <connect>
+//       takes the exclusive lock of the file (no other process can even read
+//       it), prints "ready", waits for a line on standard input, lets go and
+//       prints "released".
 //   dbhelper watch <file> <connect>
 //       prints the rows of tblTest ("row <Name>"), "ready", waits for a line
 //       on standard input, prints the rows again, then "check <integrity>".
@@ -67,6 +71,14 @@ int main(int argc, char **argv)
             std::string line;
             std::getline(std::cin, line);
             return 3; // killed before this, normally
+        } else if (mode == QLatin1String("exclusive")) {
+            db.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+            out << "ready\n";
+            out.flush();
+            std::string line;
+            std::getline(std::cin, line);
+            db.execute(QStringLiteral("ROLLBACK"));
+            out << "released\n";
         } else if (mode == QLatin1String("watch")) {
             printRows(db);
             out << "ready\n";
