@@ -88,7 +88,9 @@ enum Spalte {
     sDiff,
 };
 
-const QString &periodenabfrage()
+} // namespace
+
+const QString &PlanPeriodenabfrage()
 {
     static const QString sql = QStringLiteral(
         "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.GastID, "
@@ -103,6 +105,8 @@ const QString &periodenabfrage()
         "ORDER BY tblBelegung.ID");
     return sql;
 }
+
+namespace {
 
 int zahl(const QVariant &wert)
 {
@@ -161,7 +165,7 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
     const QDateTime ende(start.addDays(tage), QTime(0, 0));
     const QDateTime abreiseAb(start.addDays(-5), QTime(0, 0));
     const QDateTime anreiseAb = abreiseAb.addDays(-längsterAufenthalt(db));
-    plat::db::Recordset rs = db.openRecordset(periodenabfrage(), {anreiseAb, ende, abreiseAb});
+    plat::db::Recordset rs = db.openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
     std::vector<PlanReservierung> liste;
     liste.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {

@@ -29,6 +29,11 @@
 
 namespace stavenor {
 
+// The period query: its parameters are the earliest arrival, the latest
+// arrival and the earliest departure; its columns are those the painting
+// takes, in ID order.
+const QString &PlanPeriodenabfrage();
+
 // The reservations that the plan paints for the period of `tage` days from
 // the date of `anfang`, in ID order, from `db` (the front end or the sample
 // file). `fehler`, when given, receives the description of the first row

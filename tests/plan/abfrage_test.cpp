@@ -1,0 +1,113 @@
+// The plan's period query: which reservations it reads, in which order,
+// through which index, and how one bad row is handled.
+#include "tests/plan/plan_support.h"
+
+using namespace stavenor;
+using namespace plantest;
+
+namespace {
+
+class AbfrageTest : public PlanTest {
+protected:
+    void SetUp() override
+    {
+        PlanTest::SetUp();
+        zimmerAnlegen(4);
+    }
+
+    QList<int> gelesen(int tage = 28)
+    {
+        QList<int> ids;
+        for (const PlanReservierung &r : PlanBelegungenLesen(db(), tag(0), tage))
+            ids << r.lnIdBelegung;
+        return ids;
+    }
+};
+
+TEST_F(AbfrageTest, DieAbfrageGehtÜberDenAnreiseIndex)
+{
+    plat::db::Recordset plan = db().openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + PlanPeriodenabfrage(),
+                                                  {tag(-100), tag(28), tag(-5)});
+    QStringList schritte;
+    for (; !plan.eof(); plan.moveNext())
+        schritte << plan.value(3).toString();
+    ASSERT_FALSE(schritte.isEmpty());
+    // A search of the arrival index bounded on both sides, not a scan.
+    EXPECT_TRUE(schritte.first().startsWith(QStringLiteral("SEARCH tblBelegung USING INDEX")) &&
+                schritte.first().contains(QStringLiteral("(Von>? AND Von<?)")))
+        << schritte.join(QStringLiteral(" / ")).toStdString();
+}
+
+TEST_F(AbfrageTest, GelesenWirdWasDenZeitraumBerührtInIDReihenfolge)
+{
+    const int später = belegung({.zimmer = 2, .von = 3, .bis = 6});
+    const int früher = belegung({.zimmer = 1, .von = 1, .bis = 2});
+    const int vorher = belegung({.zimmer = 1, .von = -30, .bis = -6});
+    const int geradeNoch = belegung({.zimmer = 1, .von = -9, .bis = -5});
+    const int amEnde = belegung({.zimmer = 3, .von = 28, .bis = 30});
+    const int danach = belegung({.zimmer = 3, .von = 29, .bis = 31});
+    const int geparkt = belegung({.zimmer = QVariant(), .von = 2, .bis = 3, .geloescht = true});
+
+    const QList<int> ids = gelesen();
+    EXPECT_EQ(ids, (QList<int>{später, früher, geradeNoch, amEnde, geparkt}));
+    EXPECT_FALSE(ids.contains(vorher));
+    EXPECT_FALSE(ids.contains(danach));
+}
+
+TEST_F(AbfrageTest, EinLangerAufenthaltWirdAuchLangeNachSeinerAnreiseGelesen)
+{
+    const int lang = belegung({.zimmer = 1, .von = -400, .bis = 10});
+    belegung({.zimmer = 2, .von = -3, .bis = 2});
+    EXPECT_TRUE(gelesen().contains(lang));
+
+    // The longest stay is kept; a longer one added since, and one made
+    // longer through the same connection, are read all the same.
+    const int länger = belegung({.zimmer = 3, .von = -900, .bis = 5});
+    EXPECT_TRUE(gelesen().contains(länger));
+    const int kurz = belegung({.zimmer = 4, .von = -2, .bis = -1});
+    sql(QStringLiteral("UPDATE tblBelegung SET Von = ? WHERE ID = ?"), {tag(-2000), kurz});
+    sql(QStringLiteral("UPDATE tblBelegung SET Bis = ? WHERE ID = ?"), {tag(3), kurz});
+    EXPECT_TRUE(gelesen().contains(kurz));
+}
+
+TEST_F(AbfrageTest, LeereFelderWerdenZuLeerenWertenUndUnbekanntesBleibtLesbar)
+{
+    const int id = belegung({.zimmer = QVariant(), .von = 1, .bis = 3, .art = QVariant(), .geloescht = QVariant(),
+                             .checked = QVariant(), .gast = QVariant(), .gaeste = QVariant(), .kuerzel = QVariant()});
+    const std::vector<PlanReservierung> liste = PlanBelegungenLesen(db(), tag(0), 28);
+    ASSERT_EQ(liste.size(), 1u);
+    const PlanReservierung &r = liste[0];
+    EXPECT_EQ(r.lnIdBelegung, id);
+    EXPECT_EQ(r.ZiNr, 0);
+    EXPECT_FALSE(r.ArtBekannt);
+    EXPECT_FALSE(r.bGelöscht);
+    EXPECT_FALSE(r.Check);
+    EXPECT_EQ(r.lnIDAdresse, 0);
+    EXPECT_EQ(r.lnIdAdrRechnung, 0);
+    EXPECT_EQ(r.iAnzGaeste, 0);
+    EXPECT_EQ(r.BElegDiff, 0);
+    EXPECT_EQ(r.sVorname, QString());
+    EXPECT_EQ(r.sNachname, QString());
+    EXPECT_EQ(r.sKuerzel, QString());
+    EXPECT_FALSE(r.BAngebot);
+}
+
+TEST_F(AbfrageTest, EineUnlesbareZeileHältDieAnderenNichtAuf)
+{
+    const int vorher = belegung({.zimmer = 1, .von = 1, .bis = 3});
+    const int kaputt = belegung({.zimmer = 2, .von = 1, .bis = 3});
+    const int nachher = belegung({.zimmer = 3, .von = 1, .bis = 3});
+    sql(QStringLiteral("UPDATE tblBelegung SET Bis = '2027-03-04 kaputt' WHERE ID = ?"), {kaputt});
+    antworten.answer(plat::vbOK);
+    aufbauen(4);
+
+    EXPECT_EQ(spaltenMit(1, vorher), (QList<int>{2, 3}));
+    EXPECT_EQ(spaltenMit(2, kaputt), QList<int>{});
+    EXPECT_EQ(spaltenMit(3, nachher), (QList<int>{2, 3}));
+    const QList<plat::DialogRecord> boxen = antworten.messages();
+    ASSERT_EQ(boxen.size(), 1);
+    EXPECT_EQ(boxen[0].icon, plat::Icon::Information);
+    EXPECT_EQ(boxen[0].title, kTitel);
+}
+
+} // namespace
