@@ -53,7 +53,7 @@ inline const QDate kS(2027, 3, 1);
 // test asks for it.
 inline const QDate kFernesHeute(2000, 1, 1);
 
-inline constexpr qint32 kHintergrund = 0xF0F0F0;
+inline constexpr qint32 kHintergrund = 0xE0FFFF;
 inline constexpr qint32 kSamstag = 0xD0D0D0;
 inline constexpr qint32 kSonntag = 0xB0B0B0;
 inline constexpr qint32 kBelegt = 0x0000FF;  // type 1

@@ -1,0 +1,235 @@
+// The plan widget inside a stand-in for the window's controls: what it
+// draws, and how the scroll bar, the captions, the help area and the room
+// labels reach the plan. With VELMORA_PLAN_BILD set, the picture of the
+// first test is written to that file.
+#include "tests/plan/plan_support.h"
+
+#include "main/plan/planwidget.h"
+#include "main/startup/datumpruefen.h"
+#include "platform/core/twips.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace stavenor;
+using namespace plantest;
+
+namespace {
+
+class WidgetTest : public PlanTest {
+protected:
+    std::unique_ptr<QWidget> fläche;
+    PlanWidget *plan = nullptr;
+    QScrollBar *scroll = nullptr;
+    QToolButton *erster = nullptr;
+    QToolButton *letzter = nullptr;
+    QPlainTextEdit *hilfe = nullptr;
+    QGroupBox *rahmen = nullptr;
+    QLabel *überschrift = nullptr;
+    QLineEdit *letztesZimmer = nullptr;
+
+    void SetUp() override
+    {
+        PlanTest::SetUp();
+        fläche = std::make_unique<QWidget>();
+        plan = new PlanWidget(fläche.get());
+        scroll = new QScrollBar(Qt::Vertical, fläche.get());
+        scroll->setObjectName(QStringLiteral("VScroll1"));
+        erster = new QToolButton(fläche.get());
+        erster->setObjectName(QStringLiteral("cmdErster"));
+        letzter = new QToolButton(fläche.get());
+        letzter->setObjectName(QStringLiteral("cmdLetzter"));
+        hilfe = new QPlainTextEdit(fläche.get());
+        hilfe->setObjectName(QStringLiteral("lblHilfe"));
+        rahmen = new QGroupBox(QStringLiteral("Belegungsart"), fläche.get());
+        rahmen->setObjectName(QStringLiteral("fraBelegungsart"));
+        überschrift = new QLabel(QStringLiteral("Einheiten"), fläche.get());
+        überschrift->setObjectName(QStringLiteral("lbZimmerÜberschrift"));
+        auto *verborgen = new QFrame(fläche.get());
+        verborgen->hide();
+        letztesZimmer = new QLineEdit(verborgen);
+        letztesZimmer->setObjectName(QStringLiteral("txtLetztesZimmer"));
+    }
+
+    void TearDown() override
+    {
+        fläche.reset();
+        PlanTest::TearDown();
+    }
+
+    // The window's load, through the widget.
+    void fensterAufbauen(int n)
+    {
+        const qint32 K = KästchenHöhe;
+        AnzahlTage = 28;
+        ZimmerTabelleLaden();
+        g = HauptfensterGeometrie{};
+        LayoutVorlagenhöhen(g, K);
+        LayoutVorlagenzeilen(g);
+        LayoutZusatzspalten(g, ZusatzspaltenBelegt(), K);
+        plan->GeometrieÜbernehmen(g);
+        const qint32 länge = plan->SUBSetLabels(n, g);
+        AnzeigeStart = QDateTime(kS, QTime(0, 0));
+        PlanRechterRand = plan->subGenTage(n, 28, länge, g);
+        plan->subZeigeDatum(AnzeigeStart, 28);
+        if (AnzahlZimmer < ZimmerSichtbar)
+            ZimmerSichtbar = AnzahlZimmer;
+        letztesZimmer->setText(QString::number(AnzahlZimmer > ZimmerSichtbar ? ZimmerSichtbar : ZimmerSichtbar + 1));
+        LayoutScrollbalken(g, AnzahlZimmer, ZimmerSichtbar, K, PlanRechterRand);
+        if (g.ScrollSichtbar)
+            ScrollMaximum = g.ScrollMaximum;
+        LayoutTeilungslinien(g, ZimmerSichtbar, K);
+        scroll->setRange(0, g.ScrollMaximum);
+        scroll->setSingleStep(g.ScrollKlein);
+        scroll->setPageStep(g.ScrollGross);
+        const Rechteck r = Planrechteck(g);
+        plan->setGeometry(plat::twipsToPixels(r.Left), plat::twipsToPixels(r.Top), plat::twipsToPixels(r.Width),
+                          plat::twipsToPixels(r.Height));
+        plan->GeometrieÜbernehmen(g);
+    }
+
+    QPoint mitte(const Rechteck &r) const { return plan->Pixel(r.Left + r.Width / 2, r.Top + r.Height / 2); }
+
+    // The look of the widget's box in grid row `zeile` and column `spalte`.
+    const PlanZellbild &box(int zeile, int spalte) const
+    {
+        return plan->Ansicht().Zellen.at(size_t(ZellenIndex(plan->Ansicht(), zeile, spalte + 1)));
+    }
+
+    static void klicken(QWidget *w, const QPoint &p, Qt::MouseButton knopf = Qt::LeftButton)
+    {
+        QMouseEvent drücken(QEvent::MouseButtonPress, p, w->mapToGlobal(p), knopf, knopf, Qt::NoModifier);
+        QApplication::sendEvent(w, &drücken);
+        QMouseEvent loslassen(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), knopf, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(w, &loslassen);
+    }
+};
+
+TEST_F(WidgetTest, DasBildZeigtZellenZusatzspalteUndGepunkteteRänder)
+{
+    sql(QStringLiteral("INSERT INTO tbZusätze (ZusatzFeld, Beschriftung, Bedeutung, Farbe) VALUES "
+                       "(5, 'B', 'Balkon', 255)"));
+    for (int i = 1; i <= 12; ++i)
+        zimmer(i, QString::number(100 + i), QVariant(), QVariant(), 2, i == 1 ? QVariant(5) : QVariant());
+    zimmer(13, QStringLiteral("Warteliste"));
+    belegung({.zimmer = 1, .von = 2, .bis = 6, .art = 1});
+    belegung({.zimmer = 3, .von = -2, .bis = 9, .art = 3, .checked = true});
+    belegung({.zimmer = 4, .von = 8, .bis = 12, .art = 2});
+    belegung({.zimmer = QVariant(), .von = 4, .bis = 7, .geloescht = true});
+    fensterAufbauen(12);
+    fläche->resize(plan->geometry().right() + 40, plan->geometry().bottom() + 20);
+    const QImage bild = plan->grab().toImage();
+    if (const QByteArray pfad = qgetenv("VELMORA_PLAN_BILD"); !pfad.isEmpty())
+        bild.save(QString::fromLocal8Bit(pfad));
+
+    auto farbeBei = [&](const QPoint &p) { return bild.pixelColor(p * bild.devicePixelRatio()); };
+    const PlanAnsicht &p = plan->Ansicht();
+    auto zelle = [&](int zeile, int spalte) { return mitte(box(zeile, spalte).Lage); };
+    EXPECT_EQ(farbeBei(zelle(1, 3)), plat::colorFromVb(FarbeVerschieben(kBelegt, 60)));
+    EXPECT_EQ(farbeBei(zelle(1, 4)), plat::colorFromVb(kBelegt));
+    EXPECT_EQ(farbeBei(zelle(2, 5)), plat::colorFromVb(kSamstag));
+    EXPECT_EQ(farbeBei(zelle(2, 6)), plat::colorFromVb(kSonntag));
+    EXPECT_EQ(farbeBei(zelle(2, 7)), plat::colorFromVb(kHintergrund));
+    EXPECT_EQ(farbeBei(mitte(p.txtSpalte1[1].Lage)), plat::colorFromVb(255));
+    EXPECT_EQ(farbeBei(mitte(p.txtSpalte1[2].Lage)), plat::colorFromVb(plat::vbcolor::MenuBar))
+        << "a room without entry shows the menu colour";
+    // Row 11 is hidden: nothing of a box is drawn where it would lie.
+    const QPoint verborgen = plan->Pixel(box(11, 4).Lage.Left + 130, fktTop(p, 11) + 130);
+    EXPECT_NE(farbeBei(verborgen), plat::colorFromVb(kHintergrund));
+    EXPECT_EQ(plan->ZelleBeiPixel(verborgen), -1);
+    EXPECT_EQ(plan->ZelleBeiPixel(zelle(2, 7)), ZellenIndex(p, 2, 8));
+
+    // The top border of a box: solid in the background colour, dotted
+    // (background and fill alternating) for a checked-in stay.
+    auto randfarben = [&](int zeile, int spalte) {
+        const Rechteck &lage = box(zeile, spalte).Lage;
+        const QRect r(plan->Pixel(lage.Left, lage.Top), plan->Pixel(lage.Rechts(), lage.Unten()));
+        QSet<QRgb> farben;
+        for (int x = r.left() + 2; x < r.right() - 2; ++x)
+            farben.insert(farbeBei(QPoint(x, r.top())).rgb());
+        return farben;
+    };
+    EXPECT_EQ(randfarben(1, 4), QSet<QRgb>{plat::colorFromVb(kHintergrund).rgb()});
+    EXPECT_EQ(randfarben(3, 4),
+              (QSet<QRgb>{plat::colorFromVb(kHintergrund).rgb(), plat::colorFromVb(kReserviert).rgb()}));
+}
+
+TEST_F(WidgetTest, DieBildlaufleisteUndIhreKnöpfeVerschiebenDieZeilen)
+{
+    zimmerAnlegen(20);
+    fensterAufbauen(20);
+    EXPECT_EQ(erster->toolTip(), QStringLiteral("Die Bildlaufleiste erhält mit 'Alt'  S den Fokus."));
+    EXPECT_EQ(letzter->toolTip(), erster->toolTip());
+    EXPECT_FALSE(scroll->hasTracking());
+
+    scroll->setValue(668);
+    EXPECT_EQ(plan->Ansicht().Felder.txtZimmer1, QStringLiteral("2"));
+    EXPECT_EQ(letztesZimmer->text(), QStringLiteral("11"));
+    letzter->click();
+    EXPECT_EQ(scroll->value(), 7350);
+    EXPECT_EQ(plan->Ansicht().Felder.txtZimmer1, QStringLiteral("12"));
+    EXPECT_EQ(letztesZimmer->text(), QStringLiteral("21"));
+    erster->click();
+    EXPECT_EQ(plan->Ansicht().Felder.txtZimmer1, QStringLiteral("1"));
+    EXPECT_EQ(letztesZimmer->text(), QStringLiteral("10"));
+}
+
+TEST_F(WidgetTest, DieRechteMaustasteBenenntRahmenUndÜberschriftUm)
+{
+    zimmerAnlegen(3);
+    fensterAufbauen(3);
+    EXPECT_EQ(rahmen->toolTip(), QStringLiteral("Bezeichnung ändern mit der rechten Maustaste"));
+    EXPECT_EQ(überschrift->toolTip(), rahmen->toolTip());
+
+    antworten.answerInput(QStringLiteral("Reserviert als:")).answerInput(QStringLiteral("Räume"));
+    klicken(rahmen, QPoint(5, 5), Qt::RightButton);
+    klicken(überschrift, QPoint(5, 5), Qt::RightButton);
+    EXPECT_EQ(rahmen->title(), QStringLiteral("Reserviert als:"));
+    EXPECT_EQ(überschrift->text(), QStringLiteral("Räume"));
+
+    // The left button renames nothing.
+    klicken(überschrift, QPoint(5, 5));
+    EXPECT_EQ(antworten.remaining(), 0);
+    EXPECT_EQ(antworten.records().size(), 2);
+}
+
+TEST_F(WidgetTest, ÜberEinemZimmerStehtSeineHilfeUndDerKlickÖffnetSeineReservierung)
+{
+    zimmer(1, QStringLiteral("101"), QStringLiteral("Seeseite"));
+    for (int i = 2; i <= 14; ++i)
+        zimmer(i, QString::number(100 + i));
+    zimmer(15, QStringLiteral("Warteliste"));
+    const QDate heute = QDate::currentDate();
+    sql(QStringLiteral("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, Kürzel) VALUES (1, ?, ?, 'H')"),
+        {QDateTime(heute.addDays(-1), QTime(0, 0)), QDateTime(heute.addDays(3), QTime(0, 0))});
+    const int id = wert(QStringLiteral("SELECT max(ID) FROM tblBelegung")).toInt();
+    fensterAufbauen(14);
+
+    const QPoint über = mitte(plan->Ansicht().lblZimmerNr[1].Lage);
+    QMouseEvent bewegung(QEvent::MouseMove, über, plan->mapToGlobal(über), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+    QApplication::sendEvent(plan, &bewegung);
+    EXPECT_EQ(hilfe->toPlainText(),
+              QStringLiteral("Seeseite (2)\nDie können per Mausklick die aktuelle Reservierung öffnen."));
+
+    klicken(plan, mitte(plan->Ansicht().lblZimmerNr[1].Lage));
+    ASSERT_EQ(frmReservierung::Aufrufe().size(), 1);
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].lnIdBelegung, id);
+
+    // A hidden room label takes no click.
+    EXPECT_EQ(plan->ZimmerzeileBei(mitte(plan->Ansicht().lblZimmerNr[12].Lage)), 0);
+    klicken(plan, mitte(plan->Ansicht().lblZimmerNr[12].Lage));
+    EXPECT_EQ(frmReservierung::Aufrufe().size(), 1);
+}
+
+} // namespace
