@@ -169,7 +169,8 @@ public:
     // Brings the triggers of an engine-made file (main or an attached one) to
     // the current form of the write rules and its stored values in line with
     // them, and records that in the file; a file already current is only read.
-    // Left for a later open when the file is read-only or stays locked.
+    // Left for a later open when the file is read-only or another process
+    // holds its write lock (without waiting for it).
     void upgradeRules(const QString &schema);
     void invalidateCatalogue();
 

@@ -48,8 +48,8 @@
 // process. Opening a file whose triggers are of an older form of the engine
 // writes them anew once (and stores False in its Yes/No fields that hold
 // Null); a file that is current is only read. A file that is read-only or
-// locked by another process beyond the busy timeout stays as it is until a
-// later open.
+// that another process holds a write lock of at that moment stays as it is
+// until a later open (opening does not wait for that lock).
 #pragma once
 
 #include "platform/db/types.h"

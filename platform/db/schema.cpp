@@ -530,11 +530,27 @@ void Connection::upgradeRules(const QString &schema)
         return;
     if (sqlite3_db_readonly(handle(), schema.toUtf8().constData()) == 1)
         return;
+    // Locked by another workstation or not writable here: a later open does
+    // it. The file works meanwhile, under its old triggers.
+    auto leftForLater = [](const VbError &e) {
+        const int n = e.number();
+        return n == err::RecordLocked || n == err::NotUpdatable || n == err::DiskFull || n == err::DbFileNotFound;
+    };
+    // The write lock is taken only when it is free: opening a file never
+    // waits for another workstation because of this.
+    sqlite3_busy_timeout(handle(), 0);
+    try {
+        beginTrans();
+    } catch (const VbError &e) {
+        sqlite3_busy_timeout(handle(), busyTimeoutMs_);
+        if (leftForLater(e))
+            return;
+        throw;
+    }
+    sqlite3_busy_timeout(handle(), busyTimeoutMs_);
     const QString q = quoteName(schema);
     try {
-        atomically([&] {
-            if (rulesVersion(*this, schema) >= kRulesVersion)
-                return; // another workstation was quicker
+        if (rulesVersion(*this, schema) < kRulesVersion) { // another workstation may have been quicker
             QSet<QString> catalogued;
             for (const QVariantList &r : rows(QStringLiteral("SELECT DISTINCT TableName FROM %1.MSysFields").arg(q)))
                 catalogued.insert(foldedName(r[0].toString()));
@@ -554,13 +570,21 @@ void Connection::upgradeRules(const QString &schema)
             exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.MSysVersion (Rules INTEGER NOT NULL)").arg(q));
             exec(QStringLiteral("DELETE FROM %1.MSysVersion").arg(q));
             exec(QStringLiteral("INSERT INTO %1.MSysVersion (Rules) VALUES (?)").arg(q), {kRulesVersion});
-        });
+        }
+        commitTrans();
     } catch (const VbError &e) {
-        // Locked by another workstation or not writable here: the next open
-        // tries again. The file works meanwhile, under its old triggers.
-        const int n = e.number();
-        if (n != err::RecordLocked && n != err::NotUpdatable && n != err::DiskFull && n != err::DbFileNotFound)
+        try {
+            rollback();
+        } catch (const VbError &) {
+        }
+        if (!leftForLater(e))
             throw;
+    } catch (...) {
+        try {
+            rollback();
+        } catch (const VbError &) {
+        }
+        throw;
     }
     invalidateCatalogue();
 }

@@ -131,7 +131,8 @@ TEST_F(AeltereDateien, gesperrteDateiOeffnetUndWirdSpaeterAufDenStandGebracht)
     ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(alt).constData(), &andere, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(andere, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        const Umgebung kurz("VELMORA_BUSY_TIMEOUT_MS", "100");
+        // Opening does not wait for the lock (the busy timeout is the
+        // programs' own here); the file stays as it is.
         Database db = Database::open(alt, passwordConnect());
         EXPECT_EQ(zeilen(db), (QStringList{"1:Null", "2:-1", "3:Null", "4:Null"}));
     }
