@@ -26,17 +26,13 @@
 #include <QShortcut>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace stavenor {
 
 namespace {
 
 const QString kScrollTooltip = QStringLiteral("Die Bildlaufleiste erhält mit 'Alt'  S den Fokus.");
-
-QColor farbe(qint32 vb)
-{
-    const QColor c = plat::colorFromVb(vb);
-    return c.isValid() ? c : QColor(Qt::lightGray);
-}
 
 qint32 textbreite(const QFont &schrift, const QString &text)
 {
@@ -115,6 +111,7 @@ void PlanWidget::AdressListeLaden() {}
 
 void PlanWidget::GeometrieÜbernehmen(const HauptfensterGeometrie &g)
 {
+    dpi_ = plat::logicalDpi();
     ursprung_ = Planrechteck(g);
     PlanGeometrieÜbernehmen(a_, g);
     anbinden();
@@ -203,14 +200,44 @@ void PlanWidget::hilfeSetzen(const QString &text)
 
 // --- Coordinates ------------------------------------------------------------------
 
+int PlanWidget::px(qint32 twips, qint32 ursprung) const
+{
+    return int(std::lround(plat::twipsToPixels(double(twips) - ursprung, dpi_)));
+}
+
 QPoint PlanWidget::Pixel(qint32 x, qint32 y) const
 {
-    return QPoint(plat::twipsToPixels(x - ursprung_.Left), plat::twipsToPixels(y - ursprung_.Top));
+    return QPoint(px(x, ursprung_.Left), px(y, ursprung_.Top));
 }
 
 QPoint PlanWidget::Twips(const QPoint &pixel) const
 {
-    return QPoint(plat::pixelsToTwips(pixel.x()) + ursprung_.Left, plat::pixelsToTwips(pixel.y()) + ursprung_.Top);
+    return QPoint(int(std::lround(plat::pixelsToTwips(pixel.x(), dpi_))) + ursprung_.Left,
+                  int(std::lround(plat::pixelsToTwips(pixel.y(), dpi_))) + ursprung_.Top);
+}
+
+const QColor &PlanWidget::farbe(qint32 vb)
+{
+    auto it = farben_.constFind(vb);
+    if (it == farben_.constEnd()) {
+        const QColor c = plat::colorFromVb(vb);
+        it = farben_.insert(vb, c.isValid() ? c : QColor(Qt::lightGray));
+    }
+    return *it;
+}
+
+const QStaticText &PlanWidget::statischerText(const QString &text, const QFont &schrift)
+{
+    QHash<QString, QStaticText> &texte =
+        texte_[&schrift == &tagesschrift_ ? 0 : &schrift == &markenschrift_ ? 1 : 2];
+    auto it = texte.constFind(text);
+    if (it == texte.constEnd()) {
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), schrift);
+        it = texte.insert(text, st);
+    }
+    return *it;
 }
 
 QRect PlanWidget::pixelRechteck(const Rechteck &r) const
@@ -244,17 +271,23 @@ int PlanWidget::ZelleBeiPixel(const QPoint &pixel) const
 
 void PlanWidget::paintEvent(QPaintEvent *)
 {
+    dpi_ = plat::logicalDpi();
     QPainter p(this);
+    qint32 stift = -1;
     auto linie = [&](const Linie &l, qint32 f) {
-        p.setPen(QPen(farbe(f), 1));
+        if (f != stift) {
+            p.setPen(QPen(farbe(f), 1));
+            stift = f;
+        }
         p.drawLine(Pixel(l.X1, l.Y1), Pixel(l.X2, l.Y2));
     };
-    auto text = [&](const PlanBeschriftung &b, const QFont &schrift, int ausrichtung) {
+    auto text = [&](const PlanBeschriftung &b, const QFont &schrift, bool mittig) {
         if (!b.Sichtbar || b.Text.isEmpty())
             return;
-        p.setFont(schrift);
-        p.setPen(Qt::black);
-        p.drawText(pixelRechteck(b.Lage), ausrichtung | Qt::TextDontClip, b.Text);
+        const QStaticText &st = statischerText(b.Text, schrift);
+        const QRect r = pixelRechteck(b.Lage);
+        const int y = mittig ? r.top() + (r.height() - int(st.size().height())) / 2 : r.top();
+        p.drawStaticText(r.left(), y, st);
     };
 
     for (const PlanBand &b : a_.shMonate)
@@ -272,42 +305,56 @@ void PlanWidget::paintEvent(QPaintEvent *)
         if (a_.linMonday[w].Sichtbar)
             linie(a_.linMonday[w].Lage, kLinieNormal);
 
+    p.setPen(Qt::black);
+    stift = -1;
+    p.setFont(tagesschrift_);
     for (const PlanBeschriftung &b : a_.lblTagOben)
-        text(b, tagesschrift_, Qt::AlignLeft | Qt::AlignTop);
+        text(b, tagesschrift_, false);
     for (const PlanBeschriftung &b : a_.lblTagUnten)
-        text(b, tagesschrift_, Qt::AlignLeft | Qt::AlignTop);
+        text(b, tagesschrift_, false);
+    p.setFont(markenschrift_);
     for (const PlanBeschriftung &b : a_.lbMonat)
-        text(b, markenschrift_, Qt::AlignLeft | Qt::AlignTop);
+        text(b, markenschrift_, false);
     for (size_t w = 1; w < a_.lblMonday.size(); ++w)
-        text(a_.lblMonday[w], markenschrift_, Qt::AlignLeft | Qt::AlignTop);
+        text(a_.lblMonday[w], markenschrift_, false);
 
-    // Day boxes: the fill, then the border in the background colour, dotted
-    // for a checked-in stay.
+    // Day boxes, in the order of their index (a later box lies over the
+    // 6 twips it shares with the one before): the border in the background
+    // colour around the fill, dotted for a checked-in stay.
+    p.setBrush(Qt::NoBrush);
     for (const PlanZellbild &b : a_.Zellen) {
         if (!b.Sichtbar)
             continue;
         const QRect r = pixelRechteck(b.Lage);
-        p.fillRect(r, farbe(b.Füllfarbe));
-        p.setPen(QPen(farbe(b.Randfarbe), 1, b.Gepunktet ? Qt::DotLine : Qt::SolidLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        if (b.Gepunktet) {
+            p.fillRect(r, farbe(b.Füllfarbe));
+            p.setPen(QPen(farbe(b.Randfarbe), 1, Qt::DotLine));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            p.fillRect(r, farbe(b.Randfarbe));
+            p.fillRect(r.adjusted(1, 1, -1, -1), farbe(b.Füllfarbe));
+        }
     }
 
+    p.setPen(Qt::black);
+    p.setFont(zimmerschrift_);
     for (size_t i = 1; i < a_.lblZimmerNr.size(); ++i)
-        text(a_.lblZimmerNr[i], zimmerschrift_, Qt::AlignLeft | Qt::AlignVCenter);
+        text(a_.lblZimmerNr[i], zimmerschrift_, true);
+    const QColor rand = palette().color(QPalette::Mid);
     for (const std::vector<PlanKasten> *spalte : {&a_.txtSpalte1, &a_.txtSpalte2}) {
         for (const PlanKasten &k : *spalte) {
             if (!k.Sichtbar)
                 continue;
             const QRect r = pixelRechteck(k.Lage);
-            p.fillRect(r, farbe(k.Farbe));
-            p.setPen(QPen(palette().color(QPalette::Mid), 1));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            p.setFont(zimmerschrift_);
-            p.setPen(Qt::black);
-            p.drawText(r.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, k.Text);
+            p.fillRect(r, rand);
+            p.fillRect(r.adjusted(1, 1, -1, -1), farbe(k.Farbe));
+            if (!k.Text.isEmpty()) {
+                const QStaticText &st = statischerText(k.Text, zimmerschrift_);
+                p.drawStaticText(r.left() + 3, r.top() + (r.height() - int(st.size().height())) / 2, st);
+            }
         }
     }
+    stift = -1;
     for (size_t j = 1; j < a_.linTeilung.size(); ++j)
         if (a_.linTeilung[j].Sichtbar)
             linie(a_.linTeilung[j].Lage, a_.linTeilung[j].Farbe);

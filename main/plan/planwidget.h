@@ -9,8 +9,11 @@
 #include "main/plan/planbereich.h"
 #include "main/plan/planzellen.h"
 
+#include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QPointer>
+#include <QStaticText>
 #include <QWidget>
 
 #include <memory>
@@ -74,6 +77,11 @@ private:
     void hilfeSetzen(const QString &text);
     void letztesZimmerZurückgeben();
     QRect pixelRechteck(const Rechteck &r) const;
+    int px(qint32 twips, qint32 ursprung) const;
+    // The colour of a colour number, kept once made.
+    const QColor &farbe(qint32 vb);
+    // The laid-out text, kept once made.
+    const QStaticText &statischerText(const QString &text, const QFont &schrift);
 
     PlanAnsicht a_;
     Rechteck ursprung_;
@@ -82,6 +90,9 @@ private:
     QFont tagesschrift_;
     QFont markenschrift_;
     QFont zimmerschrift_;
+    double dpi_ = 96.0;
+    QHash<qint32, QColor> farben_;
+    QHash<QString, QStaticText> texte_[3];
     QPointer<QScrollBar> scroll_;
     QPointer<QAbstractButton> erster_;
     QPointer<QAbstractButton> letzter_;

@@ -11,6 +11,7 @@
 #include "platform/core/vbrt.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace stavenor {
 
@@ -28,6 +29,21 @@ const ZimmerEintrag &zimmerDerZeile(int zeile)
     if (zeile < ZimmerListe.erster() || zeile > ZimmerListe.letzter())
         return leer;
     return ZimmerListe[zeile];
+}
+
+// A date as "dd.mm.yyyy" or "dd.mm.yy", as Format gives it for the dates
+// of the plan, without the pattern's interpretation (the painting writes two
+// for every reservation).
+QString datumstext(const QDate &d, bool vierstellig)
+{
+    if (!d.isValid())
+        return QString();
+    char text[16];
+    if (vierstellig)
+        std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day(), d.month(), d.year());
+    else
+        std::snprintf(text, sizeof text, "%02d.%02d.%02d", d.day(), d.month(), d.year() % 100);
+    return QString::fromLatin1(text);
 }
 
 bool gleicheFarbe(qint32 a, qint32 b)
@@ -135,7 +151,7 @@ void subMarkierenWochenenden(PlanAnsicht &a)
         const QDate tag = S.addDays(d);
         const int wochentag = plat::Weekday(tag);
         farben[size_t(d)] = wochentag == 7 ? WochenendFarbe : wochentag == 1 ? WochenendFarbe2 : hintergrund;
-        texte[size_t(d)] = plat::Format(tag, QStringLiteral("dd.mm.yy"));
+        texte[size_t(d)] = datumstext(tag, false);
     }
     const int letzte = std::min(a.LetzteZelle, int(a.PlanZellen.size()) - 1);
     for (int k = 0; k <= letzte; ++k) {
@@ -184,9 +200,11 @@ void subMarkieren(PlanAnsicht &a, const PlanReservierung &r)
     const qint64 basis = qint64(zeile - 1) * T;
     const QDate S = AnzeigeStart.date();
     const qint64 erstes = basis + S.daysTo(r.dtmVon.date()) + 1;
-    const qint64 letztes = r.dtmBis < plat::DateAdd(QStringLiteral("d"), T - 1, AnzeigeStart)
-                               ? basis + S.daysTo(r.dtmBis.date())
-                               : basis + T - 1;
+    // Departures before S + (T - 1) days, compared as date and time of day.
+    const QDate bis = r.dtmBis.date();
+    const QDate grenze = S.addDays(T - 1);
+    const bool vorDemLetzten = bis < grenze || (bis == grenze && r.dtmBis.time() < AnzeigeStart.time());
+    const qint64 letztes = vorDemLetzten ? basis + S.daysTo(bis) : basis + T - 1;
     const bool ersteNachtGetönt = r.dtmVon.date() >= S;
 
     qint32 farbe = r.ArtBekannt ? belegungsartFarbe(r.intArt) : UnbekannteBelegungsartFarbe();
@@ -196,9 +214,11 @@ void subMarkieren(PlanAnsicht &a, const PlanReservierung &r)
 
     const qint64 anfang = std::max(erstes, basis);
     const qint64 ende = std::min<qint64>(letztes, std::min<qint64>(a.LetzteZelle, qint64(a.PlanZellen.size()) - 1));
+    if (anfang > ende)
+        return;
     const QString id = QString::number(r.lnIdBelegung);
-    const QString anreise = plat::Format(r.dtmVon, QStringLiteral("dd.mm.yyyy"));
-    const QString abreise = plat::Format(r.dtmBis, QStringLiteral("dd.mm.yyyy"));
+    const QString anreise = datumstext(r.dtmVon.date(), true);
+    const QString abreise = datumstext(bis, true);
     for (qint64 k = anfang; k <= ende; ++k) {
         PlanZellbild &bild = a.Zellen[size_t(k)];
         bild.Füllfarbe = (k == anfang && ersteNachtGetönt) ? getönt : farbe;
