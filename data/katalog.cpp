@@ -20,6 +20,7 @@ enum class Von {
     LiveSchritte,  // live steps only; absent from the sample file
     BeispielSchritte, // sample steps only; absent from the live files
     BeispielSchritteLiveBasis, // sample steps create it; the live files carry it shipped
+    LiveSchritteBeispielBasis, // live steps create it; the sample file carries it shipped
     LiveBasis,     // shipped in the live files only
     BeispielBasis, // shipped in the sample file only
 };
@@ -47,6 +48,7 @@ unsigned basisVon(Von von)
     case Von::LiveBasis:
         return LiveForm;
     case Von::BeispielBasis:
+    case Von::LiveSchritteBeispielBasis:
         return BeispielForm;
     default:
         return KeineForm;
@@ -225,7 +227,9 @@ KatalogTabelle tbZimmernummern()
             dbl(QStringLiteral("PreisZwischensaison")),
             dbl(QStringLiteral("PreisHauptsaison")),
             dbl(QStringLiteral("PreisSondersaison")),
-            integer(QStringLiteral("Raucher"), Von::LiveSchritte),
+            // No sample step adds the smoker mark, but the room list reads it in
+            // sample mode too: the shipped sample file carries it.
+            integer(QStringLiteral("Raucher"), Von::LiveSchritteBeispielBasis),
             // The sample steps spell it with a small h (names compare without regard to case).
             lng(QStringLiteral("Reihenfolge_Hilf"), Von::LiveSchritte),
             lng(QStringLiteral("Reihenfolge_hilf"), Von::BeispielSchritte),

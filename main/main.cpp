@@ -2,7 +2,7 @@
 // tests its database files and links and loads the start window, which
 // builds the plan window; everything afterwards happens in window events.
 #include "data/dateirollen.h"
-#include "main/startup/hauptfensterplatzhalter.h"
+#include "main/plan/frmmain.h"
 #include "main/startup/programmstart.h"
 #include "platform/core/programidentity.h"
 #include "platform/gui/programstart.h"
@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     plat::programStart(app, QStringLiteral("Stavenor"));
     data::dateiRollenRegistrieren();
-    stavenor::HauptfensterFabrikSetzen([] { return new stavenor::HauptfensterPlatzhalter(); });
+    stavenor::FrmMainEinrichten();
     if (!stavenor::Main() || stavenor::EndeAngefordert || !einFensterSichtbar())
         return 0;
     stavenor::EreignisschleifeLäuft();

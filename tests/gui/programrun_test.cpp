@@ -62,13 +62,14 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
         QStringList arguments; // Feltrix without an argument ends at once
         const char *caption;
         bool datenbanken;    // needs its data files set up
-        const char *answers; // Stavenor's first start asks whether to look at the sample data
+        const char *answers;      // Stavenor's first start asks whether to look at the sample data
+        const char *closeAnswers; // and closing it whether to back up the databases
         int dialogs;
     } programs[] = {
-        {"Stavenor", {}, "Stavenor", true, "Nein\n", 1},
-        {"adress", {}, "Adressverwaltung Version 4.01", false, "", 0},
-        {"Talverin", {}, "Blockbuchungen Version 4.05", false, "", 0},
-        {"Feltrix", {"0"}, "Update der Datenbank Version 4.06", false, "", 0},
+        {"Stavenor", {}, "Stavenor", true, "Nein\n", "Nein\n", 2},
+        {"adress", {}, "Adressverwaltung Version 4.01", false, "", "", 0},
+        {"Talverin", {}, "Blockbuchungen Version 4.05", false, "", "", 0},
+        {"Feltrix", {"0"}, "Update der Datenbank Version 4.06", false, "", "", 0},
     };
     for (const auto &p : programs) {
         testsupport::TestEnvironment env;
@@ -77,7 +78,8 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
         RunningProgram program(testsupport::builtProgramFolder() + "/" + p.binary, p.arguments, p.answers);
         EXPECT_TRUE(program.waitForCaption(QString::fromUtf8(p.caption)))
             << p.binary << " showed " << captions(program.records()).join(" | ").toStdString();
-        ASSERT_TRUE(program.close()) << p.binary;
+        program.answer("Schließen\n" + QByteArray(p.closeAnswers));
+        ASSERT_TRUE(program.waitForEnd()) << p.binary;
         EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << p.binary;
         EXPECT_EQ(program.process().exitCode(), 0) << p.binary;
         EXPECT_EQ(dialogsOf(program.records()).size(), p.dialogs) << p.binary;

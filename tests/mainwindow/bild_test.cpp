@@ -16,7 +16,6 @@ using namespace hauptfenstertest;
 
 TEST_F(HauptfensterTest, AufDenBeispieldatenZeigtDasFensterMenuePlanUndHilfebereich)
 {
-    beispieldateiMitRaucherspalte();
     lade.übersprungen << QStringLiteral("AngeboteBereinigen");
     stavenor::frmDatenbank::BeispieldatenSetzen(1);
     stavenor::frmMain *f = starten();

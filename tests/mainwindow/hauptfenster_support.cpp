@@ -298,16 +298,6 @@ void HauptfensterTest::TearDown()
     stavenor::PlanbereichFabrikSetzen(nullptr);
 }
 
-void HauptfensterTest::beispieldateiMitRaucherspalte()
-{
-    plat::db::Database db =
-        plat::db::Database::open(env.file(QStringLiteral("Beispiel.mdb")), plat::db::passwordConnect());
-    plat::db::FieldDef raucher;
-    raucher.name = QStringLiteral("Raucher");
-    raucher.type = plat::db::dbInteger;
-    db.appendField(QStringLiteral("tbZimmernummern"), raucher);
-}
-
 stavenor::frmMain *HauptfensterTest::starten()
 {
     stavenor::frmMaskeAufbauen::Laden();

@@ -101,9 +101,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Gives the test's copy of the sample file the rooms' smoker column,
-    // which the room list reads and the sample file's own schema lacks.
-    void beispieldateiMitRaucherspalte();
 
     // Loads the main window the way the program does: the start window
     // loads it through the window factory. Returns the loaded window, or

@@ -157,7 +157,6 @@ TEST_F(HauptfensterTest, ImBeispieldatenmodusWarntDasFensterUndVerbirgtDieStatis
     QFile quorrel(env.file(QStringLiteral("Quorrel")));
     ASSERT_TRUE(quorrel.open(QIODevice::WriteOnly));
     quorrel.close();
-    beispieldateiMitRaucherspalte();
     // The sample offers lie in the past; their clean-up is not looked at here.
     lade.übersprungen << QStringLiteral("AngeboteBereinigen");
     stavenor::frmDatenbank::BeispieldatenSetzen(1);

@@ -104,7 +104,8 @@ TEST_F(Migrationen, StandardMwstSetzen_EinSatzDerKeineZahlIstWirdGemeldetUndGeza
     EXPECT_EQ(protokoll.text(), QStringLiteral("\r\n    Fehler .......................\r\n    Der Standard-Steuersatz "
                                                "konnte nicht gesetzt werden.\r\n") + pfad);
     EXPECT_TRUE(tf.ErfolgLos);
-    EXPECT_EQ(zeilen(db, QStringLiteral("SELECT Standard FROM tbSteuerschluessel")), QStringList{"-"});
+    // A Yes/No field is never Null: the rate keeps False.
+    EXPECT_EQ(zeilen(db, QStringLiteral("SELECT Standard FROM tbSteuerschluessel")), QStringList{"false"});
 }
 
 TEST_F(Migrationen, LeereVerpflegungsUndRaucherangabenWerdenNull)
