@@ -1,10 +1,15 @@
 // The main window: its controls, its menu, its load and its unload.
 #include "main/plan/frmmain.h"
 
+#include "main/plan/frmreservierung_standin.h"
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"
 #include "main/plan/planbereich.h"
+#include "main/plan/planmenue.h"
 #include "main/plan/planwerte.h"
+#include "main/plan/planwidget.h"
+#include "main/plan/reorganisation.h"
+#include "main/plan/zeitnavigation.h"
 #include "main/startup/dokumentordner.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmmaskeaufbauen.h"
@@ -282,6 +287,8 @@ void frmMain::steuerelementeAnlegen()
     benannt(cmdSchliessen_, "cmdSchliessen");
     cmdSchliessen_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(cmdSchliessen_, &QToolButton::clicked, this, [this] { close(); });
+    connect(cmdAktualisieren_, &QPushButton::clicked, this, [this] { neuLaden(); });
+    connect(cmdReservierung_, &QPushButton::clicked, this, [this] { NeueReservierungÖffnen(); });
 
     verborgen_ = new QFrame(flaeche_);
     benannt(verborgen_, "fraVerborgen");
@@ -293,6 +300,7 @@ void frmMain::steuerelementeAnlegen()
     TimerAktualisieren_ = new QTimer(this);
     TimerAktualisieren_->setObjectName(QStringLiteral("TimerAktualisieren"));
     TimerAktualisieren_->setInterval(60000);
+    connect(TimerAktualisieren_, &QTimer::timeout, this, [this] { TimerAktualisierenTick(); });
     TimerAktualisieren_->start();
 }
 
@@ -322,6 +330,85 @@ void frmMain::AktualisierenAuslösen()
 {
     if (!lädt_)
         Aktualisieren();
+}
+
+// --- The toolbar, the timer and the menu ---------------------------------------------
+
+void frmMain::gefangen(const std::function<void()> &tun)
+{
+    try {
+        tun();
+    } catch (const plat::VbError &e) {
+        mauszeigerNormal();
+        plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+    } catch (const std::exception &e) {
+        mauszeigerNormal();
+        plat::msgBox(QString::fromUtf8(e.what()), plat::vbInformation, FensterTitel);
+    }
+}
+
+void frmMain::neuLaden()
+{
+    gefangen([this] {
+        plan_->subZeigeDatum(AnzeigeStart, AnzahlTage);
+        mauszeigerNormal();
+    });
+}
+
+void frmMain::TimerAktualisierenTick()
+{
+    AktualisierenTick([this] { Aktualisieren(); });
+}
+
+void frmMain::NeueReservierungÖffnen()
+{
+    gefangen([this] {
+        VorgabeZimmernummer = 0;
+        const QDateTime heute(QDate::currentDate(), QTime(0, 0));
+        VorgabeVon = heute;
+        VorgabeBis = heute.addDays(1);
+        NeueReservierung = true;
+        frmReservierung &dialog = frmReservierung::Instanz();
+        dialog.lnIDzimmer = 0;
+        dialog.IDAdresseVorgabe = 0;
+        dialog.lnIdBelegung = 0;
+        QApplication::processEvents();
+        dialog.ZeigenModal();
+        plan_->subZeigeDatum(AnzeigeStart, AnzahlTage);
+    });
+}
+
+void frmMain::NeuAufbauen()
+{
+    HauptfensterNeuLaden = true;
+    Entladen();
+    QApplication::processEvents();
+    if (!MaskeGeladen)
+        MaskeLaden();
+    HauptfensterNeuLaden = false;
+}
+
+void frmMain::menüVerbinden()
+{
+    if (menüdienste_)
+        return;
+    kontext_ = std::make_unique<PlanKontext>();
+    kontext_->fenster = this;
+    kontext_->neuZeichnen = [this] { plan_->subZeigeDatum(AnzeigeStart, AnzahlTage); };
+    if (auto *widget = dynamic_cast<PlanWidget *>(plan_->Widget()))
+        kontext_->ansicht = &widget->Ansicht();
+
+    menüdienste_ = std::make_unique<PlanMenüDienste>();
+    PlanMenüDienste &d = *menüdienste_;
+    // Without the plan's model there is no reservation to open.
+    d.kontext = kontext_->ansicht ? kontext_.get() : nullptr;
+    d.ersterPressen = [this] { cmdErster_->click(); };
+    d.neuAufbauen = [this] { NeuAufbauen(); };
+    d.neueReservierung = [this] { cmdReservierung_->click(); };
+    d.zeigen = [this](const QDateTime &start) { plan_->subZeigeDatum(start, AnzahlTage); };
+    d.schliessen = [this] { ProgrammBeenden(ende_); };
+    d.reorganisieren = [] { Reorganisation(ProgrammReorganisationDienste()); };
+    PlanMenüVerbinden(*this, d);
 }
 
 // --- Geometry ------------------------------------------------------------------------
@@ -375,6 +462,7 @@ void frmMain::Laden()
     try {
         lädt_ = true;
         HauptfensterNeuLaden = false;
+        menüVerbinden();
         if (!ladenBisZumZeigen()) {
             mauszeigerNormal();
             return;

@@ -13,6 +13,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -31,6 +32,8 @@ namespace stavenor {
 class Endedienste;
 class Ladedienste;
 class Planbereich;
+struct PlanKontext;
+struct PlanMenüDienste;
 
 class frmMain : public QMainWindow, public Hauptfenster {
     Q_OBJECT
@@ -84,6 +87,23 @@ public:
     // there is none.
     QAction *Menüeintrag(const QString &name) const;
 
+    // One tick of TimerAktualisieren (its timeout runs it every minute): the
+    // program-wide tick counter, and on every fifth tick after the first
+    // five a press of the refresh button. Never throws.
+    void TimerAktualisierenTick();
+
+    // The click of cmdReservierung: the reservation dialog on an empty new
+    // reservation for today and tomorrow without room, then the shown period
+    // reloaded. Errors are shown (description, information icon,
+    // FensterTitel).
+    void NeueReservierungÖffnen();
+
+    // The rebuild of the window: HauptfensterNeuLaden set, the window
+    // unloaded without questions, and the start window loaded (which builds
+    // a new plan window) unless it is loaded already. Nothing of this window
+    // is used afterwards.
+    void NeuAufbauen();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -103,11 +123,19 @@ private:
     void geometrieAnwenden();
     // The window goes: no longer loaded, hidden, deleted later.
     void freigeben();
+    // The main menu's services from this window's routines, connected once.
+    void menüVerbinden();
+    // The refresh button's click: the shown period reloaded.
+    void neuLaden();
+    // Runs `tun` with the trap of the toolbar's handlers.
+    void gefangen(const std::function<void()> &tun);
 
     Ladedienste &lade_;
     Endedienste &ende_;
     std::unique_ptr<Fensterwege> wege_;
     std::unique_ptr<Planbereich> plan_;
+    std::unique_ptr<PlanKontext> kontext_;
+    std::unique_ptr<PlanMenüDienste> menüdienste_;
     HauptfensterGeometrie geometrie_;
     bool lädt_ = false;
     bool gezeigt_ = false;

@@ -1,0 +1,173 @@
+// The loaded main window at work: its menu reaching the windows and the
+// plan, the new-reservation and refresh buttons, and the refresh timer.
+#include "tests/mainwindow/hauptfenster_support.h"
+
+#include "main/plan/fensterstandins.h"
+#include "main/plan/frmreservierung_standin.h"
+#include "main/plan/planwerte.h"
+#include "main/plan/zeitnavigation.h"
+#include "main/startup/hauptfenster.h"
+#include "main/startup/programmwerte.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace hauptfenstertest;
+using stavenor::frmMain;
+
+namespace {
+
+class Bedienung : public HauptfensterTest {
+protected:
+    frmMain *f = nullptr;
+
+    void SetUp() override
+    {
+        HauptfensterTest::SetUp();
+        f = starten();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(meldungen().isEmpty());
+        aufrufe.clear();
+        stavenor::FensterAufrufe().clear();
+        stavenor::frmReservierung::Aufrufe().clear();
+    }
+    void TearDown() override
+    {
+        stavenor::FensterWährendOffen() = nullptr;
+        stavenor::frmReservierung::WährendOffen() = nullptr;
+        stavenor::AktualisierenZähler = 0;
+        HauptfensterTest::TearDown();
+    }
+    void wählen(const char *name)
+    {
+        QAction *a = f->Menüeintrag(QString::fromUtf8(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    // The reloads of the plan recorded so far.
+    QStringList neuLadungen() const { return aufrufe.filter(QStringLiteral("subZeigeDatum")); }
+    static QString zeige(const QDate &start)
+    {
+        return QStringLiteral("subZeigeDatum(%1, %2)").arg(start.toString(Qt::ISODate)).arg(stavenor::AnzahlTage);
+    }
+};
+
+} // namespace
+
+TEST_F(Bedienung, MenueeintraegeOeffnenIhreFensterJeEinmal)
+{
+    wählen("mnuSaisonzeiten");
+    wählen("mnuFeiertage");
+    wählen("mnuArtikel");
+    ASSERT_EQ(stavenor::FensterAufrufe().size(), 3);
+    EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmSaison"));
+    EXPECT_EQ(stavenor::FensterAufrufe()[1].Fenster, QStringLiteral("frmFeiertag"));
+    EXPECT_EQ(stavenor::FensterAufrufe()[2].Fenster, QStringLiteral("frmArtikel"));
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, NeueReservierungAusMenueUndKnopfOeffnetDenLeerenDialogUndLaedtNeu)
+{
+    const QDateTime start = stavenor::AnzeigeStart;
+    stavenor::VorgabeZimmernummer = 7;
+    stavenor::frmReservierung::Instanz().lnIdBelegung = 12;
+    stavenor::frmReservierung::Instanz().IDAdresseVorgabe = 3;
+    stavenor::frmReservierung::Instanz().lnIDzimmer = 4;
+    // The reload follows the dialog.
+    QList<qsizetype> ladungenWährendOffen;
+    stavenor::frmReservierung::WährendOffen() = [&](stavenor::frmReservierung &) {
+        ladungenWährendOffen << neuLadungen().size();
+    };
+
+    wählen("mnuBearbeitenReservierung");
+    f->findChild<QPushButton *>(QStringLiteral("cmdReservierung"))->click();
+
+    const QDate heute = QDate::currentDate();
+    ASSERT_EQ(stavenor::frmReservierung::Aufrufe().size(), 2);
+    for (const stavenor::ReservierungAufruf &r : stavenor::frmReservierung::Aufrufe()) {
+        EXPECT_TRUE(r.NeueReservierung);
+        EXPECT_EQ(r.VorgabeVon, QDateTime(heute, QTime(0, 0)));
+        EXPECT_EQ(r.VorgabeBis, QDateTime(heute.addDays(1), QTime(0, 0)));
+        EXPECT_EQ(r.lnIdBelegung, 0);
+        EXPECT_EQ(r.lnIDzimmer, 0);
+        EXPECT_EQ(r.IDAdresseVorgabe, 0);
+    }
+    EXPECT_EQ(stavenor::VorgabeZimmernummer, 0);
+    EXPECT_EQ(ladungenWährendOffen, (QList<qsizetype>{0, 1}));
+    EXPECT_EQ(neuLadungen(), QStringList(2, zeige(start.date())));
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, DatenAnzeigenAbZeigtDenEingegebenenTag)
+{
+    antworten.answerInput(QStringLiteral("1.3.2024"));
+    wählen("mnuDatenAB");
+    EXPECT_EQ(neuLadungen(), QStringList{zeige(QDate(2024, 3, 1))});
+    EXPECT_EQ(stavenor::AnzeigeStart.date(), QDate(2024, 3, 1));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
+{
+    stavenor::FensterWährendOffen() = [](const QString &) { stavenor::EinstellungenStatus = 2; };
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+
+    auto *neu = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
+    ASSERT_NE(neu, nullptr);
+    EXPECT_NE(neu, f);
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_FALSE(f->isVisible());
+    // Only the warning was asked: no closing question, no end.
+    EXPECT_EQ(antworten.records().size(), 1);
+    EXPECT_EQ(ende.beendet, 0);
+    EXPECT_EQ(ende.sicherungen, 0);
+    EXPECT_FALSE(stavenor::HauptfensterNeuLaden);
+    EXPECT_EQ(stavenor::EinstellungenStatus, 0);
+    EXPECT_TRUE(aufrufe.contains(QStringLiteral("ParameterEinlesen")));
+
+    // The new window's menu is connected as the old one's was.
+    stavenor::FensterAufrufe().clear();
+    f = neu;
+    wählen("mnuSaisonzeiten");
+    EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
+}
+
+TEST_F(Bedienung, AktualisierenLaedtDenGezeigtenZeitraumNeu)
+{
+    stavenor::AnzeigeStart = QDateTime(QDate(2025, 5, 4), QTime(0, 0));
+    f->findChild<QPushButton *>(QStringLiteral("cmdAktualisieren"))->click();
+    EXPECT_EQ(neuLadungen(), QStringList{zeige(QDate(2025, 5, 4))});
+}
+
+TEST_F(Bedienung, DerZeitgeberLaedtBeimSechstenUndDannJedemFuenftenSchlagNeu)
+{
+    auto *zeitgeber = f->findChild<QTimer *>(QStringLiteral("TimerAktualisieren"));
+    ASSERT_NE(zeitgeber, nullptr);
+    EXPECT_TRUE(zeitgeber->isActive());
+    EXPECT_EQ(zeitgeber->interval(), 60000);
+
+    stavenor::AktualisierenZähler = 0;
+    QList<int> neuGeladenBei;
+    for (int schlag = 1; schlag <= 16; ++schlag) {
+        const qsizetype vorher = neuLadungen().size();
+        // A manual refresh in between does not move the rhythm.
+        if (schlag == 8)
+            f->Aktualisieren();
+        const qsizetype mitKnopf = neuLadungen().size();
+        f->TimerAktualisierenTick();
+        if (neuLadungen().size() > mitKnopf)
+            neuGeladenBei << schlag;
+        EXPECT_LE(vorher, mitKnopf);
+    }
+    EXPECT_EQ(neuGeladenBei, (QList<int>{6, 11, 16}));
+}
+
+TEST_F(Bedienung, DerZeitgeberSchlagLaeuftUeberDenTimeoutDesFensters)
+{
+    stavenor::AktualisierenZähler = 5;
+    QMetaObject::invokeMethod(f->findChild<QTimer *>(QStringLiteral("TimerAktualisieren")), "timeout");
+    EXPECT_EQ(neuLadungen().size(), 1);
+    EXPECT_EQ(stavenor::AktualisierenZähler, 1);
+}
