@@ -124,7 +124,7 @@ void PlanWidget::anbinden()
 {
     if (angebunden_)
         return;
-    QWidget *fenster = parentWidget() ? parentWidget() : nullptr;
+    QWidget *fenster = parentWidget();
     if (!fenster)
         return;
     angebunden_ = true;
