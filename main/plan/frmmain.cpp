@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -302,6 +303,58 @@ void frmMain::steuerelementeAnlegen()
     TimerAktualisieren_->setInterval(60000);
     connect(TimerAktualisieren_, &QTimer::timeout, this, [this] { TimerAktualisierenTick(); });
     TimerAktualisieren_->start();
+
+    werkzeugleisteVerbinden();
+}
+
+void frmMain::werkzeugleisteVerbinden()
+{
+    for (size_t i = 0; i < navigation_.size(); ++i) {
+        const auto schritt = static_cast<Zeitschritt>(i);
+        connect(navigation_[i], &QPushButton::clicked, this, [this, schritt] { ZeitschrittAusführen(schritt); });
+        navigation_[i]->setProperty("hilfe", ZeitschrittHilfe(schritt));
+    }
+    cmdAktualisieren_->setProperty("hilfe", QStringLiteral("Liest die Reservierungsdaten neu ein."));
+    cmdReservierung_->setProperty("hilfe",
+                                  QStringLiteral("Öffnet ein Formular für die Eingabe einer neuen Reservierung"));
+    cmdSchliessen_->setProperty("hilfe", QStringLiteral("Beendet das Programm."));
+    cmdBezahlt_->setProperty(
+        "hilfe", QStringLiteral("Dieses Feld wird nur grün gekennzeichnet, wenn alle Posten abgerechnet wurden und wenn "
+                                "keine unbezahlten Rechnungen vorhanden sind ") +
+                     QStringLiteral(" - weder für die betroffene Reservierungsadresse, noch für die betroffene "
+                                    "Rechnungsadresse."));
+    QList<QWidget *> mitHilfe(navigation_.begin(), navigation_.end());
+    mitHilfe << cmdAktualisieren_ << cmdReservierung_ << cmdSchliessen_ << cmdBezahlt_;
+    for (QWidget *w : mitHilfe) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+}
+
+bool frmMain::eventFilter(QObject *objekt, QEvent *event)
+{
+    auto *w = qobject_cast<QWidget *>(objekt);
+    if (w && event->type() == QEvent::MouseMove) {
+        const QVariant hilfe = w->property("hilfe");
+        if (hilfe.isValid())
+            lblHilfe_->setPlainText(hilfe.toString());
+    } else if (w && event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::RightButton &&
+               std::find(navigation_.begin(), navigation_.end(), w) != navigation_.end()) {
+        gefangen([this] {
+            ZeitleisteVerschieben([this](const QDateTime &start) { plan_->subZeigeDatum(start, AnzahlTage); });
+        });
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void frmMain::ZeitschrittAusführen(Zeitschritt schritt)
+{
+    gefangen([this, schritt] {
+        plan_->subZeigeDatum(ZeitschrittAnfang(schritt, AnzeigeStart, QDateTime::currentDateTime()), AnzahlTage);
+        mauszeigerNormal();
+    });
 }
 
 QAction *frmMain::Menüeintrag(const QString &name) const

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "main/plan/hauptfensterlayout.h"
+#include "main/plan/zeitnavigation.h"
 #include "main/startup/hauptfenster.h"
 
 #include <QMainWindow>
@@ -104,8 +105,16 @@ public:
     // is used afterwards.
     void NeuAufbauen();
 
+    // The click of a date button: the period moved by the button's step
+    // (for "Heute" two days before now) and shown. Errors are shown
+    // (description, information icon, FensterTitel).
+    void ZeitschrittAusführen(Zeitschritt schritt);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The date buttons' right button (the start-date prompt) and the
+    // toolbar's help texts.
+    bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
     class Fensterwege;
@@ -129,6 +138,8 @@ private:
     void neuLaden();
     // Runs `tun` with the trap of the toolbar's handlers.
     void gefangen(const std::function<void()> &tun);
+    // Connects the date buttons and gives the toolbar its help texts.
+    void werkzeugleisteVerbinden();
 
     Ladedienste &lade_;
     Endedienste &ende_;

@@ -10,6 +10,9 @@
 #include "main/startup/programmwerte.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -170,4 +173,85 @@ TEST_F(Bedienung, DerZeitgeberSchlagLaeuftUeberDenTimeoutDesFensters)
     QMetaObject::invokeMethod(f->findChild<QTimer *>(QStringLiteral("TimerAktualisieren")), "timeout");
     EXPECT_EQ(neuLadungen().size(), 1);
     EXPECT_EQ(stavenor::AktualisierenZähler, 1);
+}
+
+TEST_F(Bedienung, DieDatumsknoepfeVerschiebenDenZeitraumUmIhrenSchritt)
+{
+    struct Fall {
+        const char *knopf;
+        QDate erwartet;
+    };
+    const QDate heute = QDate::currentDate();
+    const Fall fälle[] = {
+        {"cmdPrev3Months", QDate(2023, 10, 31)}, {"cmdPrevMonth", QDate(2023, 12, 31)},
+        {"cmdPrevWeek", QDate(2024, 1, 24)},     {"cmdPrevDay", QDate(2024, 1, 30)},
+        {"cmdHeute", heute.addDays(-2)},         {"cmdNextDay", QDate(2024, 2, 1)},
+        {"cmdNextWeek", QDate(2024, 2, 7)},      {"cmdNextMonth", QDate(2024, 2, 29)},
+        {"cmdNext3Months", QDate(2024, 4, 30)},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.knopf);
+        stavenor::AnzeigeStart = QDateTime(QDate(2024, 1, 31), QTime(0, 0));
+        aufrufe.clear();
+        auto *knopf = f->findChild<QPushButton *>(QString::fromUtf8(fall.knopf));
+        ASSERT_NE(knopf, nullptr);
+        knopf->click();
+        EXPECT_EQ(neuLadungen(), QStringList{zeige(fall.erwartet)});
+        EXPECT_EQ(stavenor::AnzeigeStart.date(), fall.erwartet);
+    }
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, DieRechteMaustasteAufEinemDatumsknopfFragtNachDemAnfang)
+{
+    stavenor::AnzeigeStart = QDateTime(QDate(2024, 1, 31), QTime(0, 0));
+    auto *knopf = f->findChild<QPushButton *>(QStringLiteral("cmdNextWeek"));
+    auto rechtsDrücken = [knopf] {
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(3, 3), knopf->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(knopf, &druck);
+    };
+
+    antworten.answerInput(QStringLiteral("31.02.2024")).answer(plat::vbCancel);
+    rechtsDrücken();
+    ASSERT_EQ(antworten.records().size(), 2);
+    EXPECT_EQ(antworten.records()[0].title, QStringLiteral("Zeitleiste verschieben"));
+    EXPECT_EQ(antworten.records()[1].text, QStringLiteral("Bitte wiederholen Sie die Eingabe."));
+    // The period did not move.
+    EXPECT_TRUE(neuLadungen().isEmpty());
+    EXPECT_EQ(stavenor::AnzeigeStart.date(), QDate(2024, 1, 31));
+
+    antworten.clear();
+    antworten.answerInput(QStringLiteral("1.3.2024"));
+    rechtsDrücken();
+    EXPECT_EQ(neuLadungen(), QStringList{zeige(QDate(2024, 3, 1))});
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Bedienung, DieKnoepfeSchreibenIhreHilfeInDieHilfezeile)
+{
+    struct Fall {
+        const char *knopf;
+        QString hilfe;
+    };
+    const Fall fälle[] = {
+        {"cmdPrevWeek", QStringLiteral("Verschiebt das Zeitfenster um 1 Woche zurück")},
+        {"cmdHeute", QStringLiteral("Setzt Beginn des Zeitfensters auf das heutige Datum.")},
+        {"cmdAktualisieren", QStringLiteral("Liest die Reservierungsdaten neu ein.")},
+        {"cmdReservierung", QStringLiteral("Öffnet ein Formular für die Eingabe einer neuen Reservierung")},
+        {"cmdSchliessen", QStringLiteral("Beendet das Programm.")},
+        {"cmdBezahlt", QStringLiteral("Dieses Feld wird nur grün gekennzeichnet, wenn alle Posten abgerechnet wurden "
+                                      "und wenn keine unbezahlten Rechnungen vorhanden sind  - weder für die "
+                                      "betroffene Reservierungsadresse, noch für die betroffene Rechnungsadresse.")},
+    };
+    auto *hilfe = f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"));
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.knopf);
+        auto *w = f->findChild<QWidget *>(QString::fromUtf8(fall.knopf));
+        ASSERT_NE(w, nullptr);
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+        EXPECT_EQ(hilfe->toPlainText(), fall.hilfe);
+    }
 }
