@@ -1,0 +1,174 @@
+// The mouse over the plan's day boxes: hover fields, press, drag, release.
+#include "main/plan/planmaus.h"
+
+#include "main/plan/frmreservierung_standin.h"
+#include "main/plan/plandarstellung.h"
+#include "main/plan/planziehen.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/programmwerte.h"
+#include "main/startup/zimmerliste.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/vbdate.h"
+#include "platform/core/vbformat.h"
+#include "platform/core/vbnumber.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace stavenor {
+
+const QString kWartezeileMeldung = QStringLiteral(
+    "Diese Zeile ist für vorläufige Reservierungen vorgesehen. Wählen Sie ein anderes Zimmer und speichern die "
+    "Reservierung dann in der Warteposition.");
+
+namespace {
+
+bool gültig(const PlanAnsicht &a, int index)
+{
+    return index >= 0 && size_t(index) < a.PlanZellen.size();
+}
+
+int zahl(const QString &text)
+{
+    return int(plat::Val(text));
+}
+
+// The date of a box's "dd.mm.yy" text; invalid when it holds none.
+QDate datumAus(const QString &text)
+{
+    return plat::IsDate(text) ? plat::CDate(text).date() : QDate();
+}
+
+void datumSetzen(const PlanAnsicht &a, PlanMausFelder &f, const QDate &datum)
+{
+    f.fldDatum = plat::Format(datum, QStringLiteral("dd.mm.yy"));
+    f.fldWochentag = plat::Format(datum, QStringLiteral("Ddd"));
+    f.txtFeiertag = FeiertagAmTag(a, datum);
+}
+
+void idsSetzen(PlanAnsicht &a, int k)
+{
+    const PlanZelle &z = a.PlanZellen[size_t(k)];
+    a.Felder.txtIDAdrReservierung = QString::number(z.GastAdresse);
+    a.Felder.txtIdAdrRechnung = QString::number(z.RechnungAdresse);
+    a.Felder.txtIDBelegung = QString::number(z.ResID);
+    a.Felder.txtAktIndex = QString::number(k);
+}
+
+bool inWartezeile(const PlanAnsicht &a)
+{
+    const int platz = zahl(a.Felder.txtIDZimmer);
+    return platz >= 1 && platz <= 200 && ZimmerListe[platz].IstWartezeile;
+}
+
+void normalerZeiger()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void neuZeichnen(const PlanMausDienste &d)
+{
+    if (d.neuZeichnen)
+        d.neuZeichnen();
+}
+
+} // namespace
+
+void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d, int index, qint32 xTwips,
+                     bool linkeTaste)
+{
+    if (!gültig(a, index) || a.Tage <= 0)
+        return;
+    const PlanZelle &gedrückt = a.PlanZellen[size_t(index)];
+    if (!linkeTaste) {
+        // While dragging the room stays that of the pressed row.
+        const bool scroll = d.scrollSichtbar && d.scrollSichtbar();
+        const int platz = scroll ? zahl(a.Felder.txtLetztesZimmer) - ZimmerSichtbar + gedrückt.ZeilenNr
+                                 : gedrückt.ZeilenNr;
+        if (platz < 1 || platz > 200)
+            return;
+        const ZimmerEintrag &zimmer = ZimmerListe[platz];
+        f.txtZimmerKontrolle = zimmer.Neuenummer;
+        a.Felder.txtIDZimmer = QString::number(zimmer.Zimmernummer);
+        f.fldZimmer = a.Felder.txtIDZimmer;
+
+        const QDate tag = datumAus(gedrückt.TagText);
+        if (tag.isValid())
+            datumSetzen(a, f, xTwips >= 125 ? tag : tag.addDays(-1));
+        idsSetzen(a, index);
+        return;
+    }
+
+    const int k = GezogeneZelle(index, xTwips, a.Tage);
+    if (!gültig(a, k))
+        return;
+    const QDate tag = datumAus(a.PlanZellen[size_t(k)].TagText);
+    if (tag.isValid())
+        datumSetzen(a, f, tag);
+    idsSetzen(a, k);
+    f.cmdBezahlt = QStringLiteral("Offen");
+    f.cmdBezahltFarbe = kZiehenBezahltFarbe;
+    if (size_t(k) < a.Zellen.size())
+        a.Zellen[size_t(k)].Füllfarbe = MarkierFarbe;
+    f.HilfeLeeren = true;
+}
+
+void PlanMausDrücken(const PlanMausFelder &f)
+{
+    const QDate von = datumAus(f.fldDatum);
+    if (von.isValid())
+        VorgabeVon = QDateTime(von, QTime(0, 0));
+}
+
+void PlanMausLoslassen(PlanAnsicht &a, const PlanMausDienste &d, int index, bool linkeTaste)
+{
+    try {
+        if (!linkeTaste) {
+            if (!gültig(a, index) || a.PlanZellen[size_t(index)].ResID == 0)
+                return;
+            if (inWartezeile(a)) {
+                plat::msgBox(kWartezeileMeldung);
+                return;
+            }
+            if (d.kontextAktion)
+                d.kontextAktion(index);
+            return;
+        }
+
+        const int k = zahl(a.Felder.txtAktIndex);
+        if (gültig(a, k) && a.PlanZellen[size_t(k)].ResID != 0) {
+            plat::msgBox(QStringLiteral("Hier besteht bereits eine Reservierung."), plat::vbInformation,
+                         QStringLiteral("Reservierung"));
+            neuZeichnen(d);
+            normalerZeiger();
+            return;
+        }
+        if (inWartezeile(a)) {
+            plat::msgBox(kWartezeileMeldung);
+        } else if (gültig(a, k)) {
+            const QDate bis = datumAus(a.PlanZellen[size_t(k)].TagText);
+            VorgabeBis = QDateTime(bis, QTime(0, 0));
+            NeueReservierung = true;
+            // A marking made on the background is done with once the dialog
+            // takes the new reservation.
+            MarkierungAktiv = false;
+            frmReservierung &dialog = frmReservierung::Instanz();
+            dialog.IDAdresseVorgabe = 0;
+            dialog.lnIdBelegung = 0;
+            dialog.lnIDzimmer = zahl(a.Felder.txtIDZimmer);
+            QCoreApplication::processEvents();
+            dialog.ZeigenModal();
+        }
+        neuZeichnen(d);
+    } catch (const plat::VbError &e) {
+        plat::msgBox(e.description(), plat::vbOKOnly, FensterTitel);
+        normalerZeiger();
+    } catch (const std::exception &e) {
+        plat::msgBox(QString::fromUtf8(e.what()), plat::vbOKOnly, FensterTitel);
+        normalerZeiger();
+    }
+}
+
+} // namespace stavenor
