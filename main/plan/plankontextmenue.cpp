@@ -167,7 +167,7 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
             const qint32 i = id();
             if (i == 0)
                 return;
-            ZahlungIDListe = clsRechnung::Instanz().AlleBelegungenAufListen(i, 0);
+            ZahlungIDListe = objRechnung().AlleBelegungenAufListen(i, 0);
             ZahlungMerker2 = true;
             ZahlungModus = QStringLiteral("IDBelegung");
             ZahlungMerker1 = 0;
@@ -195,7 +195,7 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
             bool offen = false;
             {
                 Sanduhr sanduhr;
-                offen = clsRechnung::Instanz().NochNichtBezahlt(id());
+                offen = objRechnung().NochNichtBezahlt(id());
             }
             plat::msgBox(offen ? QStringLiteral("Status: Offen") : QStringLiteral("Status: Bezahlt"));
         });

@@ -73,7 +73,7 @@ void RechnungsnummerSuchen()
                 continue;
             break;
         }
-        const qint32 id = clsRechnung::Instanz().IDBelegungFindenVOnReZaehler(plat::CLng(plat::Val(text)));
+        const qint32 id = objRechnung().IDBelegungFindenVOnReZaehler(plat::CLng(plat::Val(text)));
         if (id != 0) {
             QGuiApplication::restoreOverrideCursor();
             RechnungenÖffnen(id);

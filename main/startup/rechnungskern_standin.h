@@ -1,10 +1,17 @@
-// What the settings loader fills of the invoicing core before that core
-// exists: the numbering and payment-term properties of the shared invoice
-// object and the standard VAT rate. The invoicing core replaces this file
-// with its own invoice object and VAT object.
+// The shared invoice object as far as it exists before the invoicing core:
+// the numbering and payment-term properties the settings loader fills, the
+// standard VAT rate, and the services the plan calls. The block-booking list
+// is the real one; the payment state and the invoice-number look-up stand in
+// until the invoicing core provides them: their results come from settable
+// functions (tests set them). The invoicing core replaces this file with its
+// own invoice object and VAT object.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QtGlobal>
+
+#include <functional>
 
 namespace stavenor {
 
@@ -32,6 +39,26 @@ public:
     QString FreieFüllenAngebot;
     // The booking type that marks offers; 100 when there is none.
     qint32 AngebotsID = 0;
+
+    // With IDPosten 0: the reservation's own ID as text when it belongs to no
+    // block booking, otherwise the IDs of all reservations of its block
+    // booking (tbBlockbuchung; of several, its newest assignment's) joined
+    // with commas in ID order. Reads Hauptdatenbank; throws its errors.
+    QString AlleBelegungenAufListen(qint32 IDBelegung, qint32 IDPosten);
+
+    // True while the reservation or its addresses still have unbilled items,
+    // unbilled reservations or unpaid invoices. Stand-in: asks
+    // NochNichtBezahltErgebnis (false when it is empty).
+    bool NochNichtBezahlt(qint32 IDBel);
+
+    // The reservation billed on the invoice with running number lnZaehler,
+    // 0 when none. Stand-in: asks IDBelegungErgebnis (0 when it is empty).
+    qint32 IDBelegungFindenVOnReZaehler(qint32 lnZaehler);
+
+    std::function<bool(qint32)> NochNichtBezahltErgebnis;
+    std::function<qint32(qint32)> IDBelegungErgebnis;
+    // The IDs NochNichtBezahlt was asked about, in order.
+    QList<qint32> NochNichtBezahltGefragt;
 };
 
 // The program-wide invoice object, created on first use.

@@ -168,13 +168,13 @@ TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
     EXPECT_EQ(FensterAufrufe()[1].Werte, (QStringList{QStringLiteral("IDBelegung=1"), QStringLiteral("IDAdresse=70")}));
     EXPECT_EQ(gezeichnet, 0);
 
-    clsRechnung::Instanz().NochNichtBezahltErgebnis = [](qint32) { return true; };
+    objRechnung().NochNichtBezahltErgebnis = [](qint32) { return true; };
     antworten.answer(plat::vbOK).answer(plat::vbOK);
     wählen(QStringLiteral("mnuKontStatus"));
-    clsRechnung::Instanz().NochNichtBezahltErgebnis = [](qint32) { return false; };
+    objRechnung().NochNichtBezahltErgebnis = [](qint32) { return false; };
     wählen(QStringLiteral("mnuKontStatus"));
     EXPECT_EQ(antworten.messageTexts(), (QStringList{QStringLiteral("Status: Offen"), QStringLiteral("Status: Bezahlt")}));
-    clsRechnung::Instanz().NochNichtBezahltErgebnis = nullptr;
+    objRechnung().NochNichtBezahltErgebnis = nullptr;
 
     // The right button opens the reservation at once with "true"/"wahr".
     for (const char *w : {"TRUE", "Wahr"}) {

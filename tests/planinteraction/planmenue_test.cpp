@@ -92,13 +92,13 @@ TEST_F(PlanMenü, AbreisesucheFragtBeiUngültigemDatumNeu)
 
 TEST_F(PlanMenü, RechnungsnummernsucheUndLetzteReservierung)
 {
-    clsRechnung::Instanz().IDBelegungErgebnis = [](qint32 n) { return n == 17 ? 0 : 0; };
+    objRechnung().IDBelegungErgebnis = [](qint32 n) { return n == 17 ? 0 : 0; };
     antworten.answerInput(QStringLiteral("12a")).answer(plat::vbYes).answerInput(QStringLiteral("17")).answer(plat::vbOK);
     wählen("mnurechnungsNummern");
     EXPECT_EQ(antworten.messageTexts(),
               (QStringList{QStringLiteral("Bitte geben Sie nur Ziffern ein. Möchten Sie die Eingabe wiederholen?"),
                            QStringLiteral("Diese Rechnungsnummer existiert nicht.")}));
-    clsRechnung::Instanz().IDBelegungErgebnis = nullptr;
+    objRechnung().IDBelegungErgebnis = nullptr;
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     LetzteReservierung = 0;

@@ -251,7 +251,7 @@ TEST_F(ReorganisationTest, AlleBelegungenAufListenNenntDenGanzenBlock)
 {
     ausführen(QStringLiteral("INSERT INTO tbBlockbuchung VALUES (?, 7, ?), (?, 3, ?), (?, 5, ?), (?, 9, ?), (?, 9, ?)"),
               {1, tag(2024, 1, 1), 1, tag(2024, 1, 1), 1, tag(2024, 1, 1), 2, tag(2024, 1, 1), 1, tag(2024, 2, 1)});
-    clsRechnung &r = clsRechnung::Instanz();
+    clsRechnung &r = objRechnung();
     EXPECT_EQ(r.AlleBelegungenAufListen(4, 0), QStringLiteral("4"));
     EXPECT_EQ(r.AlleBelegungenAufListen(3, 0), QStringLiteral("3,5,7,9"));
     // Reservation 9's newest assignment is to block 1.
