@@ -135,6 +135,10 @@ void PlanWidget::anbinden()
     rahmen_ = fenster->findChild<QGroupBox *>(QStringLiteral("fraBelegungsart"));
     überschrift_ = fenster->findChild<QLabel *>(QStringLiteral("lbZimmerÜberschrift"));
     letztesZimmer_ = fenster->findChild<QLineEdit *>(QStringLiteral("txtLetztesZimmer"));
+    datum_ = fenster->findChild<QLineEdit *>(QStringLiteral("fldDatum"));
+    wochentag_ = fenster->findChild<QLineEdit *>(QStringLiteral("fldWochentag"));
+    feiertag_ = fenster->findChild<QLineEdit *>(QStringLiteral("txtFeiertag"));
+    bezahlt_ = fenster->findChild<QLabel *>(QStringLiteral("cmdBezahlt"));
 
     if (scroll_) {
         // Dragging the thumb acts when it is released.
@@ -362,21 +366,80 @@ void PlanWidget::paintEvent(QPaintEvent *)
 
 // --- Mouse ------------------------------------------------------------------------
 
+PlanMausDienste PlanWidget::mausdienste()
+{
+    PlanMausDienste d;
+    d.neuZeichnen = [this] { subZeigeDatum(AnzeigeStart, AnzahlTage); };
+    d.kontextAktion = [this](int index) {
+        kontext_.ansicht = &a_;
+        kontext_.neuZeichnen = [this] { subZeigeDatum(AnzeigeStart, AnzahlTage); };
+        kontext_.fenster = window();
+        KontextReservierungZeigen(kontext_, index);
+    };
+    d.scrollSichtbar = [this] { return scroll_ && !scroll_->isHidden(); };
+    return d;
+}
+
+void PlanWidget::mausfelderZeigen()
+{
+    if (datum_)
+        datum_->setText(maus_.fldDatum);
+    if (wochentag_)
+        wochentag_->setText(maus_.fldWochentag);
+    if (feiertag_)
+        feiertag_->setText(maus_.txtFeiertag);
+    if (bezahlt_ && !maus_.cmdBezahlt.isEmpty()) {
+        bezahlt_->setText(maus_.cmdBezahlt);
+        bezahlt_->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(farbe(maus_.cmdBezahltFarbe).name()));
+    }
+    if (maus_.HilfeLeeren)
+        hilfeSetzen(QString());
+}
+
+qint32 PlanWidget::inZelle(int zelle, const QPoint &pixel) const
+{
+    return Twips(pixel).x() - a_.Zellen[size_t(zelle)].Lage.Left;
+}
+
 void PlanWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (const int zeile = ZimmerzeileBei(event->position().toPoint()))
+    const QPoint punkt = event->position().toPoint();
+    if (const int zeile = ZimmerzeileBei(punkt))
         hilfeSetzen(ZimmerHilfetext(zeile));
+    // The pressed box keeps the moves while the left button drags.
+    const bool ziehen = gedrückteZelle_ >= 0 && (event->buttons() & Qt::LeftButton);
+    const int zelle = ziehen ? gedrückteZelle_ : ZelleBeiPixel(punkt);
+    if (zelle >= 0) {
+        maus_.HilfeLeeren = false;
+        PlanMausBewegen(a_, maus_, mausdienste(), zelle, inZelle(zelle, punkt), ziehen);
+        mausfelderZeigen();
+        if (ziehen)
+            update();
+    }
     QWidget::mouseMoveEvent(event);
 }
 
 void PlanWidget::mousePressEvent(QMouseEvent *event)
 {
-    gedrückteZeile_ = event->button() == Qt::LeftButton ? ZimmerzeileBei(event->position().toPoint()) : 0;
+    const QPoint punkt = event->position().toPoint();
+    gedrückteZeile_ = event->button() == Qt::LeftButton ? ZimmerzeileBei(punkt) : 0;
+    gedrückteZelle_ = ZelleBeiPixel(punkt);
+    if (gedrückteZelle_ >= 0) {
+        // The press date is that of the move that came before the press.
+        maus_.HilfeLeeren = false;
+        PlanMausBewegen(a_, maus_, mausdienste(), gedrückteZelle_, inZelle(gedrückteZelle_, punkt), false);
+        mausfelderZeigen();
+        PlanMausDrücken(maus_);
+    }
     QWidget::mousePressEvent(event);
 }
 
 void PlanWidget::mouseReleaseEvent(QMouseEvent *event)
 {
+    const int zelle = gedrückteZelle_;
+    gedrückteZelle_ = -1;
+    if (zelle >= 0)
+        PlanMausLoslassen(a_, mausdienste(), zelle, event->button() == Qt::LeftButton);
     const int zeile = gedrückteZeile_;
     gedrückteZeile_ = 0;
     if (event->button() == Qt::LeftButton && zeile != 0 && zeile == ZimmerzeileBei(event->position().toPoint())) {

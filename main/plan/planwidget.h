@@ -7,6 +7,8 @@
 #pragma once
 
 #include "main/plan/planbereich.h"
+#include "main/plan/plankontextmenue.h"
+#include "main/plan/planmaus.h"
 #include "main/plan/planzellen.h"
 
 #include <QColor>
@@ -64,6 +66,9 @@ public:
     // The shown day box at the widget pixel, -1 when none.
     int ZelleBeiPixel(const QPoint &pixel) const;
 
+    // The fields the mouse over the day boxes filled last.
+    const PlanMausFelder &Mausfelder() const { return maus_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -76,6 +81,12 @@ private:
     void anbinden();
     void hilfeSetzen(const QString &text);
     void letztesZimmerZurückgeben();
+    // The day-box mouse: its services, and its fields put on the window's
+    // controls.
+    PlanMausDienste mausdienste();
+    void mausfelderZeigen();
+    // The twips from the left edge of box `zelle` to the widget pixel.
+    qint32 inZelle(int zelle, const QPoint &pixel) const;
     QRect pixelRechteck(const Rechteck &r) const;
     int px(qint32 twips, qint32 ursprung) const;
     // The colour of a colour number, kept once made.
@@ -87,6 +98,9 @@ private:
     Rechteck ursprung_;
     bool angebunden_ = false;
     int gedrückteZeile_ = 0;
+    int gedrückteZelle_ = -1;
+    PlanMausFelder maus_;
+    PlanKontext kontext_;
     QFont tagesschrift_;
     QFont markenschrift_;
     QFont zimmerschrift_;
@@ -100,6 +114,10 @@ private:
     QPointer<QGroupBox> rahmen_;
     QPointer<QLabel> überschrift_;
     QPointer<QLineEdit> letztesZimmer_;
+    QPointer<QLineEdit> datum_;
+    QPointer<QLineEdit> wochentag_;
+    QPointer<QLineEdit> feiertag_;
+    QPointer<QLabel> bezahlt_;
 };
 
 // The program's plan area as a child of `eltern`.

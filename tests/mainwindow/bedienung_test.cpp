@@ -5,12 +5,18 @@
 #include "main/plan/fensterstandins.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/planwerte.h"
+#include "main/plan/planwidget.h"
 #include "main/plan/zeitnavigation.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/zimmerliste.h"
+#include "platform/core/vbdate.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -254,4 +260,65 @@ TEST_F(Bedienung, DieKnoepfeSchreibenIhreHilfeInDieHilfezeile)
         QApplication::sendEvent(w, &bewegung);
         EXPECT_EQ(hilfe->toPlainText(), fall.hilfe);
     }
+}
+
+TEST_F(Bedienung, EinZugMitDerMausUeberVierFreieTageOeffnetDieNeueReservierung)
+{
+    auto *plan = f->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan"));
+    ASSERT_NE(plan, nullptr);
+    const stavenor::PlanAnsicht &a = plan->Ansicht();
+    // Four free shown boxes in a row of a room, the first not on the first
+    // day, so that the day before lies in the period.
+    int k = -1;
+    for (int i = 1; i + 3 < int(a.PlanZellen.size()) && k < 0; ++i) {
+        if (i % a.Tage == 0 || i % a.Tage > a.Tage - 4 || a.PlanZellen[size_t(i)].ZeilenNr > stavenor::AnzahlZimmer)
+            continue;
+        bool frei = true;
+        for (int j = i; j < i + 4; ++j)
+            frei = frei && a.PlanZellen[size_t(j)].ResID == 0 && a.Zellen[size_t(j)].Sichtbar;
+        if (frei)
+            k = i;
+    }
+    ASSERT_GE(k, 0);
+    stavenor::MarkierFarbe = 0x123456;
+    const auto datum = [&](int i) {
+        return QDateTime(plat::CDate(a.PlanZellen[size_t(i)].TagText).date(), QTime(0, 0));
+    };
+    const auto punkt = [&](int i, qint32 x) {
+        const stavenor::Rechteck &r = a.Zellen[size_t(i)].Lage;
+        return QPointF(plan->Pixel(r.Left + x, r.Top + r.Height / 2));
+    };
+    const auto senden = [&](QEvent::Type art, const QPointF &p, Qt::MouseButton knopf, Qt::MouseButtons knöpfe) {
+        QMouseEvent e(art, p, plan->mapToGlobal(p), knopf, knöpfe, Qt::NoModifier);
+        QApplication::sendEvent(plan, &e);
+    };
+
+    struct Fall {
+        qint32 druckX;
+        int vonTage; // arrival relative to box k
+    };
+    for (const Fall &fall : {Fall{200, 0}, Fall{45, -1}}) {
+        SCOPED_TRACE(fall.druckX);
+        stavenor::frmReservierung::Aufrufe().clear();
+        aufrufe.clear();
+        senden(QEvent::MouseMove, punkt(k, fall.druckX), Qt::NoButton, Qt::NoButton);
+        senden(QEvent::MouseButtonPress, punkt(k, fall.druckX), Qt::LeftButton, Qt::LeftButton);
+        // The moves go to the pressed box; the fields follow the drag.
+        senden(QEvent::MouseMove, punkt(k + 3, 100), Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("fldDatum"))->text(), a.PlanZellen[size_t(k + 3)].TagText);
+        EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("cmdBezahlt"))->text(), QStringLiteral("Offen"));
+        EXPECT_EQ(a.Zellen[size_t(k + 3)].Füllfarbe, stavenor::MarkierFarbe);
+        senden(QEvent::MouseButtonRelease, punkt(k + 3, 100), Qt::LeftButton, Qt::NoButton);
+
+        ASSERT_EQ(stavenor::frmReservierung::Aufrufe().size(), 1);
+        const stavenor::ReservierungAufruf &r = stavenor::frmReservierung::Aufrufe()[0];
+        EXPECT_TRUE(r.NeueReservierung);
+        EXPECT_EQ(r.VorgabeVon, datum(k).addDays(fall.vonTage));
+        EXPECT_EQ(r.VorgabeBis, datum(k + 3));
+        const int zeile = a.PlanZellen[size_t(k)].ZeilenNr;
+        EXPECT_EQ(r.lnIDzimmer, stavenor::ZimmerListe[zeile].Zimmernummer);
+        // The redraw after the dialog took the marking away.
+        EXPECT_NE(a.Zellen[size_t(k + 3)].Füllfarbe, stavenor::MarkierFarbe);
+    }
+    EXPECT_TRUE(meldungen().isEmpty());
 }
