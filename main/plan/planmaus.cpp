@@ -6,6 +6,7 @@
 #include "main/plan/planziehen.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/rechnungskern_standin.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -74,6 +75,48 @@ void neuZeichnen(const PlanMausDienste &d)
         d.neuZeichnen();
 }
 
+void zahlstatus(PlanMausFelder &f, qint32 id)
+{
+    if (!ZahlstatusAnzeigen) {
+        f.cmdBezahlt = QStringLiteral("inaktiv");
+        f.cmdBezahltFarbe = kInaktivFarbe;
+    } else if (id == 0 || objRechnung().NochNichtBezahlt(id)) {
+        f.cmdBezahlt = QStringLiteral("Offen");
+        f.cmdBezahltFarbe = kZiehenBezahltFarbe;
+    } else {
+        f.cmdBezahlt = QStringLiteral("Bezahlt");
+        f.cmdBezahltFarbe = kBezahltFarbe;
+    }
+}
+
+void details(const PlanAnsicht &a, PlanMausFelder &f, int index)
+{
+    const PlanZelle &z = a.PlanZellen[size_t(index)];
+    f.HilfeÄndern = true;
+    if (z.ResID == 0) {
+        f.Hilfe.clear();
+        f.KürzelSichtbar = false;
+        zahlstatus(f, 0);
+        return;
+    }
+    f.Hilfe = QStringLiteral("Reservierung vom: ") + z.AnreiseText + QStringLiteral(" bis: ") + z.AbreiseText +
+              QStringLiteral("  von ") + z.GastVorname + QStringLiteral(" ") + z.GastNachname +
+              QStringLiteral("\r\nSie können die Reservierung mit der rechten Maustaste öffnen.");
+    if (size_t(index) < a.Zellen.size()) {
+        const Rechteck &box = a.Zellen[size_t(index)].Lage;
+        f.KürzelLage.Left = box.Left;
+        f.KürzelLage.Top = box.Top + box.Height / 2;
+        f.KürzelLage.Height = KästchenHöhe;
+        f.KürzelLage.Width = box.Width;
+        f.txtPosition = QString::number(f.KürzelLage.Top);
+    }
+    f.lblKürzel = QString::number(z.GästeZahl) + (z.IstEingecheckt ? QStringLiteral("/CH/") : QStringLiteral("/")) +
+                  z.KürzelText;
+    f.KürzelSichtbar = true;
+    zahlstatus(f, z.ResID);
+    normalerZeiger();
+}
+
 } // namespace
 
 void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d, int index, qint32 xTwips,
@@ -98,6 +141,11 @@ void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d
         if (tag.isValid())
             datumSetzen(a, f, xTwips >= 125 ? tag : tag.addDays(-1));
         idsSetzen(a, index);
+        try {
+            details(a, f, index);
+        } catch (const plat::VbError &) {
+            // The fields keep what was written before.
+        }
         return;
     }
 
@@ -112,7 +160,8 @@ void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d
     f.cmdBezahltFarbe = kZiehenBezahltFarbe;
     if (size_t(k) < a.Zellen.size())
         a.Zellen[size_t(k)].Füllfarbe = MarkierFarbe;
-    f.HilfeLeeren = true;
+    f.HilfeÄndern = true;
+    f.Hilfe.clear();
 }
 
 void PlanMausDrücken(const PlanMausFelder &f)

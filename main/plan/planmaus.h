@@ -25,7 +25,16 @@ struct PlanMausFelder {
     QString txtZimmerKontrolle; // the room's designation
     QString cmdBezahlt;         // the payment indicator's caption
     qint32 cmdBezahltFarbe = 0; // and its background
-    bool HilfeLeeren = false;   // the help line is to be emptied
+    // The help line's new text, when HilfeÄndern is set.
+    bool HilfeÄndern = false;
+    QString Hilfe;
+    // The short-info label of the reservation under the pointer: caption,
+    // place in window twips (height KästchenHöhe) and whether it shows;
+    // txtPosition its Top as text.
+    QString lblKürzel;
+    Rechteck KürzelLage;
+    bool KürzelSichtbar = false;
+    QString txtPosition;
 };
 
 // What the mouse needs of the window.
@@ -35,8 +44,11 @@ struct PlanMausDienste {
     std::function<bool()> scrollSichtbar;          // VScroll1 is visible
 };
 
-// The background of the payment indicator while dragging.
+// The payment indicator's backgrounds: not paid (also while dragging),
+// paid, and switched off (the system's grey-text colour).
 inline constexpr qint32 kZiehenBezahltFarbe = 0xA4BBFF;
+inline constexpr qint32 kBezahltFarbe = 0xADFF95;
+inline constexpr qint32 kInaktivFarbe = qint32(0x80000011u);
 
 // The waiting-row message of a release in the waiting row.
 extern const QString kWartezeileMeldung;

@@ -392,8 +392,28 @@ void PlanWidget::mausfelderZeigen()
         bezahlt_->setText(maus_.cmdBezahlt);
         bezahlt_->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(farbe(maus_.cmdBezahltFarbe).name()));
     }
-    if (maus_.HilfeLeeren)
-        hilfeSetzen(QString());
+    if (maus_.HilfeÄndern)
+        hilfeSetzen(maus_.Hilfe);
+    if (!kürzel_) {
+        kürzel_ = new QLabel(this);
+        kürzel_->setObjectName(QStringLiteral("lblKürzel"));
+        kürzel_->setFont(tagesschrift_);
+        // The pointer over the label still reaches the boxes beneath.
+        kürzel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        kürzel_->hide();
+    }
+    if (maus_.KürzelSichtbar) {
+        kürzel_->setText(maus_.lblKürzel);
+        const QPoint oben = Pixel(maus_.KürzelLage.Left, maus_.KürzelLage.Top);
+        kürzel_->adjustSize();
+        kürzel_->setGeometry(oben.x(), oben.y(), kürzel_->width(),
+                             std::max(1, plat::twipsToPixels(maus_.KürzelLage.Height)));
+        kürzel_->raise();
+        kürzel_->show();
+        kontext_.kürzelLage = kürzel_->mapTo(window(), QPoint(0, 0));
+    } else {
+        kürzel_->hide();
+    }
 }
 
 qint32 PlanWidget::inZelle(int zelle, const QPoint &pixel) const
@@ -410,7 +430,7 @@ void PlanWidget::mouseMoveEvent(QMouseEvent *event)
     const bool ziehen = gedrückteZelle_ >= 0 && (event->buttons() & Qt::LeftButton);
     const int zelle = ziehen ? gedrückteZelle_ : ZelleBeiPixel(punkt);
     if (zelle >= 0) {
-        maus_.HilfeLeeren = false;
+        maus_.HilfeÄndern = false;
         PlanMausBewegen(a_, maus_, mausdienste(), zelle, inZelle(zelle, punkt), ziehen);
         mausfelderZeigen();
         if (ziehen)
@@ -426,7 +446,7 @@ void PlanWidget::mousePressEvent(QMouseEvent *event)
     gedrückteZelle_ = ZelleBeiPixel(punkt);
     if (gedrückteZelle_ >= 0) {
         // The press date is that of the move that came before the press.
-        maus_.HilfeLeeren = false;
+        maus_.HilfeÄndern = false;
         PlanMausBewegen(a_, maus_, mausdienste(), gedrückteZelle_, inZelle(gedrückteZelle_, punkt), false);
         mausfelderZeigen();
         PlanMausDrücken(maus_);

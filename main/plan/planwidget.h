@@ -118,6 +118,7 @@ private:
     QPointer<QLineEdit> wochentag_;
     QPointer<QLineEdit> feiertag_;
     QPointer<QLabel> bezahlt_;
+    QPointer<QLabel> kürzel_;
 };
 
 // The program's plan area as a child of `eltern`.

@@ -322,3 +322,48 @@ TEST_F(Bedienung, EinZugMitDerMausUeberVierFreieTageOeffnetDieNeueReservierung)
     }
     EXPECT_TRUE(meldungen().isEmpty());
 }
+
+TEST_F(Bedienung, UeberEinerReservierungErscheintIhrKuerzelAufDemKaestchen)
+{
+    auto *plan = f->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan"));
+    ASSERT_NE(plan, nullptr);
+    stavenor::PlanAnsicht &a = plan->Ansicht();
+    int k = -1;
+    for (int i = 0; i < int(a.PlanZellen.size()) && k < 0; ++i)
+        if (a.Zellen[size_t(i)].Sichtbar && a.PlanZellen[size_t(i)].ZeilenNr <= stavenor::AnzahlZimmer)
+            k = i;
+    ASSERT_GE(k, 0);
+    // A checked-in stay of three guests as the period's drawing records it.
+    stavenor::PlanZelle &z = a.PlanZellen[size_t(k)];
+    z.ResID = 4711;
+    z.GästeZahl = 3;
+    z.IstEingecheckt = true;
+    z.KürzelText = QStringLiteral("HB");
+    z.GastVorname = QStringLiteral("Hans");
+    z.GastNachname = QStringLiteral("Berger");
+    z.AnreiseText = QStringLiteral("02.01.2026");
+    z.AbreiseText = QStringLiteral("05.01.2026");
+    stavenor::ZahlstatusAnzeigen = false;
+
+    const stavenor::Rechteck &r = a.Zellen[size_t(k)].Lage;
+    const QPointF p(plan->Pixel(r.Left + 150, r.Top + r.Height / 2));
+    QMouseEvent e(QEvent::MouseMove, p, plan->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan, &e);
+
+    auto *kürzel = plan->findChild<QLabel *>(QStringLiteral("lblKürzel"));
+    ASSERT_NE(kürzel, nullptr);
+    EXPECT_FALSE(kürzel->isHidden());
+    EXPECT_EQ(kürzel->text(), QStringLiteral("3/CH/HB"));
+    EXPECT_EQ(kürzel->pos(), plan->Pixel(r.Left, r.Top + r.Height / 2));
+    // Two lines in the help area.
+    EXPECT_EQ(f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"))->toPlainText().remove(QLatin1Char('\r')),
+              QStringLiteral("Reservierung vom: 02.01.2026 bis: 05.01.2026  von Hans Berger\n"
+                             "Sie können die Reservierung mit der rechten Maustaste öffnen."));
+    EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("cmdBezahlt"))->text(), QStringLiteral("inaktiv"));
+
+    // Over a free box the label goes.
+    z.ResID = 0;
+    QApplication::sendEvent(plan, &e);
+    EXPECT_TRUE(kürzel->isHidden());
+    EXPECT_TRUE(f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"))->toPlainText().isEmpty());
+}

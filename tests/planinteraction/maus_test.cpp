@@ -4,6 +4,7 @@
 #include "main/plan/planmaus.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/rechnungskern_standin.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -132,7 +133,8 @@ TEST_F(PlanMaus, DasZiehenMarkiertDieKaestchenUndFuelltDieFelder)
     EXPECT_EQ(f.fldDatum, QStringLiteral("11.01.24"));
     EXPECT_EQ(f.cmdBezahlt, QStringLiteral("Offen"));
     EXPECT_EQ(f.cmdBezahltFarbe, kZiehenBezahltFarbe);
-    EXPECT_TRUE(f.HilfeLeeren);
+    EXPECT_TRUE(f.HilfeÄndern);
+    EXPECT_EQ(f.Hilfe, QString());
     EXPECT_EQ(a.Zellen[3].Füllfarbe, MarkierFarbe);
     // The room stays the pressed row's while dragging.
     EXPECT_EQ(a.Felder.txtIDZimmer, QStringLiteral("1"));
@@ -202,4 +204,72 @@ TEST_F(PlanMaus, MitScrollbalkenZaehltDieZeileVomLetztenGezeigtenZimmer)
     PlanMausBewegen(a, f, d, 0, 130, false);
     EXPECT_EQ(f.txtZimmerKontrolle, QStringLiteral("Warteposition"));
     EXPECT_EQ(a.Felder.txtIDZimmer, QStringLiteral("2"));
+}
+
+TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
+{
+    PlanZelle &z = a.PlanZellen[3];
+    z.GästeZahl = 3;
+    z.KürzelText = QStringLiteral("MÜL");
+    z.GastVorname = QStringLiteral("Anna");
+    z.GastNachname = QStringLiteral("Müller");
+    z.AnreiseText = QStringLiteral("11.01.2024");
+    z.AbreiseText = QStringLiteral("14.01.2024");
+    a.Zellen[3].Lage = Rechteck{1000, 2000, 270, 320};
+    KästchenHöhe = 320;
+
+    struct Fall {
+        bool eingecheckt;
+        bool zahlstatus;
+        bool offen; // NochNichtBezahlt
+        QString kürzel;
+        QString bezahlt;
+        qint32 farbe;
+    };
+    const Fall fälle[] = {
+        {true, false, true, QStringLiteral("3/CH/MÜL"), QStringLiteral("inaktiv"), kInaktivFarbe},
+        {false, true, true, QStringLiteral("3/MÜL"), QStringLiteral("Offen"), kZiehenBezahltFarbe},
+        {false, true, false, QStringLiteral("3/MÜL"), QStringLiteral("Bezahlt"), kBezahltFarbe},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE((fall.kürzel + fall.bezahlt).toStdString());
+        z.IstEingecheckt = fall.eingecheckt;
+        ZahlstatusAnzeigen = fall.zahlstatus;
+        objRechnung().NochNichtBezahltErgebnis = [&fall](qint32 id) { return id == 77 && fall.offen; };
+        objRechnung().NochNichtBezahltGefragt.clear();
+        PlanMausBewegen(a, f, d, 3, 100, false);
+        EXPECT_EQ(f.lblKürzel, fall.kürzel);
+        EXPECT_TRUE(f.KürzelSichtbar);
+        EXPECT_EQ(f.KürzelLage.Left, 1000);
+        EXPECT_EQ(f.KürzelLage.Top, 2160);
+        EXPECT_EQ(f.KürzelLage.Height, 320);
+        EXPECT_EQ(f.txtPosition, QStringLiteral("2160"));
+        EXPECT_EQ(f.cmdBezahlt, fall.bezahlt);
+        EXPECT_EQ(f.cmdBezahltFarbe, fall.farbe);
+        EXPECT_EQ(objRechnung().NochNichtBezahltGefragt, fall.zahlstatus ? QList<qint32>{77} : QList<qint32>{});
+        EXPECT_TRUE(f.HilfeÄndern);
+        EXPECT_EQ(f.Hilfe, QStringLiteral("Reservierung vom: 11.01.2024 bis: 14.01.2024  von Anna Müller\r\n"
+                                          "Sie können die Reservierung mit der rechten Maustaste öffnen."));
+    }
+
+    // A free box: the label goes, the help line is emptied.
+    for (bool zahlstatus : {true, false}) {
+        ZahlstatusAnzeigen = zahlstatus;
+        PlanMausBewegen(a, f, d, 0, 100, false);
+        EXPECT_FALSE(f.KürzelSichtbar);
+        EXPECT_EQ(f.Hilfe, QString());
+        EXPECT_EQ(f.cmdBezahlt, zahlstatus ? QStringLiteral("Offen") : QStringLiteral("inaktiv"));
+        EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("0"));
+    }
+
+    // An error while the payment state is asked ends the details quietly.
+    ZahlstatusAnzeigen = true;
+    objRechnung().NochNichtBezahltErgebnis = [](qint32) -> bool {
+        throw plat::VbError(plat::err::ObjectUnloaded, QStringLiteral("weg"));
+    };
+    PlanMausBewegen(a, f, d, 3, 100, false);
+    EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("77"));
+    EXPECT_TRUE(antworten.records().isEmpty());
+    objRechnung().NochNichtBezahltErgebnis = nullptr;
+    ZahlstatusAnzeigen = false;
 }
