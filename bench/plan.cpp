@@ -6,6 +6,7 @@
 //
 // Prints "bench plan_60d_70rooms ms=<x>" and
 // "bench plan_60d_70rooms_10000 ms=<x>".
+#include "data/grunddateien.h"
 #include "data/databasefiles.h"
 #include "data/katalog.h"
 #include "main/plan/hauptfensterlayout.h"
@@ -41,39 +42,13 @@ const QStringList kTabellen = {QStringLiteral("tbZimmernummern"), QStringLiteral
                                QStringLiteral("tbBelegArten"),    QStringLiteral("tbFeiertage"),
                                QStringLiteral("tblParameter")};
 
-void datei(data::Datei art, const QString &pfad)
-{
-    plat::db::Database d = plat::db::Database::create(pfad, plat::db::passwordConnect());
-    d.beginTrans();
-    for (const plat::db::TableDef &t : data::sollSchema(art)) {
-        if (!kTabellen.contains(t.name))
-            continue;
-        d.createTable(t.name, t.fields.first());
-        for (qsizetype i = 1; i < t.fields.size(); ++i)
-            d.appendField(t.name, t.fields[i]);
-        for (const plat::db::IndexDef &index : t.indexes)
-            d.createIndex(t.name, index);
-    }
-    d.commitTrans();
-}
-
 // Data files and a front end in `ordner` with `anzahl` reservations, room
 // by room from kErsterTag: stays of 1 to 6 nights, at most a night apart,
 // one in a hundred parked, now and then a long one. Returns the last
 // departure day.
 QDate dateienBauen(const QString &ordner, int anzahl)
 {
-    datei(data::Datei::Zentral, ordner + QStringLiteral("/") + data::kZentral);
-    datei(data::Datei::Quelldaten, ordner + QStringLiteral("/") + data::kStavenor);
-    {
-        plat::db::Database lokal =
-            plat::db::Database::create(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
-        for (const QString &name : kTabellen) {
-            const bool zentral = data::katalogTabelle(data::Datei::Zentral, name) != nullptr;
-            lokal.createLink(name, QStringLiteral(";DATABASE=") + (zentral ? data::kZentral : data::kStavenor),
-                             name);
-        }
-    }
+    data::teilinstallationAnlegen(ordner, kTabellen);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20270301);

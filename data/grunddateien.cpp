@@ -81,6 +81,29 @@ void frontendAnlegen(const QString &pfad)
     db.close();
 }
 
+void teilinstallationAnlegen(const QString &ordner, const QStringList &tabellen)
+{
+    const auto anlegen = [&](Datei datei, const QString &name) {
+        QList<plat::db::TableDef> auswahl;
+        for (const plat::db::TableDef &t : sollSchema(datei))
+            if (tabellen.contains(t.name))
+                auswahl << t;
+        Database db = Database::create(ordner + QLatin1Char('/') + name, plat::db::passwordConnect());
+        db.beginTrans();
+        tabellenAnlegen(db, auswahl);
+        db.commitTrans();
+        db.close();
+    };
+    anlegen(Datei::Zentral, kZentral);
+    anlegen(Datei::Quelldaten, kStavenor);
+    Database lokal = Database::create(ordner + QLatin1Char('/') + kLokal, plat::db::passwordConnect());
+    for (const QString &name : tabellen) {
+        const bool zentral = katalogTabelle(Datei::Zentral, name) != nullptr;
+        lokal.createLink(name, QStringLiteral(";DATABASE=") + (zentral ? kZentral : kStavenor), name);
+    }
+    lokal.close();
+}
+
 void feiertagsdateiAnlegen(const QString &pfad, const QString &plzCsv, const QString &feiertageCsv)
 {
     Database db = Database::create(pfad);

@@ -41,6 +41,13 @@ void feiertagsdateiAnlegen(const QString &pfad, const QString &plzCsv, const QSt
 // Throws VbError, also when a schema step reported a failure.
 void beispieldateiAnlegen(const QString &pfad, const QString &seedSql, const QString &feiertageCsv);
 
+// A smaller installation, for fixtures and benchmarks that need only some
+// tables: creates the data files Zentral.mdb and Stavenor.mdb in `ordner`
+// with those of `tabellen` that belong to each, in their current form, and
+// the front end Lokal.mdb linking each of them by the bare file name of its
+// file. Throws VbError: 3204 when a file exists, the engine's errors otherwise.
+void teilinstallationAnlegen(const QString &ordner, const QStringList &tabellen);
+
 // The statements of an SQL script: split at ";" outside quoted texts, with
 // "--" comments (outside quoted texts) removed and blank statements dropped.
 QStringList sqlAnweisungen(const QString &skript);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/databasefiles.h"
+#include "data/grunddateien.h"
 #include "data/katalog.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/hauptfensterlayout.h"
@@ -255,34 +256,8 @@ private:
 
     static bool vorlagenBauen(const QString &ordner)
     {
-        datei(data::Datei::Zentral, ordner + QLatin1Char('/') + data::kZentral);
-        datei(data::Datei::Quelldaten, ordner + QLatin1Char('/') + data::kStavenor);
-        plat::db::Database lokal =
-            plat::db::Database::create(ordner + QLatin1Char('/') + data::kLokal, plat::db::passwordConnect());
-        for (const QString &name : kTabellen) {
-            const bool zentral = data::katalogTabelle(data::Datei::Zentral, name) != nullptr;
-            lokal.createLink(name, QStringLiteral(";DATABASE=") + (zentral ? data::kZentral : data::kStavenor),
-                             name);
-        }
-        lokal.close();
+        data::teilinstallationAnlegen(ordner, kTabellen);
         return true;
-    }
-
-    static void datei(data::Datei art, const QString &pfad)
-    {
-        plat::db::Database d = plat::db::Database::create(pfad, plat::db::passwordConnect());
-        d.beginTrans();
-        for (const plat::db::TableDef &t : data::sollSchema(art)) {
-            if (!kTabellen.contains(t.name))
-                continue;
-            d.createTable(t.name, t.fields.first());
-            for (qsizetype i = 1; i < t.fields.size(); ++i)
-                d.appendField(t.name, t.fields[i]);
-            for (const plat::db::IndexDef &index : t.indexes)
-                d.createIndex(t.name, index);
-        }
-        d.commitTrans();
-        d.close();
     }
 };
 
