@@ -1,6 +1,7 @@
 // The main window: its controls, its menu, its load and its unload.
 #include "main/plan/frmmain.h"
 
+#include "main/plan/fensterstandins.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -323,8 +325,12 @@ void frmMain::werkzeugleisteVerbinden()
                                 "keine unbezahlten Rechnungen vorhanden sind ") +
                      QStringLiteral(" - weder für die betroffene Reservierungsadresse, noch für die betroffene "
                                     "Rechnungsadresse."));
+    fldDatum_->setProperty("hilfe", QStringLiteral("Aktuelles Datum an der Mauszeiger-Position"));
+    fldWochentag_->setProperty("hilfe", QStringLiteral("Aktueller Wochentag an der Mauszeiger-Position"));
+    txtFeiertag_->setProperty("hilfe", QStringLiteral("Anzeige der Feiertage"));
     QList<QWidget *> mitHilfe(navigation_.begin(), navigation_.end());
-    mitHilfe << cmdAktualisieren_ << cmdReservierung_ << cmdSchliessen_ << cmdBezahlt_;
+    mitHilfe << cmdAktualisieren_ << cmdReservierung_ << cmdSchliessen_ << cmdBezahlt_ << fldDatum_
+             << fldWochentag_ << txtFeiertag_;
     for (QWidget *w : mitHilfe) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
@@ -347,6 +353,21 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(objekt, event);
+}
+
+void frmMain::keyPressEvent(QKeyEvent *event)
+{
+    const QString zeichen = event->text();
+    if (zeichen.size() != 1 || !zeichen.at(0).isPrint()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    frmAdrSuchen::Instanz().strSuchwort = zeichen;
+    try {
+        SchnellsucheZeigen();
+    } catch (const plat::VbError &e) {
+        plat::msgBox(e.description());
+    }
 }
 
 void frmMain::ZeitschrittAusführen(Zeitschritt schritt)

@@ -115,6 +115,8 @@ protected:
     // The date buttons' right button (the start-date prompt) and the
     // toolbar's help texts.
     bool eventFilter(QObject *objekt, QEvent *event) override;
+    // A character typed on the plan opens the quick address search with it.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     class Fensterwege;

@@ -14,6 +14,7 @@
 #include "platform/core/vbdate.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,4 +367,37 @@ TEST_F(Bedienung, UeberEinerReservierungErscheintIhrKuerzelAufDemKaestchen)
     QApplication::sendEvent(plan, &e);
     EXPECT_TRUE(kürzel->isHidden());
     EXPECT_TRUE(f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"))->toPlainText().isEmpty());
+}
+
+TEST_F(Bedienung, EinAufDemPlanGetipptesZeichenOeffnetDieSchnellsucheDamit)
+{
+    auto *plan = f->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan"));
+    ASSERT_NE(plan, nullptr);
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QStringLiteral("M"));
+    QApplication::sendEvent(plan, &taste);
+    ASSERT_EQ(stavenor::FensterAufrufe().size(), 1);
+    EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmAdrSuchen"));
+    EXPECT_EQ(stavenor::FensterAufrufe()[0].Werte, QStringList{QStringLiteral("strSuchwort=M")});
+    EXPECT_TRUE(stavenor::frmAdrSuchen::Instanz().strSuchwort.isEmpty());
+
+    // A key without a character opens nothing.
+    QKeyEvent pfeil(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QApplication::sendEvent(plan, &pfeil);
+    EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
+}
+
+TEST_F(Bedienung, DieAnzeigefelderErklaerenSichInDerHilfezeile)
+{
+    auto *hilfe = f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"));
+    for (const auto &[name, text] : {std::pair{"fldDatum", "Aktuelles Datum an der Mauszeiger-Position"},
+                                     std::pair{"fldWochentag", "Aktueller Wochentag an der Mauszeiger-Position"},
+                                     std::pair{"txtFeiertag", "Anzeige der Feiertage"}}) {
+        SCOPED_TRACE(name);
+        auto *w = f->findChild<QWidget *>(QString::fromUtf8(name));
+        ASSERT_NE(w, nullptr);
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &bewegung);
+        EXPECT_EQ(hilfe->toPlainText(), QString::fromUtf8(text));
+    }
 }
