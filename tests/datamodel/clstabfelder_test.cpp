@@ -136,8 +136,9 @@ TEST_F(TabFelder, AnfuegenLegtFehlendeFelderInIhrerFormAnUndLaesstVorhandeneSteh
         ASSERT_TRUE(f);
         EXPECT_EQ(f->type, fall.typNachher);
         EXPECT_EQ(f->reportedSize(), fall.groesseNachher);
-        if (f->type == plat::db::dbText || f->type == plat::db::dbMemo)
+        if (f->type == plat::db::dbText || f->type == plat::db::dbMemo) {
             EXPECT_EQ(f->allowZeroLength, fall.leerNachher);
+        }
     }
     EXPECT_FALSE(tf->ErfolgLos);
     EXPECT_TRUE(meldungen().isEmpty());
@@ -340,8 +341,9 @@ TEST_F(TabFelder, CreateIndexXNimmtWasDieDatenVerweigernAlsVorhanden)
         tf->ErfolgLos = false;
         tf->CreateIndexX(pfade.zentral, QStringLiteral("tbTest"), fall.index, fall.feld1, fall.feld2, pw, fall.primaer,
                          fall.eindeutig);
-        if (fall.fehler)
+        if (fall.fehler) {
             EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("     Fehler..................................."), fall.eintrag}));
+        }
         else
             EXPECT_EQ(zeilen(), QStringList{fall.eintrag});
         EXPECT_EQ(tf->ErfolgLos, fall.fehler);

@@ -53,12 +53,14 @@ TEST(Grunddateien, DatendateienTragenDieBasistabellenInAlterFormUndKeineZeilen)
     // The old forms the widening steps convert.
     plat::db::Database z = oeffnen(ordner.env.file(data::kZentral));
     for (const plat::db::FieldDef &f : z.tableDef(QStringLiteral("tblBelegung")).fields)
-        if (f.name == QStringLiteral("Kürzel"))
+        if (f.name == QStringLiteral("Kürzel")) {
             EXPECT_EQ(f.reportedSize(), 50);
+        }
     plat::db::Database q = oeffnen(ordner.env.file(data::kStavenor));
     for (const plat::db::FieldDef &f : q.tableDef(QStringLiteral("tbBlockbuchung")).fields)
-        if (f.name.startsWith(QStringLiteral("ID")))
+        if (f.name.startsWith(QStringLiteral("ID"))) {
             EXPECT_EQ(f.type, plat::db::dbInteger) << f.name.toStdString();
+        }
 }
 
 TEST(Grunddateien, DatendateienVerlangenDasKennwort)
@@ -217,7 +219,7 @@ TEST(Grunddateien, DerBauLegtNurFehlendeDateienAn)
     // A user's own data file stays as it is.
     const QString zentral = env.file(data::kZentral);
     dateiMitTabellen(zentral, {});
-    oeffnen(zentral).createTable(QStringLiteral("tbEigenes"), plat::db::FieldDef{QStringLiteral("X"), plat::db::dbLong});
+    oeffnen(zentral).createTable(QStringLiteral("tbEigenes"), plat::db::FieldDef{QStringLiteral("X"), plat::db::dbLong, 50, false, false, QString()});
 
     QProcess werkzeug;
     werkzeug.start(testsupport::testBinFolder() + QStringLiteral("/datenbankdateien"),

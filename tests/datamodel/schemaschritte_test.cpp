@@ -271,8 +271,9 @@ TEST(Schemaschritte, FehlerDerDieSchritteBeendetGiltAlsFehlgeschlagenerLauf)
                   fall.beispielschritteBegonnen);
         // Neither the smoker migration nor the smoker default ran.
         EXPECT_FALSE(migrationen.aufrufe.contains(QStringLiteral("Raucher0Setzen")));
-        if (QFileInfo::exists(zentral) && fall.beispielschritteBegonnen)
+        if (QFileInfo::exists(zentral) && fall.beispielschritteBegonnen) {
             EXPECT_EQ(vorgabe(zentral, QStringLiteral("Address"), QStringLiteral("Raucher")), QString());
+        }
     }
 }
 
@@ -309,7 +310,7 @@ TEST(Schemaschritte, AlteDatenUeberstehenVerbreiterungUndBemerkungsumstellung)
         z.execute(QStringLiteral("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, GastID, Kürzel) VALUES (2, ?, ?, 2, ?)"),
                   {QDate(2024, 5, 2), QDate(2024, 5, 6), QStringLiteral("Winter, Bernd")});
         // An older version's item and article tables, remarks still Text 255.
-        plat::db::FieldDef id{QStringLiteral("IDRePosten"), plat::db::dbLong};
+        plat::db::FieldDef id{QStringLiteral("IDRePosten"), plat::db::dbLong, 50, false, false, QString()};
         z.createTable(QStringLiteral("tbRePosten"), id);
         z.appendField(QStringLiteral("tbRePosten"), {QStringLiteral("BemerkungPo"), plat::db::dbText, 255, true});
         z.execute(QStringLiteral("INSERT INTO tbRePosten (IDRePosten, BemerkungPo) VALUES (1, 'Sekt aufs Zimmer'), (2, 'Zustellbett')"));
@@ -356,8 +357,9 @@ TEST(Schemaschritte, AlteDatenUeberstehenVerbreiterungUndBemerkungsumstellung)
     EXPECT_EQ(werte(q, QStringLiteral("SELECT IDBlockbuchung, IDBelegung, IDBlockbuchung_alt, IDBelegung_alt FROM tbBlockbuchung ORDER BY rowid")),
               "7|1|7|1; 7|2|7|2");
     for (const plat::db::FieldDef &f : q.tableDef(QStringLiteral("tbBlockbuchung")).fields)
-        if (f.name == QLatin1String("IDBlockbuchung") || f.name == QLatin1String("IDBelegung"))
+        if (f.name == QLatin1String("IDBlockbuchung") || f.name == QLatin1String("IDBelegung")) {
             EXPECT_EQ(f.type, plat::db::dbLong);
+        }
 
     // Values written since are not overwritten by the next run.
     z.execute(QStringLiteral("UPDATE tblBelegung SET Kürzel = 'Winter, Bernd (verlängert)' WHERE ID = 2"));
