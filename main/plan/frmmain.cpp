@@ -6,6 +6,7 @@
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"
 #include "main/plan/planbereich.h"
+#include "main/plan/plandruck.h"
 #include "main/plan/planmenue.h"
 #include "main/plan/planwerte.h"
 #include "main/plan/planwidget.h"
@@ -23,6 +24,7 @@
 #include "platform/core/settingsstore.h"
 #include "platform/core/twips.h"
 #include "platform/core/vbformat.h"
+#include "platform/ipc/programstarter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -353,6 +355,46 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *event)
         return true;
     }
     return QMainWindow::eventFilter(objekt, event);
+}
+
+bool frmMain::PlanDrucken()
+{
+    if (!HardcopyDrucken) {
+        // The shell's own reaction is all the user sees.
+        plat::ipc::openDocument(frmDatenbank::Laden().DatenbankAktuell());
+        return false;
+    }
+    auto *widget = dynamic_cast<PlanWidget *>(plan_->Widget());
+    if (!widget)
+        return false;
+    const std::vector<Druckbeschriftung> beschriftungen = DruckbeschriftungenLegen(
+        widget->Ansicht(), DruckReservierungenLesen(Hauptdatenbank, AnzeigeStart.date(), AnzahlTage),
+        AnzeigeStart.date());
+    for (size_t i = 0; i < lblBeschriftung_.size(); ++i) {
+        if (lblBeschriftung_[i])
+            continue;
+        lblBeschriftung_[i] = new QLabel(flaeche_);
+        lblBeschriftung_[i]->setObjectName(QStringLiteral("lblBeschriftung_%1").arg(i));
+        lblBeschriftung_[i]->setStyleSheet(
+            QStringLiteral("QLabel { background-color: %1; }").arg(farbeAlsCss(kDruckbeschriftungFarbe)));
+        lblBeschriftung_[i]->resize(px(kDruckbeschriftungBreite), px(kDruckbeschriftungHöhe));
+        lblBeschriftung_[i]->hide();
+    }
+    return PlanHardcopyDrucken(
+        *this,
+        [&] {
+            for (size_t i = 0; i < beschriftungen.size() && i < lblBeschriftung_.size(); ++i) {
+                QLabel *l = lblBeschriftung_[i];
+                l->setText(beschriftungen[i].Text);
+                l->move(px(beschriftungen[i].Left), px(beschriftungen[i].Top));
+                l->raise();
+                l->show();
+            }
+        },
+        [this] {
+            for (QLabel *l : lblBeschriftung_)
+                l->hide();
+        });
 }
 
 void frmMain::keyPressEvent(QKeyEvent *event)

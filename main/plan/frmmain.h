@@ -105,6 +105,13 @@ public:
     // is used afterwards.
     void NeuAufbauen();
 
+    // The click of cmdDrucken: with HardcopyDrucken the plan's image with
+    // the short-info labels of the shown period on the printer the user
+    // chooses (nothing on Cancel, the labels gone afterwards in any case);
+    // otherwise the source-data file handed to the shell. Returns true when
+    // a page was printed.
+    bool PlanDrucken();
+
     // The click of a date button: the period moved by the button's step
     // (for "Heute" two days before now) and shown. Errors are shown
     // (description, information icon, FensterTitel).
@@ -176,6 +183,7 @@ private:
     QFrame *verborgen_ = nullptr;
     QLineEdit *txtLetztesZimmer_ = nullptr;
     QTimer *TimerAktualisieren_ = nullptr;
+    std::array<QLabel *, 41> lblBeschriftung_{};
 };
 
 // Makes frmMain the window that the start window loads (HauptfensterLaden).
