@@ -12,8 +12,10 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/vbdate.h"
+#include "platform/gui/printer.h"
 
 #include <QAction>
+#include <QFile>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
@@ -400,4 +402,35 @@ TEST_F(Bedienung, DieAnzeigefelderErklaerenSichInDerHilfezeile)
         QApplication::sendEvent(w, &bewegung);
         EXPECT_EQ(hilfe->toPlainText(), QString::fromUtf8(text));
     }
+}
+
+TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWieder)
+{
+    const QString pdf = env.file(QStringLiteral("plan.pdf"));
+    plat::printer().setPdfFile(pdf);
+    stavenor::HardcopyDrucken = true;
+
+    antworten.answerPrinter(false);
+    EXPECT_FALSE(f->PlanDrucken());
+    EXPECT_FALSE(QFile::exists(pdf));
+    for (QLabel *l : f->findChildren<QLabel *>()) {
+        if (l->objectName().startsWith(QLatin1String("lblBeschriftung_"))) {
+            EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+        }
+    }
+
+    antworten.answerPrinter(true);
+    EXPECT_TRUE(f->PlanDrucken());
+    QFile datei(pdf);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.read(5).startsWith("%PDF"));
+    int beschriftungen = 0;
+    for (QLabel *l : f->findChildren<QLabel *>())
+        if (l->objectName().startsWith(QLatin1String("lblBeschriftung_"))) {
+            ++beschriftungen;
+            EXPECT_TRUE(l->isHidden());
+        }
+    EXPECT_EQ(beschriftungen, 41);
+    EXPECT_FALSE(antworten.unexpected());
+    plat::printer().setPdfFile(QString());
 }
