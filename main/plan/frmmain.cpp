@@ -294,6 +294,9 @@ void frmMain::steuerelementeAnlegen()
     connect(cmdSchliessen_, &QToolButton::clicked, this, [this] { close(); });
     connect(cmdAktualisieren_, &QPushButton::clicked, this, [this] { neuLaden(); });
     connect(cmdReservierung_, &QPushButton::clicked, this, [this] { NeueReservierungÖffnen(); });
+    cmdDrucken_ = new QPushButton(QStringLiteral("Stavenor dr&ucken"), flaeche_);
+    benannt(cmdDrucken_, "cmdDrucken");
+    connect(cmdDrucken_, &QPushButton::clicked, this, [this] { PlanDrucken(); });
 
     verborgen_ = new QFrame(flaeche_);
     benannt(verborgen_, "fraVerborgen");
@@ -559,6 +562,10 @@ void frmMain::geometrieAnwenden()
     platzieren(cmdReservierung_, g.cmdReservierung);
     platzieren(cmdBezahlt_, g.cmdBezahlt);
     platzieren(cmdSchliessen_, g.cmdSchliessen);
+    // The print button has no place of its own in the layout: it takes the
+    // free space above the close button, level with "Aktualisieren".
+    platzieren(cmdDrucken_, Rechteck{g.cmdSchliessen.Left, g.cmdAktualisieren.Top, g.cmdSchliessen.Width,
+                                     g.cmdAktualisieren.Height});
 
     platzieren(plan_->Widget(), Planrechteck(g));
     plan_->GeometrieÜbernehmen(g);

@@ -180,6 +180,7 @@ private:
     QPushButton *cmdReservierung_ = nullptr;
     QLabel *cmdBezahlt_ = nullptr;
     QToolButton *cmdSchliessen_ = nullptr;
+    QPushButton *cmdDrucken_ = nullptr;
     QFrame *verborgen_ = nullptr;
     QLineEdit *txtLetztesZimmer_ = nullptr;
     QTimer *TimerAktualisieren_ = nullptr;

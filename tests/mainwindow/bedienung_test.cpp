@@ -410,8 +410,14 @@ TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWied
     plat::printer().setPdfFile(pdf);
     stavenor::HardcopyDrucken = true;
 
+    // The print button of the window runs it, caption and all.
+    QPushButton *drucken = f->findChild<QPushButton *>(QStringLiteral("cmdDrucken"));
+    ASSERT_NE(drucken, nullptr);
+    EXPECT_EQ(drucken->text(), QStringLiteral("Stavenor dr&ucken"));
+    EXPECT_TRUE(drucken->isVisibleTo(f));
+
     antworten.answerPrinter(false);
-    EXPECT_FALSE(f->PlanDrucken());
+    drucken->click();
     EXPECT_FALSE(QFile::exists(pdf));
     for (QLabel *l : f->findChildren<QLabel *>()) {
         if (l->objectName().startsWith(QLatin1String("lblBeschriftung_"))) {
@@ -420,7 +426,7 @@ TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWied
     }
 
     antworten.answerPrinter(true);
-    EXPECT_TRUE(f->PlanDrucken());
+    drucken->click();
     QFile datei(pdf);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.read(5).startsWith("%PDF"));
