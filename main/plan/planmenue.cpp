@@ -6,7 +6,11 @@
 #include "main/plan/programmaufrufe.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/startup/beispieldatenverschieben.h"
 #include "main/startup/datumpruefen.h"
+#include "main/startup/frmadresse.h"
+#include "main/startup/frmdatenbank.h"
+#include "main/startup/frmdatensicherung.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -109,6 +113,38 @@ void EinstellungenÖffnen(const PlanMenüDienste &d)
     EinstellungenStatus = 0;
 }
 
+void BeispieldatenUmschalten(QAction &eintrag, const PlanMenüDienste &d)
+{
+    BeispieldatenAktiv = true;
+    // The dialog's switch is the one place the mode lives; the check mark
+    // of a checkable entry has already flipped when its handler runs.
+    if (frmDatenbank::Beispieldaten() == 0) {
+        frmDatenbank::BeispieldatenSetzen(1);
+        eintrag.setChecked(true);
+        BeispieldatenVerschieben(QDate::currentDate());
+    } else {
+        frmDatenbank::BeispieldatenSetzen(0);
+        eintrag.setChecked(false);
+    }
+    if (d.neuAufbauen)
+        d.neuAufbauen();
+}
+
+void DatensicherungÖffnen(const PlanMenüDienste &d)
+{
+    bool neuStarten = false;
+    {
+        frmDatensicherung fenster;
+        fenster.exec();
+        neuStarten = fenster.ProgNeuStarten;
+        fenster.ProgNeuStarten = false;
+    }
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    if (neuStarten && d.neuAufbauen)
+        d.neuAufbauen();
+}
+
 void SchnellsucheZeigen()
 {
     frmAdrSuchen::Instanz().ZeigenModal();
@@ -167,6 +203,15 @@ void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
         if (dp->kontext)
             LetzteReservierungÖffnen(*dp->kontext);
     });
+    QAction *beispieldaten = nullptr;
+    for (QAction *a : fenster.menuBar()->findChildren<QAction *>())
+        if (a->objectName() == QLatin1String("mnuBeispiedaten"))
+            beispieldaten = a;
+    if (beispieldaten)
+        bei("mnuBeispiedaten", [dp, beispieldaten] { BeispieldatenUmschalten(*beispieldaten, *dp); });
+    bei("mnuDatenbank", frmDatenbank::ZeigenModal);
+    bei("mnuSicherPfad", [dp] { DatensicherungÖffnen(*dp); });
+    bei("mnuStavenor", [] { frmAdresse(FensterTitel).exec(); });
     bei("mnuHandbuch", HandbuchÖffnen);
     bei("mnuInternetHilfe", InternetHilfeÖffnen);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QAction;
 class QMainWindow;
 
 namespace stavenor {
@@ -34,6 +35,13 @@ void LetzteReservierungÖffnen(PlanKontext &k);
 // "Eins&tellungen": warning, first row, settings dialog, rebuild unless
 // cancelled.
 void EinstellungenÖffnen(const PlanMenüDienste &d);
+// "&Beispieldaten anzeigen": switches between the sample data (their dates
+// moved to today first) and the real data, sets the entry's check mark and
+// the switch of the database-paths dialog, and rebuilds the plan window.
+void BeispieldatenUmschalten(QAction &eintrag, const PlanMenüDienste &d);
+// "&Datensicherung": the backup window, modal; the plan window is rebuilt
+// when a database was restored in it.
+void DatensicherungÖffnen(const PlanMenüDienste &d);
 // SchnellsucheZeigen: the quick address search, modal.
 void SchnellsucheZeigen();
 

@@ -10,12 +10,17 @@
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/einstellungswerte.h"
+#include "main/startup/frmdatenbank.h"
+#include "main/startup/frmdatensicherung.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/vbdate.h"
 #include "platform/gui/printer.h"
+#include "tests/gui/modal.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
@@ -439,4 +444,94 @@ TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWied
     EXPECT_EQ(beschriftungen, 41);
     EXPECT_FALSE(antworten.unexpected());
     plat::printer().setPdfFile(QString());
+}
+
+TEST_F(Bedienung, BeispieldatenAnzeigenSchaltetAufDieVerschobenenBeispieldatenUndZurueck)
+{
+    // The sample offers are not what is looked at here.
+    lade.übersprungen << QStringLiteral("AngeboteBereinigen");
+    const QString echteDaten = stavenor::PfadHauptdatenbank;
+
+    wählen("mnuBeispiedaten");
+    auto *beispiel = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
+    ASSERT_NE(beispiel, nullptr);
+    EXPECT_NE(beispiel, f);
+    EXPECT_TRUE(beispiel->isVisible());
+    EXPECT_TRUE(beispiel->Menüeintrag(QStringLiteral("mnuBeispiedaten"))->isChecked());
+    EXPECT_EQ(stavenor::frmDatenbank::Beispieldaten(), 1);
+    EXPECT_TRUE(stavenor::BeispieldatenAktiv);
+    EXPECT_EQ(QFileInfo(stavenor::PfadHauptdatenbank).fileName(), QStringLiteral("Beispiel.mdb"));
+    // The sample data were moved so that their first stay begins today.
+    EXPECT_EQ(abfrage(QStringLiteral("Beispiel.mdb"), QStringLiteral("SELECT Von FROM tblBelegung ORDER BY ID"))
+                  .toDateTime()
+                  .date(),
+              QDate::currentDate());
+
+    f = beispiel;
+    const QVariant ersteAnreise =
+        abfrage(QStringLiteral("Beispiel.mdb"), QStringLiteral("SELECT Von FROM tblBelegung ORDER BY ID"));
+    wählen("mnuBeispiedaten");
+    auto *echt = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
+    ASSERT_NE(echt, nullptr);
+    EXPECT_NE(echt, beispiel);
+    EXPECT_FALSE(echt->Menüeintrag(QStringLiteral("mnuBeispiedaten"))->isChecked());
+    EXPECT_EQ(stavenor::frmDatenbank::Beispieldaten(), 0);
+    EXPECT_EQ(stavenor::PfadHauptdatenbank, echteDaten);
+    // Switching off leaves the sample dates alone.
+    EXPECT_EQ(abfrage(QStringLiteral("Beispiel.mdb"), QStringLiteral("SELECT Von FROM tblBelegung ORDER BY ID")),
+              ersteAnreise);
+    // No question, no message, no end.
+    EXPECT_TRUE(antworten.records().isEmpty());
+    EXPECT_EQ(ende.beendet, 0);
+}
+
+TEST_F(Bedienung, DatenbankpfadUndInfoOeffnenIhrFensterModal)
+{
+    struct Fall {
+        const char *eintrag;
+        QString fenster;
+    };
+    for (const Fall &fall : {Fall{"mnuDatenbank", QStringLiteral("frmDatenbank")},
+                             Fall{"mnuStavenor", QStringLiteral("'%1' Info").arg(kTitel)}}) {
+        QString gezeigt;
+        bool modal = false;
+        testgui::onNextModal([&](QWidget *dialog) {
+            gezeigt = fall.fenster.startsWith(QLatin1Char('\'')) ? dialog->windowTitle() : dialog->objectName();
+            modal = dialog->isModal();
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        wählen(fall.eintrag);
+        EXPECT_EQ(gezeigt, fall.fenster) << fall.eintrag;
+        EXPECT_TRUE(modal) << fall.eintrag;
+        EXPECT_EQ(stavenor::GeladenesHauptfenster(), f) << fall.eintrag;
+    }
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, DatensicherungBautDasFensterNurNachEinerWiederherstellungNeuAuf)
+{
+    for (const bool wiederhergestellt : {false, true}) {
+        bool gezeigt = false;
+        testgui::onNextModal([&](QWidget *dialog) {
+            auto *sicherung = dynamic_cast<stavenor::frmDatensicherung *>(dialog);
+            gezeigt = sicherung != nullptr;
+            if (sicherung)
+                sicherung->ProgNeuStarten = wiederhergestellt;
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        wählen("mnuSicherPfad");
+        EXPECT_TRUE(gezeigt) << wiederhergestellt;
+        auto *danach = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
+        ASSERT_NE(danach, nullptr);
+        if (wiederhergestellt) {
+            EXPECT_NE(danach, f);
+            EXPECT_TRUE(danach->isVisible());
+            EXPECT_FALSE(stavenor::HauptfensterNeuLaden);
+        } else {
+            EXPECT_EQ(danach, f);
+        }
+    }
+    // No closing question, no end.
+    EXPECT_TRUE(antworten.records().isEmpty());
+    EXPECT_EQ(ende.beendet, 0);
 }
