@@ -349,6 +349,13 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *event)
         const QVariant hilfe = w->property("hilfe");
         if (hilfe.isValid())
             lblHilfe_->setPlainText(hilfe.toString());
+    } else if (w == fldDatum_ && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent *>(event)->text().size() == 1 &&
+               static_cast<QKeyEvent *>(event)->text().at(0).isPrint()) {
+        // The read-only field would pass the character on to the window,
+        // which would open the quick search with it; it is dropped here
+        // (Tab and the other keys without a character still work).
+        return true;
     } else if (w && event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent *>(event)->button() == Qt::RightButton &&
                std::find(navigation_.begin(), navigation_.end(), w) != navigation_.end()) {

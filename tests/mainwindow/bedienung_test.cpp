@@ -393,6 +393,18 @@ TEST_F(Bedienung, EinAufDemPlanGetipptesZeichenOeffnetDieSchnellsucheDamit)
     EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
 }
 
+TEST_F(Bedienung, EinImDatumsfeldGetipptesZeichenGehtVerloren)
+{
+    auto *datum = f->findChild<QLineEdit *>(QStringLiteral("fldDatum"));
+    ASSERT_NE(datum, nullptr);
+    const QString vorher = datum->text();
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QStringLiteral("M"));
+    QApplication::sendEvent(datum, &taste);
+    EXPECT_TRUE(stavenor::FensterAufrufe().isEmpty());
+    EXPECT_EQ(datum->text(), vorher);
+    EXPECT_TRUE(stavenor::frmAdrSuchen::Instanz().strSuchwort.isEmpty());
+}
+
 TEST_F(Bedienung, DieAnzeigefelderErklaerenSichInDerHilfezeile)
 {
     auto *hilfe = f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"));
