@@ -1,5 +1,6 @@
 // Room rows, their help lines and click, and the two named captions.
 #include "main/plan/planbeschriftung.h"
+#include "main/startup/fehlerfalle.h"
 
 #include "main/plan/frmreservierung_standin.h"
 #include "main/startup/programmwerte.h"
@@ -30,11 +31,6 @@ PlanKasten kasten(const Rechteck &vorlage, qint32 versatz, qint32 farbe, const Q
     k.Tooltip = tooltip;
     k.Sichtbar = sichtbar;
     return k;
-}
-
-void fehlerZeigen(const plat::VbError &e)
-{
-    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
 }
 
 } // namespace
@@ -89,7 +85,7 @@ qint32 SUBSetLabels(PlanAnsicht &a, int intAnz, short zusatzspalten, Hauptfenste
         AnzahlZimmer = n;
         return länge;
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
         return 0;
     }
 }
@@ -105,7 +101,7 @@ QString BemerkungZuNeueNummer(const QString &bezeichnung)
             return QString();
         return rs.value(0).toString();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
         return QString();
     }
 }
@@ -158,7 +154,7 @@ std::optional<QString> BeschriftungÄndern(const QString &feld)
         rs.setValue(1, antwort);
         rs.update();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
         return std::nullopt;
     }
     SpaltenbeschriftungSetzen(antwort, feld == QStringLiteral("F2") ? QStringLiteral("F11") : QStringLiteral("F8"));
@@ -179,7 +175,7 @@ void SpaltenbeschriftungSetzen(const QString &text, const QString &feldName)
         rs.setValue(feldName, text);
         rs.update();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 

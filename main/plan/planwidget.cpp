@@ -1,6 +1,7 @@
 // The plan widget: drawing the model and the plan's mouse and control
 // handling.
 #include "main/plan/planwidget.h"
+#include "main/startup/fehlerfalle.h"
 
 #include "main/plan/planbeschriftung.h"
 #include "main/plan/plandarstellung.h"
@@ -39,11 +40,6 @@ qint32 textbreite(const QFont &schrift, const QString &text)
     return plat::pixelsToTwips(QFontMetrics(schrift).horizontalAdvance(text) + 2);
 }
 
-void fehlerZeigen(const plat::VbError &e)
-{
-    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
-}
-
 // The hourglass while a period is drawn, the normal pointer afterwards.
 class Sanduhr {
 public:
@@ -79,7 +75,7 @@ qint32 PlanWidget::SUBSetLabels(int anzahlZimmer, HauptfensterGeometrie &g)
     try {
         spalten = ZusatzspaltenBelegt();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
     const qint32 länge = stavenor::SUBSetLabels(a_, anzahlZimmer, spalten, g);
     update();
@@ -181,7 +177,7 @@ void PlanWidget::Scrollen(int wert)
         if (VScrollÄndern(a_, wert))
             letztesZimmerZurückgeben();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
     update();
 }
@@ -466,7 +462,7 @@ void PlanWidget::mouseReleaseEvent(QMouseEvent *event)
         try {
             ZimmerKlick(a_, zeile);
         } catch (const plat::VbError &e) {
-            fehlerZeigen(e);
+            FehlerMelden(e);
         }
     }
     QWidget::mouseReleaseEvent(event);

@@ -1,5 +1,6 @@
 // Programs and documents started from the plan's menu.
 #include "main/plan/programmaufrufe.h"
+#include "main/startup/fehlerfalle.h"
 
 #include "main/startup/angebotebereinigen.h"
 #include "main/startup/dateiexistiert.h"
@@ -25,17 +26,12 @@ QString nummer()
     return QString::number(Installationsnummer);
 }
 
-void fehlerZeigen(const plat::VbError &e)
-{
-    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
-}
-
 void starten(const QString &befehl)
 {
     try {
         plat::ipc::startProgram(befehl);
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -66,7 +62,7 @@ void DatenbankUpdateStarten(const std::function<void()> &schliessen)
         plat::ipc::startProgram(ProgrammBefehl(QStringLiteral("Feltrix.exe"), nummer()));
     } catch (const plat::VbError &e) {
         QGuiApplication::restoreOverrideCursor();
-        fehlerZeigen(e);
+        FehlerMelden(e);
         return;
     }
     QGuiApplication::restoreOverrideCursor();
@@ -94,7 +90,7 @@ void StatistikStarten(Hauptfenster *fenster)
             plat::msgBox(QStringLiteral("Die Auswertung für das statistische Landesamt ist als Zusatzmodul erhältlich."),
                          plat::vbExclamation, QStringLiteral("Zusatzmodule"));
         else
-            fehlerZeigen(e);
+            FehlerMelden(e);
     }
 }
 
@@ -112,7 +108,7 @@ QString LoaderDateiSuchen(const QString &bisher)
         try {
             plat::saveSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet"), *datei);
         } catch (const plat::VbError &e) {
-            fehlerZeigen(e);
+            FehlerMelden(e);
         }
         return *datei;
     }
@@ -134,14 +130,14 @@ void InternetAuftrittStarten()
             return;
         plat::msgBox(QString::number(fehler));
         if (fehler != plat::err::FileNotFound && fehler != 76) {
-            fehlerZeigen(plat::VbError(fehler));
+            FehlerMelden(plat::VbError(fehler));
             return;
         }
         LoaderBefehl = LoaderDateiSuchen(LoaderBefehl);
         if (!LoaderBefehl.isEmpty())
             plat::ipc::startProgram(LoaderBefehl);
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 

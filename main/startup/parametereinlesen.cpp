@@ -1,6 +1,7 @@
 // The settings loader: its frame (paths, link test, databases, the
 // sample-data question) and its reading steps, in the order they run.
 #include "main/startup/parametereinlesen.h"
+#include "main/startup/fehlerfalle.h"
 
 #include "main/startup/beispieldatenverschieben.h"
 #include "main/startup/dateiexistiert.h"
@@ -49,11 +50,6 @@ QVariant feld(const plat::db::Recordset &rs, const QString &name)
 QString festerName(const QString &name)
 {
     return name.left(kBelegungsartNameLaenge).leftJustified(kBelegungsartNameLaenge, QLatin1Char(' '));
-}
-
-void fehlerZeigen(const plat::VbError &e)
-{
-    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
 }
 
 // The message before the settings dialog opens for a group that is missing
@@ -410,7 +406,7 @@ bool pfadeUndVerknuepfung(LoaderWindows &fenster, LoaderServices &dienste)
         if (e.number() == plat::err::ObjectUnloaded)
             HauptfensterAbbrechen = true;
         else
-            fehlerZeigen(e);
+            FehlerMelden(e);
         return false;
     }
 }
@@ -439,7 +435,7 @@ Beispielfrage beispieldatenFragen(LoaderWindows &fenster, bool druckAnzahlNeu)
             if (e.number() == plat::err::ObjectUnloaded)
                 HauptfensterAbbrechen = true;
             else
-                fehlerZeigen(e);
+                FehlerMelden(e);
         }
         return Beispielfrage::Neuaufbau;
     }

@@ -1,5 +1,6 @@
 // The schema additions of Stavenor's start.
 #include "main/startup/starttabfelder.h"
+#include "main/startup/fehlerfalle.h"
 
 #include "main/startup/clspfade.h"
 #include "main/startup/installation.h"
@@ -17,11 +18,6 @@ namespace {
 
 // The size of a text field that a new table starts with.
 constexpr int kTextStandard = 50;
-
-void fehlerZeigen(const plat::VbError &e)
-{
-    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
-}
 
 bool wiederholen()
 {
@@ -118,7 +114,7 @@ bool clsTabFelder::Anfügen()
         db.close();
         return true;
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
         return false;
     }
 }
@@ -145,7 +141,7 @@ bool clsTabFelder::NeueTabelle()
         db.close();
         return true;
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
         return false;
     }
 }
@@ -167,7 +163,7 @@ void BlockbuchungFelderAnlegen(bool Beispiel)
         if (fertig)
             verknüpfenWennFehlt(tb, t.strDB);
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -177,7 +173,7 @@ void ZahlartFeldAnlegen(bool Beispiel)
         clsTabFelder t = tabFelderFür(Beispiel ? SchlüsselBeispielPfad : SchlüsselZentral);
         feld(t, QStringLiteral("tblBelegung"), QStringLiteral("Zahlart"), plat::db::dbText);
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -192,7 +188,7 @@ void ParameterFelderAnlegen(bool Beispiel)
             return true;
         });
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -206,7 +202,7 @@ void KategorieFeldAnlegen(bool Beispiel)
         verknüpfenWennFehlt(tb, t.strDB);
         BeispielBlockSicherung();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -218,7 +214,7 @@ void ZahlartTabelleAnlegen(bool Beispiel)
         if (mitWiederholung([&] { return tabelle(t, tb, QStringLiteral("Zahlarten"), plat::db::dbText); }))
             verknüpfenWennFehlt(tb, t.strDB);
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -239,7 +235,7 @@ bool FeiertageTabelleAnlegen(bool Beispiel)
         verknüpfenWennFehlt(tb, t.strDB);
         return true;
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
         return false;
     }
 }
@@ -259,7 +255,7 @@ void BemerkAdrAnlegen()
         db.setAllowZeroLength(def.name, neu.name, true);
         db.close();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -279,7 +275,7 @@ void BeispielBlockSicherung()
         db.close();
     } catch (const plat::VbError &e) {
         if (e.number() != plat::err::ItemNotFound)
-            fehlerZeigen(e);
+            FehlerMelden(e);
     }
 }
 

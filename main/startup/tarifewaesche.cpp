@@ -1,5 +1,6 @@
 // The tariff list, the reservation dialog's size and the laundry settings.
 #include "main/startup/tarifewaesche.h"
+#include "main/startup/fehlerfalle.h"
 
 #include "main/startup/einstellungsregeln.h"
 #include "main/startup/programmwerte.h"
@@ -26,11 +27,6 @@ std::optional<double> tarifWert(const QVariant &feld)
     if (!plat::isNumericText(text))
         return std::nullopt;
     return plat::parseGermanNumber(text);
-}
-
-void fehlerZeigen(const plat::VbError &e)
-{
-    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
 }
 
 } // namespace
@@ -72,7 +68,7 @@ void ResGroesseEinlesen()
         rs.close();
         beispiel.close();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -111,7 +107,7 @@ void WäscheParameterEinlesen()
         ZahlstatusAnzeigen = istLeer(feld(9)) ? true : alsBoolean(feld(9));
         VerpflegungAutomatisch = istLeer(feld(10)) ? false : alsBoolean(feld(10));
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 

@@ -1,5 +1,6 @@
 // The front end's links as Stavenor tests and re-points them.
 #include "main/startup/verknuepfungen.h"
+#include "main/startup/fehlerfalle.h"
 
 #include "data/verknuepfungsziel.h"
 #include "main/startup/installation.h"
@@ -12,11 +13,6 @@
 namespace stavenor {
 
 namespace {
-
-void fehlerZeigen(const plat::VbError &e)
-{
-    plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
-}
 
 plat::db::Database frontendÖffnen()
 {
@@ -50,7 +46,7 @@ bool TabelleVorhanden(const QString &name)
         if (e.number() == plat::err::DbFileNotFound)
             PfadeEinrichten();
         else
-            fehlerZeigen(e);
+            FehlerMelden(e);
         return false;
     }
 }
@@ -72,7 +68,7 @@ void TabelleVerknüpfen(const QString &name, bool neu, const QString &pfad)
             VerknüpfungErneuern(frontend, name, connect, name);
         frontend.close();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -84,7 +80,7 @@ void VerknüpfungAnlegen(plat::db::Database &frontend, const QString &name, cons
     try {
         frontend.createLink(name, connect, quelle);
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -96,7 +92,7 @@ void VerknüpfungErneuern(plat::db::Database &frontend, const QString &name, con
             if (def.name == quelle)
                 frontend.refreshLink(def.name, connect);
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
@@ -116,7 +112,7 @@ void AlleVerknüpfungenErneuern(const QString &pfadQuelldaten, const QString &pf
         }
         frontend.close();
     } catch (const plat::VbError &e) {
-        fehlerZeigen(e);
+        FehlerMelden(e);
     }
 }
 
