@@ -312,11 +312,11 @@ TEST(Schemaschritte, AlteDatenUeberstehenVerbreiterungUndBemerkungsumstellung)
         // An older version's item and article tables, remarks still Text 255.
         plat::db::FieldDef id{QStringLiteral("IDRePosten"), plat::db::dbLong, 50, false, false, QString()};
         z.createTable(QStringLiteral("tbRePosten"), id);
-        z.appendField(QStringLiteral("tbRePosten"), {QStringLiteral("BemerkungPo"), plat::db::dbText, 255, true});
+        z.appendField(QStringLiteral("tbRePosten"), {QStringLiteral("BemerkungPo"), plat::db::dbText, 255, true, false, QString()});
         z.execute(QStringLiteral("INSERT INTO tbRePosten (IDRePosten, BemerkungPo) VALUES (1, 'Sekt aufs Zimmer'), (2, 'Zustellbett')"));
-        z.createTable(QStringLiteral("tbArtKategorie"), {QStringLiteral("ArtKategorie"), plat::db::dbText});
-        z.appendField(QStringLiteral("tbArtKategorie"), {QStringLiteral("IDArtKategorie"), plat::db::dbLong});
-        z.appendField(QStringLiteral("tbArtKategorie"), {QStringLiteral("Bem_ArtKategorie"), plat::db::dbText, 255, true});
+        z.createTable(QStringLiteral("tbArtKategorie"), {QStringLiteral("ArtKategorie"), plat::db::dbText, 50, false, false, QString()});
+        z.appendField(QStringLiteral("tbArtKategorie"), {QStringLiteral("IDArtKategorie"), plat::db::dbLong, 50, false, false, QString()});
+        z.appendField(QStringLiteral("tbArtKategorie"), {QStringLiteral("Bem_ArtKategorie"), plat::db::dbText, 255, true, false, QString()});
         z.execute(QStringLiteral("INSERT INTO tbArtKategorie (ArtKategorie, IDArtKategorie, Bem_ArtKategorie) VALUES "
                                  "('Sauna', 1, 'je Besuch'), ('Fahrrad', NULL, 'je Tag'), ('Kurtaxe', 3, NULL), "
                                  "('Minibar', NULL, NULL), ('Wäsche', NULL, 'je Stück')"));
