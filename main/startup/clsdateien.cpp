@@ -25,11 +25,6 @@ std::function<QDateTime()> &uhr()
     return u;
 }
 
-bool endetMitTrenner(const QString &s)
-{
-    return s.endsWith(QLatin1Char('/')) || s.endsWith(QLatin1Char('\\'));
-}
-
 void zeigeFehlerMitTitel(const plat::VbError &e)
 {
     plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
@@ -86,7 +81,7 @@ QString SicherungsWurzel(const QString &wert)
     if (wert.isEmpty())
         return files::joinPath(plat::programFolder(), QStringLiteral("Sicherungen")) + QLatin1Char('/');
     QString s = wert;
-    while (!s.isEmpty() && !endetMitTrenner(s))
+    while (!s.isEmpty() && !plat::files::endsWithSeparator(s))
         s.chop(1);
     return s;
 }
@@ -144,7 +139,7 @@ bool clsDateien::DS_Loeschen(const QString &SicherungsOrdner)
 bool clsDateien::OrdnerLoeschen(QString &SOrdner)
 {
     try {
-        if (!endetMitTrenner(SOrdner))
+        if (!plat::files::endsWithSeparator(SOrdner))
             SOrdner += QLatin1Char('/');
         // An empty path would name the root of the file system.
         if (SOrdner.size() <= 1)

@@ -61,13 +61,6 @@ bool gleicherOrdner(const QString &a, const QString &b)
     return QDir::cleanPath(files::normalizePath(a)) == QDir::cleanPath(files::normalizePath(b));
 }
 
-QString ohneTrenner(QString s)
-{
-    while (s.size() > 1 && (s.endsWith(QLatin1Char('/')) || s.endsWith(QLatin1Char('\\'))))
-        s.chop(1);
-    return s;
-}
-
 } // namespace
 
 QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
@@ -90,7 +83,7 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
         if (!files::isFolder(wurzel))
             throw plat::VbError(plat::err::PathNotFound);
         const QString programmordner = plat::programFolder();
-        if (gleicherOrdner(ohneTrenner(wurzel), programmordner))
+        if (gleicherOrdner(plat::files::withoutTrailingSeparators(wurzel), programmordner))
             wurzel = files::joinPath(programmordner, QStringLiteral("Sicherungen")) + QLatin1Char('/');
 
         if (Art == QLatin1String("Datenbank")) {
@@ -118,7 +111,7 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
                 return QString();
             QString ergebnis = ordner;
             for (const QString &name : files::list(files::joinPath(programmordner, QStringLiteral("*.doc")))) {
-                ergebnis = ohneTrenner(ergebnis);
+                ergebnis = plat::files::withoutTrailingSeparators(ergebnis);
                 dateiKopieren(files::joinPath(programmordner, name), ergebnis + QLatin1Char('/') + name);
             }
             return ergebnis;

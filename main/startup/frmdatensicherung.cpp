@@ -42,18 +42,6 @@ const QString kSatz = QStringLiteral("AnzSicherung");
 const QString kNichtDurchgefuehrt = QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden.");
 const QString kFehlgeschlagen = QStringLiteral("Die Wiederherstellung ist fehlgeschlagen.");
 
-bool endetMitTrenner(const QString &s)
-{
-    return s.endsWith(QLatin1Char('/')) || s.endsWith(QLatin1Char('\\'));
-}
-
-QString ohneTrenner(QString s)
-{
-    while (s.size() > 1 && endetMitTrenner(s))
-        s.chop(1);
-    return s;
-}
-
 // The number to keep from a stored or typed text: a whole number from 1 to
 // 32767 (the field is an Integer); anything else counts as the default 10,
 // so that a damaged row can never make the retention delete every backup.
@@ -322,7 +310,7 @@ void frmDatensicherung::dateiListeSetzen(const QString &pfad)
 {
     if (!files::isFolder(pfad))
         throw plat::VbError(plat::err::PathNotFound);
-    dateiListePfad_ = ohneTrenner(pfad);
+    dateiListePfad_ = plat::files::withoutTrailingSeparators(pfad);
     dateiListeAuffrischen();
 }
 
@@ -392,7 +380,7 @@ void frmDatensicherung::cmdÄndernExcel_Click()
         if (!gewaehlt || gewaehlt->isEmpty())
             return;
         QString pfad = *gewaehlt;
-        if (!endetMitTrenner(pfad) && (pfad.contains(QLatin1Char('/')) || pfad.contains(QLatin1Char('\\'))))
+        if (!plat::files::endsWithSeparator(pfad) && (pfad.contains(QLatin1Char('/')) || pfad.contains(QLatin1Char('\\'))))
             pfad = SicherungsWurzel(pfad);
         if (pfad != txtExcelSicherung_->text()) {
             txtExcelSicherung_->setText(pfad);
@@ -571,7 +559,7 @@ void frmDatensicherung::cmdLoeschen_Click()
                          plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2, QStringLiteral("Datensicherungen löschen"))
             != plat::vbYes)
             return;
-        QString ordner = ohneTrenner(txtAuswahl_->text());
+        QString ordner = plat::files::withoutTrailingSeparators(txtAuswahl_->text());
         objDateien().OrdnerLoeschen(ordner);
         VerzeichnisEinFuellen(txtExcelSicherung_->text());
     } catch (const plat::VbError &e) {

@@ -179,6 +179,18 @@ std::filesystem::path fsPath(const QString &path)
 
 } // namespace
 
+bool endsWithSeparator(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'));
+}
+
+QString withoutTrailingSeparators(QString path)
+{
+    while (path.size() > 1 && endsWithSeparator(path))
+        path.chop(1);
+    return path;
+}
+
 QString normalizePath(const QString &path)
 {
     QString out;

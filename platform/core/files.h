@@ -21,6 +21,13 @@ QString joinPath(const QString &folder, const QString &name);
 // separator at the end stays. Nothing else changes (".." stays as it is).
 QString normalizePath(const QString &path);
 
+// Whether the path ends with a separator ("/" or "\").
+bool endsWithSeparator(const QString &path);
+
+// The path without the separators at its end; a path of one character (the
+// root "/") stays as it is.
+QString withoutTrailingSeparators(QString path);
+
 // True when `pattern` holds a wildcard ("*" or "?").
 bool hasWildcards(const QString &pattern);
 

@@ -74,6 +74,26 @@ TEST(Dateinamen, PfadeZusammensetzen)
     EXPECT_EQ(files::normalizePath("C:\\\\x//y\\"), "C:/x/y/");
 }
 
+TEST(Dateinamen, TrennerAmEnde)
+{
+    const struct {
+        const char *pfad;
+        bool endetMitTrenner;
+        const char *ohneTrenner;
+    } faelle[] = {
+        {"/a/b/", true, "/a/b"},
+        {"C:\\Sicherungen\\", true, "C:\\Sicherungen"},
+        {"/a/b//\\", true, "/a/b"},
+        {"/a/b", false, "/a/b"},
+        {"/", true, "/"},
+        {"", false, ""},
+    };
+    for (const auto &f : faelle) {
+        EXPECT_EQ(files::endsWithSeparator(QString::fromUtf8(f.pfad)), f.endetMitTrenner) << f.pfad;
+        EXPECT_EQ(files::withoutTrailingSeparators(QString::fromUtf8(f.pfad)), QString::fromUtf8(f.ohneTrenner)) << f.pfad;
+    }
+}
+
 TEST(Dateinamen, MusterWieUnterWindows)
 {
     const struct {
