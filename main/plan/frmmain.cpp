@@ -234,7 +234,9 @@ void frmMain::steuerelementeAnlegen()
     benannt(fldWochentag_, "fldWochentag");
     txtFeiertag_ = new QLineEdit(sspAktDatum_);
     benannt(txtFeiertag_, "txtFeiertag");
-    for (QLineEdit *feld : {fldDatum_, fldWochentag_, txtFeiertag_})
+    txtZimmerKontrolle_ = new QLineEdit(sspAktDatum_);
+    benannt(txtZimmerKontrolle_, "txtZimmerKontrolle");
+    for (QLineEdit *feld : {fldDatum_, fldWochentag_, txtFeiertag_, txtZimmerKontrolle_})
         feld->setReadOnly(true);
     txtFeiertag_->hide();
 
@@ -333,9 +335,10 @@ void frmMain::werkzeugleisteVerbinden()
     fldDatum_->setProperty("hilfe", QStringLiteral("Aktuelles Datum an der Mauszeiger-Position"));
     fldWochentag_->setProperty("hilfe", QStringLiteral("Aktueller Wochentag an der Mauszeiger-Position"));
     txtFeiertag_->setProperty("hilfe", QStringLiteral("Anzeige der Feiertage"));
+    txtZimmerKontrolle_->setProperty("hilfe", QStringLiteral("Aktuelles Zimmer an der Mauszeiger-Position"));
     QList<QWidget *> mitHilfe(navigation_.begin(), navigation_.end());
     mitHilfe << cmdAktualisieren_ << cmdReservierung_ << cmdSchliessen_ << cmdBezahlt_ << fldDatum_
-             << fldWochentag_ << txtFeiertag_;
+             << fldWochentag_ << txtFeiertag_ << txtZimmerKontrolle_;
     for (QWidget *w : mitHilfe) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
@@ -349,7 +352,7 @@ bool frmMain::eventFilter(QObject *objekt, QEvent *event)
         const QVariant hilfe = w->property("hilfe");
         if (hilfe.isValid())
             lblHilfe_->setPlainText(hilfe.toString());
-    } else if (w == fldDatum_ && event->type() == QEvent::KeyPress &&
+    } else if ((w == fldDatum_ || w == txtZimmerKontrolle_) && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent *>(event)->text().size() == 1 &&
                static_cast<QKeyEvent *>(event)->text().at(0).isPrint()) {
         // The read-only field would pass the character on to the window,
@@ -546,6 +549,7 @@ void frmMain::geometrieAnwenden()
     platzieren(fldDatum_, g.fldDatum);
     platzieren(fldWochentag_, g.fldWochentag);
     platzieren(txtFeiertag_, g.txtFeiertag);
+    platzieren(txtZimmerKontrolle_, g.txtZimmerKontrolle);
     platzieren(fraBelegungsart_, g.fraBelegungsart);
     for (size_t k = 1; k <= 8; ++k)
         platzieren(optBelArt_[k], g.optBelArt[k]);

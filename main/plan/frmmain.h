@@ -166,6 +166,7 @@ private:
     QLineEdit *fldDatum_ = nullptr;
     QLineEdit *fldWochentag_ = nullptr;
     QLineEdit *txtFeiertag_ = nullptr;
+    QLineEdit *txtZimmerKontrolle_ = nullptr;
     QGroupBox *fraBelegungsart_ = nullptr;
     std::array<QPushButton *, 9> optBelArt_{};
     std::array<qint32, 9> optBelArtFarbe_{};

@@ -56,7 +56,7 @@ enum Navigationsknopf {
 };
 
 // The controls the load places or measures. Controls inside a frame
-// (fldDatum, fldWochentag, txtFeiertag in sspAktDatum; optBelArt in
+// (fldDatum, fldWochentag, txtZimmerKontrolle, txtFeiertag in sspAktDatum; optBelArt in
 // fraBelegungsart) are relative to the frame; everything else is relative to
 // the window's client area below the menu bar. The plan's templates are the
 // first elements of their control arrays: Tag1, linTag, linMonday,
@@ -69,6 +69,8 @@ struct HauptfensterGeometrie {
     Rechteck fldDatum{380, 220, 780, 285};
     Rechteck fldWochentag{40, 220, 340, 285};
     Rechteck txtFeiertag{40, 500, 2130, 285};
+    // The room designation under the pointer, right of the date.
+    Rechteck txtZimmerKontrolle{1200, 220, 995, 285};
 
     Rechteck fraBelegungsart{1065, 20, 9795, 855};
     // Places 1 to 8 (place 0 unused).

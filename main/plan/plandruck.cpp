@@ -19,7 +19,7 @@ std::vector<DruckReservierung> DruckReservierungenLesen(plat::db::Database &db, 
     const QDateTime von(start, QTime(0, 0));
     const QDateTime bis(start.addDays(tage), QTime(0, 0));
     plat::db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT Kürzel, Zimmernummer, Von FROM tblBelegung WHERE (Von BETWEEN ? AND ?) OR (Bis BETWEEN ? AND ?)"),
+        QStringLiteral("SELECT Kürzel, Zimmernummer, Von, Gelöscht FROM tblBelegung WHERE (Von BETWEEN ? AND ?) OR (Bis BETWEEN ? AND ?)"),
         {von, bis, von, bis});
     std::vector<DruckReservierung> liste;
     for (; !rs.eof(); rs.moveNext()) {
@@ -27,6 +27,7 @@ std::vector<DruckReservierung> DruckReservierungenLesen(plat::db::Database &db, 
         r.Kürzel = rs.value(0).toString();
         r.Zimmernummer = rs.value(1).isNull() ? 0 : rs.value(1).toInt();
         r.Von = rs.value(2).toDateTime().date();
+        r.Geparkt = rs.value(3).toBool();
         liste.push_back(r);
     }
     return liste;
@@ -42,8 +43,8 @@ std::vector<Druckbeschriftung> DruckbeschriftungenLegen(const PlanAnsicht &a, co
     for (const DruckReservierung &r : liste) {
         if (int(ergebnis.size()) >= kDruckbeschriftungen)
             break;
-        const int zeile = r.Zimmernummer - ersteZeile + 1;
-        if (r.Zimmernummer < 1 || zeile < 1 || !r.Von.isValid())
+        const int zeile = (r.Geparkt ? a.Zimmer + 1 : r.Zimmernummer) - ersteZeile + 1;
+        if ((!r.Geparkt && r.Zimmernummer < 1) || zeile < 1 || !r.Von.isValid())
             continue;
         const int tag = int(std::clamp<qint64>(start.daysTo(r.Von), 0, a.Tage - 1));
         const qint64 index = qint64(zeile - 1) * a.Tage + tag;

@@ -30,6 +30,7 @@ struct DruckReservierung {
     QString Kürzel;
     int Zimmernummer = 0;
     QDate Von;
+    bool Geparkt = false; // in the waiting position: shown in the waiting row
 };
 
 // One label: its text and its top left corner in window twips.
@@ -44,9 +45,10 @@ struct Druckbeschriftung {
 // gives them. Throws VbError when the query fails.
 std::vector<DruckReservierung> DruckReservierungenLesen(plat::db::Database &db, const QDate &start, int tage);
 
-// The labels for `liste` on the plan as shown: each on the shown box of its
-// room's row (the row on screen counted from the first shown room, so that
-// scrolling moves it) on its arrival day, clamped to the first and last
+// The labels for `liste` on the plan as shown: each on the shown box of the
+// row that shows it (its room's row, counted from the first shown room so
+// that scrolling moves it; the waiting row for a parked one) on its arrival
+// day, clamped to the first and last
 // shown day, vertically centred in a row of KästchenHöhe. A reservation
 // whose row is not on screen gets no label; at most kDruckbeschriftungen.
 std::vector<Druckbeschriftung> DruckbeschriftungenLegen(const PlanAnsicht &a, const std::vector<DruckReservierung> &liste,

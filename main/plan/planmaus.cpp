@@ -3,6 +3,7 @@
 
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/plandarstellung.h"
+#include "main/plan/planwerte.h"
 #include "main/plan/planziehen.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
@@ -218,6 +219,76 @@ void PlanMausLoslassen(PlanAnsicht &a, const PlanMausDienste &d, int index, bool
         plat::msgBox(QString::fromUtf8(e.what()), plat::vbOKOnly, FensterTitel);
         normalerZeiger();
     }
+}
+
+void PlanHintergrundBewegen(const PlanAnsicht &a, PlanMausFelder &f, qint32 x)
+{
+    const qint32 links = a.Zellen.empty() ? a.Vorlagen.Tag1.Left : a.Zellen[0].Lage.Left;
+    // Columns to the left of the first box count below 1, as the integer
+    // part of a negative quotient does.
+    const qint64 abstand = qint64(x) - links;
+    const qint64 spalte = (abstand >= 0 ? abstand / kTagesbreite : -((-abstand + kTagesbreite - 1) / kTagesbreite)) + 1;
+    f.fldTag = QString::number(spalte);
+    const QDate tag = AnzeigeStart.date().addDays(spalte - 1);
+    f.fldDatum = plat::Format(tag, QStringLiteral("dd.mm.yy"));
+    f.fldWochentag = plat::Format(tag, QStringLiteral("Ddd"));
+}
+
+bool PlanHintergrundDrücken(PlanAnsicht &a, const PlanMausFelder &f, qint32 x, qint32 y, bool linkeTaste)
+{
+    if (a.Tage <= 0 || a.Zellen.empty() || a.lblTagUnten.empty() || a.linTag.empty())
+        return false;
+    const Rechteck &erste = a.Zellen[0].Lage;
+    const qint32 rechts = a.linTag.back().Lage.X1;
+    if (y > a.lblTagUnten[0].Lage.Top || x < a.Vorlagen.Line1.X1 || x > rechts || x < erste.Left || y < erste.Top)
+        return false;
+    const int zimmer = zahl(f.fldZimmer);
+    if (zimmer > a.Zimmer + 1 || !linkeTaste || zimmer < 1 || zimmer > a.Zimmer)
+        return false;
+    const int tag = zahl(f.fldTag);
+    // The room of the row the pointer last passed, in the grid row that
+    // shows it now.
+    const int zeile = zimmer - std::max(1, zahl(a.Felder.txtZimmer1)) + 1;
+    if (tag < 1 || tag > a.Tage || zeile < 1 || zeile > a.Zimmer + 1)
+        return false;
+    const size_t b = size_t(ZellenIndex(a, zeile, tag));
+    if (b >= a.Zellen.size() || !a.Zellen[b].Sichtbar)
+        return false;
+    const qint32 farbe = a.Zellen[b].Füllfarbe;
+    if (farbe != BelegungsartFarben[0] && farbe != WochenendFarbe && farbe != WochenendFarbe2) {
+        plat::msgBox(QStringLiteral("Hier besteht bereits eine Reservierung."), plat::vbInformation,
+                     QStringLiteral("Reservierung"));
+        return false;
+    }
+    MarkierungAktiv = true;
+    VorgabeZimmernummer = zimmer;
+    a.Zellen[b].Füllfarbe = MarkierFarbe;
+    PlanMausDrücken(f);
+    return true;
+}
+
+int ZusatzspalteBei(const PlanAnsicht &a, qint32 x, qint32 y, int &spalte)
+{
+    int nummer = 1;
+    for (const std::vector<PlanKasten> *kästen : {&a.txtSpalte1, &a.txtSpalte2}) {
+        for (size_t i = 1; i < kästen->size(); ++i) {
+            const PlanKasten &k = (*kästen)[i];
+            if (k.Sichtbar && x >= k.Lage.Left && x < k.Lage.Rechts() && y >= k.Lage.Top && y < k.Lage.Unten()) {
+                spalte = nummer;
+                return int(i);
+            }
+        }
+        ++nummer;
+    }
+    return 0;
+}
+
+QString ZusatzspalteHilfetext(int spalte, int index)
+{
+    if (index < 1 || index > 200)
+        return QString();
+    const ZimmerEintrag &z = ZimmerListe[index];
+    return spalte == 2 ? z.Z2Bedeutung : z.Z1Bedeutung;
 }
 
 } // namespace stavenor

@@ -21,6 +21,7 @@ struct PlanMausFelder {
     QString fldDatum;           // the date under the pointer, "dd.mm.yy"
     QString fldWochentag;       // its weekday, "Ddd"
     QString txtFeiertag;        // its holiday name, "" on other days
+    QString fldTag;             // the day column under the pointer on the background
     QString fldZimmer;          // the room number of the row
     QString txtZimmerKontrolle; // the room's designation
     QString cmdBezahlt;         // the payment indicator's caption
@@ -76,5 +77,31 @@ void PlanMausDrücken(const PlanMausFelder &f);
 // waiting row, else the context action. Errors are shown (description,
 // FensterTitel) and the pointer set back to normal; never throws.
 void PlanMausLoslassen(PlanAnsicht &a, const PlanMausDienste &d, int index, bool linkeTaste);
+
+// A move over the plan's background (the gaps between and around the day
+// boxes) at window twips `x`: fldTag := the number of the day column under
+// the pointer, counted from the first box's left edge so that it names the
+// column of the box beneath; fldDatum and fldWochentag its date. Nothing is
+// checked.
+void PlanHintergrundBewegen(const PlanAnsicht &a, PlanMausFelder &f, qint32 x);
+
+// A press on the background at window twips (x, y), after the move to it.
+// Outside the plan, with another button than the left one, outside the
+// shown days or in a row that is no shown room row: nothing. In the box of
+// column fldTag in the row of room fldZimmer (the row the pointer last
+// passed): a box painted in another colour than the background and the two
+// weekend shades shows "Hier besteht bereits eine Reservierung."; a free one
+// is marked: MarkierungAktiv, VorgabeZimmernummer := that room, the box
+// filled with MarkierFarbe, VorgabeVon := the date in fldDatum. Returns true
+// when a box was marked. Never throws.
+bool PlanHintergrundDrücken(PlanAnsicht &a, const PlanMausFelder &f, qint32 x, qint32 y, bool linkeTaste);
+
+// The extra-column box at window twips (x, y): its element index (the room
+// place 1 ... n), with `spalte` 1 or 2; 0 when the point lies on none.
+int ZusatzspalteBei(const PlanAnsicht &a, qint32 x, qint32 y, int &spalte);
+
+// The help line over element `index` of extra column `spalte`: the meaning
+// of that room's entry (Z1Bedeutung or Z2Bedeutung).
+QString ZusatzspalteHilfetext(int spalte, int index);
 
 } // namespace stavenor

@@ -12,6 +12,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/twips.h"
+#include "platform/core/vbnumber.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -134,6 +135,7 @@ void PlanWidget::anbinden()
     datum_ = fenster->findChild<QLineEdit *>(QStringLiteral("fldDatum"));
     wochentag_ = fenster->findChild<QLineEdit *>(QStringLiteral("fldWochentag"));
     feiertag_ = fenster->findChild<QLineEdit *>(QStringLiteral("txtFeiertag"));
+    zimmerKontrolle_ = fenster->findChild<QLineEdit *>(QStringLiteral("txtZimmerKontrolle"));
     bezahlt_ = fenster->findChild<QLabel *>(QStringLiteral("cmdBezahlt"));
 
     if (scroll_) {
@@ -384,6 +386,8 @@ void PlanWidget::mausfelderZeigen()
         wochentag_->setText(maus_.fldWochentag);
     if (feiertag_)
         feiertag_->setText(maus_.txtFeiertag);
+    if (zimmerKontrolle_)
+        zimmerKontrolle_->setText(maus_.txtZimmerKontrolle);
     if (bezahlt_ && !maus_.cmdBezahlt.isEmpty()) {
         bezahlt_->setText(maus_.cmdBezahlt);
         bezahlt_->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }").arg(farbe(maus_.cmdBezahltFarbe).name()));
@@ -420,8 +424,6 @@ qint32 PlanWidget::inZelle(int zelle, const QPoint &pixel) const
 void PlanWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint punkt = event->position().toPoint();
-    if (const int zeile = ZimmerzeileBei(punkt))
-        hilfeSetzen(ZimmerHilfetext(zeile));
     // The pressed box keeps the moves while the left button drags.
     const bool ziehen = gedrückteZelle_ >= 0 && (event->buttons() & Qt::LeftButton);
     const int zelle = ziehen ? gedrückteZelle_ : ZelleBeiPixel(punkt);
@@ -431,6 +433,18 @@ void PlanWidget::mouseMoveEvent(QMouseEvent *event)
         mausfelderZeigen();
         if (ziehen)
             update();
+    } else if (const int zeile = ZimmerzeileBei(punkt)) {
+        hilfeSetzen(ZimmerHilfetext(zeile));
+    } else {
+        const QPoint t = Twips(punkt);
+        int spalte = 0;
+        if (const int kasten = ZusatzspalteBei(a_, t.x(), t.y(), spalte)) {
+            hilfeSetzen(ZusatzspalteHilfetext(spalte, kasten));
+        } else {
+            PlanHintergrundBewegen(a_, maus_, t.x());
+            maus_.HilfeÄndern = false;
+            mausfelderZeigen();
+        }
     }
     QWidget::mouseMoveEvent(event);
 }
@@ -438,6 +452,18 @@ void PlanWidget::mouseMoveEvent(QMouseEvent *event)
 void PlanWidget::mousePressEvent(QMouseEvent *event)
 {
     const QPoint punkt = event->position().toPoint();
+    gedrückteZelle_ = -1;
+    gedrückteZeile_ = 0;
+    // The short-info label lets the other buttons through to the box beneath;
+    // its right button opens the menu of the box the pointer rested on.
+    if (event->button() == Qt::RightButton && kürzel_ && kürzel_->isVisible() &&
+        kürzel_->geometry().contains(punkt)) {
+        const int index = int(plat::Val(a_.Felder.txtAktIndex));
+        if (index >= 0 && size_t(index) < a_.PlanZellen.size() && a_.PlanZellen[size_t(index)].ResID != 0)
+            mausdienste().kontextAktion(index);
+        QWidget::mousePressEvent(event);
+        return;
+    }
     gedrückteZeile_ = event->button() == Qt::LeftButton ? ZimmerzeileBei(punkt) : 0;
     gedrückteZelle_ = ZelleBeiPixel(punkt);
     if (gedrückteZelle_ >= 0) {
@@ -446,6 +472,16 @@ void PlanWidget::mousePressEvent(QMouseEvent *event)
         PlanMausBewegen(a_, maus_, mausdienste(), gedrückteZelle_, inZelle(gedrückteZelle_, punkt), false);
         mausfelderZeigen();
         PlanMausDrücken(maus_);
+    } else if (gedrückteZeile_ == 0) {
+        const QPoint t = Twips(punkt);
+        int spalte = 0;
+        if (ZusatzspalteBei(a_, t.x(), t.y(), spalte) == 0) {
+            PlanHintergrundBewegen(a_, maus_, t.x());
+            maus_.HilfeÄndern = false;
+            mausfelderZeigen();
+            if (PlanHintergrundDrücken(a_, maus_, t.x(), t.y(), event->button() == Qt::LeftButton))
+                update();
+        }
     }
     QWidget::mousePressEvent(event);
 }

@@ -117,6 +117,7 @@ private:
     QPointer<QLineEdit> datum_;
     QPointer<QLineEdit> wochentag_;
     QPointer<QLineEdit> feiertag_;
+    QPointer<QLineEdit> zimmerKontrolle_;
     QPointer<QLabel> bezahlt_;
     QPointer<QLabel> kürzel_;
 };

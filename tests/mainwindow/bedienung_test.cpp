@@ -5,6 +5,7 @@
 #include "main/plan/fensterstandins.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/planwerte.h"
+#include "main/plan/plankontextmenue.h"
 #include "main/plan/planwidget.h"
 #include "main/plan/zeitnavigation.h"
 #include "main/startup/hauptfenster.h"
@@ -14,6 +15,7 @@
 #include "main/startup/frmdatensicherung.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/vbdate.h"
+#include "platform/core/vbformat.h"
 #include "platform/gui/printer.h"
 #include "tests/gui/modal.h"
 
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,6 +57,8 @@ protected:
         stavenor::FensterWährendOffen() = nullptr;
         stavenor::frmReservierung::WährendOffen() = nullptr;
         stavenor::AktualisierenZähler = 0;
+        stavenor::MarkierungAktiv = false;
+        stavenor::KontextmenüAnzeigen() = nullptr;
         HauptfensterTest::TearDown();
     }
     void wählen(const char *name)
@@ -61,6 +66,25 @@ protected:
         QAction *a = f->Menüeintrag(QString::fromUtf8(name));
         ASSERT_NE(a, nullptr) << name;
         a->trigger();
+    }
+    stavenor::PlanWidget *plan() const { return f->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan")); }
+    // A mouse event on the plan at window twips (x, y).
+    void maus(QEvent::Type art, qint32 x, qint32 y, Qt::MouseButton knopf = Qt::NoButton,
+              Qt::MouseButtons knöpfe = Qt::NoButton)
+    {
+        const QPointF p(plan()->Pixel(x, y));
+        QMouseEvent e(art, p, plan()->mapToGlobal(p), knopf, knöpfe, Qt::NoModifier);
+        QApplication::sendEvent(plan(), &e);
+    }
+    // The first shown free box of a room row, -1 when there is none.
+    int freiesKästchen() const
+    {
+        const stavenor::PlanAnsicht &a = plan()->Ansicht();
+        for (int i = 0; i < int(a.PlanZellen.size()); ++i)
+            if (a.Zellen[size_t(i)].Sichtbar && a.PlanZellen[size_t(i)].ResID == 0 &&
+                a.PlanZellen[size_t(i)].ZeilenNr <= stavenor::AnzahlZimmer)
+                return i;
+        return -1;
     }
     // The reloads of the plan recorded so far.
     QStringList neuLadungen() const { return aufrufe.filter(QStringLiteral("subZeigeDatum")); }
@@ -393,16 +417,112 @@ TEST_F(Bedienung, EinAufDemPlanGetipptesZeichenOeffnetDieSchnellsucheDamit)
     EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
 }
 
-TEST_F(Bedienung, EinImDatumsfeldGetipptesZeichenGehtVerloren)
+TEST_F(Bedienung, EinImDatumsOderZimmerfeldGetipptesZeichenGehtVerloren)
 {
-    auto *datum = f->findChild<QLineEdit *>(QStringLiteral("fldDatum"));
-    ASSERT_NE(datum, nullptr);
-    const QString vorher = datum->text();
-    QKeyEvent taste(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QStringLiteral("M"));
-    QApplication::sendEvent(datum, &taste);
-    EXPECT_TRUE(stavenor::FensterAufrufe().isEmpty());
-    EXPECT_EQ(datum->text(), vorher);
-    EXPECT_TRUE(stavenor::frmAdrSuchen::Instanz().strSuchwort.isEmpty());
+    for (const char *name : {"fldDatum", "txtZimmerKontrolle"}) {
+        SCOPED_TRACE(name);
+        auto *feld = f->findChild<QLineEdit *>(QString::fromUtf8(name));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_TRUE(feld->isReadOnly());
+        const QString vorher = feld->text();
+        QKeyEvent taste(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QStringLiteral("M"));
+        QApplication::sendEvent(feld, &taste);
+        EXPECT_TRUE(stavenor::FensterAufrufe().isEmpty());
+        EXPECT_EQ(feld->text(), vorher);
+        EXPECT_TRUE(stavenor::frmAdrSuchen::Instanz().strSuchwort.isEmpty());
+    }
+}
+
+TEST_F(Bedienung, DasZimmerfeldZeigtDieBezeichnungDerZeileUnterDemZeiger)
+{
+    const int k = freiesKästchen();
+    ASSERT_GE(k, 0);
+    const stavenor::PlanAnsicht &a = plan()->Ansicht();
+    const stavenor::Rechteck &r = a.Zellen[size_t(k)].Lage;
+    maus(QEvent::MouseMove, r.Left + 150, r.Top + r.Height / 2);
+    auto *feld = f->findChild<QLineEdit *>(QStringLiteral("txtZimmerKontrolle"));
+    ASSERT_NE(feld, nullptr);
+    EXPECT_TRUE(feld->isVisibleTo(f));
+    EXPECT_EQ(feld->text(), stavenor::ZimmerListe[a.PlanZellen[size_t(k)].ZeilenNr].Neuenummer);
+    EXPECT_FALSE(feld->text().isEmpty());
+}
+
+TEST_F(Bedienung, EinDruckZwischenDieKaestchenMarkiertEinesOhneDialog)
+{
+    const int k = freiesKästchen();
+    ASSERT_GE(k, 0);
+    stavenor::PlanAnsicht &a = plan()->Ansicht();
+    stavenor::MarkierFarbe = 0x123456;
+    const stavenor::Rechteck r = a.Zellen[size_t(k)].Lage;
+    const QDate tag = plat::CDate(a.PlanZellen[size_t(k)].TagText).date();
+    // Over the box, then into the gap under it, in the same day column.
+    maus(QEvent::MouseMove, r.Left + 150, r.Top + r.Height / 2);
+    const qint32 lücke = r.Top + r.Height + (stavenor::KästchenHöhe - r.Height) / 2;
+    ASSERT_LT(plan()->ZelleBeiPixel(plan()->Pixel(r.Left + 150, lücke)), 0);
+    maus(QEvent::MouseMove, r.Left + 150, lücke);
+    EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("fldDatum"))->text(),
+              plat::Format(tag, QStringLiteral("dd.mm.yy")));
+    maus(QEvent::MouseButtonPress, r.Left + 150, lücke, Qt::LeftButton, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, r.Left + 150, lücke, Qt::LeftButton, Qt::NoButton);
+
+    EXPECT_EQ(a.Zellen[size_t(k)].Füllfarbe, stavenor::MarkierFarbe);
+    EXPECT_TRUE(stavenor::MarkierungAktiv);
+    EXPECT_EQ(stavenor::VorgabeVon, QDateTime(tag, QTime(0, 0)));
+    EXPECT_TRUE(stavenor::frmReservierung::Aufrufe().isEmpty());
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, DieRechteTasteAufDemKuerzelOeffnetDasMenueSeinerReservierung)
+{
+    const int k = freiesKästchen();
+    ASSERT_GE(k, 0);
+    stavenor::PlanAnsicht &a = plan()->Ansicht();
+    stavenor::PlanZelle &z = a.PlanZellen[size_t(k)];
+    z.ResID = 4711;
+    z.GästeZahl = 2;
+    z.KürzelText = QStringLiteral("HB");
+    stavenor::ZahlstatusAnzeigen = false;
+    QStringList gezeigt;
+    stavenor::KontextmenüAnzeigen() = [&](QMenu &m, const QPoint &) -> QAction * {
+        gezeigt << m.objectName() + QLatin1Char(':') + a.Felder.txtAktIndex;
+        return nullptr;
+    };
+
+    const stavenor::Rechteck &r = a.Zellen[size_t(k)].Lage;
+    maus(QEvent::MouseMove, r.Left + 150, r.Top + r.Height / 2);
+    auto *kürzel = plan()->findChild<QLabel *>(QStringLiteral("lblKürzel"));
+    ASSERT_NE(kürzel, nullptr);
+    ASSERT_FALSE(kürzel->isHidden());
+    // The label's lower part lies beyond the box, over the gap or the next row.
+    const QPointF p(kürzel->geometry().left() + 2, kürzel->geometry().bottom() - 1);
+    QMouseEvent druck(QEvent::MouseButtonPress, p, plan()->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(plan(), &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, plan()->mapToGlobal(p), Qt::RightButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(plan(), &los);
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("mnuKontRes:%1").arg(k)});
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, DieZusatzspalteErklaertIhreBedeutungInDerHilfezeile)
+{
+    stavenor::PlanAnsicht &a = plan()->Ansicht();
+    ASSERT_GE(a.lblZimmerNr.size(), 2u);
+    // A box of the first extra column in the gap between room label and plan.
+    const stavenor::Rechteck label = a.lblZimmerNr[1].Lage;
+    const stavenor::Rechteck kasten{label.Rechts() + 5, label.Top, a.Zellen[0].Lage.Left - label.Rechts() - 10,
+                                    label.Height};
+    ASSERT_GT(kasten.Width, 30);
+    if (a.txtSpalte1.size() < 2)
+        a.txtSpalte1.resize(2);
+    a.txtSpalte1[1] = stavenor::PlanKasten{kasten, 0, QStringLiteral("F"), QString(), true};
+    const QString vorher = stavenor::ZimmerListe[1].Z1Bedeutung;
+    stavenor::ZimmerListe[1].Z1Bedeutung = QStringLiteral("Frühstück inklusive");
+    maus(QEvent::MouseMove, kasten.Left + kasten.Width / 2, kasten.Top + kasten.Height / 2);
+    EXPECT_EQ(f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"))->toPlainText(),
+              QStringLiteral("Frühstück inklusive"));
+    stavenor::ZimmerListe[1].Z1Bedeutung = vorher;
 }
 
 TEST_F(Bedienung, DieAnzeigefelderErklaerenSichInDerHilfezeile)
@@ -410,7 +530,8 @@ TEST_F(Bedienung, DieAnzeigefelderErklaerenSichInDerHilfezeile)
     auto *hilfe = f->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"));
     for (const auto &[name, text] : {std::pair{"fldDatum", "Aktuelles Datum an der Mauszeiger-Position"},
                                      std::pair{"fldWochentag", "Aktueller Wochentag an der Mauszeiger-Position"},
-                                     std::pair{"txtFeiertag", "Anzeige der Feiertage"}}) {
+                                     std::pair{"txtFeiertag", "Anzeige der Feiertage"},
+                                     std::pair{"txtZimmerKontrolle", "Aktuelles Zimmer an der Mauszeiger-Position"}}) {
         SCOPED_TRACE(name);
         auto *w = f->findChild<QWidget *>(QString::fromUtf8(name));
         ASSERT_NE(w, nullptr);

@@ -8,11 +8,12 @@ using namespace stavenor;
 
 namespace {
 
-// Three shown rows of four days from 8 January 2024, boxes 270 wide and 320
-// apart; row 3 is hidden (scrolled out).
+// Three rows of four days from 8 January 2024 (two rooms and the waiting
+// row), boxes 270 wide and 320 apart; row 3 is hidden (below the shown rows).
 PlanAnsicht plan()
 {
     PlanAnsicht a;
+    a.Zimmer = 2;
     a.Tage = 4;
     a.Zellen.resize(16);
     for (int i = 0; i < 16; ++i) {
@@ -36,6 +37,7 @@ TEST(PlanDruck, BeschriftungenLiegenAufDemGezeigtenKaestchenIhrerZeile)
         QString zimmer1; // first shown room
         bool beschriftet;
         qint32 left, top;
+        bool geparkt = false;
     };
     const Fall fälle[] = {
         {"am zweiten Tag", 1, QDate(2024, 1, 9), QStringLiteral("1"), true, 1270, 547},
@@ -45,12 +47,18 @@ TEST(PlanDruck, BeschriftungenLiegenAufDemGezeigtenKaestchenIhrerZeile)
         {"oberhalb der gezeigten Zeilen", 2, QDate(2024, 1, 8), QStringLiteral("4"), false, 0, 0},
         {"in einer verborgenen Zeile", 3, QDate(2024, 1, 8), QStringLiteral("1"), false, 0, 0},
         {"ohne Zimmer", 0, QDate(2024, 1, 8), QStringLiteral("1"), false, 0, 0},
+        // A parked reservation is shown in the waiting row, whatever room it
+        // names, and is labelled there.
+        {"geparkt", 1, QDate(2024, 1, 10), QStringLiteral("2"), true, 1540, 867, true},
+        {"geparkt ohne Zimmer", 0, QDate(2024, 1, 8), QStringLiteral("2"), true, 1000, 867, true},
+        {"geparkt, Warteposition verborgen", 1, QDate(2024, 1, 8), QStringLiteral("1"), false, 0, 0, true},
     };
     for (const Fall &fall : fälle) {
         SCOPED_TRACE(fall.name);
         PlanAnsicht a = plan();
         a.Felder.txtZimmer1 = fall.zimmer1;
-        const auto b = DruckbeschriftungenLegen(a, {{QStringLiteral("MÜ"), fall.zimmer, fall.von}}, start);
+        const auto b =
+            DruckbeschriftungenLegen(a, {{QStringLiteral("MÜ"), fall.zimmer, fall.von, fall.geparkt}}, start);
         ASSERT_EQ(b.size(), fall.beschriftet ? 1u : 0u);
         if (fall.beschriftet) {
             EXPECT_EQ(b[0].Text, QStringLiteral("MÜ"));

@@ -2,6 +2,7 @@
 // along a row, release into the reservation dialog, and the refusals.
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/planmaus.h"
+#include "main/plan/planwerte.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungskern_standin.h"
@@ -272,4 +273,153 @@ TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
     EXPECT_TRUE(antworten.records().isEmpty());
     objRechnung().NochNichtBezahltErgebnis = nullptr;
     ZahlstatusAnzeigen = false;
+}
+
+namespace {
+
+// The fixture's two rows laid out as the window lays them: boxes 276 twips
+// wide every 270 from x = 1200, rows 320 apart from y = 2200 and 260 high
+// (the 60 twips between rows are background), the first day line 120 twips
+// into the first box, the day numbers under the plan at y = 2840.
+class PlanHintergrund : public PlanMaus {
+protected:
+    void SetUp() override
+    {
+        PlanMaus::SetUp();
+        AnzeigeStart = tag(8);
+        BelegungsartFarben[0] = 0xFFFFFF;
+        WochenendFarbe = 0xE0E0E0;
+        WochenendFarbe2 = 0xD0D0D0;
+        for (size_t i = 0; i < a.Zellen.size(); ++i) {
+            a.Zellen[i].Lage = Rechteck{qint32(1200 + 270 * (i % 5)), qint32(2200 + 320 * (i / 5)), 276, 260};
+            a.Zellen[i].Sichtbar = true;
+            a.Zellen[i].Füllfarbe = BelegungsartFarben[0];
+        }
+        a.linTag.assign(6, PlanLinie{});
+        for (int i = 0; i <= 5; ++i)
+            a.linTag[size_t(i)].Lage = Linie{1320 + 270 * i, 1860, 1320 + 270 * i, 2900};
+        a.lblTagUnten.assign(6, PlanBeschriftung{});
+        a.lblTagUnten[0].Lage = Rechteck{1380, 2840, 192, 192};
+        a.Vorlagen.Line1.X1 = 1215;
+        VorgabeZimmernummer = 0;
+    }
+
+    // A move to (x, y) over the background after the pointer passed a box
+    // of room `zimmer`, then a press there.
+    bool drücken(const QString &zimmer, qint32 x, qint32 y, bool links = true)
+    {
+        f.fldZimmer = zimmer;
+        PlanHintergrundBewegen(a, f, x);
+        return PlanHintergrundDrücken(a, f, x, y, links);
+    }
+};
+
+} // namespace
+
+TEST_F(PlanHintergrund, DieTagesspalteZaehltVomLinkenRandDesErstenKaestchens)
+{
+    struct Fall {
+        qint32 x;
+        const char *tag, *datum, *wochentag;
+    };
+    const Fall fälle[] = {
+        {1200, "1", "08.01.24", "Mo"},
+        {1469, "1", "08.01.24", "Mo"},
+        {1470, "2", "09.01.24", "Di"},
+        {1199, "0", "07.01.24", "So"},
+        {930, "0", "07.01.24", "So"},
+        {929, "-1", "06.01.24", "Sa"},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.x);
+        PlanHintergrundBewegen(a, f, fall.x);
+        EXPECT_EQ(f.fldTag, QString::fromUtf8(fall.tag));
+        EXPECT_EQ(f.fldDatum, QString::fromUtf8(fall.datum));
+        EXPECT_EQ(f.fldWochentag, QString::fromUtf8(fall.wochentag));
+    }
+}
+
+TEST_F(PlanHintergrund, EinDruckZwischenDenZeilenMarkiertDasFreieKaestchen)
+{
+    // In the gap under room 1, in the column of the 10th (box 2); a box in
+    // a weekend shade counts as free.
+    a.Zellen[2].Füllfarbe = WochenendFarbe2;
+    ASSERT_TRUE(drücken(QStringLiteral("1"), 1200 + 2 * 270 + 10, 2200 + 280));
+    EXPECT_TRUE(MarkierungAktiv);
+    EXPECT_EQ(VorgabeZimmernummer, 1);
+    EXPECT_EQ(VorgabeVon, tag(10));
+    EXPECT_EQ(a.Zellen[2].Füllfarbe, MarkierFarbe);
+    EXPECT_TRUE(antworten.records().isEmpty());
+    EXPECT_TRUE(frmReservierung::Aufrufe().isEmpty());
+}
+
+TEST_F(PlanHintergrund, EinBelegtesKaestchenOderEinDruckAusserhalbMarkiertNichts)
+{
+    // Painted in a booking type's colour: refused with the message.
+    a.Zellen[3].Füllfarbe = 0x4080FF;
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(drücken(QStringLiteral("1"), 1200 + 3 * 270 + 10, 2200 + 280));
+    ASSERT_EQ(antworten.records().size(), 1);
+    EXPECT_EQ(antworten.records()[0].text, QStringLiteral("Hier besteht bereits eine Reservierung."));
+    EXPECT_EQ(antworten.records()[0].title, QStringLiteral("Reservierung"));
+    antworten.clear();
+
+    struct Fall {
+        const char *name;
+        const char *zimmer;
+        qint32 x, y;
+        bool links;
+    };
+    const Fall fälle[] = {
+        {"rechte Taste", "1", 1210, 2480, false},
+        {"Warteposition", "2", 1210, 2480, true},
+        {"unter den Tageszahlen", "1", 1210, 2850, true},
+        {"links vom ersten Kaestchen", "1", 1199, 2480, true},
+        {"ueber dem ersten Kaestchen", "1", 1210, 2199, true},
+        {"hinter dem letzten Tag", "1", 1200 + 5 * 270 + 10, 2480, true},
+        {"kein Zimmer", "", 1210, 2480, true},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_FALSE(drücken(QString::fromUtf8(fall.zimmer), fall.x, fall.y, fall.links));
+    }
+    EXPECT_FALSE(MarkierungAktiv);
+    EXPECT_TRUE(antworten.records().isEmpty());
+    for (const PlanZellbild &b : a.Zellen)
+        EXPECT_NE(b.Füllfarbe, MarkierFarbe);
+}
+
+TEST_F(PlanHintergrund, GescrolltLiegtDasZimmerInDerZeileDieEsZeigt)
+{
+    // Five rooms, the plan scrolled so that rooms 3 and 4 are shown: room 4
+    // is grid row 2.
+    a.Zimmer = 5;
+    a.Felder.txtZimmer1 = QStringLiteral("3");
+    ASSERT_TRUE(drücken(QStringLiteral("4"), 1200 + 270 + 10, 2200 + 600));
+    EXPECT_EQ(a.Zellen[6].Füllfarbe, MarkierFarbe);
+    EXPECT_EQ(VorgabeZimmernummer, 4);
+    EXPECT_EQ(VorgabeVon, tag(9));
+}
+
+TEST_F(PlanHintergrund, DieZusatzspaltenErklaerenIhreBedeutung)
+{
+    ZimmerListe[1].Z1Bedeutung = QStringLiteral("Nur Frühstück");
+    ZimmerListe[1].Z2Bedeutung = QStringLiteral("Hund erlaubt");
+    a.txtSpalte1.assign(3, PlanKasten{});
+    a.txtSpalte2.assign(3, PlanKasten{});
+    a.txtSpalte1[1] = PlanKasten{Rechteck{700, 2200, 200, 260}, 0, QStringLiteral("F"), QString(), true};
+    a.txtSpalte2[1] = PlanKasten{Rechteck{950, 2200, 200, 260}, 0, QStringLiteral("H"), QString(), true};
+    // The waiting row's boxes are never shown.
+    a.txtSpalte1[2] = PlanKasten{Rechteck{700, 2520, 200, 260}, 0, QString(), QString(), false};
+    int spalte = 0;
+    EXPECT_EQ(ZusatzspalteBei(a, 710, 2210, spalte), 1);
+    EXPECT_EQ(spalte, 1);
+    EXPECT_EQ(ZusatzspalteHilfetext(spalte, 1), QStringLiteral("Nur Frühstück"));
+    EXPECT_EQ(ZusatzspalteBei(a, 1000, 2300, spalte), 1);
+    EXPECT_EQ(spalte, 2);
+    EXPECT_EQ(ZusatzspalteHilfetext(spalte, 1), QStringLiteral("Hund erlaubt"));
+    EXPECT_EQ(ZusatzspalteBei(a, 710, 2600, spalte), 0);
+    EXPECT_EQ(ZusatzspalteBei(a, 920, 2210, spalte), 0);
+    ZimmerListe[1].Z1Bedeutung.clear();
+    ZimmerListe[1].Z2Bedeutung.clear();
 }
