@@ -23,6 +23,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QLabel>
@@ -554,6 +557,12 @@ TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWied
     EXPECT_EQ(drucken->text(), QStringLiteral("Stavenor dr&ucken"));
     EXPECT_TRUE(drucken->isVisibleTo(f));
 
+    // A stay in the first room arriving today.
+    const QDateTime heute(QDate::currentDate(), QTime(0, 0));
+    stavenor::Hauptdatenbank.execute(
+        QStringLiteral("INSERT INTO tblBelegung (Kürzel, Zimmernummer, Von, Bis, Gelöscht) VALUES ('DRK', 1, ?, ?, 0)"),
+        {heute, heute.addDays(2)});
+
     antworten.answerPrinter(false);
     drucken->click();
     EXPECT_FALSE(QFile::exists(pdf));
@@ -577,6 +586,30 @@ TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWied
     EXPECT_EQ(beschriftungen, 41);
     EXPECT_FALSE(antworten.unexpected());
     plat::printer().setPdfFile(QString());
+
+    // The page carries the window's image with the light-blue labels of the
+    // reservations around today on it.
+    QStringList gelegt;
+    for (QLabel *l : f->findChildren<QLabel *>())
+        if (l->objectName().startsWith(QLatin1String("lblBeschriftung_")) && !l->text().isEmpty())
+            gelegt << l->text();
+    EXPECT_TRUE(gelegt.contains(QStringLiteral("DRK"))) << gelegt.join(QLatin1Char(' ')).toStdString();
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const QString bild = env.file(QStringLiteral("seite"));
+    ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                           QStringLiteral("-singlefile"), pdf, bild}),
+              0);
+    const QImage seite(bild + QStringLiteral(".png"));
+    ASSERT_FALSE(seite.isNull());
+    int hellblau = 0;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x) {
+            const QColor c = seite.pixelColor(x, y);
+            hellblau += std::abs(c.red() - 0xC0) < 8 && std::abs(c.green() - 0xC0) < 8 && c.blue() > 0xF4;
+        }
+    EXPECT_GT(hellblau, 40 * gelegt.size());
 }
 
 TEST_F(Bedienung, BeispieldatenAnzeigenSchaltetAufDieVerschobenenBeispieldatenUndZurueck)
