@@ -573,10 +573,13 @@ void frmMain::geometrieAnwenden()
     platzieren(cmdReservierung_, g.cmdReservierung);
     platzieren(cmdBezahlt_, g.cmdBezahlt);
     platzieren(cmdSchliessen_, g.cmdSchliessen);
-    // The print button has no place of its own in the layout: it takes the
-    // free space above the close button, level with "Aktualisieren".
-    platzieren(cmdDrucken_, Rechteck{g.cmdSchliessen.Left, g.cmdAktualisieren.Top, g.cmdSchliessen.Width,
-                                     g.cmdAktualisieren.Height});
+    // The print button has no place of its own in the layout: it lies under
+    // the close button, ending where that ends, as wide as its caption needs
+    // (the space above the close button is too narrow for the caption).
+    const qint32 druckbreite =
+        std::max<qint32>(g.cmdSchliessen.Width, plat::pixelsToTwips(cmdDrucken_->sizeHint().width()));
+    platzieren(cmdDrucken_, Rechteck{g.cmdSchliessen.Rechts() - druckbreite, g.cmdSchliessen.Unten() + 60,
+                                     druckbreite, g.cmdAktualisieren.Height});
 
     platzieren(plan_->Widget(), Planrechteck(g));
     plan_->GeometrieÜbernehmen(g);
@@ -584,7 +587,12 @@ void frmMain::geometrieAnwenden()
     // The design's window size holds the whole design; the load sets it.
     const int rahmen = isVisible() ? std::max(0, frameGeometry().height() - geometry().height()) : 0;
     const int breite = g.Fenster.Width > 0 ? px(g.Fenster.Width) : px(g.lblHilfe.Rechts() + 300);
-    const int höhe = g.Fenster.Height > 0 ? px(g.Fenster.Height) - rahmen : px(g.lblHilfe.Unten() + 900);
+    int höhe = g.Fenster.Height > 0 ? px(g.Fenster.Height) - rahmen : px(g.lblHilfe.Unten() + 900);
+    // Room for the print button under the close button, as far as the screen
+    // allows.
+    const int druckUnten = menuBar()->sizeHint().height() + cmdDrucken_->geometry().bottom() + px(60);
+    const int bildschirm = screen() ? screen()->availableGeometry().height() - rahmen : höhe;
+    höhe = std::max(höhe, std::min(druckUnten, bildschirm));
     move(px(g.Fenster.Left), px(g.Fenster.Top));
     resize(std::max(1, breite), std::max(1, höhe));
 }

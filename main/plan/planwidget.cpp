@@ -398,6 +398,8 @@ void PlanWidget::mausfelderZeigen()
         kürzel_ = new QLabel(this);
         kürzel_->setObjectName(QStringLiteral("lblKürzel"));
         kürzel_->setFont(tagesschrift_);
+        // Opaque, so that it reads over the row beneath.
+        kürzel_->setStyleSheet(QStringLiteral("QLabel { background-color: #FFFFE1; border: 1px solid #808080; }"));
         // The pointer over the label still reaches the boxes beneath.
         kürzel_->setAttribute(Qt::WA_TransparentForMouseEvents);
         kürzel_->hide();
