@@ -2,8 +2,11 @@
 #include "main/plan/fensterstandins.h"
 
 #include "main/startup/einstellungswerte.h"
+#include "main/startup/hauptfenster.h"
 
 #include <QDialog>
+
+#include <utility>
 
 namespace stavenor {
 
@@ -61,13 +64,15 @@ frmRechnungPo &frmRechnungPo::Instanz()
 void frmRechnungPo::Laden()
 {
     ++Geladen;
+    geladen_ = QStringLiteral("%1,").arg(IDBelegung) + b(Ist_Angebot);
 }
 
 void frmRechnungPo::ZeigenModal()
 {
+    const QString geladen = std::exchange(geladen_, QString());
     StandinFensterZeigen(QStringLiteral("frmRechnungPo"), Ist_Angebot ? QStringLiteral("Angebot") : QStringLiteral("Rechnung"),
                          {QStringLiteral("IDBelegung=%1").arg(IDBelegung), QStringLiteral("Ist_Angebot=") + b(Ist_Angebot),
-                          QStringLiteral("txtIDBelegung=") + txtIDBelegung, QStringLiteral("Laden=%1").arg(Geladen)});
+                          QStringLiteral("txtIDBelegung=") + txtIDBelegung, QStringLiteral("Laden=") + geladen});
 }
 
 frmZahlung &frmZahlung::Instanz()
@@ -108,6 +113,8 @@ void frmSuchen::ZeigenModal()
     StandinFensterZeigen(QStringLiteral("frmSuchen"), QStringLiteral("Daten suchen, Listen erstellen"),
                          {QStringLiteral("AbreisedatumMerken=") + AbreisedatumMerken});
     AbreisedatumMerken.clear();
+    if (Hauptfenster *plan = GeladenesHauptfenster())
+        plan->Aktualisieren();
 }
 
 void frmArtikelZeigen()

@@ -51,7 +51,10 @@ struct frmAdrSuchen {
     void ZeigenModal();
 };
 
-// frmRechnungPo: the invoice window.
+// frmRechnungPo: the invoice window. Laden loads the items of IDBelegung as
+// an invoice or, with Ist_Angebot, as an offer; the showing records what the
+// last Laden loaded ("Laden=<id>,True|False"; "Laden=" when none since the
+// last showing).
 struct frmRechnungPo {
     static frmRechnungPo &Instanz();
     qint32 IDBelegung = 0;
@@ -60,6 +63,9 @@ struct frmRechnungPo {
     int Geladen = 0; // runs of Laden
     void Laden();
     void ZeigenModal();
+
+private:
+    QString geladen_; // what the last Laden loaded since the last showing
 };
 
 // frmZahlung: the payment window (ZahlungIDListe, ZahlungModus,
@@ -79,7 +85,8 @@ struct frmZahlungAdr {
 };
 
 // frmSuchen: the reservation list; AbreisedatumMerken opens it on the
-// departures of that day.
+// departures of that day. Its unload redraws the loaded plan window's period
+// (subZeigeDatum(AnzeigeStart, AnzahlTage), through its refresh button).
 struct frmSuchen {
     static frmSuchen &Instanz();
     QString AbreisedatumMerken;

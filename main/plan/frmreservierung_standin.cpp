@@ -1,6 +1,7 @@
 // The reservation dialog's stand-in: it records its hand-over and unloads.
 #include "main/plan/frmreservierung_standin.h"
 
+#include "main/startup/einstellungswerte.h"
 #include "platform/core/vbdate.h"
 
 namespace stavenor {
@@ -29,7 +30,7 @@ void frmReservierung::ZeigenModal()
     if (NeueReservierung && VorgabeBis == VorgabeVon)
         VorgabeBis = plat::DateAdd(QStringLiteral("d"), 1, VorgabeVon);
     Aufrufe().append(ReservierungAufruf{IDAdresseVorgabe, lnIdBelegung, lnIDzimmer, sUeberhang, NeueReservierung,
-                                        VorgabeVon, VorgabeBis});
+                                        VorgabeVon, VorgabeBis, MarkierBelegungsart});
     if (WährendOffen())
         WährendOffen()(*this);
     NeueReservierung = false;

@@ -38,6 +38,7 @@ struct ReservierungAufruf {
     bool NeueReservierung = false;
     QDateTime VorgabeVon;
     QDateTime VorgabeBis;
+    int MarkierBelegungsart = 0; // the booking type a new reservation starts with
 };
 
 class frmReservierung {

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <memory>
+
 namespace stavenor {
 
 namespace {
@@ -28,19 +30,34 @@ qint32 zahl(const QString &text)
     return static_cast<qint32>(plat::Val(text));
 }
 
-struct Sanduhr {
-    Sanduhr() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~Sanduhr() { QGuiApplication::restoreOverrideCursor(); }
-};
+void sanduhr()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
 
-// The entries' trap: the description with the information icon.
-void mitFalle(const std::function<void()> &f)
+void normalerZeiger()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// Whether an entry's trap also sets the normal pointer.
+enum class Zeiger { Lassen, Normal };
+
+// The entries' trap: the description with the information icon. The entries
+// run inside the pop-up's own event loop, which no error may leave.
+void mitFalle(const std::function<void()> &f, Zeiger zeiger = Zeiger::Lassen)
 {
     try {
         f();
+        return;
     } catch (const plat::VbError &e) {
+        if (zeiger == Zeiger::Normal)
+            normalerZeiger();
         plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
     } catch (const std::exception &e) {
+        if (zeiger == Zeiger::Normal)
+            normalerZeiger();
         plat::msgBox(QString::fromUtf8(e.what()), plat::vbInformation, FensterTitel);
     }
 }
@@ -94,6 +111,7 @@ void ReservierungÖffnen(PlanKontext &k, int index)
     MarkierungAktiv = false;
     dialog.ZeigenModal();
     neuZeichnen(k);
+    normalerZeiger();
 }
 
 void RechnungenÖffnen(qint32 id)
@@ -131,7 +149,7 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
     auto id = [kp] { return zahl(kp->ansicht->Felder.txtIDBelegung); };
 
     eintrag("mnKontuRes_Oeffnen", "&Reservierung öffnen",
-            [kp] { ReservierungÖffnen(*kp, zahl(kp->ansicht->Felder.txtAktIndex)); });
+            [kp] { mitFalle([&] { ReservierungÖffnen(*kp, zahl(kp->ansicht->Felder.txtAktIndex)); }); });
     trenner("mnuTeilung36");
     eintrag("mnuKontCheckIn", "Check &in", [kp, id] {
         mitFalle([&] {
@@ -143,7 +161,7 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
             }
             CheckedSetzen(true, i);
             neuZeichnen(*kp);
-        });
+        }, Zeiger::Normal);
     });
     eintrag("mnuKontCheck_aus", "Check &out", [kp, id] {
         mitFalle([&] {
@@ -157,23 +175,26 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
             if (plat::msgBox(QStringLiteral("Rechnung schreiben?"), plat::vbYesNo, FensterTitel) == plat::vbYes)
                 RechnungenÖffnen(i);
             neuZeichnen(*kp);
-        });
+        }, Zeiger::Normal);
     });
     trenner("mnuTeilung35");
     eintrag("mnuKontRechnung", "R&echnungen", [id] { mitFalle([&] { RechnungenÖffnen(id()); }); });
     eintrag("mnuKontZahlungen", "&Zahlungen", [id] {
         mitFalle([&] {
-            Sanduhr sanduhr;
+            sanduhr();
             const qint32 i = id();
-            if (i == 0)
-                return;
-            ZahlungIDListe = objRechnung().AlleBelegungenAufListen(i, 0);
-            ZahlungMerker2 = true;
-            ZahlungModus = QStringLiteral("IDBelegung");
-            ZahlungMerker1 = 0;
-            frmZahlung::Instanz().IDBelegungbeiTeilzahlung = i;
-            frmZahlung::Instanz().ZeigenModal();
-        });
+            if (i != 0) {
+                ZahlungIDListe = objRechnung().AlleBelegungenAufListen(i, 0);
+                ZahlungMerker2 = true;
+                ZahlungModus = QStringLiteral("IDBelegung");
+                // The payment window is worked in with the normal pointer.
+                normalerZeiger();
+                ZahlungMerker1 = 0;
+                frmZahlung::Instanz().IDBelegungbeiTeilzahlung = i;
+                frmZahlung::Instanz().ZeigenModal();
+            }
+            normalerZeiger();
+        }, Zeiger::Normal);
     });
     trenner("mnuTeilung34");
     auto konto = [kp, id](bool rechnung) {
@@ -192,13 +213,11 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
     trenner("mnuTeilung33");
     eintrag("mnuKontStatus", "&Status anzeigen", [id] {
         mitFalle([&] {
-            bool offen = false;
-            {
-                Sanduhr sanduhr;
-                offen = objRechnung().NochNichtBezahlt(id());
-            }
+            sanduhr();
+            const bool offen = objRechnung().NochNichtBezahlt(id());
             plat::msgBox(offen ? QStringLiteral("Status: Offen") : QStringLiteral("Status: Bezahlt"));
-        });
+            normalerZeiger();
+        }, Zeiger::Normal);
     });
     eintrag("mnuAbbrechenKont", "A&bbrechen", nullptr);
     return menü;
@@ -214,8 +233,8 @@ void KontextReservierungZeigen(PlanKontext &k, int index)
         ReservierungOffen = false;
         return;
     }
-    QMenu *menü = KontextmenüErzeugen(k, k.fenster);
-    auto aktion = [menü](const char *name) { return menü->findChild<QAction *>(QString::fromUtf8(name)); };
+    const std::unique_ptr<QMenu> menü(KontextmenüErzeugen(k, k.fenster));
+    auto aktion = [&menü](const char *name) { return menü->findChild<QAction *>(QString::fromUtf8(name)); };
     aktion("mnuKontAdrRechnung")->setEnabled(zahl(k.ansicht->Felder.txtIdAdrRechnung) != 0);
     aktion("mnuKontStatus")->setVisible(!ZahlstatusAnzeigen);
     const PlanZelle *z = zelle(k, zahl(k.ansicht->Felder.txtAktIndex));
@@ -232,7 +251,6 @@ void KontextReservierungZeigen(PlanKontext &k, int index)
         const QPoint global = k.fenster ? k.fenster->mapToGlobal(lage) : lage;
         menü->exec(global);
     }
-    delete menü;
     ReservierungOffen = false;
 }
 

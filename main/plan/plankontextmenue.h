@@ -34,15 +34,17 @@ void CheckedSetzen(bool flag, qint32 id);
 
 // ReservierungÖffnen: opens the reservation of txtIDBelegung in the
 // reservation dialog (with the box's ID list and date as waiting position
-// when the box lies in the lowest row shown), then redraws the plan.
+// when the box lies in the lowest row shown), then redraws the plan and sets
+// the normal pointer. Traps nothing: errors reach the caller.
 void ReservierungÖffnen(PlanKontext &k, int index);
 
 // RechnungenÖffnen: the invoice window for reservation `id` (nothing for 0),
-// in offer mode for an offer or a parked reservation.
+// in offer mode for an offer or a parked reservation. Traps nothing.
 void RechnungenÖffnen(qint32 id);
 
 // Builds the context menu mnuKontRes with its entries (control names as
-// object names) for the box in txtAktIndex; the entries run their actions.
+// object names) for the box in txtAktIndex; the entries run their actions
+// and trap their errors (the description, information icon, FensterTitel).
 QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern);
 
 // How the pop-up is shown: by default QMenu::exec at the position; tests

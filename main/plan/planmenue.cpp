@@ -24,23 +24,35 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QVariant>
 
 namespace stavenor {
 
 namespace {
 
-void falle(const std::function<void()> &f)
+void normalerZeiger()
+{
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+// Whether an entry's trap passes over run-time error 364 (a window that
+// unloaded itself while it loaded) without a message.
+enum class Fehler364 { Melden, Übergehen };
+
+// The entries' trap: the description with the information icon. The pointer
+// is normal afterwards, so that no hourglass outlasts a failed entry.
+void falle(const std::function<void()> &f, Fehler364 fehler364)
 {
     try {
         f();
     } catch (const plat::VbError &e) {
-        if (e.number() != 364)
+        if (e.number() != plat::err::ObjectUnloaded || fehler364 == Fehler364::Melden)
             plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
     } catch (const std::exception &e) {
         plat::msgBox(QString::fromUtf8(e.what()), plat::vbInformation, FensterTitel);
     }
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    normalerZeiger();
 }
 
 } // namespace
@@ -77,7 +89,9 @@ void RechnungsnummerSuchen()
                 continue;
             break;
         }
-        const qint32 id = objRechnung().IDBelegungFindenVOnReZaehler(plat::CLng(plat::Val(text)));
+        // The whole text is the number, as the numeric test read it
+        // ("1.234" is 1234).
+        const qint32 id = objRechnung().IDBelegungFindenVOnReZaehler(plat::CLng(QVariant(text)));
         if (id != 0) {
             QGuiApplication::restoreOverrideCursor();
             RechnungenÖffnen(id);
@@ -108,6 +122,7 @@ void EinstellungenÖffnen(const PlanMenüDienste &d)
     if (d.ersterPressen)
         d.ersterPressen();
     frmParameterZeigen();
+    normalerZeiger();
     if (EinstellungenStatus != 1 && d.neuAufbauen)
         d.neuAufbauen();
     EinstellungenStatus = 0;
@@ -139,8 +154,7 @@ void DatensicherungÖffnen(const PlanMenüDienste &d)
         neuStarten = fenster.ProgNeuStarten;
         fenster.ProgNeuStarten = false;
     }
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    normalerZeiger();
     if (neuStarten && d.neuAufbauen)
         d.neuAufbauen();
 }
@@ -152,15 +166,15 @@ void SchnellsucheZeigen()
 
 void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
 {
-    auto bei = [&](const char *name, std::function<void()> tun) {
+    auto bei = [&](const char *name, std::function<void()> tun, Fehler364 fehler364 = Fehler364::Melden) {
         for (QAction *a : fenster.menuBar()->findChildren<QAction *>())
             if (a->objectName() == QString::fromUtf8(name)) {
-                QObject::connect(a, &QAction::triggered, &fenster, [tun] { falle(tun); });
+                QObject::connect(a, &QAction::triggered, &fenster, [tun, fehler364] { falle(tun, fehler364); });
                 return;
             }
     };
     const PlanMenüDienste *dp = &d;
-    bei("mnuDateiParameter", [dp] { EinstellungenÖffnen(*dp); });
+    bei("mnuDateiParameter", [dp] { EinstellungenÖffnen(*dp); }, Fehler364::Übergehen);
     bei("mnuSaisonzeiten", frmSaisonZeigen);
     bei("mnuDateiDrucken", PlanDruckprogrammStarten);
     bei("mnuFeiertage", frmFeiertagZeigen);
@@ -198,7 +212,7 @@ void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
         }
     });
     bei("mnurechnungsNummern", RechnungsnummerSuchen);
-    bei("mnuAbreiseSuche", AbreiseSuchen);
+    bei("mnuAbreiseSuche", AbreiseSuchen, Fehler364::Übergehen);
     bei("mnuLetzte", [dp] {
         if (dp->kontext)
             LetzteReservierungÖffnen(*dp->kontext);
@@ -208,9 +222,10 @@ void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
         if (a->objectName() == QLatin1String("mnuBeispiedaten"))
             beispieldaten = a;
     if (beispieldaten)
-        bei("mnuBeispiedaten", [dp, beispieldaten] { BeispieldatenUmschalten(*beispieldaten, *dp); });
+        bei("mnuBeispiedaten", [dp, beispieldaten] { BeispieldatenUmschalten(*beispieldaten, *dp); },
+            Fehler364::Übergehen);
     bei("mnuDatenbank", frmDatenbank::ZeigenModal);
-    bei("mnuSicherPfad", [dp] { DatensicherungÖffnen(*dp); });
+    bei("mnuSicherPfad", [dp] { DatensicherungÖffnen(*dp); }, Fehler364::Übergehen);
     bei("mnuStavenor", [] { frmAdresse(FensterTitel).exec(); });
     bei("mnuHandbuch", HandbuchÖffnen);
     bei("mnuInternetHilfe", InternetHilfeÖffnen);
