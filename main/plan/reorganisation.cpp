@@ -7,6 +7,7 @@
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
+#include "platform/core/twips.h"
 #include "platform/db/recordset.h"
 
 #include <QCursor>
@@ -14,12 +15,13 @@
 #include <QScreen>
 
 #include <cmath>
+#include <optional>
 
 namespace stavenor {
 
 namespace {
 
-const QString kCR = QStringLiteral("\r\n");
+const QChar kCR = QLatin1Char('\r');
 
 struct Sanduhr {
     Sanduhr() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
@@ -64,8 +66,8 @@ int ReorganisationMonate(const QString &antwort)
         else if (c == QLatin1Char('.') && !punkt) {
             punkt = true;
             zahlText += c;
-        } else if (c == QLatin1Char(' '))
-            continue;
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'))
+            continue; // Val passes over blanks, tabs and line feeds
         else
             break;
     }
@@ -146,9 +148,9 @@ void VerwaisteDatenEntfernen(plat::db::Database &db)
             db.execute(QStringLiteral("DELETE FROM tbBlockbuchung WHERE rowid = ?"), {r});
     }
 
-    // Every reservation in at most one block booking: the oldest
-    // assignments go until one is left. Rows without a reservation cannot
-    // be told apart by it and are left alone.
+    // Every reservation in at most one block booking: its oldest rows go
+    // (also one without a block) until one block is left. Rows without a
+    // reservation cannot be told apart by it and are left alone.
     for (;;) {
         plat::db::Recordset gruppen = db.openRecordset(QStringLiteral(
             "SELECT IDBelegung, COUNT(IDBlockbuchung) AS n FROM tbBlockbuchung WHERE IDBelegung IS NOT NULL "
@@ -158,7 +160,7 @@ void VerwaisteDatenEntfernen(plat::db::Database &db)
         const QVariant id = gruppen.value(0);
         gruppen.close();
         plat::db::Recordset zeilen = db.openRecordset(
-            QStringLiteral("SELECT rowid FROM tbBlockbuchung WHERE IDBelegung = ? AND IDBlockbuchung IS NOT NULL "
+            QStringLiteral("SELECT rowid FROM tbBlockbuchung WHERE IDBelegung = ? "
                            "ORDER BY WannAngelegt IS NOT NULL, WannAngelegt, rowid"),
             {id});
         const QVariant älteste = zeilen.value(0);
@@ -169,9 +171,9 @@ void VerwaisteDatenEntfernen(plat::db::Database &db)
 
 namespace {
 
-// Deletes exactly `ids` in a short transaction when they are still the
-// reservations that match; false (nothing deleted) when the number changed,
-// with `ids` then holding the new list.
+// In one short transaction: deletes the reservations that match now when
+// their number is still the one shown (`ids`); otherwise rolls back, deletes
+// nothing and returns false, with `ids` then holding the new list.
 bool LöschenWennUnverändert(plat::db::Database &db, QList<qint32> &ids, int monate, const QDateTime &jetzt)
 {
     db.beginTrans();
@@ -203,7 +205,7 @@ void Reorganisation(const ReorganisationDienste &dienste)
         if (QScreen *s = QGuiApplication::primaryScreen()) {
             // A quarter of the screen from the left and from the top, in twips.
             const QSize g = s->size();
-            lage = QPoint(g.width() * 15 / 4, g.height() * 15 / 4);
+            lage = QPoint(plat::pixelsToTwips(g.width()) / 4, plat::pixelsToTwips(g.height()) / 4);
         }
         const QString antwort = plat::inputBox(
             QStringLiteral("Welche Reservierungen sollen gelöscht werden?") + kCR + QStringLiteral("(Älter als x Monate):"),
@@ -211,6 +213,8 @@ void Reorganisation(const ReorganisationDienste &dienste)
         const int monate = ReorganisationMonate(antwort);
 
         if (monate > 0) {
+            // Once the backup starts, the hourglass stays until the plan's refresh.
+            std::optional<Sanduhr> sanduhr;
             bool weiter = false;
             const int sichern = plat::msgBox(QStringLiteral("Dieser Vorgang ändert Reservierungsdaten.") + kCR +
                                                  QStringLiteral("Soll eine Datensicherung durchgeführt werden?"),
@@ -218,11 +222,8 @@ void Reorganisation(const ReorganisationDienste &dienste)
             if (sichern == plat::vbNo) {
                 weiter = true;
             } else if (sichern == plat::vbYes) {
-                QString ordner;
-                {
-                    Sanduhr sanduhr;
-                    ordner = dienste.sichern ? dienste.sichern() : QString();
-                }
+                sanduhr.emplace();
+                const QString ordner = dienste.sichern ? dienste.sichern() : QString();
                 if (!ordner.isEmpty() && ordner != QLatin1String("Zugriff")) {
                     plat::msgBox(QStringLiteral("Die Daten wurden in folgendes Verzeichnis gesichert: ") + ordner);
                     weiter = true;
@@ -256,6 +257,7 @@ void Reorganisation(const ReorganisationDienste &dienste)
             }
             if (dienste.aktualisieren)
                 dienste.aktualisieren();
+            sanduhr.reset();
         }
         VerwaisteDatenEntfernen(Hauptdatenbank);
     } catch (const plat::VbError &e) {

@@ -2,10 +2,15 @@
 // of orphans and block-booking assignments that runs also after a Cancel.
 #include "main/plan/rechnungsobjekt.h"
 #include "main/plan/reorganisation.h"
+#include "data/grunddateien.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/db/recordset.h"
 #include "tests/support/testenv.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +75,22 @@ QDateTime tag(int j, int m, int t)
     return QDateTime(QDate(j, m, t), QTime());
 }
 
+// Answers from the script, but first lets the test act while a box is open.
+struct MitEingriff : plat::ScriptedAnswerer {
+    std::function<void(const plat::MessageRequest &)> beiMeldung;
+    int message(const plat::MessageRequest &r) override
+    {
+        if (beiMeldung)
+            beiMeldung(r);
+        return plat::ScriptedAnswerer::message(r);
+    }
+};
+
+bool istZählfrage(const QString &text)
+{
+    return text.startsWith(QStringLiteral("Es werden ")) && text.endsWith(QStringLiteral("Datensätze gelöscht. Vorgang fortsetzen?"));
+}
+
 } // namespace
 
 TEST(ReorganisationMonate, ZahlAmAnfangDerAntwortGeradeGerundet)
@@ -78,7 +99,7 @@ TEST(ReorganisationMonate, ZahlAmAnfangDerAntwortGeradeGerundet)
         const char *antwort;
         int monate;
     };
-    const Fall fälle[] = {{"6", 6}, {" 12 Monate", 12}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"abc", 0}, {"0", 0}, {"-3", 0}, {"1 2", 12}};
+    const Fall fälle[] = {{"6", 6}, {" 12 Monate", 12}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"abc", 0}, {"0", 0}, {"-3", 0}, {"1 2", 12}, {"1\t8", 18}};
     for (const Fall &f : fälle)
         EXPECT_EQ(ReorganisationMonate(QString::fromUtf8(f.antwort)), f.monate) << f.antwort;
 }
@@ -256,4 +277,167 @@ TEST_F(ReorganisationTest, AlleBelegungenAufListenNenntDenGanzenBlock)
     EXPECT_EQ(r.AlleBelegungenAufListen(3, 0), QStringLiteral("3,5,7,9"));
     // Reservation 9's newest assignment is to block 1.
     EXPECT_EQ(r.AlleBelegungenAufListen(9, 0), QStringLiteral("3,5,7,9"));
+}
+
+TEST_F(ReorganisationTest, FragenUndMeldungenMitIhrenKnöpfenSymbolenUndTiteln)
+{
+    belegung(1, tag(2020, 1, 1));
+    sicherungsordner = QString();
+    antworten.answerInput(QStringLiteral("6")).answer(plat::vbYes).answer(plat::vbYes).answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbOK);
+    Reorganisation(dienste);
+    EXPECT_FALSE(antworten.unexpected());
+    const QList<plat::DialogRecord> r = antworten.records();
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[0].kind, plat::DialogRecord::Kind::Input);
+    EXPECT_EQ(r[0].text.toStdString(), "Welche Reservierungen sollen gelöscht werden?\r(Älter als x Monate):");
+    struct Erwartet {
+        QString text;
+        plat::Buttons knöpfe;
+        plat::Icon symbol;
+        int vorgabe;
+        QString titel;
+    };
+    const Erwartet erwartet[] = {
+        {QStringLiteral("Dieser Vorgang ändert Reservierungsdaten.\rSoll eine Datensicherung durchgeführt werden?"),
+         plat::Buttons::YesNoCancel, plat::Icon::Question, 1, plat::applicationTitle()},
+        {QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden. Möchten Sie den Vorgang trotzdem fortsetzen?"),
+         plat::Buttons::YesNo, plat::Icon::Question, 1, QStringLiteral("Datenpflege")},
+        {QStringLiteral("Es werden nun alle Reservierungen und dazugehörige Daten gelöscht, die älter als 6 Monate sind. "
+                        "Fortfahren?"),
+         plat::Buttons::YesNo, plat::Icon::Question, 2, FensterTitel},
+        {QStringLiteral("Es werden 1 Datensätze gelöscht. Vorgang fortsetzen?"), plat::Buttons::OKCancel, plat::Icon::Question, 2,
+         QStringLiteral("Datenpflege")},
+        {QStringLiteral("Vorgang abgeschlossen"), plat::Buttons::OK, plat::Icon::Information, 1, FensterTitel},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(erwartet[i].text.toStdString());
+        EXPECT_EQ(r[i + 1].text.toStdString(), erwartet[i].text.toStdString());
+        EXPECT_EQ(r[i + 1].buttons, erwartet[i].knöpfe);
+        EXPECT_EQ(r[i + 1].icon, erwartet[i].symbol);
+        EXPECT_EQ(r[i + 1].defaultButton, erwartet[i].vorgabe);
+        EXPECT_EQ(r[i + 1].title, erwartet[i].titel);
+    }
+
+    // The backup's folder is shown with OK alone, no icon and no title of its own.
+    antworten.clear();
+    sicherungsordner = QStringLiteral("/sicherungen/DB2024_12_12/");
+    antworten.answerInput(QStringLiteral("6")).answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbNo);
+    Reorganisation(dienste);
+    ASSERT_GE(antworten.messages().size(), 2);
+    const plat::DialogRecord ordner = antworten.messages()[1];
+    EXPECT_EQ(ordner.buttons, plat::Buttons::OK);
+    EXPECT_EQ(ordner.icon, plat::Icon::None);
+    EXPECT_EQ(ordner.title, plat::applicationTitle());
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(ReorganisationTest, SanduhrVonDerSicherungBisZurAktualisierung)
+{
+    struct Fall {
+        const char *name;
+        int sicherungsantwort;
+        bool sanduhrBeiFragen;
+    };
+    const Fall fälle[] = {{"mit Sicherung", plat::vbYes, true}, {"ohne Sicherung", plat::vbNo, false}};
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.name);
+        belegung(1, tag(2020, 1, 1));
+        MitEingriff a;
+        plat::ScopedDialogs d{a};
+        QList<bool> sanduhr; // at each box after the backup question, and at the refresh
+        auto merken = [&sanduhr] {
+            const QCursor *c = QGuiApplication::overrideCursor();
+            sanduhr << (c && c->shape() == Qt::WaitCursor);
+        };
+        a.beiMeldung = [&](const plat::MessageRequest &r) {
+            if (!r.text.startsWith(QStringLiteral("Dieser Vorgang")))
+                merken();
+        };
+        dienste.aktualisieren = merken;
+        a.answerInput(QStringLiteral("6")).answer(f.sicherungsantwort);
+        if (f.sicherungsantwort == plat::vbYes)
+            a.answer(plat::vbOK);
+        a.answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbOK);
+        Reorganisation(dienste);
+        EXPECT_TRUE(reservierungen().isEmpty());
+        EXPECT_EQ(sanduhr, QList<bool>(f.sicherungsantwort == plat::vbYes ? 5 : 4, f.sanduhrBeiFragen));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(a.unexpected());
+    }
+}
+
+TEST_F(ReorganisationTest, ZweiterArbeitsplatzFügtWährendDerFrageEineAlteReservierungHinzu)
+{
+    // The real installation: reservations and documents in the shared-data
+    // file, block bookings in the source-data file, both linked into the
+    // front end that a second workstation opens too. A short busy timeout
+    // makes a lock still held during the question fail at once.
+    struct KurzesWarten {
+        KurzesWarten() { qputenv("VELMORA_BUSY_TIMEOUT_MS", "200"); }
+        ~KurzesWarten() { qunsetenv("VELMORA_BUSY_TIMEOUT_MS"); }
+    } kurzesWarten;
+    struct Fall {
+        const char *name;
+        int zweiteAntwort;
+        QList<qint64> bleiben;
+    };
+    const Fall fälle[] = {{"neue Anzahl bestätigt", plat::vbOK, {3}}, {"neue Anzahl abgebrochen", plat::vbCancel, {1, 2, 3}}};
+    int nr = 0;
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString ordner = env.file(QStringLiteral("installation%1").arg(++nr));
+        QDir().mkpath(ordner);
+        data::teilinstallationAnlegen(ordner, {QStringLiteral("tblBelegung"), QStringLiteral("tbBlockbuchung"),
+                                               QStringLiteral("tbRechnungen"), QStringLiteral("tbRechnungen_zu_Posten"),
+                                               QStringLiteral("tbZahlung"), QStringLiteral("WeitereGäste"),
+                                               QStringLiteral("tbRePosten")});
+        const QString frontend = ordner + QStringLiteral("/Lokal.mdb");
+        Hauptdatenbank.close();
+        Hauptdatenbank = plat::db::Database::open(frontend, plat::db::passwordConnect());
+        plat::db::Database andere = plat::db::Database::open(frontend, plat::db::passwordConnect());
+        belegung(1, tag(2020, 1, 1));
+        belegung(3, tag(2024, 12, 1));
+        ausführen(QStringLiteral("INSERT INTO tbBlockbuchung (IDBlockbuchung, IDBelegung) VALUES (5, 3), (5, 77)"));
+        ausführen(QStringLiteral("INSERT INTO tbZahlung (IdRechnung, Betrag, IdBelegung) VALUES (0, 10, 77)"));
+
+        MitEingriff a;
+        plat::ScopedDialogs d{a};
+        int zählfragen = 0;
+        a.beiMeldung = [&](const plat::MessageRequest &r) {
+            if (istZählfrage(r.text) && ++zählfragen == 1)
+                andere.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Bis, Gelöscht) VALUES (?, ?, ?)"),
+                               {2, tag(2021, 3, 1), false});
+        };
+        a.answerInput(QStringLiteral("6")).answer(plat::vbNo).answer(plat::vbYes).answer(plat::vbOK).answer(f.zweiteAntwort);
+        if (f.zweiteAntwort == plat::vbOK)
+            a.answer(plat::vbOK);
+        Reorganisation(dienste);
+        QStringList zähl;
+        for (const QString &t : a.messageTexts())
+            if (istZählfrage(t))
+                zähl << t;
+        EXPECT_EQ(zähl.join(QLatin1Char('|')).toStdString(),
+                  "Es werden 1 Datensätze gelöscht. Vorgang fortsetzen?|Es werden 2 Datensätze gelöscht. Vorgang fortsetzen?");
+        EXPECT_EQ(reservierungen(), f.bleiben);
+        EXPECT_EQ(spalte(QStringLiteral("SELECT IDBelegung FROM tbBlockbuchung")), (QList<qint64>{3}));
+        EXPECT_TRUE(spalte(QStringLiteral("SELECT IDZahlung FROM tbZahlung")).isEmpty());
+        EXPECT_FALSE(Hauptdatenbank.inTransaction());
+        EXPECT_FALSE(a.unexpected());
+        andere.close();
+    }
+}
+
+TEST_F(ReorganisationTest, ÄltereZeileOhneBlockGehtMitDenÄlterenZuordnungen)
+{
+    belegung(1, tag(2024, 12, 1));
+    belegung(2, tag(2024, 12, 1));
+    ausführen(QStringLiteral("INSERT INTO tbBlockbuchung VALUES (NULL, 1, ?), (?, 1, ?), (?, 1, ?), (?, 2, ?), (NULL, 2, ?)"),
+              {tag(2023, 1, 1), 10, tag(2024, 1, 1), 11, tag(2024, 2, 1), 20, tag(2024, 1, 1), tag(2024, 5, 1)});
+    VerwaisteDatenEntfernen(Hauptdatenbank);
+    // Reservation 1 was in two blocks: its rows go oldest first until one
+    // block is left, the older row without a block among them.
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = 1")), (QList<qint64>{11}));
+    // Reservation 2 was in one block only: its rows stay.
+    EXPECT_EQ(spalte(QStringLiteral("SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = 2 ORDER BY 1")),
+              (QList<qint64>{-1, 20}));
 }
