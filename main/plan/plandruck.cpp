@@ -46,7 +46,9 @@ std::vector<Druckbeschriftung> DruckbeschriftungenLegen(const PlanAnsicht &a, co
         const int zeile = (r.Geparkt ? a.Zimmer + 1 : r.Zimmernummer) - ersteZeile + 1;
         if ((!r.Geparkt && r.Zimmernummer < 1) || zeile < 1 || !r.Von.isValid())
             continue;
-        const int tag = int(std::clamp<qint64>(start.daysTo(r.Von), 0, a.Tage - 1));
+        // The box of the first night (a stay fills the boxes dated from the
+        // day after its arrival), kept within the shown days.
+        const int tag = int(std::clamp<qint64>(start.daysTo(r.Von) + 1, 0, a.Tage - 1));
         const qint64 index = qint64(zeile - 1) * a.Tage + tag;
         if (index >= qint64(a.Zellen.size()) || !a.Zellen[size_t(index)].Sichtbar)
             continue;

@@ -47,10 +47,11 @@ std::vector<DruckReservierung> DruckReservierungenLesen(plat::db::Database &db, 
 
 // The labels for `liste` on the plan as shown: each on the shown box of the
 // row that shows it (its room's row, counted from the first shown room so
-// that scrolling moves it; the waiting row for a parked one) on its arrival
-// day, clamped to the first and last
-// shown day, vertically centred in a row of KästchenHöhe. A reservation
-// whose row is not on screen gets no label; at most kDruckbeschriftungen.
+// that scrolling moves it; the waiting row for a parked one) on the box of
+// its first night (dated the day after the arrival), clamped to the first
+// and last shown day, vertically centred in a row of KästchenHöhe. A
+// reservation whose row is not on screen gets no label; at most
+// kDruckbeschriftungen.
 std::vector<Druckbeschriftung> DruckbeschriftungenLegen(const PlanAnsicht &a, const std::vector<DruckReservierung> &liste,
                                                         const QDate &start);
 

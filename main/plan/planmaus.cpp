@@ -121,23 +121,23 @@ void details(const PlanAnsicht &a, PlanMausFelder &f, int index)
 } // namespace
 
 void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d, int index, qint32 xTwips,
-                     bool linkeTaste)
+                     MausTaste taste)
 {
     if (!gültig(a, index) || a.Tage <= 0)
         return;
     const PlanZelle &gedrückt = a.PlanZellen[size_t(index)];
-    if (!linkeTaste) {
-        // While dragging the room stays that of the pressed row.
-        const bool scroll = d.scrollSichtbar && d.scrollSichtbar();
-        const int platz = scroll ? zahl(a.Felder.txtLetztesZimmer) - ZimmerSichtbar + gedrückt.ZeilenNr
-                                 : gedrückt.ZeilenNr;
-        if (platz < 1 || platz > 200)
-            return;
-        const ZimmerEintrag &zimmer = ZimmerListe[platz];
-        f.txtZimmerKontrolle = zimmer.Neuenummer;
-        a.Felder.txtIDZimmer = QString::number(zimmer.Zimmernummer);
-        f.fldZimmer = a.Felder.txtIDZimmer;
+    // The room of the box's row; while a button is held that is the pressed
+    // row, so the room does not change during a drag.
+    const bool scroll = d.scrollSichtbar && d.scrollSichtbar();
+    const int platz = scroll ? zahl(a.Felder.txtLetztesZimmer) - ZimmerSichtbar + gedrückt.ZeilenNr : gedrückt.ZeilenNr;
+    if (platz < 1 || platz > 200)
+        return;
+    const ZimmerEintrag &zimmer = ZimmerListe[platz];
+    f.txtZimmerKontrolle = zimmer.Neuenummer;
+    a.Felder.txtIDZimmer = QString::number(zimmer.Zimmernummer);
+    f.fldZimmer = a.Felder.txtIDZimmer;
 
+    if (taste == MausTaste::Keine) {
         const QDate tag = datumAus(gedrückt.TagText);
         if (tag.isValid())
             datumSetzen(a, f, xTwips >= 125 ? tag : tag.addDays(-1));
@@ -149,6 +149,11 @@ void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d
         }
         return;
     }
+    // Other buttons held (the right one, or the left with another) leave
+    // the date, the IDs and the box under the pointer as they were, so that
+    // the release acts on the box that was pressed.
+    if (taste != MausTaste::Links)
+        return;
 
     const int k = GezogeneZelle(index, xTwips, a.Tage);
     if (!gültig(a, k))

@@ -54,15 +54,23 @@ inline constexpr qint32 kInaktivFarbe = qint32(0x80000011u);
 // The waiting-row message of a release in the waiting row.
 extern const QString kWartezeileMeldung;
 
-// A move over box `index`, `xTwips` right of its left edge. Without the left
-// button: the room of the box's row, the press date (the box's date from 125
-// twips on, the day before in the first 125 twips) and the box's IDs in the
-// state fields. With it (the pressed box keeps the moves): the box the drag
-// lies over, kept within the pressed row, gets its date and IDs in the
-// fields and is filled with MarkierFarbe; the indicator shows "Offen". A
-// room place outside the list or a box outside the grid does nothing.
+// The buttons held during a move: none, the left one alone (a drag), or any
+// other combination.
+enum class MausTaste { Keine, Links, Andere };
+
+// A move over box `index`, `xTwips` right of its left edge; while a button
+// is held `index` is the pressed box, which keeps the moves. Whatever the
+// buttons, the room of the box's row goes into the room fields (a room place
+// outside the list ends the move there). Without a button: the press date
+// (the box's date from 125 twips on, the day before in the first 125 twips),
+// the box's IDs in the state fields and the hover details. With the left
+// button alone: the box the drag lies over, kept within the pressed row,
+// gets its date and IDs in the fields and is filled with MarkierFarbe; the
+// indicator shows "Offen". With other buttons nothing more. A box outside
+// the grid does nothing. An error while the payment state is asked ends the
+// move quietly.
 void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d, int index, qint32 xTwips,
-                     bool linkeTaste);
+                     MausTaste taste);
 
 // A press on a box (any button): VorgabeVon := the date in fldDatum. A
 // field that holds no date leaves VorgabeVon as it is.

@@ -426,15 +426,25 @@ qint32 PlanWidget::inZelle(int zelle, const QPoint &pixel) const
 void PlanWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint punkt = event->position().toPoint();
-    // The pressed box keeps the moves while the left button drags.
-    const bool ziehen = gedrückteZelle_ >= 0 && (event->buttons() & Qt::LeftButton);
-    const int zelle = ziehen ? gedrückteZelle_ : ZelleBeiPixel(punkt);
+    const Qt::MouseButtons knöpfe = event->buttons();
+    // The pressed box keeps the moves while a button is held. Only a move
+    // without a button shows a box's details: with a button held since a
+    // press beside the boxes, a box the pointer passes counts as background.
+    const bool gehalten = knöpfe != Qt::NoButton;
+    const int zelle = gehalten ? gedrückteZelle_ : ZelleBeiPixel(punkt);
     if (zelle >= 0) {
+        const MausTaste taste = !gehalten                    ? MausTaste::Keine
+                                : knöpfe == Qt::LeftButton ? MausTaste::Links
+                                                           : MausTaste::Andere;
         maus_.HilfeÄndern = false;
-        PlanMausBewegen(a_, maus_, mausdienste(), zelle, inZelle(zelle, punkt), ziehen);
+        PlanMausBewegen(a_, maus_, mausdienste(), zelle, inZelle(zelle, punkt), taste);
         mausfelderZeigen();
-        if (ziehen)
+        if (taste == MausTaste::Links)
             update();
+    } else if (gehalten && ZelleBeiPixel(punkt) >= 0) {
+        PlanHintergrundBewegen(a_, maus_, Twips(punkt).x());
+        maus_.HilfeÄndern = false;
+        mausfelderZeigen();
     } else if (const int zeile = ZimmerzeileBei(punkt)) {
         hilfeSetzen(ZimmerHilfetext(zeile));
     } else {
@@ -471,7 +481,8 @@ void PlanWidget::mousePressEvent(QMouseEvent *event)
     if (gedrückteZelle_ >= 0) {
         // The press date is that of the move that came before the press.
         maus_.HilfeÄndern = false;
-        PlanMausBewegen(a_, maus_, mausdienste(), gedrückteZelle_, inZelle(gedrückteZelle_, punkt), false);
+        PlanMausBewegen(a_, maus_, mausdienste(), gedrückteZelle_, inZelle(gedrückteZelle_, punkt),
+                        MausTaste::Keine);
         mausfelderZeigen();
         PlanMausDrücken(maus_);
     } else if (gedrückteZeile_ == 0) {

@@ -1,8 +1,10 @@
 // Creating a reservation with the mouse on the plan model: press date, drag
 // along a row, release into the reservation dialog, and the refusals.
 #include "main/plan/frmreservierung_standin.h"
+#include "main/plan/plankontextmenue.h"
 #include "main/plan/planmaus.h"
 #include "main/plan/planwerte.h"
+#include "main/plan/planwidget.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungskern_standin.h"
@@ -11,6 +13,10 @@
 #include "platform/core/error.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 
 using namespace stavenor;
 
@@ -71,9 +77,9 @@ protected:
     // left edge, release with the left button.
     void ziehen(int von, qint32 x, qint32 ziehX)
     {
-        PlanMausBewegen(a, f, d, von, x, false);
+        PlanMausBewegen(a, f, d, von, x, MausTaste::Keine);
         PlanMausDrücken(f);
-        PlanMausBewegen(a, f, d, von, ziehX, true);
+        PlanMausBewegen(a, f, d, von, ziehX, MausTaste::Links);
         PlanMausLoslassen(a, d, von, true);
     }
 };
@@ -120,13 +126,13 @@ TEST_F(PlanMaus, ZiehenVomZehntenZumDreizehntenOeffnetDenDialog)
 
 TEST_F(PlanMaus, DasZiehenMarkiertDieKaestchenUndFuelltDieFelder)
 {
-    PlanMausBewegen(a, f, d, 1, 130, false);
+    PlanMausBewegen(a, f, d, 1, 130, MausTaste::Keine);
     EXPECT_EQ(f.fldDatum, QStringLiteral("09.01.24"));
     EXPECT_EQ(f.fldWochentag, QStringLiteral("Di"));
     EXPECT_EQ(f.txtZimmerKontrolle, QStringLiteral("101"));
     EXPECT_EQ(f.fldZimmer, QStringLiteral("1"));
     PlanMausDrücken(f);
-    PlanMausBewegen(a, f, d, 1, 2 * 270 + 5, true);
+    PlanMausBewegen(a, f, d, 1, 2 * 270 + 5, MausTaste::Links);
     EXPECT_EQ(a.Felder.txtAktIndex, QStringLiteral("3"));
     EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("77"));
     EXPECT_EQ(a.Felder.txtIDAdrReservierung, QStringLiteral("5"));
@@ -162,10 +168,10 @@ TEST_F(PlanMaus, LoslassenUeberEinerReservierungOderInDerWartezeileOeffnetNichts
 TEST_F(PlanMaus, AndereTastenGehenAnDieKontextaktion)
 {
     // Free box: nothing at all.
-    PlanMausBewegen(a, f, d, 0, 130, false);
+    PlanMausBewegen(a, f, d, 0, 130, MausTaste::Keine);
     PlanMausLoslassen(a, d, 0, false);
     // A reservation: its context action.
-    PlanMausBewegen(a, f, d, 3, 130, false);
+    PlanMausBewegen(a, f, d, 3, 130, MausTaste::Keine);
     PlanMausDrücken(f);
     EXPECT_EQ(VorgabeVon, tag(11));
     PlanMausLoslassen(a, d, 3, false);
@@ -173,7 +179,7 @@ TEST_F(PlanMaus, AndereTastenGehenAnDieKontextaktion)
     // In the waiting row: the message, no redraw.
     a.PlanZellen[7].ResID = 90;
     antworten.answer(plat::vbOK);
-    PlanMausBewegen(a, f, d, 7, 130, false);
+    PlanMausBewegen(a, f, d, 7, 130, MausTaste::Keine);
     PlanMausLoslassen(a, d, 7, false);
     EXPECT_EQ(kontext, QList<int>{3});
     EXPECT_EQ(antworten.messageTexts(), QStringList{kWartezeileMeldung});
@@ -197,12 +203,32 @@ TEST_F(PlanMaus, DerDialogBeendetEineMarkierungUndFehlerWerdenGemeldet)
     EXPECT_EQ(antworten.records()[0].title, QStringLiteral("Pension Seeblick"));
 }
 
+TEST_F(PlanMaus, MitGehaltenerRechterTasteBleibtDasGedrueckteKaestchen)
+{
+    a.PlanZellen[1].ResID = 88;
+    PlanMausBewegen(a, f, d, 3, 130, MausTaste::Keine);
+    PlanMausDrücken(f);
+    const QString datum = f.fldDatum;
+    // With the right button held the moves (two boxes to the left, over
+    // reservation 88) change neither the date nor the box and reservation
+    // under the pointer, nor mark a box.
+    PlanMausBewegen(a, f, d, 3, -2 * 270, MausTaste::Andere);
+    EXPECT_EQ(f.fldDatum, datum);
+    EXPECT_EQ(a.Felder.txtAktIndex, QStringLiteral("3"));
+    EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("77"));
+    EXPECT_EQ(f.fldZimmer, QStringLiteral("1"));
+    EXPECT_NE(a.Zellen[1].Füllfarbe, MarkierFarbe);
+    PlanMausLoslassen(a, d, 3, false);
+    EXPECT_EQ(kontext, QList<int>{3});
+    EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("77"));
+}
+
 TEST_F(PlanMaus, MitScrollbalkenZaehltDieZeileVomLetztenGezeigtenZimmer)
 {
     scroll = true;
     ZimmerSichtbar = 1;
     a.Felder.txtLetztesZimmer = QStringLiteral("2");
-    PlanMausBewegen(a, f, d, 0, 130, false);
+    PlanMausBewegen(a, f, d, 0, 130, MausTaste::Keine);
     EXPECT_EQ(f.txtZimmerKontrolle, QStringLiteral("Warteposition"));
     EXPECT_EQ(a.Felder.txtIDZimmer, QStringLiteral("2"));
 }
@@ -238,7 +264,7 @@ TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
         ZahlstatusAnzeigen = fall.zahlstatus;
         objRechnung().NochNichtBezahltErgebnis = [&fall](qint32 id) { return id == 77 && fall.offen; };
         objRechnung().NochNichtBezahltGefragt.clear();
-        PlanMausBewegen(a, f, d, 3, 100, false);
+        PlanMausBewegen(a, f, d, 3, 100, MausTaste::Keine);
         EXPECT_EQ(f.lblKürzel, fall.kürzel);
         EXPECT_TRUE(f.KürzelSichtbar);
         EXPECT_EQ(f.KürzelLage.Left, 1000);
@@ -256,7 +282,7 @@ TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
     // A free box: the label goes, the help line is emptied.
     for (bool zahlstatus : {true, false}) {
         ZahlstatusAnzeigen = zahlstatus;
-        PlanMausBewegen(a, f, d, 0, 100, false);
+        PlanMausBewegen(a, f, d, 0, 100, MausTaste::Keine);
         EXPECT_FALSE(f.KürzelSichtbar);
         EXPECT_EQ(f.Hilfe, QString());
         EXPECT_EQ(f.cmdBezahlt, zahlstatus ? QStringLiteral("Offen") : QStringLiteral("inaktiv"));
@@ -268,7 +294,7 @@ TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
     objRechnung().NochNichtBezahltErgebnis = [](qint32) -> bool {
         throw plat::VbError(plat::err::ObjectUnloaded, QStringLiteral("weg"));
     };
-    PlanMausBewegen(a, f, d, 3, 100, false);
+    PlanMausBewegen(a, f, d, 3, 100, MausTaste::Keine);
     EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("77"));
     EXPECT_TRUE(antworten.records().isEmpty());
     objRechnung().NochNichtBezahltErgebnis = nullptr;
@@ -422,4 +448,37 @@ TEST_F(PlanHintergrund, DieZusatzspaltenErklaerenIhreBedeutung)
     EXPECT_EQ(ZusatzspalteBei(a, 920, 2210, spalte), 0);
     ZimmerListe[1].Z1Bedeutung.clear();
     ZimmerListe[1].Z2Bedeutung.clear();
+}
+
+TEST_F(PlanHintergrund, DasMenueNachEinemRechtsdruckGiltDemGedruecktenKaestchen)
+{
+    // The right button pressed on reservation 77, held over reservation 88
+    // and released there: the menu is that of 77, the pressed box.
+    a.PlanZellen[1].ResID = 88;
+    RechteMaustaste = QStringLiteral("false");
+    ReservierungOffen = false;
+    ZahlstatusAnzeigen = false;
+    PlanWidget plan;
+    plan.Ansicht() = a;
+    QStringList gezeigt;
+    KontextmenüAnzeigen() = [&](QMenu &, const QPoint &) -> QAction * {
+        const PlanFelder &felder = plan.Ansicht().Felder;
+        gezeigt << felder.txtAktIndex + QLatin1Char(':') + felder.txtIDBelegung;
+        return nullptr;
+    };
+    const auto senden = [&](QEvent::Type art, int kästchen, Qt::MouseButton knopf, Qt::MouseButtons knöpfe) {
+        // In the box's upper part, above the short-info label.
+        const Rechteck &r = a.Zellen[size_t(kästchen)].Lage;
+        const QPointF p(plan.Pixel(r.Left + 150, r.Top + 40));
+        QMouseEvent e(art, p, plan.mapToGlobal(p), knopf, knöpfe, Qt::NoModifier);
+        QApplication::sendEvent(&plan, &e);
+    };
+    senden(QEvent::MouseMove, 3, Qt::NoButton, Qt::NoButton);
+    senden(QEvent::MouseButtonPress, 3, Qt::RightButton, Qt::RightButton);
+    senden(QEvent::MouseMove, 1, Qt::NoButton, Qt::RightButton);
+    senden(QEvent::MouseButtonRelease, 1, Qt::RightButton, Qt::NoButton);
+    KontextmenüAnzeigen() = nullptr;
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("3:77")});
+    EXPECT_EQ(VorgabeVon, tag(11));
+    EXPECT_TRUE(antworten.records().isEmpty());
 }
