@@ -7,22 +7,50 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/error.h"
 #include "platform/db/recordset.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+
+#include <functional>
 
 using namespace stavenor;
 
 namespace {
 
+bool sanduhr()
+{
+    return QGuiApplication::overrideCursor() != nullptr;
+}
+
+void sanduhrSetzen()
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+// Notes for every dialog whether the hourglass was shown with it.
+class ZeigerAntworten : public plat::ScriptedAnswerer {
+public:
+    QList<bool> sanduhren;
+
+protected:
+    void recorded(const plat::DialogRecord &r) override
+    {
+        sanduhren << sanduhr();
+        ScriptedAnswerer::recorded(r);
+    }
+};
+
 class Kontextmenü : public ::testing::Test {
 protected:
     testsupport::TestEnvironment env;
-    plat::ScriptedAnswerer antworten;
+    ZeigerAntworten antworten;
     plat::ScopedDialogs dialoge{antworten};
     PlanAnsicht ansicht;
     PlanKontext k;
@@ -68,6 +96,12 @@ protected:
     void TearDown() override
     {
         KontextmenüAnzeigen() = nullptr;
+        FensterWährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = nullptr;
+        objRechnung().NochNichtBezahltErgebnis = nullptr;
+        ReservierungOffen = false;
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
         Hauptdatenbank.close();
     }
     void über(qint32 id, int index = 3, bool angebot = false, qint32 rechnungsadresse = 0)
@@ -112,6 +146,7 @@ TEST_F(Kontextmenü, CheckInUndCheckOutMitRechnungsfrage)
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("IDBelegung=1")));
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Ist_Angebot=False")));
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("txtIDBelegung=1")));
+    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Laden=1,False")));
     EXPECT_EQ(gezeichnet, 2);
     EXPECT_FALSE(antworten.unexpected());
 }
@@ -129,6 +164,8 @@ TEST_F(Kontextmenü, AngeboteUndGeparkteKönnenNichtEinchecken)
     wählen(QStringLiteral("mnuKontRechnung"));
     ASSERT_EQ(FensterAufrufe().size(), 1);
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Ist_Angebot=True")));
+    // The window loaded the reservation as an offer.
+    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Laden=2,True")));
 
     // The offer test itself: the type name in any case, nothing added; parked ones.
     EXPECT_TRUE(AngebotOderWarteposition(2));
@@ -150,7 +187,12 @@ TEST_F(Kontextmenü, AngeboteUndGeparkteKönnenNichtEinchecken)
 TEST_F(Kontextmenü, ZahlungenBekommenDenGanzenBlock)
 {
     über(6);
+    bool sanduhrImFenster = true;
+    FensterWährendOffen() = [&](const QString &) { sanduhrImFenster = sanduhr(); };
     wählen(QStringLiteral("mnuKontZahlungen"));
+    // The payment window is worked in with the normal pointer.
+    EXPECT_FALSE(sanduhrImFenster);
+    EXPECT_FALSE(sanduhr());
     ASSERT_EQ(FensterAufrufe().size(), 1);
     EXPECT_EQ(FensterAufrufe()[0].Werte,
               (QStringList{QStringLiteral("ZahlungIDListe=1,5,6"), QStringLiteral("ZahlungModus=IDBelegung"),
@@ -174,6 +216,9 @@ TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
     objRechnung().NochNichtBezahltErgebnis = [](qint32) { return false; };
     wählen(QStringLiteral("mnuKontStatus"));
     EXPECT_EQ(antworten.messageTexts(), (QStringList{QStringLiteral("Status: Offen"), QStringLiteral("Status: Bezahlt")}));
+    // The answer is shown under the hourglass, the arrow comes back after it.
+    EXPECT_EQ(antworten.sanduhren, (QList<bool>{true, true}));
+    EXPECT_FALSE(sanduhr());
     objRechnung().NochNichtBezahltErgebnis = nullptr;
 
     // The right button opens the reservation at once with "true"/"wahr".
@@ -202,10 +247,81 @@ TEST_F(Kontextmenü, ÖffnenInDerUnterstenZeileGibtDieWarteposition)
     ansicht.PlanZellen[3].ResIDListe = QStringLiteral("4,9");
     ansicht.PlanZellen[3].TagText = QStringLiteral("12.03.24");
     MarkierungAktiv = true;
+    // A dialog that leaves the hourglass behind: the arrow comes back.
+    frmReservierung::WährendOffen() = [](frmReservierung &) { sanduhrSetzen(); };
     wählen(QStringLiteral("mnKontuRes_Oeffnen"));
+    EXPECT_FALSE(sanduhr());
     ASSERT_EQ(frmReservierung::Aufrufe().size(), 1);
     EXPECT_EQ(frmReservierung::Aufrufe()[0].sUeberhang, QStringLiteral("4,9"));
     EXPECT_EQ(frmReservierung::Aufrufe()[0].VorgabeBis.date(), QDate(2024, 3, 12));
     EXPECT_FALSE(MarkierungAktiv);
     EXPECT_EQ(gezeichnet, 1);
+}
+
+TEST_F(Kontextmenü, FehlerDerEinträgeWerdenGemeldetUndLassenKeineSanduhrZurück)
+{
+    const plat::VbError fehler(3021, QStringLiteral("Kein aktueller Datensatz."));
+    struct Fall {
+        const char *eintrag;
+        std::function<void()> vorbereiten;
+        bool zeigerNormal; // the trap sets the normal pointer
+    };
+    const Fall fälle[] = {
+        {"mnuKontCheckIn",
+         [&] {
+             k.neuZeichnen = [&] {
+                 sanduhrSetzen();
+                 throw fehler;
+             };
+         },
+         true},
+        {"mnuKontCheck_aus",
+         [&] {
+             antworten.answer(plat::vbNo);
+             k.neuZeichnen = [&] {
+                 sanduhrSetzen();
+                 throw fehler;
+             };
+         },
+         true},
+        {"mnuKontZahlungen",
+         [&] {
+             FensterWährendOffen() = [&](const QString &) {
+                 sanduhrSetzen();
+                 throw fehler;
+             };
+         },
+         true},
+        {"mnuKontStatus", [&] { objRechnung().NochNichtBezahltErgebnis = [&](qint32) -> bool { throw fehler; }; }, true},
+        {"mnuKontRechnung", [&] { FensterWährendOffen() = [&](const QString &) { throw fehler; }; }, false},
+        {"mnuKontResAdresse", [&] { FensterWährendOffen() = [&](const QString &) { throw fehler; }; }, false},
+        // Opening the reservation runs in the pop-up's event loop too.
+        {"mnKontuRes_Oeffnen", [&] { frmReservierung::WährendOffen() = [&](frmReservierung &) { throw fehler; }; }, false},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.eintrag);
+        über(1);
+        antworten.clear();
+        fall.vorbereiten();
+        antworten.answer(plat::vbOK);
+        EXPECT_NO_THROW(wählen(QString::fromLatin1(fall.eintrag)));
+        const QList<plat::DialogRecord> m = antworten.messages();
+        ASSERT_FALSE(m.isEmpty());
+        EXPECT_EQ(m.last().text, QStringLiteral("Kein aktueller Datensatz."));
+        EXPECT_EQ(m.last().icon, plat::Icon::Information);
+        EXPECT_EQ(m.last().title, QStringLiteral("Pension Seeblick"));
+        if (fall.zeigerNormal) {
+            EXPECT_FALSE(sanduhr());
+        }
+        EXPECT_FALSE(antworten.unexpected());
+        EXPECT_FALSE(ReservierungOffen);
+
+        k.neuZeichnen = [this] { ++gezeichnet; };
+        FensterWährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = nullptr;
+        objRechnung().NochNichtBezahltErgebnis = nullptr;
+        ReservierungOffen = false;
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
 }

@@ -4,12 +4,19 @@
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/planmenue.h"
 #include "main/plan/rechnungsobjekt.h"
+#include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/vbdate.h"
+#include "platform/db/database.h"
+#include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCursor>
+#include <QDate>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -18,33 +25,72 @@ using namespace stavenor;
 
 namespace {
 
+bool sanduhr()
+{
+    return QGuiApplication::overrideCursor() != nullptr;
+}
+
+// Notes for every dialog whether the hourglass was shown with it.
+class ZeigerAntworten : public plat::ScriptedAnswerer {
+public:
+    QList<bool> sanduhren;
+
+protected:
+    void recorded(const plat::DialogRecord &r) override
+    {
+        sanduhren << sanduhr();
+        ScriptedAnswerer::recorded(r);
+    }
+};
+
+// A loaded plan window that counts its refreshes.
+struct ZählendesHauptfenster : Hauptfenster {
+    int aktualisiert = 0;
+    void Laden() override {}
+    void Entladen() override {}
+    void MenüeintragAusblenden(const QString &) override {}
+    void Aktualisieren() override { ++aktualisiert; }
+};
+
 class PlanMenü : public ::testing::Test {
 protected:
-    plat::ScriptedAnswerer antworten;
+    ZeigerAntworten antworten;
     plat::ScopedDialogs dialoge{antworten};
     QMainWindow fenster;
     PlanAnsicht ansicht;
     PlanKontext k;
     PlanMenüDienste d;
     int erster = 0, aufgebaut = 0, gezeichnet = 0;
+    bool sanduhrBeimAufbau = false;
 
     void SetUp() override
     {
         FensterTitel = QStringLiteral("Pension Seeblick");
         QMenu *m = fenster.menuBar()->addMenu(QStringLiteral("x"));
-        for (const char *n : {"mnuDateiParameter", "mnuAbreiseSuche", "mnurechnungsNummern", "mnuLetzte", "mnuAufbereiten"})
+        for (const char *n :
+             {"mnuDateiParameter", "mnuAbreiseSuche", "mnurechnungsNummern", "mnuLetzte", "mnuAufbereiten", "mnuSuchen"})
             m->addAction(QString::fromLatin1(n))->setObjectName(QString::fromLatin1(n));
         ansicht.PlanZellen.resize(4);
         k.ansicht = &ansicht;
         k.neuZeichnen = [this] { ++gezeichnet; };
         d.kontext = &k;
         d.ersterPressen = [this] { ++erster; };
-        d.neuAufbauen = [this] { ++aufgebaut; };
+        d.neuAufbauen = [this] {
+            ++aufgebaut;
+            sanduhrBeimAufbau = sanduhr();
+        };
         PlanMenüVerbinden(fenster, d);
         FensterAufrufe().clear();
         frmReservierung::Aufrufe().clear();
     }
-    void TearDown() override { FensterWährendOffen() = nullptr; }
+    void TearDown() override
+    {
+        FensterWährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = nullptr;
+        objRechnung().IDBelegungErgebnis = nullptr;
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
     void wählen(const char *name)
     {
         for (QAction *a : fenster.menuBar()->findChildren<QAction *>())
@@ -69,10 +115,16 @@ TEST_F(PlanMenü, EinstellungenBauenDasFensterNurOhneAbbruchNeu)
     EXPECT_EQ(aufgebaut, 0);
     EXPECT_EQ(EinstellungenStatus, 0);
 
-    FensterWährendOffen() = [](const QString &) { EinstellungenStatus = 2; };
+    // A dialog that leaves the hourglass behind: the rebuild starts with the
+    // normal pointer.
+    FensterWährendOffen() = [](const QString &) {
+        EinstellungenStatus = 2;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    };
     antworten.answer(plat::vbOK);
     wählen("mnuDateiParameter");
     EXPECT_EQ(aufgebaut, 1);
+    EXPECT_FALSE(sanduhrBeimAufbau);
     EXPECT_EQ(FensterAufrufe().size(), 2);
     EXPECT_EQ(FensterAufrufe()[0].Titel, QStringLiteral("Einstellungen"));
     EXPECT_TRUE(antworten.messages()[0].text.contains(QStringLiteral("das Programm Pension Seeblick auf allen")));
@@ -114,5 +166,139 @@ TEST_F(PlanMenü, RechnungsnummernsucheUndLetzteReservierung)
     const int vorher = clsDatenaufbereitung::Läufe();
     wählen("mnuAufbereiten");
     EXPECT_EQ(clsDatenaufbereitung::Läufe(), vorher + 1);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(PlanMenü, EineBekannteRechnungsnummerÖffnetDieRechnungIhrerReservierung)
+{
+    testsupport::TestEnvironment env;
+    Hauptdatenbank = plat::db::Database::create(env.file(QStringLiteral("Lokal.mdb")));
+    Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Gelöscht BOOLEAN, Belegungsart INTEGER)"));
+    Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tbBelegArten (BelegungsID INTEGER, BelegungsArt TEXT)"));
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (1, 'Gebucht')"));
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblBelegung VALUES (7, 0, 1)"));
+    objRechnung().IDBelegungErgebnis = [](qint32 n) { return n == 1234 ? 7 : 0; };
+    bool sanduhrImFenster = true;
+    FensterWährendOffen() = [&](const QString &) { sanduhrImFenster = sanduhr(); };
+
+    // The number is the whole text, thousands point included.
+    antworten.answerInput(QStringLiteral("1.234"));
+    wählen("mnurechnungsNummern");
+
+    ASSERT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_EQ(FensterAufrufe()[0].Fenster, QStringLiteral("frmRechnungPo"));
+    EXPECT_EQ(FensterAufrufe()[0].Werte,
+              (QStringList{QStringLiteral("IDBelegung=7"), QStringLiteral("Ist_Angebot=False"),
+                           QStringLiteral("txtIDBelegung=7"), QStringLiteral("Laden=7,False")}));
+    // The question under the hourglass, the invoice window with the arrow.
+    EXPECT_EQ(antworten.sanduhren, QList<bool>{true});
+    EXPECT_FALSE(sanduhrImFenster);
+    EXPECT_FALSE(sanduhr());
+    EXPECT_TRUE(antworten.messages().isEmpty());
+    EXPECT_FALSE(antworten.unexpected());
+    Hauptdatenbank.close();
+}
+
+TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
+{
+    const auto wirft364 = [] { throw plat::VbError(plat::err::ObjectUnloaded); };
+    struct Fall {
+        const char *eintrag;
+        std::function<void()> vorbereiten;
+        bool gemeldet;
+    };
+    const Fall fälle[] = {
+        {"mnuDateiParameter",
+         [&] {
+             antworten.answer(plat::vbOK);
+             FensterWährendOffen() = [&](const QString &) { wirft364(); };
+         },
+         false},
+        {"mnuAbreiseSuche",
+         [&] {
+             antworten.answerInput(QStringLiteral("1.3.2024"));
+             FensterWährendOffen() = [&](const QString &) { wirft364(); };
+         },
+         false},
+        {"mnuSuchen", [&] { FensterWährendOffen() = [&](const QString &) { wirft364(); }; }, true},
+        {"mnurechnungsNummern",
+         [&] {
+             antworten.answerInput(QStringLiteral("5"));
+             objRechnung().IDBelegungErgebnis = [&](qint32) -> qint32 {
+                 wirft364();
+                 return 0;
+             };
+         },
+         true},
+        {"mnuLetzte",
+         [&] {
+             LetzteReservierung = 42;
+             frmReservierung::WährendOffen() = [&](frmReservierung &) { wirft364(); };
+         },
+         true},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.eintrag);
+        antworten.clear();
+        fall.vorbereiten();
+        if (fall.gemeldet)
+            antworten.answer(plat::vbOK);
+        wählen(fall.eintrag);
+        QList<plat::DialogRecord> meldungen;
+        for (const plat::DialogRecord &r : antworten.messages())
+            if (r.text == plat::VbError::standardDescription(plat::err::ObjectUnloaded))
+                meldungen << r;
+        ASSERT_EQ(meldungen.size(), fall.gemeldet ? 1 : 0);
+        if (fall.gemeldet) {
+            EXPECT_EQ(meldungen[0].icon, plat::Icon::Information);
+            EXPECT_EQ(meldungen[0].title, FensterTitel);
+        }
+        EXPECT_FALSE(sanduhr());
+        EXPECT_FALSE(antworten.unexpected());
+        FensterWährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = nullptr;
+        objRechnung().IDBelegungErgebnis = nullptr;
+        // The stand-ins' unload did not run.
+        ReservierungOffen = false;
+        frmSuchen::Instanz().AbreisedatumMerken.clear();
+    }
+    EXPECT_EQ(aufgebaut, 0);
+}
+
+TEST_F(PlanMenü, DieReservierungslisteZeichnetDenPlanBeimSchliessenNeu)
+{
+    ZählendesHauptfenster plan;
+    const HauptfensterFabrik alt = HauptfensterFabrikSetzen([&]() -> Hauptfenster * { return &plan; });
+    struct Zurück {
+        HauptfensterFabrik alt;
+        ~Zurück()
+        {
+            HauptfensterEntladen();
+            HauptfensterFabrikSetzen(alt);
+        }
+    } zurück{alt};
+    HauptfensterLaden();
+
+    bool sanduhrImFenster = false;
+    int aktualisiertImFenster = -1;
+    FensterWährendOffen() = [&](const QString &) {
+        sanduhrImFenster = sanduhr();
+        aktualisiertImFenster = plan.aktualisiert;
+    };
+    wählen("mnuSuchen");
+    ASSERT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_EQ(FensterAufrufe()[0].Werte, QStringList{QStringLiteral("AbreisedatumMerken=")});
+    EXPECT_TRUE(sanduhrImFenster);
+    EXPECT_EQ(aktualisiertImFenster, 0);
+    EXPECT_EQ(plan.aktualisiert, 1);
+    EXPECT_FALSE(sanduhr());
+
+    // The departures list closes the same way.
+    antworten.answerInput(plat::CStr(QDate::currentDate()));
+    wählen("mnuAbreiseSuche");
+    ASSERT_EQ(FensterAufrufe().size(), 2);
+    EXPECT_EQ(FensterAufrufe()[1].Werte,
+              QStringList{QStringLiteral("AbreisedatumMerken=") + plat::CStr(QDate::currentDate())});
+    EXPECT_EQ(plan.aktualisiert, 2);
     EXPECT_FALSE(antworten.unexpected());
 }
