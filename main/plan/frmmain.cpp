@@ -249,6 +249,11 @@ void frmMain::steuerelementeAnlegen()
         knopf->setAutoExclusive(true);
         knopf->setVisible(geometrie_.optBelArtSichtbar[k]);
         optBelArt_[k] = knopf;
+        // New reservations take the chosen booking type and its colour.
+        connect(knopf, &QPushButton::clicked, this, [this, k] {
+            MarkierFarbe = optBelArtFarbe_[k];
+            MarkierBelegungsart = int(k);
+        });
     }
 
     static const char *const navigationsnamen[kNavigationsknoepfe] = {
@@ -298,7 +303,7 @@ void frmMain::steuerelementeAnlegen()
     connect(cmdReservierung_, &QPushButton::clicked, this, [this] { NeueReservierungÖffnen(); });
     cmdDrucken_ = new QPushButton(QStringLiteral("Stavenor dr&ucken"), flaeche_);
     benannt(cmdDrucken_, "cmdDrucken");
-    connect(cmdDrucken_, &QPushButton::clicked, this, [this] { PlanDrucken(); });
+    connect(cmdDrucken_, &QPushButton::clicked, this, [this] { gefangen([this] { PlanDrucken(); }); });
 
     verborgen_ = new QFrame(flaeche_);
     benannt(verborgen_, "fraVerborgen");
@@ -497,6 +502,9 @@ void frmMain::NeueReservierungÖffnen()
         VorgabeVon = heute;
         VorgabeBis = heute.addDays(1);
         NeueReservierung = true;
+        // A marking made on the background is done with once the dialog
+        // takes a new reservation.
+        MarkierungAktiv = false;
         frmReservierung &dialog = frmReservierung::Instanz();
         dialog.lnIDzimmer = 0;
         dialog.IDAdresseVorgabe = 0;

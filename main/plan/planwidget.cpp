@@ -471,8 +471,13 @@ void PlanWidget::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton && kürzel_ && kürzel_->isVisible() &&
         kürzel_->geometry().contains(punkt)) {
         const int index = int(plat::Val(a_.Felder.txtAktIndex));
-        if (index >= 0 && size_t(index) < a_.PlanZellen.size() && a_.PlanZellen[size_t(index)].ResID != 0)
-            mausdienste().kontextAktion(index);
+        if (index >= 0 && size_t(index) < a_.PlanZellen.size() && a_.PlanZellen[size_t(index)].ResID != 0) {
+            try {
+                mausdienste().kontextAktion(index);
+            } catch (const plat::VbError &e) {
+                FehlerMelden(e);
+            }
+        }
         QWidget::mousePressEvent(event);
         return;
     }

@@ -115,6 +115,7 @@ TEST_F(Bedienung, NeueReservierungAusMenueUndKnopfOeffnetDenLeerenDialogUndLaedt
 {
     const QDateTime start = stavenor::AnzeigeStart;
     stavenor::VorgabeZimmernummer = 7;
+    stavenor::MarkierungAktiv = true;
     stavenor::frmReservierung::Instanz().lnIdBelegung = 12;
     stavenor::frmReservierung::Instanz().IDAdresseVorgabe = 3;
     stavenor::frmReservierung::Instanz().lnIDzimmer = 4;
@@ -138,6 +139,7 @@ TEST_F(Bedienung, NeueReservierungAusMenueUndKnopfOeffnetDenLeerenDialogUndLaedt
         EXPECT_EQ(r.IDAdresseVorgabe, 0);
     }
     EXPECT_EQ(stavenor::VorgabeZimmernummer, 0);
+    EXPECT_FALSE(stavenor::MarkierungAktiv);
     EXPECT_EQ(ladungenWährendOffen, (QList<qsizetype>{0, 1}));
     EXPECT_EQ(neuLadungen(), QStringList(2, zeige(start.date())));
     EXPECT_TRUE(meldungen().isEmpty());
@@ -700,4 +702,35 @@ TEST_F(Bedienung, DatensicherungBautDasFensterNurNachEinerWiederherstellungNeuAu
     // No closing question, no end.
     EXPECT_TRUE(antworten.records().isEmpty());
     EXPECT_EQ(ende.beendet, 0);
+}
+
+TEST_F(Bedienung, DieGewaehlteBelegungsartGiltFuerNeueReservierungen)
+{
+    auto *zwei = f->findChild<QPushButton *>(QStringLiteral("optBelArt_2"));
+    ASSERT_NE(zwei, nullptr);
+    ASSERT_TRUE(zwei->isVisibleTo(f));
+    zwei->click();
+    EXPECT_EQ(stavenor::MarkierBelegungsart, 2);
+    EXPECT_EQ(stavenor::MarkierFarbe, stavenor::BelegungsartFarben[2]);
+    f->findChild<QPushButton *>(QStringLiteral("cmdReservierung"))->click();
+    ASSERT_EQ(stavenor::frmReservierung::Aufrufe().size(), 1);
+    EXPECT_EQ(stavenor::frmReservierung::Aufrufe()[0].MarkierBelegungsart, 2);
+    f->findChild<QPushButton *>(QStringLiteral("optBelArt_1"))->click();
+    EXPECT_EQ(stavenor::MarkierBelegungsart, 1);
+    EXPECT_EQ(stavenor::MarkierFarbe, stavenor::BelegungsartFarben[1]);
+}
+
+TEST_F(Bedienung, EinGescheitertesLesenBeimDruckenWirdGemeldet)
+{
+    stavenor::HardcopyDrucken = true;
+    stavenor::Hauptdatenbank.close();
+    antworten.answer(plat::vbOK);
+    f->findChild<QPushButton *>(QStringLiteral("cmdDrucken"))->click();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].title, kTitel);
+    for (QLabel *l : f->findChildren<QLabel *>()) {
+        if (l->objectName().startsWith(QLatin1String("lblBeschriftung_"))) {
+            EXPECT_TRUE(l->isHidden());
+        }
+    }
 }
