@@ -228,10 +228,10 @@ void PlanMausLoslassen(PlanAnsicht &a, const PlanMausDienste &d, int index, bool
 
 void PlanHintergrundBewegen(const PlanAnsicht &a, PlanMausFelder &f, qint32 x)
 {
-    const qint32 links = a.Zellen.empty() ? a.Vorlagen.Tag1.Left : a.Zellen[0].Lage.Left;
-    // Columns to the left of the first box count below 1, as the integer
+    const qint32 linie = a.linTag.empty() ? a.Vorlagen.linTag.X1 : a.linTag[0].Lage.X1;
+    // Left of the first day line the columns count below 1, as the integer
     // part of a negative quotient does.
-    const qint64 abstand = qint64(x) - links;
+    const qint64 abstand = qint64(x) - linie;
     const qint64 spalte = (abstand >= 0 ? abstand / kTagesbreite : -((-abstand + kTagesbreite - 1) / kTagesbreite)) + 1;
     f.fldTag = QString::number(spalte);
     const QDate tag = AnzeigeStart.date().addDays(spalte - 1);
@@ -250,13 +250,17 @@ bool PlanHintergrundDrücken(PlanAnsicht &a, const PlanMausFelder &f, qint32 x, 
     const int zimmer = zahl(f.fldZimmer);
     if (zimmer > a.Zimmer + 1 || !linkeTaste || zimmer < 1 || zimmer > a.Zimmer)
         return false;
+    // The box of the first night of a stay arriving on the date in fldDatum,
+    // as the plan paints it: the column after that date's (0 for the first
+    // box of the row, which holds the night after the day before the
+    // period). A first night beyond the shown days marks nothing.
     const int tag = zahl(f.fldTag);
     // The room of the row the pointer last passed, in the grid row that
     // shows it now.
     const int zeile = zimmer - std::max(1, zahl(a.Felder.txtZimmer1)) + 1;
-    if (tag < 1 || tag > a.Tage || zeile < 1 || zeile > a.Zimmer + 1)
+    if (tag < 0 || tag >= a.Tage || zeile < 1 || zeile > a.Zimmer + 1)
         return false;
-    const size_t b = size_t(ZellenIndex(a, zeile, tag));
+    const size_t b = size_t(ZellenIndex(a, zeile, tag + 1));
     if (b >= a.Zellen.size() || !a.Zellen[b].Sichtbar)
         return false;
     const qint32 farbe = a.Zellen[b].Füllfarbe;

@@ -88,20 +88,22 @@ void PlanMausLoslassen(PlanAnsicht &a, const PlanMausDienste &d, int index, bool
 
 // A move over the plan's background (the gaps between and around the day
 // boxes) at window twips `x`: fldTag := the number of the day column under
-// the pointer, counted from the first box's left edge so that it names the
-// column of the box beneath; fldDatum and fldWochentag its date. Nothing is
-// checked.
+// the pointer, counted from the first day line (which lies inside the first
+// box); fldDatum and fldWochentag its date. Nothing is checked.
 void PlanHintergrundBewegen(const PlanAnsicht &a, PlanMausFelder &f, qint32 x);
 
 // A press on the background at window twips (x, y), after the move to it.
-// Outside the plan, with another button than the left one, outside the
-// shown days or in a row that is no shown room row: nothing. In the box of
-// column fldTag in the row of room fldZimmer (the row the pointer last
-// passed): a box painted in another colour than the background and the two
-// weekend shades shows "Hier besteht bereits eine Reservierung."; a free one
-// is marked: MarkierungAktiv, VorgabeZimmernummer := that room, the box
-// filled with MarkierFarbe, VorgabeVon := the date in fldDatum. Returns true
-// when a box was marked. Never throws.
+// Outside the plan, with another button than the left one, in a row that is
+// no shown room row, or when the box is not shown: nothing. The box is that
+// of the first night of a stay arriving on the date in fldDatum, in the row
+// of room fldZimmer (the row the pointer last passed): index fldTag of the
+// row, as the plan paints a stay from the box after its arrival's. A box
+// painted in another colour than the background and the two weekend shades
+// shows "Hier besteht bereits eine Reservierung."; a free one is marked:
+// MarkierungAktiv, VorgabeZimmernummer := that room, the box filled with
+// MarkierFarbe, VorgabeVon := the date in fldDatum, so that a reload paints
+// the marking from the same box. Returns true when a box was marked. Never
+// throws.
 bool PlanHintergrundDrücken(PlanAnsicht &a, const PlanMausFelder &f, qint32 x, qint32 y, bool linkeTaste);
 
 // The extra-column box at window twips (x, y): its element index (the room

@@ -459,22 +459,29 @@ TEST_F(Bedienung, EinDruckZwischenDieKaestchenMarkiertEinesOhneDialog)
     stavenor::PlanAnsicht &a = plan()->Ansicht();
     stavenor::MarkierFarbe = 0x123456;
     const stavenor::Rechteck r = a.Zellen[size_t(k)].Lage;
-    const QDate tag = plat::CDate(a.PlanZellen[size_t(k)].TagText).date();
+    // Left of the box's day line: the box is the first night of a stay
+    // arriving the day before its date.
+    const QDate tag = plat::CDate(a.PlanZellen[size_t(k)].TagText).date().addDays(-1);
+    const qint32 x = r.Left + 60;
     // Over the box, then into the gap under it, in the same day column.
-    maus(QEvent::MouseMove, r.Left + 150, r.Top + r.Height / 2);
+    maus(QEvent::MouseMove, x, r.Top + r.Height / 2);
     const qint32 lücke = r.Top + r.Height + (stavenor::KästchenHöhe - r.Height) / 2;
-    ASSERT_LT(plan()->ZelleBeiPixel(plan()->Pixel(r.Left + 150, lücke)), 0);
-    maus(QEvent::MouseMove, r.Left + 150, lücke);
+    ASSERT_LT(plan()->ZelleBeiPixel(plan()->Pixel(x, lücke)), 0);
+    maus(QEvent::MouseMove, x, lücke);
     EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("fldDatum"))->text(),
               plat::Format(tag, QStringLiteral("dd.mm.yy")));
-    maus(QEvent::MouseButtonPress, r.Left + 150, lücke, Qt::LeftButton, Qt::LeftButton);
-    maus(QEvent::MouseButtonRelease, r.Left + 150, lücke, Qt::LeftButton, Qt::NoButton);
+    maus(QEvent::MouseButtonPress, x, lücke, Qt::LeftButton, Qt::LeftButton);
+    maus(QEvent::MouseButtonRelease, x, lücke, Qt::LeftButton, Qt::NoButton);
 
     EXPECT_EQ(a.Zellen[size_t(k)].Füllfarbe, stavenor::MarkierFarbe);
     EXPECT_TRUE(stavenor::MarkierungAktiv);
     EXPECT_EQ(stavenor::VorgabeVon, QDateTime(tag, QTime(0, 0)));
     EXPECT_TRUE(stavenor::frmReservierung::Aufrufe().isEmpty());
     EXPECT_TRUE(meldungen().isEmpty());
+
+    // A reload paints the marking from the same box on.
+    plan()->subZeigeDatum(stavenor::AnzeigeStart, stavenor::AnzahlTage);
+    EXPECT_EQ(a.Zellen[size_t(k)].Füllfarbe, stavenor::BelegungsartFarben[size_t(stavenor::MarkierBelegungsart)]);
 }
 
 TEST_F(Bedienung, DieRechteTasteAufDemKuerzelOeffnetDasMenueSeinerReservierung)

@@ -342,19 +342,19 @@ protected:
 
 } // namespace
 
-TEST_F(PlanHintergrund, DieTagesspalteZaehltVomLinkenRandDesErstenKaestchens)
+TEST_F(PlanHintergrund, DieTagesspalteZaehltVonDerErstenTageslinie)
 {
     struct Fall {
         qint32 x;
         const char *tag, *datum, *wochentag;
     };
     const Fall fälle[] = {
-        {1200, "1", "08.01.24", "Mo"},
-        {1469, "1", "08.01.24", "Mo"},
-        {1470, "2", "09.01.24", "Di"},
-        {1199, "0", "07.01.24", "So"},
-        {930, "0", "07.01.24", "So"},
-        {929, "-1", "06.01.24", "Sa"},
+        {1320, "1", "08.01.24", "Mo"},
+        {1589, "1", "08.01.24", "Mo"},
+        {1590, "2", "09.01.24", "Di"},
+        {1319, "0", "07.01.24", "So"},
+        {1050, "0", "07.01.24", "So"},
+        {1049, "-1", "06.01.24", "Sa"},
     };
     for (const Fall &fall : fälle) {
         SCOPED_TRACE(fall.x);
@@ -365,16 +365,33 @@ TEST_F(PlanHintergrund, DieTagesspalteZaehltVomLinkenRandDesErstenKaestchens)
     }
 }
 
-TEST_F(PlanHintergrund, EinDruckZwischenDenZeilenMarkiertDasFreieKaestchen)
+TEST_F(PlanHintergrund, EinDruckZwischenDenZeilenMarkiertDieErsteNachtAbDemGezeigtenTag)
 {
-    // In the gap under room 1, in the column of the 10th (box 2); a box in
-    // a weekend shade counts as free.
-    a.Zellen[2].Füllfarbe = WochenendFarbe2;
-    ASSERT_TRUE(drücken(QStringLiteral("1"), 1200 + 2 * 270 + 10, 2200 + 280));
-    EXPECT_TRUE(MarkierungAktiv);
-    EXPECT_EQ(VorgabeZimmernummer, 1);
-    EXPECT_EQ(VorgabeVon, tag(10));
-    EXPECT_EQ(a.Zellen[2].Füllfarbe, MarkierFarbe);
+    struct Fall {
+        qint32 x;   // in the gap under room 1
+        int kasten; // marked
+        int von;    // VorgabeVon, day of January
+    };
+    const Fall fälle[] = {
+        {1200 + 20, 0, 7},        // left of the first day line: the night after the 7th
+        {1200 + 200, 1, 8},       // right of it: the first night of a stay arriving the 8th
+        {1200 + 270 + 10, 1, 8},  // the next box's first 120 twips still count to the 8th
+        {1200 + 4 * 270 - 10, 4, 11},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.x);
+        for (PlanZellbild &b : a.Zellen)
+            b.Füllfarbe = BelegungsartFarben[0];
+        MarkierungAktiv = false;
+        // A box in a weekend shade counts as free.
+        a.Zellen[size_t(fall.kasten)].Füllfarbe = WochenendFarbe2;
+        ASSERT_TRUE(drücken(QStringLiteral("1"), fall.x, 2200 + 280));
+        EXPECT_TRUE(MarkierungAktiv);
+        EXPECT_EQ(VorgabeZimmernummer, 1);
+        EXPECT_EQ(VorgabeVon, tag(fall.von));
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(a.Zellen[size_t(i)].Füllfarbe == MarkierFarbe, i == fall.kasten) << i;
+    }
     EXPECT_TRUE(antworten.records().isEmpty());
     EXPECT_TRUE(frmReservierung::Aufrufe().isEmpty());
 }
@@ -384,7 +401,7 @@ TEST_F(PlanHintergrund, EinBelegtesKaestchenOderEinDruckAusserhalbMarkiertNichts
     // Painted in a booking type's colour: refused with the message.
     a.Zellen[3].Füllfarbe = 0x4080FF;
     antworten.answer(plat::vbOK);
-    EXPECT_FALSE(drücken(QStringLiteral("1"), 1200 + 3 * 270 + 10, 2200 + 280));
+    EXPECT_FALSE(drücken(QStringLiteral("1"), 1200 + 2 * 270 + 200, 2200 + 280));
     ASSERT_EQ(antworten.records().size(), 1);
     EXPECT_EQ(antworten.records()[0].text, QStringLiteral("Hier besteht bereits eine Reservierung."));
     EXPECT_EQ(antworten.records()[0].title, QStringLiteral("Reservierung"));
@@ -402,7 +419,7 @@ TEST_F(PlanHintergrund, EinBelegtesKaestchenOderEinDruckAusserhalbMarkiertNichts
         {"unter den Tageszahlen", "1", 1210, 2850, true},
         {"links vom ersten Kaestchen", "1", 1199, 2480, true},
         {"ueber dem ersten Kaestchen", "1", 1210, 2199, true},
-        {"hinter dem letzten Tag", "1", 1200 + 5 * 270 + 10, 2480, true},
+        {"erste Nacht hinter dem letzten Tag", "1", 1200 + 4 * 270 + 130, 2480, true},
         {"kein Zimmer", "", 1210, 2480, true},
     };
     for (const Fall &fall : fälle) {
@@ -421,8 +438,8 @@ TEST_F(PlanHintergrund, GescrolltLiegtDasZimmerInDerZeileDieEsZeigt)
     // is grid row 2.
     a.Zimmer = 5;
     a.Felder.txtZimmer1 = QStringLiteral("3");
-    ASSERT_TRUE(drücken(QStringLiteral("4"), 1200 + 270 + 10, 2200 + 600));
-    EXPECT_EQ(a.Zellen[6].Füllfarbe, MarkierFarbe);
+    ASSERT_TRUE(drücken(QStringLiteral("4"), 1200 + 270 + 130, 2200 + 600));
+    EXPECT_EQ(a.Zellen[7].Füllfarbe, MarkierFarbe);
     EXPECT_EQ(VorgabeZimmernummer, 4);
     EXPECT_EQ(VorgabeVon, tag(9));
 }
