@@ -9,6 +9,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/db/recordset.h"
+#include "tests/planinteraction/zeigerantworten.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -21,31 +22,9 @@
 #include <functional>
 
 using namespace stavenor;
+using namespace planinteraktionstest;
 
 namespace {
-
-bool sanduhr()
-{
-    return QGuiApplication::overrideCursor() != nullptr;
-}
-
-void sanduhrSetzen()
-{
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-// Notes for every dialog whether the hourglass was shown with it.
-class ZeigerAntworten : public plat::ScriptedAnswerer {
-public:
-    QList<bool> sanduhren;
-
-protected:
-    void recorded(const plat::DialogRecord &r) override
-    {
-        sanduhren << sanduhr();
-        ScriptedAnswerer::recorded(r);
-    }
-};
 
 class Kontextmenü : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/core/error.h"
 #include "platform/core/vbdate.h"
 #include "platform/db/database.h"
+#include "tests/planinteraction/zeigerantworten.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -22,26 +23,9 @@
 #include <QMenuBar>
 
 using namespace stavenor;
+using namespace planinteraktionstest;
 
 namespace {
-
-bool sanduhr()
-{
-    return QGuiApplication::overrideCursor() != nullptr;
-}
-
-// Notes for every dialog whether the hourglass was shown with it.
-class ZeigerAntworten : public plat::ScriptedAnswerer {
-public:
-    QList<bool> sanduhren;
-
-protected:
-    void recorded(const plat::DialogRecord &r) override
-    {
-        sanduhren << sanduhr();
-        ScriptedAnswerer::recorded(r);
-    }
-};
 
 // A loaded plan window that counts its refreshes.
 struct ZählendesHauptfenster : Hauptfenster {
