@@ -1,4 +1,5 @@
 // Program entry.
+#include "platform/gui/application.h"
 #include "platform/core/programidentity.h"
 #include "platform/gui/programstart.h"
 
@@ -8,7 +9,7 @@
 int main(int argc, char *argv[])
 {
     plat::initProgramIdentity(argc, argv);
-    QApplication app(argc, argv);
+    plat::Application app(argc, argv);
     plat::programStart(app, QStringLiteral("Adressverwaltung"));
     QMainWindow window;
     window.setObjectName(QStringLiteral("frmMain"));

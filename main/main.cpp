@@ -4,6 +4,7 @@
 #include "data/dateirollen.h"
 #include "main/plan/frmmain.h"
 #include "main/startup/programmstart.h"
+#include "platform/gui/application.h"
 #include "platform/core/programidentity.h"
 #include "platform/gui/programstart.h"
 
@@ -25,7 +26,7 @@ bool einFensterSichtbar()
 int main(int argc, char *argv[])
 {
     plat::initProgramIdentity(argc, argv);
-    QApplication app(argc, argv);
+    plat::Application app(argc, argv);
     plat::programStart(app, QStringLiteral("Stavenor"));
     data::dateiRollenRegistrieren();
     stavenor::FrmMainEinrichten();

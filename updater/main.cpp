@@ -2,6 +2,7 @@
 // the main program's menu), "KeinWord" (after a restore) or "Install" (by an
 // installer).
 #include "data/dateirollen.h"
+#include "platform/gui/application.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/programidentity.h"
 #include "platform/gui/programstart.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     if (argument.isEmpty())
         return 0;
 
-    QApplication app(argc, argv);
+    plat::Application app(argc, argv);
     plat::programStart(app, plat::programName());
     data::dateiRollenRegistrieren();
 

@@ -148,3 +148,18 @@ TEST(ProgrammLauf, UnerwarteterDialogHaeltDasProgrammNichtAn)
     EXPECT_TRUE(dialogs[1].unexpected);
     EXPECT_TRUE(dialogs[1].cancelled);
 }
+
+TEST(ProgrammLauf, EinNichtAbgefangenerLaufzeitfehlerWirdGemeldetUndBeendetDasProgramm)
+{
+    testsupport::TestEnvironment env;
+    RunningProgram probe(testsupport::testBinFolder() + "/dialogprobe", {"Fehler"}, "Meldung: OK\n");
+    ASSERT_TRUE(probe.waitForEnd());
+    EXPECT_EQ(probe.process().exitCode(), 1);
+    const QList<DialogRecord> dialogs = dialogsOf(probe.records());
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].text, "Laufzeitfehler '13':\r\n\r\nTypen unverträglich");
+    EXPECT_EQ(dialogs[0].title, "Probe");
+    EXPECT_EQ(dialogs[0].buttons, plat::Buttons::OK);
+    EXPECT_EQ(dialogs[0].icon, plat::Icon::Critical);
+    EXPECT_FALSE(dialogs[0].unexpected);
+}

@@ -1,0 +1,54 @@
+// The application object with the run-time error message for errors no
+// handler trapped.
+#include "platform/gui/application.h"
+
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace plat {
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        reportUntrappedError(e);
+    }
+}
+
+QString untrappedErrorText(const std::exception &e)
+{
+    int number = err::InvalidProcedureCall;
+    QString description;
+    if (const auto *vb = dynamic_cast<const VbError *>(&e)) {
+        number = vb->number();
+        description = vb->description();
+    } else if (dynamic_cast<const std::bad_alloc *>(&e)) {
+        number = 7;
+        description = QStringLiteral("Nicht genügend Speicher");
+    } else {
+        description = QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("Laufzeitfehler '%1':\r\n\r\n%2").arg(number).arg(description);
+}
+
+void reportUntrappedError(const std::exception &e)
+{
+    const QString text = untrappedErrorText(e);
+    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    try {
+        msgBox(text, vbOKOnly + vbCritical);
+    } catch (...) {
+        // The program ends all the same.
+    }
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+} // namespace plat
