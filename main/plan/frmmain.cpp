@@ -418,7 +418,11 @@ bool frmMain::PlanDrucken()
 void frmMain::keyPressEvent(QKeyEvent *event)
 {
     const QString zeichen = event->text();
-    if (zeichen.size() != 1 || !zeichen.at(0).isPrint()) {
+    // A letter with Alt held is an access key, not typing; AltGr, which
+    // some systems report as Ctrl+Alt, still types its character.
+    const Qt::KeyboardModifiers umschalter = event->modifiers();
+    const bool zugriffstaste = umschalter.testFlag(Qt::AltModifier) && !umschalter.testFlag(Qt::ControlModifier);
+    if (zeichen.size() != 1 || !zeichen.at(0).isPrint() || zugriffstaste) {
         QMainWindow::keyPressEvent(event);
         return;
     }

@@ -122,7 +122,8 @@ protected:
     // The date buttons' right button (the start-date prompt) and the
     // toolbar's help texts.
     bool eventFilter(QObject *objekt, QEvent *event) override;
-    // A character typed on the plan opens the quick address search with it.
+    // A character typed on the plan opens the quick address search with it
+    // (a letter with Alt held is an access key and opens nothing).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

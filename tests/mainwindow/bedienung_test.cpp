@@ -416,10 +416,35 @@ TEST_F(Bedienung, EinAufDemPlanGetipptesZeichenOeffnetDieSchnellsucheDamit)
     EXPECT_EQ(stavenor::FensterAufrufe()[0].Werte, QStringList{QStringLiteral("strSuchwort=M")});
     EXPECT_TRUE(stavenor::frmAdrSuchen::Instanz().strSuchwort.isEmpty());
 
-    // A key without a character opens nothing.
-    QKeyEvent pfeil(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
-    QApplication::sendEvent(plan, &pfeil);
-    EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
+    // A key without a character opens nothing, and neither does a letter
+    // with Alt held: that is an access key (Alt+N with no match among the
+    // captions, or one that the menu bar and a button share), not typing.
+    struct Taste {
+        const char *wie;
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalter;
+        QString text;
+    };
+    const Taste keine[] = {
+        {"Pfeil", Qt::Key_Left, Qt::NoModifier, QString()},
+        {"Alt+N", Qt::Key_N, Qt::AltModifier, QStringLiteral("n")},
+        {"Alt+Q", Qt::Key_Q, Qt::AltModifier, QStringLiteral("q")},
+        {"Alt+Umschalt+Q", Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier, QStringLiteral("Q")},
+        {"Strg+Q", Qt::Key_Q, Qt::ControlModifier, QStringLiteral("\x11")},
+    };
+    for (const Taste &t : keine) {
+        SCOPED_TRACE(t.wie);
+        QKeyEvent e(QEvent::KeyPress, t.taste, t.umschalter, t.text);
+        QApplication::sendEvent(plan, &e);
+        EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
+    }
+
+    // A character typed with AltGr, which some systems report as Ctrl+Alt,
+    // is typing all the same.
+    QKeyEvent altGr(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
+    QApplication::sendEvent(plan, &altGr);
+    ASSERT_EQ(stavenor::FensterAufrufe().size(), 2);
+    EXPECT_EQ(stavenor::FensterAufrufe()[1].Werte, QStringList{QStringLiteral("strSuchwort=@")});
 }
 
 TEST_F(Bedienung, EinImDatumsOderZimmerfeldGetipptesZeichenGehtVerloren)
