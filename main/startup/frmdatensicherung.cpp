@@ -27,6 +27,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,6 +60,9 @@ QPushButton *knopf(const QString &name, const QString &text, QWidget *parent)
 {
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
+    // The window has no default button: Return in a field must not press the
+    // first button of the window (the path dialog).
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -151,6 +156,17 @@ frmDatensicherung::frmDatensicherung(QWidget *parent) : QDialog(parent)
     txtAuswahl_->setReadOnly(true);
     txtDatum_ = feld(QStringLiteral("txtDatum"), seite1);
     txtDatum_->setReadOnly(true);
+    {
+        // Wide enough for the longest date text, "dd.mm.yyyy hh:mm:ss".
+        QStyleOptionFrame option;
+        option.initFrom(txtDatum_);
+        option.lineWidth = txtDatum_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, txtDatum_);
+        const QFontMetrics fm = txtDatum_->fontMetrics();
+        const QSize inhalt(fm.horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + fm.averageCharWidth(),
+                           fm.height());
+        txtDatum_->setMinimumWidth(
+            txtDatum_->style()->sizeFromContents(QStyle::CT_LineEdit, &option, inhalt, txtDatum_).width());
+    }
     auswahl->addWidget(txtAuswahl_, 1);
     auswahl->addWidget(txtDatum_);
     l1->addLayout(auswahl);
@@ -174,6 +190,10 @@ frmDatensicherung::frmDatensicherung(QWidget *parent) : QDialog(parent)
     lbHilfe_ = new QLabel(this);
     lbHilfe_->setObjectName(QStringLiteral("lbHilfe"));
     lbHilfe_->setWordWrap(true);
+    // Room for the longest help text, so that a change of the text never
+    // moves the controls above it under the mouse.
+    lbHilfe_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbHilfe_->setMinimumHeight(4 * lbHilfe_->fontMetrics().lineSpacing() + 2 * lbHilfe_->margin());
     haupt->addWidget(lbHilfe_);
     cmdAbbrechen_ = knopf(QStringLiteral("cmdAbbrechen"), QStringLiteral("Schließen"), this);
     cmdAbbrechen_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

@@ -10,9 +10,18 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <memory>
+
+inline void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
+}
 
 using namespace sicherungtest;
 using stavenor::DatenSichern;
@@ -655,6 +664,66 @@ TEST_F(Sicherungsfenster, dieHilfezeileBeschreibtDasSteuerelementUnterDerMaus)
                              Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(ziel, &bewegung);
         EXPECT_EQ(hilfe->text(), f.text) << f.name;
+    }
+}
+
+// Return has no default button to press in this window: it used to press the
+// first button, so confirming a typed number opened the path dialog.
+TEST_F(Sicherungsfenster, dieEingabetasteLoestKeineSchaltflaecheAus)
+{
+    ordnerAnlegen(QStringLiteral("DB2010_10_29_13_49_40"), beide);
+    oeffnen().show();
+    for (const char *name : {"txtAnzDS", "txtExcelSicherung", "List1"}) {
+        auto *ziel = c<QWidget>(name);
+        ziel->setFocus();
+        QTest::keyClick(ziel, Qt::Key_Return);
+        QTest::keyClick(ziel, Qt::Key_Enter);
+        EXPECT_TRUE(antworten.records().isEmpty()) << name << ": no file dialog";
+        EXPECT_TRUE(antworten.messageTexts().isEmpty()) << name << ": " << antworten.messageTexts().join('|').toStdString();
+        EXPECT_TRUE(w->isVisible()) << name;
+    }
+}
+
+TEST_F(Sicherungsfenster, dasDatumDerAuswahlPasstGanzInsFeld)
+{
+    ordnerAnlegen(QStringLiteral("DB2010_10_29_13_49_40"), beide);
+    oeffnen().show();
+    zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
+    auto *datum = text("txtDatum");
+    QStyleOptionFrame option;
+    option.initFrom(datum);
+    option.lineWidth = datum->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, datum);
+    const int schrift = datum->fontMetrics().horizontalAdvance(datum->text());
+    const QSize noetig = datum->style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                                          QSize(schrift, datum->fontMetrics().height()), datum);
+    EXPECT_GE(datum->width(), noetig.width()) << "the text needs " << schrift << " pixels";
+}
+
+// A help text of four lines and one of a single line leave every control
+// where it was: a control that moved under the mouse would take the click
+// meant for its neighbour.
+TEST_F(Sicherungsfenster, dieHilfezeileVerschiebtKeineSteuerelemente)
+{
+    ordnerAnlegen(QStringLiteral("DB2010_10_29_13_49_40"), beide);
+    oeffnen().show();
+    auto *reiter = c<QTabWidget>("SSTab1");
+    reiter->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto bewegen = [](QWidget *ziel) {
+        QMouseEvent bewegung(QEvent::MouseMove, QPointF(2, 2), ziel->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(ziel, &bewegung);
+        QApplication::processEvents();
+    };
+    auto *knopf = c<QPushButton>("cmdRueckSichern");
+    bewegen(knopf);
+    const QRect ort = knopf->geometry();
+    const QRect liste = c<QListWidget>("List1")->geometry();
+    for (QWidget *ziel : {static_cast<QWidget *>(reiter->tabBar()), static_cast<QWidget *>(c<QPushButton>("cmdLoeschen")),
+                          static_cast<QWidget *>(c<QListWidget>("List1")), static_cast<QWidget *>(knopf)}) {
+        bewegen(ziel);
+        EXPECT_EQ(knopf->geometry(), ort) << ziel->objectName().toStdString();
+        EXPECT_EQ(c<QListWidget>("List1")->geometry(), liste) << ziel->objectName().toStdString();
     }
 }
 
