@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace feltrix {
@@ -103,6 +104,10 @@ void frmHaupt::anhaengen(const QString &text)
     anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     txtFortschritt->moveCursor(QTextCursor::End);
     txtFortschritt->insertPlainText(anzeige);
+    // Keeping the cursor visible can stop a line short of the end; the newest
+    // entry is to be read whole.
+    QScrollBar *leiste = txtFortschritt->verticalScrollBar();
+    leiste->setValue(leiste->maximum());
     if (installModus())
         aufStandardfehler(text);
 }

@@ -7,7 +7,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -261,6 +264,28 @@ TEST_F(Fenster, InstallEndetNachDenSchrittenOhneMeldungMitFehlercode)
     EXPECT_FALSE(QFileInfo::exists(ordner.env.file(QStringLiteral("WordAusdrucke"))))
         << "nothing after the schema steps runs";
     EXPECT_FALSE(w.isVisible());
+}
+
+// The newest entry of the log stays in view while the log grows, down to its
+// last line.
+TEST_F(Fenster, DasProtokollZeigtSeinenLetztenEintragGanz)
+{
+    frmHaupt w(QStringLiteral("0"), ordner.pfade());
+    w.show();
+    QApplication::processEvents();
+    auto *log = w.findChild<QPlainTextEdit *>(QStringLiteral("txtFortschritt"));
+    ASSERT_NE(log, nullptr);
+    for (int i = 0; i < 200; ++i) {
+        w.anhaengen(QStringLiteral("\r\n    Feld F%1 war schon vorhanden.").arg(i));
+        QApplication::processEvents();
+    }
+    w.anhaengen(QStringLiteral("\r\n     Der Index  Bis für die Tabelle tblBelegung war schon vorhanden."));
+    QApplication::processEvents();
+    QTextCursor ende(log->document());
+    ende.movePosition(QTextCursor::End);
+    const QRect zeile = log->cursorRect(ende);
+    EXPECT_GE(zeile.top(), 0);
+    EXPECT_LE(zeile.bottom(), log->viewport()->height()) << "the last line lies below the visible part";
 }
 
 } // namespace
