@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 
@@ -78,6 +80,31 @@ QString farbeAlsCss(qint32 farbe)
 {
     const QColor c = plat::colorFromVb(farbe);
     return (c.isValid() ? c : QColor(Qt::lightGray)).name();
+}
+
+// The width a line edit has for its text: inside its frame and text margins,
+// less the two pixels it keeps free at either side.
+int textbreite(const QLineEdit *feld)
+{
+    QStyleOptionFrame option;
+    option.initFrom(feld);
+    option.lineWidth = feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
+    const QRect innen =
+        feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld).marginsRemoved(feld->textMargins());
+    return innen.width() - 4;
+}
+
+// A field of the design's width was made for a narrower face than many
+// systems have; a text wider than the field would scroll and lose its start.
+// The field's text gets smaller, by half points down to 6, until `muster`
+// fits.
+void schriftEinpassen(QLineEdit *feld, const QString &muster)
+{
+    QFont schrift = feld->parentWidget() ? feld->parentWidget()->font() : feld->font();
+    const int platz = textbreite(feld);
+    while (schrift.pointSizeF() > 6.0 && QFontMetrics(schrift).horizontalAdvance(muster) > platz)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    feld->setFont(schrift);
 }
 
 } // namespace
@@ -559,6 +586,8 @@ void frmMain::geometrieAnwenden()
     const HauptfensterGeometrie &g = geometrie_;
     platzieren(sspAktDatum_, g.sspAktDatum);
     platzieren(fldDatum_, g.fldDatum);
+    // The widest date the field shows.
+    schriftEinpassen(fldDatum_, QStringLiteral("00.00.00"));
     platzieren(fldWochentag_, g.fldWochentag);
     platzieren(txtFeiertag_, g.txtFeiertag);
     platzieren(txtZimmerKontrolle_, g.txtZimmerKontrolle);

@@ -8,9 +8,13 @@
 #include "main/startup/programmwerte.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 using namespace hauptfenstertest;
 
@@ -59,5 +63,41 @@ TEST_F(HauptfensterTest, AufDenBeispieldatenZeigtDasFensterMenuePlanUndHilfebere
     const QByteArray ziel = qgetenv("VELMORA_HAUPTFENSTER_BILD");
     if (!ziel.isEmpty()) {
         EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(ziel)));
+    }
+}
+
+// The date and weekday fields keep their design widths, which were made for a
+// narrower face than this system's; each still shows its widest text whole
+// (a line edit scrolls a text that does not fit, cutting off its start).
+TEST_F(HauptfensterTest, DatumUndWochentagStehenGanzInIhrenFeldern)
+{
+    lade.übersprungen << QStringLiteral("AngeboteBereinigen");
+    stavenor::frmMain *f = starten();
+    ASSERT_NE(f, nullptr);
+
+    struct Feld {
+        const char *name;
+        QStringList texte;
+    };
+    const Feld felder[] = {
+        {"fldDatum", {QStringLiteral("00.00.00"), QStringLiteral("28.08.28"), QStringLiteral("26.12.26")}},
+        {"fldWochentag",
+         {QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"), QStringLiteral("Do"), QStringLiteral("Fr"),
+          QStringLiteral("Sa"), QStringLiteral("So")}},
+    };
+    for (const Feld &feld : felder) {
+        SCOPED_TRACE(feld.name);
+        auto *e = f->findChild<QLineEdit *>(QString::fromUtf8(feld.name));
+        ASSERT_NE(e, nullptr);
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        const QRect innen = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e)
+                                .marginsRemoved(e->textMargins());
+        // A line edit keeps two pixels free at either side of its text.
+        const int platz = innen.width() - 4;
+        const QFontMetrics maße(e->font());
+        for (const QString &text : feld.texte)
+            EXPECT_LE(maße.horizontalAdvance(text), platz) << text.toStdString();
     }
 }
