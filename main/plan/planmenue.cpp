@@ -131,9 +131,12 @@ void EinstellungenÖffnen(const PlanMenüDienste &d)
 void BeispieldatenUmschalten(QAction &eintrag, const PlanMenüDienste &d)
 {
     BeispieldatenAktiv = true;
-    // The dialog's switch is the one place the mode lives; the check mark
-    // of a checkable entry has already flipped when its handler runs.
-    if (frmDatenbank::Beispieldaten() == 0) {
+    // The entry's check mark says what the plan shows, and so which way the
+    // switch goes: the dialog's box may have been cleared meanwhile by the
+    // dialog's unload. The mark of a checkable entry has already flipped
+    // when its handler runs.
+    const bool warAngehakt = !eintrag.isChecked();
+    if (!warAngehakt) {
         frmDatenbank::BeispieldatenSetzen(1);
         eintrag.setChecked(true);
         BeispieldatenVerschieben(QDate::currentDate());

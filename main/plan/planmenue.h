@@ -38,6 +38,9 @@ void EinstellungenÖffnen(const PlanMenüDienste &d);
 // "&Beispieldaten anzeigen": switches between the sample data (their dates
 // moved to today first) and the real data, sets the entry's check mark and
 // the switch of the database-paths dialog, and rebuilds the plan window.
+// The entry's check mark before the click decides the way: ticked turns the
+// sample data off. Called as the handler of the checkable entry, whose mark
+// has already flipped.
 void BeispieldatenUmschalten(QAction &eintrag, const PlanMenüDienste &d);
 // "&Datensicherung": the backup window, modal; the plan window is rebuilt
 // when a database was restored in it.

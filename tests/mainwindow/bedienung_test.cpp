@@ -685,6 +685,34 @@ TEST_F(Bedienung, BeispieldatenAnzeigenSchaltetAufDieVerschobenenBeispieldatenUn
     EXPECT_EQ(ende.beendet, 0);
 }
 
+// Closing the database-paths dialog clears the sample-data switch while the
+// plan still shows the sample data and the entry is still ticked; choosing
+// the ticked entry then turns the sample data off, as its check mark says.
+TEST_F(Bedienung, NachDemPfaddialogSchaltetDerAbgehakteEintragDieBeispieldatenAus)
+{
+    lade.übersprungen << QStringLiteral("AngeboteBereinigen");
+    const QString echteDaten = stavenor::PfadHauptdatenbank;
+    wählen("mnuBeispiedaten");
+    f = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->Menüeintrag(QStringLiteral("mnuBeispiedaten"))->isChecked());
+
+    testgui::onNextModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+    wählen("mnuDatenbank");
+    ASSERT_EQ(stavenor::GeladenesHauptfenster(), f);
+    ASSERT_EQ(stavenor::frmDatenbank::Beispieldaten(), 0) << "the dialog's unload clears the switch";
+    ASSERT_TRUE(f->Menüeintrag(QStringLiteral("mnuBeispiedaten"))->isChecked());
+
+    wählen("mnuBeispiedaten");
+    auto *echt = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
+    ASSERT_NE(echt, nullptr);
+    EXPECT_NE(echt, f);
+    EXPECT_FALSE(echt->Menüeintrag(QStringLiteral("mnuBeispiedaten"))->isChecked());
+    EXPECT_EQ(stavenor::frmDatenbank::Beispieldaten(), 0);
+    EXPECT_EQ(stavenor::PfadHauptdatenbank, echteDaten);
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
 TEST_F(Bedienung, DatenbankpfadUndInfoOeffnenIhrFensterModal)
 {
     struct Fall {
