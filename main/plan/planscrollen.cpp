@@ -6,6 +6,7 @@
 #include "main/startup/programmwerte.h"
 #include "platform/core/vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -49,7 +50,12 @@ void zeilenSchieben(PlanAnsicht &a, qint32 versatz, bool teilungImmer)
     if (a.lblZimmerNr.size() < 2)
         return;
     const int letzte = std::min(N + 1, int(a.lblZimmerNr.size()) - 1);
-    const float oben = float(a.Vorlagen.VScroll1.Top + a.lblZimmerNr[1].Lage.Height);
+    // The band begins below the scroll bar's top by the first label's
+    // height; with boxes higher than 390 twips that would lie below the top
+    // of the first shown row's label, which then went hidden: the band
+    // begins there at the latest.
+    const float oben = float(std::min(a.Vorlagen.VScroll1.Top + a.lblZimmerNr[1].Lage.Height,
+                                      a.Vorlagen.lblZimmerNr.Top));
     const qint32 zelle1 = a.Zellen.size() > 1 ? a.Zellen[1].Lage.Top : a.Vorlagen.Tag1.Top;
     int j = 1;
     for (int k = letzte; k >= 1; --k) {

@@ -19,7 +19,8 @@ void PlanGeometrieÜbernehmen(PlanAnsicht &a, const HauptfensterGeometrie &g);
 
 // ZeilenHochSchieben: moves every row head up by `n` rows (the view goes
 // down the list), shows the room labels and extra-column boxes that lie in
-// the visible band and hides the others, puts a divider under every shown
+// the visible band (from the first row's label place, whatever the box
+// height, down to the last visible row) and hides the others, puts a divider under every shown
 // room row whose number is a multiple of 5 (shown only with six or more
 // visible rows), and adds n to txtZimmer1 and txtLetztesZimmer.
 void ZeilenHochSchieben(PlanAnsicht &a, int n);

@@ -222,6 +222,28 @@ TEST_F(ScrollTest, MitFünfSichtbarenZeilenZeigtNurDerWegNachObenDieTeilung)
     EXPECT_EQ(gezeigteTeilungen(), QList<qint32>{labelTop(5) + 320 - 60});
 }
 
+// Every box height the settings offer: a step down and back up shows the
+// labels of exactly the rows on the screen, the first one included.
+TEST_F(ScrollTest, BeiJederKästchenhöheZeigtDasScrollenGenauDieGezeigtenZeilen)
+{
+    for (const qint32 höhe : {290, 300, 320, 340, 360, 380, 400, 420}) {
+        SCOPED_TRACE(höhe);
+        KästchenHöhe = höhe;
+        ZimmerSichtbar = 10;
+        aufbauen(20);
+        ASSERT_EQ(gezeigteZeilen(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+
+        ASSERT_TRUE(VScrollÄndern(a, g.ScrollKlein)); // rows 2 ... 11
+        EXPECT_EQ(gezeigteZeilen(), (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        EXPECT_EQ(a.lblZimmerNr[2].Lage.Top, 2230);
+        ASSERT_TRUE(VScrollÄndern(a, ScrollMaximum)); // rows 12 ... 21
+        EXPECT_EQ(gezeigteZeilen(), (QList<int>{12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+        ASSERT_TRUE(VScrollÄndern(a, 0));
+        EXPECT_EQ(gezeigteZeilen(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(a.lblZimmerNr[1].Lage.Top, 2230);
+    }
+}
+
 TEST_F(ZeilenTest, DieWartezeileBekommtWederZusatzkästenNochTeilung)
 {
     sql(QStringLiteral("INSERT INTO tbZusätze (ZusatzFeld, Beschriftung, Bedeutung, Farbe) VALUES "
