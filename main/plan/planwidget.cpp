@@ -408,7 +408,10 @@ void PlanWidget::mausfelderZeigen()
         kürzel_->setText(maus_.lblKürzel);
         const QPoint oben = Pixel(maus_.KürzelLage.Left, maus_.KürzelLage.Top);
         kürzel_->adjustSize();
-        kürzel_->setGeometry(oben.x(), oben.y(), kürzel_->width(),
+        // On its box, but moved left where it would run past the plan's
+        // right edge and be cut off.
+        const int links = std::max(0, std::min(oben.x(), width() - kürzel_->width()));
+        kürzel_->setGeometry(links, oben.y(), kürzel_->width(),
                              std::max(1, plat::twipsToPixels(maus_.KürzelLage.Height)));
         kürzel_->raise();
         kürzel_->show();

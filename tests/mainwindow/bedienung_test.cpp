@@ -794,3 +794,25 @@ TEST_F(Bedienung, EinGescheitertesLesenBeimDruckenWirdGemeldet)
         }
     }
 }
+
+TEST_F(Bedienung, DasKuerzelAmRechtenRandBleibtGanzImPlan)
+{
+    stavenor::PlanAnsicht &a = plan()->Ansicht();
+    // The last shown day of the first row.
+    const int k = a.Tage - 1;
+    ASSERT_TRUE(a.Zellen[size_t(k)].Sichtbar);
+    stavenor::PlanZelle &z = a.PlanZellen[size_t(k)];
+    z.ResID = 4712;
+    z.GästeZahl = 4;
+    z.KürzelText = QStringLiteral("Braun, Familie mit Hund 12.08.");
+    stavenor::ZahlstatusAnzeigen = false;
+    const stavenor::Rechteck &r = a.Zellen[size_t(k)].Lage;
+    maus(QEvent::MouseMove, r.Left + 150, r.Top + r.Height / 2);
+    auto *kürzel = plan()->findChild<QLabel *>(QStringLiteral("lblKürzel"));
+    ASSERT_NE(kürzel, nullptr);
+    ASSERT_FALSE(kürzel->isHidden());
+    EXPECT_LE(kürzel->geometry().right(), plan()->width() - 1);
+    EXPECT_GE(kürzel->width(), kürzel->sizeHint().width());
+    // It was moved left of its box to fit.
+    EXPECT_LT(kürzel->x(), plan()->Pixel(r.Left, r.Top).x());
+}
