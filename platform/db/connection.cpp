@@ -116,13 +116,22 @@ QString foldedName(const QString &name)
 
 QHash<QString, QString> parseConnect(const QString &connect)
 {
+    // A semicolon separates the parts only where a known key follows it; any
+    // other belongs to the value before it, so that a folder name with a
+    // semicolon stays whole.
+    static const QStringList keys = {QStringLiteral("DATABASE"), QStringLiteral("PWD"), QStringLiteral("UID"),
+                                     QStringLiteral("DSN")};
     QHash<QString, QString> parts;
-    const QStringList pieces = connect.split(QLatin1Char(';'));
-    for (const QString &piece : pieces) {
+    QString current;
+    for (const QString &piece : connect.split(QLatin1Char(';'))) {
         const int eq = int(piece.indexOf(QLatin1Char('=')));
-        if (eq <= 0)
-            continue;
-        parts.insert(piece.left(eq).trimmed().toUpper(), piece.mid(eq + 1));
+        const QString key = eq > 0 ? piece.left(eq).trimmed().toUpper() : QString();
+        if (keys.contains(key)) {
+            current = key;
+            parts.insert(key, piece.mid(eq + 1));
+        } else if (!current.isEmpty()) {
+            parts[current] += QLatin1Char(';') + piece;
+        }
     }
     return parts;
 }

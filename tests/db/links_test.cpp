@@ -3,6 +3,8 @@
 // span the files; re-pointing checks the target; no password is stored.
 #include "tests/db/dbfixture.h"
 
+#include "platform/db/connection.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -178,3 +180,35 @@ TEST_F(Verknuepfung, quelltabelleOhneTabelleInDerDatei)
 }
 
 } // namespace
+
+TEST_F(Verknuepfung, semikolonImOrdnernamenBleibtTeilDesPfads)
+{
+    for (const char *ordner : {"x; DROP TABLE tblParameter; --", "a;b", "Gäste;"}) {
+        SCOPED_TRACE(ordner);
+        QDir(env.programFolder()).mkdir(QString::fromUtf8(ordner));
+        const QString ziel = path(QString::fromUtf8(ordner) + QStringLiteral("/Zentral.mdb"));
+        ASSERT_TRUE(QFile::copy(zentral, ziel));
+        lokal.refreshLink(QStringLiteral("Address"), QStringLiteral(";DATABASE=") + ziel + passwordConnect());
+        EXPECT_EQ(lokal.linkConnect(QStringLiteral("Address")), QStringLiteral(";DATABASE=") + ziel);
+        EXPECT_EQ(column(lokal, QStringLiteral("SELECT LastName FROM Address")), QStringList{"Eigene"});
+    }
+}
+
+TEST(Verbindungstext, TeileNurVorBekanntenSchluesseln)
+{
+    const struct {
+        QString text;
+        QString datenbank, kennwort;
+    } fälle[] = {
+        {QStringLiteral(";DATABASE=/d/Zentral.mdb"), QStringLiteral("/d/Zentral.mdb"), QString()},
+        {QStringLiteral("MS Access;PWD=geheim;DATABASE=/d/Z.mdb"), QStringLiteral("/d/Z.mdb"), QStringLiteral("geheim")},
+        {QStringLiteral(";DATABASE=/d/a;b/Z.mdb;PWD=k"), QStringLiteral("/d/a;b/Z.mdb"), QStringLiteral("k")},
+        {QStringLiteral(";database=/d/x; y=1/Z.mdb"), QStringLiteral("/d/x; y=1/Z.mdb"), QString()},
+    };
+    for (const auto &f : fälle) {
+        SCOPED_TRACE(f.text.toStdString());
+        const QHash<QString, QString> teile = parseConnect(f.text);
+        EXPECT_EQ(teile.value(QStringLiteral("DATABASE")), f.datenbank);
+        EXPECT_EQ(teile.value(QStringLiteral("PWD")), f.kennwort);
+    }
+}
