@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QMutex>
@@ -31,8 +32,8 @@ namespace {
 // How long SQLite waits for another process's lock before a statement fails;
 // VELMORA_BUSY_TIMEOUT_MS replaces it (see database.h).
 constexpr int kBusyTimeoutMs = 10000;
-// After SQLite's own wait, a statement outside a transaction is tried again
-// this often before the lock counts as an error.
+// A statement outside a transaction that SQLite refused because of a lock
+// before its wait ran out is tried again this often.
 constexpr int kBusyRetries = 3;
 constexpr size_t kStatementCacheSize = 128;
 constexpr int kPasswordIterations = 10000;
@@ -616,6 +617,8 @@ void Connection::bind(detail::Statement &st, const QVariantList &params)
 long long Connection::run(detail::Statement &st, const QVariantList &params)
 {
     bind(st, params);
+    QElapsedTimer uhr;
+    uhr.start();
     for (int attempt = 0;; ++attempt) {
         int rc;
         while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
@@ -627,13 +630,24 @@ long long Connection::run(detail::Statement &st, const QVariantList &params)
         }
         const QString msg = sqliteMessage(db_);
         sqlite3_reset(st.stmt);
-        if (((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) && sqlite3_get_autocommit(db_) &&
-            attempt < kBusyRetries) {
+        if (retryAfterBusy(rc, attempt, uhr.elapsed())) {
             sqlite3_sleep(50);
             continue;
         }
         throw errorFor(rc, msg);
     }
+}
+
+bool detail::busyRetry(int rc, bool autocommit, int attempt, qint64 elapsedMs, int busyTimeoutMs)
+{
+    const int primary = rc & 0xff;
+    return (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) && autocommit && attempt < kBusyRetries &&
+           elapsedMs < busyTimeoutMs;
+}
+
+bool Connection::retryAfterBusy(int rc, int attempt, qint64 elapsedMs) const
+{
+    return detail::busyRetry(rc, sqlite3_get_autocommit(db_) != 0, attempt, elapsedMs, busyTimeoutMs_);
 }
 
 long long Connection::exec(const QString &sql, const QVariantList &params)
@@ -651,6 +665,8 @@ QList<QVariantList> Connection::rows(const QString &sql, const QVariantList &par
 {
     detail::Statement &st = prepare(sql, Internal);
     bind(st, params);
+    QElapsedTimer uhr;
+    uhr.start();
     for (int attempt = 0;; ++attempt) {
         QList<QVariantList> out;
         int rc;
@@ -668,7 +684,7 @@ QList<QVariantList> Connection::rows(const QString &sql, const QVariantList &par
         }
         const QString msg = sqliteMessage(db_);
         sqlite3_reset(st.stmt);
-        if ((rc & 0xff) == SQLITE_BUSY && sqlite3_get_autocommit(db_) && attempt < kBusyRetries) {
+        if (retryAfterBusy(rc, attempt, uhr.elapsed())) {
             sqlite3_sleep(50);
             continue;
         }
@@ -699,6 +715,8 @@ std::unique_ptr<RecordsetData> Connection::query(const QString &sql, const QVari
 void Connection::fillRows(RecordsetData &data, detail::Statement &st)
 {
     bool described = false;
+    QElapsedTimer uhr;
+    uhr.start();
     for (int attempt = 0;; ++attempt) {
         data.editable = st.editable;
         data.shape = st.result;
@@ -744,7 +762,7 @@ void Connection::fillRows(RecordsetData &data, detail::Statement &st)
         }
         const QString msg = sqliteMessage(db_);
         sqlite3_reset(st.stmt);
-        if ((rc & 0xff) == SQLITE_BUSY && sqlite3_get_autocommit(db_) && attempt < kBusyRetries) {
+        if (retryAfterBusy(rc, attempt, uhr.elapsed())) {
             sqlite3_sleep(50);
             continue;
         }

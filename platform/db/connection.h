@@ -27,6 +27,14 @@ struct RecordsetData;
 
 namespace detail {
 
+// Whether a statement that failed with SQLite result `rc` on attempt
+// `attempt` (from 0), `elapsedMs` after its first attempt, is tried again:
+// only a lock (busy or locked) outside a transaction (`autocommit`) that
+// SQLite reported before its wait of `busyTimeoutMs` ran out (a lock it could
+// not wait for), at most three times, so that one statement never waits
+// much longer than the busy timeout in all.
+bool busyRetry(int rc, bool autocommit, int attempt, qint64 elapsedMs, int busyTimeoutMs);
+
 // Where a result column comes from and how its values are read.
 struct ColumnInfo {
     QString name;       // as the result names it
@@ -202,6 +210,7 @@ private:
     void verifyPassword();
     QString attachFile(const QString &file, int &error);
     void computeColumns(detail::Statement &st);
+    bool retryAfterBusy(int rc, int attempt, qint64 elapsedMs) const;
     void describeColumns(detail::Statement &st);
     QString qualifiedLinkName(const QString &name) const;
 

@@ -6,6 +6,8 @@
 
 #include "platform/db/connection.h"
 
+#include <sqlite3.h>
+
 #include <QProcess>
 
 #include <functional>
@@ -173,3 +175,25 @@ TEST_F(Arbeitsplaetze, schreibsperreUeberDieWartezeitHinausLaesstSchreibenScheit
 }
 
 } // namespace
+
+TEST(Sperrwarten, NurEineVorzeitigGemeldeteSperreWirdWiederholt)
+{
+    const struct {
+        const char *was;
+        int rc;
+        bool autocommit;
+        int versuch;
+        qint64 vergangen;
+        bool wieder;
+    } fälle[] = {
+        {"sofort gemeldet", SQLITE_BUSY, true, 0, 5, true},
+        {"gesperrte Tabelle", SQLITE_LOCKED, true, 0, 5, true},
+        {"erweiterter Code", SQLITE_BUSY_SNAPSHOT, true, 1, 5, true},
+        {"Wartezeit schon verbraucht", SQLITE_BUSY, true, 0, 10000, false},
+        {"dritte Wiederholung war die letzte", SQLITE_BUSY, true, 3, 5, false},
+        {"in einer Transaktion", SQLITE_BUSY, false, 0, 5, false},
+        {"anderer Fehler", SQLITE_CONSTRAINT, true, 0, 5, false},
+    };
+    for (const auto &f : fälle)
+        EXPECT_EQ(plat::db::detail::busyRetry(f.rc, f.autocommit, f.versuch, f.vergangen, 10000), f.wieder) << f.was;
+}
