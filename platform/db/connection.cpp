@@ -350,8 +350,15 @@ VbError Connection::errorFor(int rc, const QString &message)
         const QRegularExpressionMatch mm = missing.match(message);
         if (mm.hasMatch())
             return VbError(mm.captured(1).toInt());
-        if (message.startsWith(QLatin1String("no such table")))
-            return withDetail(err::TableNotFound);
+        if (message.startsWith(QLatin1String("no such table"))) {
+            // The table's name in German words, as the user reads it.
+            QString name = message.section(QLatin1Char(':'), 1).trimmed();
+            if (const int punkt = int(name.indexOf(QLatin1Char('.'))); punkt >= 0)
+                name = name.mid(punkt + 1);
+            return VbError(err::TableNotFound,
+                           QStringLiteral("Das Datenbankmodul kann die Eingabetabelle oder Abfrage '%1' nicht finden.")
+                               .arg(name));
+        }
         if (message.startsWith(QLatin1String("no such column")))
             return withDetail(err::TooFewParameters);
         if (message.startsWith(QLatin1String("ambiguous column")))

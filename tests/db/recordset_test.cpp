@@ -234,6 +234,14 @@ TEST_F(Ergebnis, ausfuehrenMeldetGeaenderteZeilen)
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("UPDATE tbZahlart SET Zahlarten = ?")); }), 3061);
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("SELEC * FROM tbZahlart")); }), 3075);
     EXPECT_EQ(errorOf([&] { db.execute(QStringLiteral("SELECT * FROM tbFehlt")); }), 3078);
+    // The missing table is named in German words, without the engine's own text.
+    try {
+        db.execute(QStringLiteral("SELECT * FROM tbFehlt"));
+        ADD_FAILURE() << "no error";
+    } catch (const plat::VbError &e) {
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("Das Datenbankmodul kann die Eingabetabelle oder Abfrage 'tbFehlt' nicht finden."));
+    }
 }
 
 } // namespace
