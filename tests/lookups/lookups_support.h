@@ -5,7 +5,6 @@
 #pragma once
 
 #include "data/databasefiles.h"
-#include "data/grunddateien.h"
 #include "data/katalog.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
@@ -13,13 +12,13 @@
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/teilinstallation.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -61,12 +60,7 @@ protected:
 
     void SetUp() override
     {
-        // The files are built once per test program and copied for each test.
-        static const QTemporaryDir vorlage;
-        static const bool gebaut = vorlagenBauen(vorlage.path());
-        ASSERT_TRUE(gebaut);
-        for (const QString &name : {data::kZentral, data::kStavenor, data::kLokal})
-            ASSERT_TRUE(QFile::copy(vorlage.path() + QLatin1Char('/') + name, env.file(name)));
+        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, kTabellen));
         stavenor::Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         stavenor::FensterTitel = kTitel;
         stavenor::InstallationsnamenSetzen(0);
@@ -133,13 +127,6 @@ protected:
         const QStringList texte = antworten.messageTexts();
         antworten.clear();
         return texte;
-    }
-
-private:
-    static bool vorlagenBauen(const QString &ordner)
-    {
-        data::teilinstallationAnlegen(ordner, kTabellen);
-        return true;
     }
 };
 

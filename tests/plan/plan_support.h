@@ -6,7 +6,6 @@
 #pragma once
 
 #include "data/databasefiles.h"
-#include "data/grunddateien.h"
 #include "data/katalog.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/hauptfensterlayout.h"
@@ -22,6 +21,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/teilinstallation.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,6 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QVariant>
 
 #include <ostream>
@@ -93,11 +92,7 @@ protected:
 
     void SetUp() override
     {
-        static const QTemporaryDir vorlage;
-        static const bool gebaut = vorlagenBauen(vorlage.path());
-        ASSERT_TRUE(gebaut);
-        for (const QString &name : {data::kZentral, data::kStavenor, data::kLokal})
-            ASSERT_TRUE(QFile::copy(vorlage.path() + QLatin1Char('/') + name, env.file(name)));
+        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, kTabellen));
         stavenor::Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         stavenor::FensterTitel = kTitel;
         stavenor::InstallationsnamenSetzen(0);
@@ -253,12 +248,6 @@ protected:
 
 private:
     int kürzel_ = 0;
-
-    static bool vorlagenBauen(const QString &ordner)
-    {
-        data::teilinstallationAnlegen(ordner, kTabellen);
-        return true;
-    }
 };
 
 } // namespace plantest
