@@ -41,7 +41,7 @@ QList<DialogRecord> dialogsOf(const QList<DialogRecord> &records)
 void datenbankenEinrichten(const testsupport::TestEnvironment &env)
 {
     for (const char *name : {"Lokal.mdb", "Zentral.mdb", "Stavenor.mdb", "Beispiel.mdb"})
-        ASSERT_TRUE(QFile::copy(testsupport::builtProgramFolder() + "/" + name, env.file(QString::fromUtf8(name))));
+        ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + "/" + name, env.file(QString::fromUtf8(name))));
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs aktiv(antworten);
     data::TextProtokoll protokoll;

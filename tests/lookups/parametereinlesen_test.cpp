@@ -54,7 +54,7 @@ protected:
 
     void SetUp() override
     {
-        kopieren(testsupport::builtProgramFolder(), env.programFolder());
+        kopieren(testsupport::shippedFolder(), env.programFolder());
         schemaAktualisieren(env.programFolder());
         EinstellungswerteZuruecksetzen();
         InstallationsnamenSetzen(0);

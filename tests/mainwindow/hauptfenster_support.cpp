@@ -248,7 +248,7 @@ void HauptfensterTest::SetUpTestSuite()
     // The files are made with the password of a program folder's configuration.
     testsupport::TestEnvironment umgebung;
     for (const QString &name : kDateien)
-        ASSERT_TRUE(QFile::copy(testsupport::builtProgramFolder() + QLatin1Char('/') + name, vorlage().filePath(name)));
+        ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + QLatin1Char('/') + name, vorlage().filePath(name)));
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs aktiv(antworten);
     data::TextProtokoll protokoll;

@@ -36,7 +36,7 @@ void Startordner::kopieren(const QString &ausgeliefert, const QString &ziel) con
 {
     QDir().mkpath(QFileInfo(ziel).absolutePath());
     QFile::remove(ziel);
-    ASSERT_TRUE(QFile::copy(testsupport::builtProgramFolder() + QLatin1Char('/') + ausgeliefert, ziel))
+    ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + QLatin1Char('/') + ausgeliefert, ziel))
         << ausgeliefert.toStdString() << " -> " << ziel.toStdString();
 }
 

@@ -36,7 +36,7 @@ QString neueInstallation()
     static std::unique_ptr<QTemporaryDir> ordner;
     if (!ordner) {
         ordner = std::make_unique<QTemporaryDir>();
-        kopieren(testsupport::builtProgramFolder(), ordner->path());
+        kopieren(testsupport::shippedFolder(), ordner->path());
         data::UpdatePfade pfade;
         pfade.zentral = ordner->filePath(data::kZentral);
         pfade.quelldaten = ordner->filePath(data::kStavenor);

@@ -1,5 +1,5 @@
 // A test program folder holding copies of the database files the build
-// shipped into the built program folder, with the paths the updater works on.
+// shipped, in their pristine state, with the paths the updater works on.
 #pragma once
 
 #include "data/clstabfelder.h"
@@ -19,7 +19,7 @@ public:
         for (const QString &name : {data::kLokal, data::kZentral, data::kStavenor, data::kBeispiel, data::kFeiertag}) {
             const QString ziel = env.file(name);
             QFile::remove(ziel);
-            if (!QFile::copy(builtProgramFolder() + QLatin1Char('/') + name, ziel))
+            if (!QFile::copy(shippedFolder() + QLatin1Char('/') + name, ziel))
                 ADD_FAILURE() << "shipped file missing: " << name.toStdString();
             QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }

@@ -34,7 +34,7 @@ TestEnvironment::TestEnvironment()
     // Nothing a test prints reaches a real printer.
     save("VELMORA_DRUCK_PDF", oldPrint_, hadPrint_);
     qputenv("VELMORA_DRUCK_PDF", QFile::encodeName(file(QStringLiteral("druck.pdf"))));
-    QFile::copy(builtProgramFolder() + QStringLiteral("/Velmora.ini"), file(QStringLiteral("Velmora.ini")));
+    QFile::copy(shippedFolder() + QStringLiteral("/Velmora.ini"), file(QStringLiteral("Velmora.ini")));
 }
 
 TestEnvironment::~TestEnvironment()
@@ -51,6 +51,7 @@ QString TestEnvironment::file(const QString &name) const
 }
 
 QString builtProgramFolder() { return QStringLiteral(VELMORA_PROGRAMM_DIR); }
+QString shippedFolder() { return QStringLiteral(VELMORA_AUSGELIEFERT_DIR); }
 QString testBinFolder() { return QStringLiteral(VELMORA_TEST_BIN_DIR); }
 QString sourceFolder() { return QStringLiteral(VELMORA_SOURCE_DIR); }
 

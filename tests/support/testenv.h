@@ -11,7 +11,7 @@ namespace testsupport {
 // XDG_CONFIG_HOME and XDG_RUNTIME_DIR at them for its lifetime (and
 // VELMORA_DRUCK_PDF at druck.pdf in the program folder, so printing writes a PDF); the previous
 // values are restored when it is destroyed. The program folder receives a copy
-// of the built program folder's configuration file.
+// of the shipped configuration file.
 class TestEnvironment {
 public:
     TestEnvironment();
@@ -33,8 +33,14 @@ private:
     bool hadProgram_, hadConfig_, hadRuntime_, hadPrint_;
 };
 
-// The built program folder (binaries of the four programs).
+// The built program folder, for the binaries of the four programs only: its
+// data files, templates and configuration belong to the user, who may have run
+// the programs on them. Tests copy those from shippedFolder().
 QString builtProgramFolder();
+// The pristine files the program folder ships with (database files in their
+// shipped state, Word templates, the configuration file), as the build made
+// them; no program ever writes there.
+QString shippedFolder();
 // The folder of the test helper binaries.
 QString testBinFolder();
 // The repository's top folder.
