@@ -1,0 +1,998 @@
+#include "platform/gui/flexgrid.h"
+
+#include "platform/core/error.h"
+#include "platform/core/twips.h"
+#include "platform/core/vbnumber.h"
+
+#include <QCollator>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+
+constexpr int kCellMargin = 3; // pixels of text inside a cell's edge
+
+[[noreturn]] void badRow() { throw VbError(30009, QStringLiteral("Ungültiger Wert für Zeile")); }
+[[noreturn]] void badCol() { throw VbError(30010, QStringLiteral("Ungültiger Wert für Spalte")); }
+[[noreturn]] void badIndex() { throw VbError(381, QStringLiteral("Ungültiger Index für Eigenschaftenfeld")); }
+[[noreturn]] void badValue() { throw VbError(380, QStringLiteral("Ungültiger Eigenschaftswert")); }
+
+// The VB key code of a Qt key, 0 for keys without one.
+int vbKeyCode(const QKeyEvent *event)
+{
+    const int k = event->key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return k;  // 65 … 90
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return (event->modifiers() & Qt::KeypadModifier) ? 96 + (k - Qt::Key_0) : k;
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F16)
+        return 112 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+// The character a key types for KeyPress, 0 for none.
+int vbKeyAscii(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).unicode() >= 32 && text.at(0).unicode() != 127)
+        return text.at(0).unicode();
+    return 0;
+}
+
+Qt::Alignment qtAlignment(int alignment, const QString &text)
+{
+    Qt::Alignment h = Qt::AlignLeft;
+    Qt::Alignment v = Qt::AlignVCenter;
+    switch (alignment) {
+    case FlexGrid::flexAlignLeftTop: v = Qt::AlignTop; break;
+    case FlexGrid::flexAlignLeftBottom: v = Qt::AlignBottom; break;
+    case FlexGrid::flexAlignCenterTop: h = Qt::AlignHCenter; v = Qt::AlignTop; break;
+    case FlexGrid::flexAlignCenterCenter: h = Qt::AlignHCenter; break;
+    case FlexGrid::flexAlignCenterBottom: h = Qt::AlignHCenter; v = Qt::AlignBottom; break;
+    case FlexGrid::flexAlignRightTop: h = Qt::AlignRight; v = Qt::AlignTop; break;
+    case FlexGrid::flexAlignRightCenter: h = Qt::AlignRight; break;
+    case FlexGrid::flexAlignRightBottom: h = Qt::AlignRight; v = Qt::AlignBottom; break;
+    case FlexGrid::flexAlignGeneral:
+        if (isNumericText(text))
+            h = Qt::AlignRight;
+        break;
+    default: break;
+    }
+    return h | v;
+}
+
+} // namespace
+
+FlexGrid::FlexGrid(QWidget *parent)
+    : QAbstractScrollArea(parent),
+      backColor_(vbcolor::WindowBackground),
+      backColorFixed_(vbcolor::ButtonFace),
+      backColorBkg_(vbcolor::ApplicationWorkspace)
+{
+    QFont f = font();
+    f.setPointSizeF(8);
+    setFont(f);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    viewport()->setMouseTracking(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    cols_ = 2;
+    colData_.resize(2);
+    rows_.push_back(newRow());
+    rows_.push_back(newRow());
+    fixedRows_ = 1;
+    fixedCols_ = 1;
+    row_ = rowSel_ = topRow_ = 1;
+    col_ = colSel_ = leftCol_ = 1;
+    updateScrollBars();
+}
+
+FlexGrid::~FlexGrid() = default;
+
+FlexGrid::RowData FlexGrid::newRow() const
+{
+    RowData r;
+    r.cells.resize(size_t(cols_));
+    return r;
+}
+
+void FlexGrid::checkRow(int row) const
+{
+    if (row < 0 || row >= Rows())
+        badIndex();
+}
+
+void FlexGrid::checkCol(int col) const
+{
+    if (col < 0 || col >= cols_)
+        badIndex();
+}
+
+// --- size ------------------------------------------------------------------
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 0 || rows < fixedRows_)
+        badRow();
+    if (rows < Rows())
+        rows_.erase(rows_.begin() + rows, rows_.end());
+    else
+        while (Rows() < rows)
+            rows_.push_back(newRow());
+    keepInGrid();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 0 || cols < fixedCols_)
+        badCol();
+    cols_ = cols;
+    colData_.resize(size_t(cols));
+    for (RowData &r : rows_) {
+        r.cells.resize(size_t(cols));
+        if (!r.formats.empty())
+            r.formats.resize(size_t(cols));
+    }
+    keepInGrid();
+}
+
+void FlexGrid::setFixedRows(int n)
+{
+    if (n < 0 || n > Rows())
+        badRow();
+    fixedRows_ = n;
+    keepInGrid();
+}
+
+void FlexGrid::setFixedCols(int n)
+{
+    if (n < 0 || n > cols_)
+        badCol();
+    fixedCols_ = n;
+    keepInGrid();
+}
+
+// Keeps the current cell, the marked range and the first shown row and column
+// inside the grid after its size changed; data cells are preferred when there
+// are any.
+void FlexGrid::keepInGrid()
+{
+    auto fitRow = [this](int r) {
+        r = std::clamp(r, 0, std::max(0, Rows() - 1));
+        return r;
+    };
+    auto fitCol = [this](int c) { return std::clamp(c, 0, std::max(0, cols_ - 1)); };
+    // A current cell pushed into the fixed rows (columns) because no data row
+    // (column) was left goes back to the first data row (column) once there
+    // is one again.
+    if (row_ >= Rows() && Rows() - 1 < std::max(fixedRows_, 1))
+        rowParked_ = true;
+    if (col_ >= cols_ && cols_ - 1 < std::max(fixedCols_, 1))
+        colParked_ = true;
+    row_ = fitRow(row_);
+    rowSel_ = fitRow(rowSel_);
+    col_ = fitCol(col_);
+    colSel_ = fitCol(colSel_);
+    if (rowParked_ && Rows() > fixedRows_) {
+        row_ = rowSel_ = fixedRows_;
+        rowParked_ = false;
+    }
+    if (colParked_ && cols_ > fixedCols_) {
+        col_ = colSel_ = fixedCols_;
+        colParked_ = false;
+    }
+    topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
+    leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
+    updateScrollBars();
+    repaint_();
+}
+
+// --- content ---------------------------------------------------------------
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    return rows_[size_t(row)].cells[size_t(col)];
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString &text)
+{
+    checkRow(row);
+    checkCol(col);
+    rows_[size_t(row)].cells[size_t(col)] = text;
+    repaint_();
+}
+
+void FlexGrid::setFormatString(const QString &format)
+{
+    formatString_ = format;
+    const QString columnPart = format.section(QLatin1Char(';'), 0, 0);
+    const QStringList sections = columnPart.split(QLatin1Char('|'));
+    setCols(std::max(int(sections.size()), fixedCols_));
+    const QFontMetrics fm(font());
+    for (int c = 0; c < int(sections.size()); ++c) {
+        QString heading = sections[c];
+        if (!heading.isEmpty()) {
+            const QChar marker = heading.at(0);
+            if (marker == QLatin1Char('<') || marker == QLatin1Char('^') || marker == QLatin1Char('>')) {
+                colData_[size_t(c)].alignment = marker == QLatin1Char('<') ? flexAlignLeftCenter
+                    : marker == QLatin1Char('^')                          ? flexAlignCenterCenter
+                                                                          : flexAlignRightCenter;
+                heading.remove(0, 1);
+            }
+        }
+        if (fixedRows_ > 0)
+            rows_[0].cells[size_t(c)] = heading;
+        colData_[size_t(c)].width = pixelsToTwips(fm.horizontalAdvance(heading) + 2 * kCellMargin + 2);
+    }
+    keepInGrid();
+}
+
+void FlexGrid::Clear()
+{
+    for (RowData &r : rows_) {
+        std::fill(r.cells.begin(), r.cells.end(), QString());
+        r.formats.clear();
+    }
+    repaint_();
+}
+
+void FlexGrid::AddItem(const QString &item, int index)
+{
+    if (index < -1 || index > Rows())
+        badRow();
+    RowData r = newRow();
+    const QStringList parts = item.split(QLatin1Char('\t'));
+    for (int c = 0; c < int(parts.size()) && c < cols_; ++c)
+        r.cells[size_t(c)] = parts[c];
+    if (index == -1)
+        rows_.push_back(std::move(r));
+    else
+        rows_.insert(rows_.begin() + index, std::move(r));
+    keepInGrid();
+}
+
+void FlexGrid::RemoveItem(int index)
+{
+    if (index < 0 || index >= Rows())
+        badRow();
+    if (fixedRows_ > 0 && Rows() - fixedRows_ == 1 && index >= fixedRows_)
+        throw VbError(30015, QStringLiteral("Die letzte nicht fixierte Zeile kann nicht entfernt werden"));
+    if (index < fixedRows_)
+        badRow();
+    rows_.erase(rows_.begin() + index);
+    keepInGrid();
+}
+
+// --- layout ----------------------------------------------------------------
+
+int FlexGrid::ColWidth(int col) const
+{
+    checkCol(col);
+    const int w = colData_[size_t(col)].width;
+    return w < 0 ? DefaultColWidth : w;
+}
+
+void FlexGrid::setColWidth(int col, int twips)
+{
+    checkCol(col);
+    colData_[size_t(col)].width = twips < 0 ? -1 : twips;
+    updateScrollBars();
+    repaint_();
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    checkRow(row);
+    const int h = rows_[size_t(row)].height;
+    return h < 0 ? DefaultRowHeight : h;
+}
+
+void FlexGrid::setRowHeight(int row, int twips)
+{
+    checkRow(row);
+    rows_[size_t(row)].height = twips < 0 ? -1 : twips;
+    updateScrollBars();
+    repaint_();
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    checkCol(col);
+    return colData_[size_t(col)].alignment;
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    checkCol(col);
+    if (alignment < 0 || alignment > flexAlignGeneral)
+        badValue();
+    colData_[size_t(col)].alignment = alignment;
+    repaint_();
+}
+
+int FlexGrid::colWidthPx(int col) const { return twipsToPixels(ColWidth(col)); }
+int FlexGrid::rowHeightPx(int row) const { return twipsToPixels(RowHeight(row)); }
+
+int FlexGrid::fixedHeightPx() const
+{
+    int h = 0;
+    for (int r = 0; r < fixedRows_; ++r)
+        h += rowHeightPx(r);
+    return h;
+}
+
+int FlexGrid::fixedWidthPx() const
+{
+    int w = 0;
+    for (int c = 0; c < fixedCols_; ++c)
+        w += colWidthPx(c);
+    return w;
+}
+
+int FlexGrid::ColPos(int col) const
+{
+    checkCol(col);
+    int x = 0;
+    if (col < fixedCols_) {
+        for (int c = 0; c < col; ++c)
+            x += ColWidth(c);
+        return x;
+    }
+    for (int c = 0; c < fixedCols_; ++c)
+        x += ColWidth(c);
+    if (col >= leftCol_) {
+        for (int c = leftCol_; c < col; ++c)
+            x += ColWidth(c);
+    } else {
+        for (int c = col; c < leftCol_; ++c)
+            x -= ColWidth(c);
+    }
+    return x;
+}
+
+int FlexGrid::RowPos(int row) const
+{
+    checkRow(row);
+    int y = 0;
+    if (row < fixedRows_) {
+        for (int r = 0; r < row; ++r)
+            y += RowHeight(r);
+        return y;
+    }
+    for (int r = 0; r < fixedRows_; ++r)
+        y += RowHeight(r);
+    if (row >= topRow_) {
+        for (int r = topRow_; r < row; ++r)
+            y += RowHeight(r);
+    } else {
+        for (int r = row; r < topRow_; ++r)
+            y -= RowHeight(r);
+    }
+    return y;
+}
+
+// The highest first shown data row at which the rows below still fill the
+// cell area (counted from the last row up, so only a screenful is walked).
+int FlexGrid::maxTopRow() const
+{
+    const int room = viewport()->height() - fixedHeightPx();
+    int r = Rows() - 1;
+    int used = 0;
+    while (r >= fixedRows_) {
+        used += rowHeightPx(r);
+        if (used > room)
+            return std::max(fixedRows_, r + 1 <= Rows() - 1 ? r + 1 : r);
+        --r;
+    }
+    return fixedRows_;
+}
+
+int FlexGrid::maxLeftCol() const
+{
+    const int room = viewport()->width() - fixedWidthPx();
+    int c = cols_ - 1;
+    int used = 0;
+    while (c >= fixedCols_) {
+        used += colWidthPx(c);
+        if (used > room)
+            return std::max(fixedCols_, c + 1 <= cols_ - 1 ? c + 1 : c);
+        --c;
+    }
+    return fixedCols_;
+}
+
+void FlexGrid::updateScrollBars()
+{
+    syncingScroll_ = true;
+    const int maxTop = std::max(fixedRows_, maxTopRow());
+    const int maxLeft = std::max(fixedCols_, maxLeftCol());
+    topRow_ = std::clamp(topRow_, fixedRows_, maxTop);
+    leftCol_ = std::clamp(leftCol_, fixedCols_, maxLeft);
+    verticalScrollBar()->setRange(0, maxTop - fixedRows_);
+    verticalScrollBar()->setPageStep(std::max(1, (viewport()->height() - fixedHeightPx()) / std::max(1, twipsToPixels(DefaultRowHeight))));
+    verticalScrollBar()->setValue(topRow_ - fixedRows_);
+    horizontalScrollBar()->setRange(0, maxLeft - fixedCols_);
+    horizontalScrollBar()->setPageStep(1);
+    horizontalScrollBar()->setValue(leftCol_ - fixedCols_);
+    syncingScroll_ = false;
+}
+
+void FlexGrid::repaint_()
+{
+    if (redraw_)
+        viewport()->update();
+}
+
+void FlexGrid::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void FlexGrid::scrollContentsBy(int, int)
+{
+    if (syncingScroll_)
+        return;
+    topRow_ = fixedRows_ + verticalScrollBar()->value();
+    leftCol_ = fixedCols_ + horizontalScrollBar()->value();
+    repaint_();
+}
+
+QSize FlexGrid::sizeHint() const { return QSize(320, 160); }
+
+// --- current cell ----------------------------------------------------------
+
+void FlexGrid::moveTo(int row, int col, int rowSel, int colSel)
+{
+    const bool cellMoves = row != row_ || col != col_;
+    const bool selMoves = cellMoves || rowSel != rowSel_ || colSel != colSel_;
+    if (cellMoves)
+        emit LeaveCell();
+    // A handler may have changed the grid: keep the cell asked for inside it.
+    auto fitRow = [this](int r) { return std::clamp(r, 0, std::max(0, Rows() - 1)); };
+    auto fitCol = [this](int c) { return std::clamp(c, 0, std::max(0, cols_ - 1)); };
+    row_ = fitRow(row);
+    col_ = fitCol(col);
+    rowParked_ = colParked_ = false;
+    rowSel_ = fitRow(rowSel);
+    colSel_ = fitCol(colSel);
+    repaint_();
+    if (cellMoves) {
+        emit EnterCell();
+        emit RowColChange();
+    }
+    if (selMoves)
+        emit SelChange();
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < 0 || row >= Rows())
+        badRow();
+    moveTo(row, col_, row, col_);
+}
+
+void FlexGrid::setCol(int col)
+{
+    if (col < 0 || col >= cols_)
+        badCol();
+    moveTo(row_, col, row_, col);
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    if (row < 0 || row >= Rows())
+        badRow();
+    moveTo(row_, col_, row, colSel_);
+}
+
+void FlexGrid::setColSel(int col)
+{
+    if (col < 0 || col >= cols_)
+        badCol();
+    moveTo(row_, col_, rowSel_, col);
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < fixedRows_ || row >= Rows())
+        badRow();
+    topRow_ = std::min(row, std::max(fixedRows_, maxTopRow()));
+    updateScrollBars();
+    repaint_();
+}
+
+void FlexGrid::setLeftCol(int col)
+{
+    if (col < fixedCols_ || col >= cols_)
+        badCol();
+    leftCol_ = std::min(col, std::max(fixedCols_, maxLeftCol()));
+    updateScrollBars();
+    repaint_();
+}
+
+void FlexGrid::ensureVisible(int row, int col)
+{
+    if (row >= fixedRows_) {
+        if (row < topRow_) {
+            topRow_ = row;
+        } else {
+            const int room = viewport()->height() - fixedHeightPx();
+            int used = 0;
+            for (int r = topRow_; r <= row; ++r)
+                used += rowHeightPx(r);
+            while (used > room && topRow_ < row) {
+                used -= rowHeightPx(topRow_);
+                ++topRow_;
+            }
+        }
+    }
+    if (col >= fixedCols_) {
+        if (col < leftCol_) {
+            leftCol_ = col;
+        } else {
+            const int room = viewport()->width() - fixedWidthPx();
+            int used = 0;
+            for (int c = leftCol_; c <= col; ++c)
+                used += colWidthPx(c);
+            while (used > room && leftCol_ < col) {
+                used -= colWidthPx(leftCol_);
+                ++leftCol_;
+            }
+        }
+    }
+    updateScrollBars();
+    repaint_();
+}
+
+// --- cell format -----------------------------------------------------------
+
+qint32 FlexGrid::cellBackColorAt(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    const RowData &r = rows_[size_t(row)];
+    if (!r.formats.empty() && r.formats[size_t(col)].back != -1)
+        return r.formats[size_t(col)].back;
+    return (row < fixedRows_ || col < fixedCols_) ? backColorFixed_ : backColor_;
+}
+
+void FlexGrid::setCellBackColorAt(int row, int col, qint32 color)
+{
+    checkRow(row);
+    checkCol(col);
+    RowData &r = rows_[size_t(row)];
+    if (r.formats.empty())
+        r.formats.resize(size_t(cols_));
+    r.formats[size_t(col)].back = color;
+    repaint_();
+}
+
+bool FlexGrid::cellFontBoldAt(int row, int col) const
+{
+    checkRow(row);
+    checkCol(col);
+    const RowData &r = rows_[size_t(row)];
+    return !r.formats.empty() && r.formats[size_t(col)].bold;
+}
+
+void FlexGrid::setCellFontBoldAt(int row, int col, bool bold)
+{
+    checkRow(row);
+    checkCol(col);
+    RowData &r = rows_[size_t(row)];
+    if (r.formats.empty()) {
+        if (!bold)
+            return;
+        r.formats.resize(size_t(cols_));
+    }
+    r.formats[size_t(col)].bold = bold;
+    repaint_();
+}
+
+void FlexGrid::setBackColor(qint32 color)
+{
+    backColor_ = color;
+    repaint_();
+}
+
+void FlexGrid::setBackColorFixed(qint32 color)
+{
+    backColorFixed_ = color;
+    repaint_();
+}
+
+void FlexGrid::setBackColorBkg(qint32 color)
+{
+    backColorBkg_ = color;
+    repaint_();
+}
+
+// --- sorting, painting -----------------------------------------------------
+
+void FlexGrid::setSort(int setting)
+{
+    if (setting == flexSortNone)
+        return;
+    if (setting != flexSortGenericAscending && setting != flexSortGenericDescending)
+        badValue();
+    int first = std::min(row_, rowSel_);
+    int last = std::max(row_, rowSel_);
+    if (first == last) {
+        first = fixedRows_;
+        last = Rows() - 1;
+    }
+    first = std::max(first, fixedRows_);
+    if (first >= last)
+        return;
+    const int c1 = std::min(col_, colSel_);
+    const int c2 = std::max(col_, colSel_);
+    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    auto compare = [&](const QString &a, const QString &b) {
+        if (isNumericText(a) && isNumericText(b)) {
+            const double x = parseGermanNumber(a);
+            const double y = parseGermanNumber(b);
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return collator.compare(a, b);
+    };
+    const bool descending = setting == flexSortGenericDescending;
+    std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1, [&](const RowData &a, const RowData &b) {
+        for (int c = c1; c <= c2; ++c) {
+            const int k = compare(a.cells[size_t(c)], b.cells[size_t(c)]);
+            if (k != 0)
+                return descending ? k > 0 : k < 0;
+        }
+        return false;
+    });
+    repaint_();
+}
+
+void FlexGrid::setRedraw(bool redraw)
+{
+    redraw_ = redraw;
+    if (redraw) {
+        updateScrollBars();
+        viewport()->update();
+    }
+}
+
+void FlexGrid::paintEvent(QPaintEvent *)
+{
+    if (!redraw_)
+        return;
+    QPainter p(viewport());
+    const QRect area = viewport()->rect();
+    p.fillRect(area, colorFromVb(backColorBkg_));
+    const QColor lineData(192, 192, 192);
+    const QColor lineFixed(128, 128, 128);
+    const QColor highlight = colorFromVb(vbcolor::Highlight);
+    const QColor highlightText = colorFromVb(vbcolor::HighlightText);
+    const QColor text = colorFromVb(vbcolor::WindowText);
+    const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+    const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+    const bool marked = r1 != r2 || c1 != c2;
+    QFont normal = font();
+    QFont bold = font();
+    bold.setBold(true);
+
+    // The rows and columns in view: the fixed ones, then from TopRow/LeftCol on.
+    std::vector<std::pair<int, int>> rowsInView; // row, y
+    {
+        int y = 0;
+        for (int r = 0; r < fixedRows_ && y < area.height(); ++r) {
+            rowsInView.emplace_back(r, y);
+            y += rowHeightPx(r);
+        }
+        for (int r = topRow_; r < Rows() && y < area.height(); ++r) {
+            rowsInView.emplace_back(r, y);
+            y += rowHeightPx(r);
+        }
+    }
+    std::vector<std::pair<int, int>> colsInView; // column, x
+    {
+        int x = 0;
+        for (int c = 0; c < fixedCols_ && x < area.width(); ++c) {
+            colsInView.emplace_back(c, x);
+            x += colWidthPx(c);
+        }
+        for (int c = leftCol_; c < cols_ && x < area.width(); ++c) {
+            colsInView.emplace_back(c, x);
+            x += colWidthPx(c);
+        }
+    }
+
+    for (const auto &[r, y] : rowsInView) {
+        const int h = rowHeightPx(r);
+        if (h <= 0)
+            continue;
+        for (const auto &[c, x] : colsInView) {
+            const int w = colWidthPx(c);
+            if (w <= 0)
+                continue;
+            const QRect cell(x, y, w, h);
+            const bool fixed = r < fixedRows_ || c < fixedCols_;
+            const bool inMark = marked && !fixed && r >= r1 && r <= r2 && c >= c1 && c <= c2 && !(r == row_ && c == col_);
+            p.fillRect(cell, inMark ? highlight : colorFromVb(cellBackColorAt(r, c)));
+            p.setPen(fixed ? lineFixed : lineData);
+            p.drawLine(cell.topRight(), cell.bottomRight());
+            p.drawLine(cell.bottomLeft(), cell.bottomRight());
+            const QString &s = rows_[size_t(r)].cells[size_t(c)];
+            if (!s.isEmpty()) {
+                p.setFont(cellFontBoldAt(r, c) ? bold : normal);
+                p.setPen(inMark ? highlightText : text);
+                const QRect inner = cell.adjusted(kCellMargin, 0, -kCellMargin, 0);
+                p.drawText(inner, int(qtAlignment(colData_[size_t(c)].alignment, s)) | Qt::TextSingleLine, s);
+            }
+            if (r == row_ && c == col_ && hasFocus()) {
+                p.setPen(QPen(text, 1, Qt::DotLine));
+                p.drawRect(cell.adjusted(1, 1, -2, -2));
+            }
+        }
+    }
+}
+
+// --- mouse -----------------------------------------------------------------
+
+int FlexGrid::rowAt(int y) const
+{
+    if (y < 0)
+        return -1;
+    int top = 0;
+    for (int r = 0; r < fixedRows_; ++r) {
+        top += rowHeightPx(r);
+        if (y < top)
+            return r;
+    }
+    for (int r = topRow_; r < Rows(); ++r) {
+        top += rowHeightPx(r);
+        if (y < top)
+            return r;
+        if (top > viewport()->height())
+            break;
+    }
+    return -1;
+}
+
+int FlexGrid::colAt(int x) const
+{
+    if (x < 0)
+        return -1;
+    int left = 0;
+    for (int c = 0; c < fixedCols_; ++c) {
+        left += colWidthPx(c);
+        if (x < left)
+            return c;
+    }
+    for (int c = leftCol_; c < cols_; ++c) {
+        left += colWidthPx(c);
+        if (x < left)
+            return c;
+        if (left > viewport()->width())
+            break;
+    }
+    return -1;
+}
+
+double FlexGrid::twipsX(int px) const { return px * twipsPerPixel(); }
+
+int FlexGrid::vbButtons(Qt::MouseButtons buttons) const
+{
+    int b = 0;
+    if (buttons & Qt::LeftButton)
+        b |= 1;
+    if (buttons & Qt::RightButton)
+        b |= 2;
+    if (buttons & Qt::MiddleButton)
+        b |= 4;
+    return b;
+}
+
+int FlexGrid::vbShift(Qt::KeyboardModifiers modifiers) const
+{
+    int s = 0;
+    if (modifiers & Qt::ShiftModifier)
+        s |= 1;
+    if (modifiers & Qt::ControlModifier)
+        s |= 2;
+    if (modifiers & Qt::AltModifier)
+        s |= 4;
+    return s;
+}
+
+void FlexGrid::noteMouse(const QPoint &pos)
+{
+    mouseRow_ = rowAt(pos.y());
+    mouseCol_ = colAt(pos.x());
+}
+
+QPoint FlexGrid::dataCellNear(const QPoint &pos) const
+{
+    int r = rowAt(std::clamp(pos.y(), 0, std::max(0, viewport()->height() - 1)));
+    int c = colAt(std::clamp(pos.x(), 0, std::max(0, viewport()->width() - 1)));
+    if (pos.y() < fixedHeightPx())
+        r = std::max(fixedRows_, topRow_ - 1);
+    if (r < 0)
+        r = Rows() - 1;
+    if (pos.x() < fixedWidthPx())
+        c = std::max(fixedCols_, leftCol_ - 1);
+    if (c < 0)
+        c = cols_ - 1;
+    return QPoint(std::max(c, fixedCols_), std::max(r, fixedRows_));
+}
+
+void FlexGrid::pressLeft(const QMouseEvent *event)
+{
+    const int r = mouseRow_;
+    const int c = mouseCol_;
+    if (r < fixedRows_ || c < fixedCols_)
+        return;
+    if (event->modifiers() & Qt::ShiftModifier)
+        moveTo(row_, col_, r, c);
+    else
+        moveTo(r, c, r, c);
+    dragging_ = true;
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    noteMouse(pos);
+    if (focusPolicy() != Qt::NoFocus)
+        setFocus(Qt::MouseFocusReason);
+    emit MouseDown(vbButtons(event->button()), vbShift(event->modifiers()), twipsX(pos.x()), twipsX(pos.y()));
+    if (event->button() == Qt::LeftButton)
+        pressLeft(event);
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    noteMouse(pos);
+    if (dragging_ && (event->buttons() & Qt::LeftButton) && Rows() > fixedRows_ && cols_ > fixedCols_) {
+        const QPoint cell = dataCellNear(pos);
+        if (cell.y() != rowSel_ || cell.x() != colSel_) {
+            ensureVisible(cell.y(), cell.x());
+            moveTo(row_, col_, cell.y(), cell.x());
+        }
+    }
+    emit MouseMove(vbButtons(event->buttons()), vbShift(event->modifiers()), twipsX(pos.x()), twipsX(pos.y()));
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    noteMouse(pos);
+    const bool left = event->button() == Qt::LeftButton;
+    const bool endsClick = left && !pendingDoubleRelease_;
+    pendingDoubleRelease_ = false;
+    if (left)
+        dragging_ = false;
+    emit MouseUp(vbButtons(event->button()), vbShift(event->modifiers()), twipsX(pos.x()), twipsX(pos.y()));
+    if (endsClick)
+        emit Click();
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    noteMouse(pos);
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    pendingDoubleRelease_ = true;
+    emit DblClick();
+}
+
+// --- keys and focus ----------------------------------------------------------
+
+void FlexGrid::keyPressEvent(QKeyEvent *event)
+{
+    int code = vbKeyCode(event);
+    const int shift = vbShift(event->modifiers());
+    if (code != 0) {
+        emit KeyDown(code, shift);
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    const bool hasData = Rows() > fixedRows_ && cols_ > fixedCols_;
+    const int key = event->key();
+    if (hasData && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right
+                    || key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End)) {
+        const bool widen = event->modifiers() & Qt::ShiftModifier;
+        const bool ctrl = event->modifiers() & Qt::ControlModifier;
+        int r = widen ? rowSel_ : row_;
+        int c = widen ? colSel_ : col_;
+        const int page = std::max(1, (viewport()->height() - fixedHeightPx()) / std::max(1, twipsToPixels(DefaultRowHeight)));
+        switch (key) {
+        case Qt::Key_Up: --r; break;
+        case Qt::Key_Down: ++r; break;
+        case Qt::Key_Left: --c; break;
+        case Qt::Key_Right: ++c; break;
+        case Qt::Key_PageUp: r -= page; break;
+        case Qt::Key_PageDown: r += page; break;
+        case Qt::Key_Home: if (ctrl) r = fixedRows_; c = fixedCols_; break;
+        case Qt::Key_End: if (ctrl) r = Rows() - 1; c = cols_ - 1; break;
+        default: break;
+        }
+        r = std::clamp(r, fixedRows_, Rows() - 1);
+        c = std::clamp(c, fixedCols_, cols_ - 1);
+        ensureVisible(r, c);
+        if (widen)
+            moveTo(row_, col_, r, c);
+        else
+            moveTo(r, c, r, c);
+        event->accept();
+        return;
+    }
+    int ascii = vbKeyAscii(event);
+    if (ascii != 0) {
+        emit KeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+        event->ignore(); // on to the window's default and cancel buttons
+        return;
+    }
+    event->accept();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    repaint_();
+    emit GotFocus();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    repaint_();
+}
+
+} // namespace plat

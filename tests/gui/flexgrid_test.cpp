@@ -1,0 +1,357 @@
+// The flexible grid: size, texts, format text, rows added and removed, the
+// order of its events for mouse, keys and program moves, the marked range,
+// cell formats, scrolling with TopRow, positions in twips and the generic
+// sort.
+#include "platform/gui/flexgrid.h"
+
+#include "platform/core/error.h"
+#include "platform/core/twips.h"
+
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using plat::FlexGrid;
+
+namespace {
+
+// A grid of `rows` rows (one fixed) and three columns without a fixed
+// column, shown at 400 x 300 pixels, recording its events.
+class Gitter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setFixedCols(0);
+        grid.setCols(3);
+        grid.setCol(0);
+        grid.resize(400, 300);
+        grid.show();
+        QObject::connect(&grid, &FlexGrid::Click, [this] { note("Click"); });
+        QObject::connect(&grid, &FlexGrid::DblClick, [this] { note("DblClick"); });
+        QObject::connect(&grid, &FlexGrid::EnterCell, [this] { note("EnterCell"); });
+        QObject::connect(&grid, &FlexGrid::LeaveCell, [this] { note("LeaveCell"); });
+        QObject::connect(&grid, &FlexGrid::RowColChange, [this] { note("RowColChange"); });
+        QObject::connect(&grid, &FlexGrid::SelChange, [this] { note("SelChange"); });
+        QObject::connect(&grid, &FlexGrid::MouseDown, [this](int b, int, double, double) { note("MouseDown" + QString::number(b)); });
+        QObject::connect(&grid, &FlexGrid::MouseUp, [this](int b, int, double, double) { note("MouseUp" + QString::number(b)); });
+    }
+
+    void fill(int dataRows)
+    {
+        grid.setRows(1);
+        for (int i = 1; i <= dataRows; ++i)
+            grid.AddItem(QString::number(i) + "\tName " + QString::number(i) + "\t" + QString::number(i * 10));
+        events.clear();
+    }
+
+    // Records an event with the current cell at that moment.
+    void note(const QString &what)
+    {
+        events << what + "@" + QString::number(grid.Row()) + "," + QString::number(grid.Col());
+    }
+
+    // The middle of a cell as shown, in pixels of the cell area.
+    QPoint cellPoint(int row, int col) const
+    {
+        const int x = plat::twipsToPixels(grid.ColPos(col)) + plat::twipsToPixels(grid.ColWidth(col)) / 2;
+        const int y = plat::twipsToPixels(grid.RowPos(row)) + plat::twipsToPixels(grid.RowHeight(row)) / 2;
+        return QPoint(x, y);
+    }
+
+    FlexGrid grid;
+    QStringList events;
+};
+
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const plat::VbError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(Gitter, FormatTextAddItemRemoveItemAndClear)
+{
+    grid.setRows(2);
+    grid.setFormatString("<ID |<Re-Nummer |>Summe|^Mitte|Adresse ");
+    EXPECT_EQ(grid.Cols(), 5);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "ID ");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Summe");
+    EXPECT_EQ(grid.TextMatrix(0, 4), "Adresse ");
+    EXPECT_EQ(grid.ColAlignment(0), FlexGrid::flexAlignLeftCenter);
+    EXPECT_EQ(grid.ColAlignment(2), FlexGrid::flexAlignRightCenter);
+    EXPECT_EQ(grid.ColAlignment(3), FlexGrid::flexAlignCenterCenter);
+    EXPECT_EQ(grid.ColAlignment(4), FlexGrid::flexAlignGeneral);
+    EXPECT_GT(grid.ColWidth(1), grid.ColWidth(0));
+
+    grid.AddItem("7\t4711\t12,50");
+    grid.AddItem("8\t4712", 1);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "4712");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "12,50");
+    grid.RemoveItem(2); // the empty row the grid started with
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(2, 0), "7");
+
+    grid.setCellBackColorAt(1, 1, 0xADFF95);
+    grid.Clear();
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");
+    EXPECT_EQ(grid.TextMatrix(2, 0), "");
+    EXPECT_EQ(grid.cellBackColorAt(1, 1), grid.BackColor());
+}
+
+TEST_F(Gitter, SizeErrorsAndTheCurrentCellStayingInTheGrid)
+{
+    fill(5);
+    grid.setRow(5);
+    grid.setCol(2);
+    grid.setRows(3);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 2);
+    grid.setCols(2);
+    EXPECT_EQ(grid.Col(), 1);
+    grid.setRows(1); // the heading alone: no data row
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.Row(), 0);
+    grid.AddItem("1\tA");
+    EXPECT_EQ(grid.TextMatrix(1, 1), "A");
+
+    EXPECT_EQ(errorOf([&] { grid.TextMatrix(2, 0); }), 381);
+    EXPECT_EQ(errorOf([&] { grid.setTextMatrix(0, 2, "x"); }), 381);
+    EXPECT_EQ(errorOf([&] { grid.setRows(0); }), 30009);
+    EXPECT_EQ(errorOf([&] { grid.RemoveItem(1); }), 30015);
+    EXPECT_EQ(errorOf([&] { grid.AddItem("x", 5); }), 30009);
+    EXPECT_EQ(errorOf([&] { grid.setRow(2); }), 30009);
+    EXPECT_EQ(errorOf([&] { grid.setColAlignment(0, 10); }), 380);
+    EXPECT_EQ(errorOf([&] { grid.setSort(5); }), 380);
+}
+
+TEST_F(Gitter, ALeftClickMovesTheCurrentCellWithItsEventsInOrder)
+{
+    fill(5);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellPoint(3, 2));
+    EXPECT_EQ(events, QStringList({"MouseDown1@1,0", "LeaveCell@1,0", "EnterCell@3,2", "RowColChange@3,2",
+                                   "SelChange@3,2", "MouseUp1@3,2", "Click@3,2"}));
+    EXPECT_EQ(grid.RowSel(), 3);
+    EXPECT_EQ(grid.ColSel(), 2);
+    EXPECT_EQ(grid.MouseRow(), 3);
+    EXPECT_EQ(grid.MouseCol(), 2);
+
+    // Clicking the current cell again moves nothing.
+    events.clear();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellPoint(3, 2));
+    EXPECT_EQ(events, QStringList({"MouseDown1@3,2", "MouseUp1@3,2", "Click@3,2"}));
+}
+
+TEST_F(Gitter, OtherButtonsAndTheHeadingMoveNothing)
+{
+    fill(5);
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, cellPoint(4, 1));
+    EXPECT_EQ(events, QStringList({"MouseDown2@1,0", "MouseUp2@1,0"}));
+    EXPECT_EQ(grid.MouseRow(), 4);
+
+    events.clear();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellPoint(0, 1));
+    EXPECT_EQ(events, QStringList({"MouseDown1@1,0", "MouseUp1@1,0", "Click@1,0"}));
+    EXPECT_EQ(grid.MouseRow(), 0);
+
+    // Below the last row.
+    events.clear();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 290));
+    EXPECT_EQ(events, QStringList({"MouseDown1@1,0", "MouseUp1@1,0", "Click@1,0"}));
+    EXPECT_EQ(grid.MouseRow(), -1);
+}
+
+TEST_F(Gitter, ADoubleClickEndsWithOneClickAndTheDoubleClick)
+{
+    fill(5);
+    // What the window system delivers: press, release, double click, release.
+    const QPoint p = cellPoint(2, 1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, p);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, p, grid.viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &dbl);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, p);
+    EXPECT_EQ(events, QStringList({"MouseDown1@1,0", "LeaveCell@1,0", "EnterCell@2,1", "RowColChange@2,1",
+                                   "SelChange@2,1", "MouseUp1@2,1", "Click@2,1", "DblClick@2,1", "MouseUp1@2,1"}));
+}
+
+TEST_F(Gitter, DraggingMarksARangeOfRows)
+{
+    fill(6);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, cellPoint(2, 1));
+    QMouseEvent move(QEvent::MouseMove, cellPoint(5, 1), grid.viewport()->mapToGlobal(cellPoint(5, 1)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid.viewport(), &move);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, cellPoint(5, 1));
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 5);
+    EXPECT_EQ(events.filter("SelChange").size(), 2);
+    EXPECT_EQ(events.filter("LeaveCell").size(), 1);
+    EXPECT_EQ(events.last(), "Click@2,1");
+}
+
+TEST_F(Gitter, ProgramMovesRaiseTheEventsAndAHandlerMayRefill)
+{
+    fill(5);
+    grid.setRow(4);
+    EXPECT_EQ(events, QStringList({"LeaveCell@1,0", "EnterCell@4,0", "RowColChange@4,0", "SelChange@4,0"}));
+    events.clear();
+    grid.setRowSel(2);
+    grid.setColSel(2);
+    EXPECT_EQ(events, QStringList({"SelChange@4,0", "SelChange@4,0"}));
+    EXPECT_EQ(grid.RowSel(), 2);
+    // Setting Row again makes the current cell the whole range.
+    events.clear();
+    grid.setRow(4);
+    EXPECT_EQ(events, QStringList({"SelChange@4,0"}));
+    EXPECT_EQ(grid.RowSel(), 4);
+    EXPECT_EQ(grid.ColSel(), 0);
+
+    // The leave handler empties the grid to one data row: the move ends there.
+    events.clear();
+    auto c = QObject::connect(&grid, &FlexGrid::LeaveCell, [this] { grid.setRows(2); });
+    grid.setRow(5);
+    QObject::disconnect(c);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(events.last(), "SelChange@1,0");
+}
+
+TEST_F(Gitter, KeysMoveTheCellAndAreHandedToTheWindow)
+{
+    fill(5);
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(events, QStringList({"LeaveCell@1,0", "EnterCell@2,0", "RowColChange@2,0", "SelChange@2,0"}));
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grid.Row(), 2);
+    EXPECT_EQ(grid.RowSel(), 3);
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grid.Row(), 5);
+    EXPECT_EQ(grid.Col(), 2);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.Row(), 3);
+
+    QList<int> codes, typed;
+    auto a = QObject::connect(&grid, &FlexGrid::KeyDown, [&](int &code, int) { codes << code; });
+    auto b = QObject::connect(&grid, &FlexGrid::KeyPress, [&](int &ascii) { typed << ascii; });
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QTest::keyClick(&grid, Qt::Key_A);
+    EXPECT_EQ(codes, QList<int>({113, 65}));
+    EXPECT_EQ(typed, QList<int>({'a'}));
+
+    // Return goes on to the window unless KeyPress drops it.
+    QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(&grid, &ret);
+    EXPECT_FALSE(ret.isAccepted());
+    EXPECT_EQ(typed.last(), 13);
+    QObject::disconnect(b);
+    QObject::connect(&grid, &FlexGrid::KeyPress, [](int &ascii) { ascii = 0; });
+    QKeyEvent ret2(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QCoreApplication::sendEvent(&grid, &ret2);
+    EXPECT_TRUE(ret2.isAccepted());
+    // KeyDown setting the code to 0 stops the move.
+    QObject::disconnect(a);
+    QObject::connect(&grid, &FlexGrid::KeyDown, [](int &code, int) { code = 0; });
+    QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 3);
+}
+
+TEST_F(Gitter, CellFormatsAreSetWithoutMovingTheCurrentCell)
+{
+    fill(3);
+    EXPECT_EQ(grid.cellBackColorAt(2, 1), plat::vbcolor::WindowBackground);
+    EXPECT_EQ(grid.cellBackColorAt(0, 1), plat::vbcolor::ButtonFace);
+    grid.setCellBackColorAt(2, 1, 0xADFF95);
+    grid.setCellFontBoldAt(3, 2, true);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.cellBackColorAt(2, 1), 0xADFF95);
+    EXPECT_TRUE(grid.cellFontBoldAt(3, 2));
+    EXPECT_FALSE(grid.cellFontBoldAt(3, 1));
+    grid.setCellBackColor(0xFFFFFF);
+    EXPECT_EQ(grid.cellBackColorAt(1, 0), 0xFFFFFF);
+    // Formats travel with their rows.
+    grid.RemoveItem(1);
+    EXPECT_EQ(grid.cellBackColorAt(1, 1), 0xADFF95);
+    EXPECT_TRUE(grid.cellFontBoldAt(2, 2));
+}
+
+TEST_F(Gitter, TopRowScrollsAsFarAsTheGridStaysFullAndPositionsAreInTwips)
+{
+    fill(200);
+    grid.setTopRow(50);
+    EXPECT_EQ(grid.TopRow(), 50);
+    EXPECT_EQ(grid.RowPos(50), FlexGrid::DefaultRowHeight);
+    EXPECT_EQ(grid.RowPos(51), 2 * FlexGrid::DefaultRowHeight);
+    EXPECT_EQ(grid.RowPos(49), 0);
+    grid.setTopRow(200);
+    const int top = grid.TopRow();
+    EXPECT_LT(top, 200);
+    EXPECT_GT(top, 150);
+    // The last row is shown at the bottom, the one above the top row is not.
+    const int bottom = plat::twipsToPixels(grid.RowPos(200) + grid.RowHeight(200));
+    EXPECT_LE(bottom, grid.viewport()->height());
+    EXPECT_GT(bottom + plat::twipsToPixels(grid.RowHeight(top - 1)), grid.viewport()->height());
+
+    grid.setTopRow(1);
+    grid.setColWidth(0, 0);
+    grid.setColWidth(1, 2000);
+    EXPECT_EQ(grid.ColPos(1), 0);
+    EXPECT_EQ(grid.ColPos(2), 2000);
+    EXPECT_EQ(grid.ColWidth(2), FlexGrid::DefaultColWidth);
+
+    double x = -1, y = -1;
+    QObject::connect(&grid, &FlexGrid::MouseDown, [&](int, int, double X, double Y) { x = X; y = Y; });
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(20, 30));
+    EXPECT_DOUBLE_EQ(x, 20 * plat::twipsPerPixel());
+    EXPECT_DOUBLE_EQ(y, 30 * plat::twipsPerPixel());
+    EXPECT_EQ(grid.MouseCol(), 1); // column 0 is hidden
+    EXPECT_EQ(grid.Row(), 1);
+
+    // The user's keys keep the current cell in view.
+    grid.setFocus();
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&grid, Qt::Key_Down);
+    EXPECT_EQ(grid.Row(), 41);
+    EXPECT_GT(grid.TopRow(), 1);
+    EXPECT_LE(plat::twipsToPixels(grid.RowPos(41) + grid.RowHeight(41)), grid.viewport()->height());
+}
+
+TEST_F(Gitter, GenericSortComparesNumbersAsNumbersAndKeepsEqualRows)
+{
+    grid.setRows(1);
+    for (const char *line : {"a\tBerg\t10", "b\t\t9", "c\tapfel\t1.000,5", "d\tÄpfel\t-3", "e\tBerg\t2"})
+        grid.AddItem(QString::fromUtf8(line));
+    grid.setCol(2);
+    grid.setSort(FlexGrid::flexSortGenericAscending);
+    QStringList order;
+    for (int r = 1; r < grid.Rows(); ++r)
+        order << grid.TextMatrix(r, 0);
+    EXPECT_EQ(order, QStringList({"d", "e", "b", "a", "c"}));
+
+    grid.setCol(1);
+    grid.setSort(FlexGrid::flexSortGenericDescending);
+    order.clear();
+    for (int r = 1; r < grid.Rows(); ++r)
+        order << grid.TextMatrix(r, 0);
+    // Berg rows keep their order (e before a after the number sort).
+    EXPECT_EQ(order, QStringList({"e", "a", "d", "c", "b"}));
+
+    // Only the marked rows: rows 1 to 3 by column 0 descending.
+    grid.setCol(0);
+    grid.setRow(1);
+    grid.setRowSel(3);
+    grid.setSort(FlexGrid::flexSortGenericDescending);
+    order.clear();
+    for (int r = 1; r < grid.Rows(); ++r)
+        order << grid.TextMatrix(r, 0);
+    EXPECT_EQ(order, QStringList({"e", "d", "a", "c", "b"}));
+}
+
+} // namespace
