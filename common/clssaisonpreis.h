@@ -59,8 +59,8 @@ public:
     // suffice, in a box with only OK and no icon under the application title.
     //
     // Throws VbError 13 when sVon or sBis is no date (before anything is
-    // changed but NurOhneSaison), 94 when a night's period has an empty
-    // Saisonbezeichnung, 6 when a group would hold more than 32767 nights,
+    // changed but NurOhneSaison), 94 when the period that decides a night has
+    // a Null Saisonbezeichnung, 6 when a group would hold more than 32767 nights,
     // and the engine's errors; SaisonAnteile may then be partly rewritten.
     double Saisonpreis_Ausrechnen(qint32 iZimmernummer, const QString &sVon, const QString &sBis, bool MitMeldung);
 
@@ -76,7 +76,7 @@ private:
     // The season groups, by their place in SaisonAnteile.
     enum Gruppe : int { Hauptsaison = 0, Zwischensaison = 1, Nebensaison = 2, Sondersaison = 3, OhneSaison = 4 };
 
-    // One season period that contains a night of the stay being priced.
+    // One season period that may contain a night of the stay being priced.
     struct Periode {
         QDateTime Start;
         QDateTime Ende;
