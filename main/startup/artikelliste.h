@@ -2,7 +2,7 @@
 // name order, which the invoice window and the reservation dialog offer.
 #pragma once
 
-#include "main/startup/clsartikel_standin.h"
+#include "main/startup/clsartikel.h"
 
 #include <QList>
 

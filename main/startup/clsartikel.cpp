@@ -1,5 +1,5 @@
-// Article object (stand-in of the master data's class).
-#include "main/startup/clsartikel_standin.h"
+// The article record.
+#include "main/startup/clsartikel.h"
 
 #include "main/startup/feldwerte.h"
 #include "main/startup/programmwerte.h"
