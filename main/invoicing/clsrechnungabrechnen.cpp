@@ -4,6 +4,8 @@
 #include "main/invoicing/betraege.h"
 #include "main/invoicing/dokumentsaetze.h"
 
+#include "common/rechnungsbelegungen.h"
+
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
@@ -110,37 +112,7 @@ void clsRechnungAbrechnen::BisHerigeZahlungenProRechnung(qint32 idRechnung)
 
 QString clsRechnungAbrechnen::AlleIDBelegungenEinerRechnung(qint32 idRechnung)
 {
-    MasterID = 0;
-    QString ergebnis;
-    // Master: empty (no block) first, then the base reservation (-1), then
-    // the members (0); within each group the lines keep their order.
-    Recordset zeilen = Hauptdatenbank.openRecordset(
-        QStringLiteral("SELECT tbRechnungen.ReNummer, tbRechnungen_zu_Posten.IDBelegung, "
-                       "tbBlockbuchung.IDBelegung, tbBlockbuchung.Master "
-                       "FROM (tbRechnungen INNER JOIN tbRechnungen_zu_Posten "
-                       "ON tbRechnungen.ReNummer = tbRechnungen_zu_Posten.IDRechnung) "
-                       "LEFT JOIN tbBlockbuchung ON tbRechnungen_zu_Posten.IDBelegung = tbBlockbuchung.IDBelegung "
-                       "WHERE tbRechnungen.ReNummer = ? AND tbRechnungen_zu_Posten.IDBelegung <> 0 "
-                       "AND tbRechnungen_zu_Posten.IDBelegung IS NOT NULL "
-                       "ORDER BY tbBlockbuchung.Master, tbRechnungen_zu_Posten.Reihenfolge"),
-        {idRechnung});
-    const QString feld = QStringLiteral("tbRechnungen_zu_Posten.IDBelegung");
-    if (!zeilen.eof())
-        MasterID = zeilen.value(feld).toInt();
-    for (; !zeilen.eof(); zeilen.moveNext())
-        ergebnis += QString::number(zeilen.value(feld).toLongLong()) + QLatin1Char(',');
-    zeilen.close();
-
-    Recordset teile = Hauptdatenbank.openRecordset(
-        QStringLiteral("SELECT DISTINCT tbRePosten.IDBelegung FROM tbRechnungen_zu_Posten INNER JOIN tbRePosten "
-                       "ON tbRechnungen_zu_Posten.IDPostenRe = tbRePosten.IDRePosten "
-                       "WHERE tbRechnungen_zu_Posten.IDRechnung = ? AND tbRePosten.IST_Belegung = 'Y' "
-                       "ORDER BY tbRePosten.IDBelegung"),
-        {idRechnung});
-    for (; !teile.eof(); teile.moveNext())
-        ergebnis += QString::number(teile.value(0).toLongLong()) + QLatin1Char(',');
-    ergebnis.chop(1);
-    return ergebnis;
+    return ::AlleIDBelegungenEinerRechnung(Hauptdatenbank, idRechnung, MasterID);
 }
 
 void clsDatenpflege::ResteLöschen()
