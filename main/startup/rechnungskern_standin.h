@@ -8,6 +8,8 @@
 // them: their results come from settable functions (tests set them).
 #pragma once
 
+// AktuellerMwStSatz, read beside the invoice object.
+#include "common/clsmwst.h"
 #include "platform/core/vbdate.h"
 
 #include <QDateTime>

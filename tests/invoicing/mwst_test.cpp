@@ -92,6 +92,19 @@ TEST_F(RechnungsTest, StandardRateWithoutAnyLeavesOutputs)
     EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 5);
 }
 
+TEST_F(RechnungsTest, StandardRateOfADateIsTheOneStandardGueltigDelivers)
+{
+    // 19 % is still valid but no longer the standard: the first valid
+    // standard row (19 %) answers with the standard of that day.
+    fx.mwst(1, 19, QVariant(), QDate(2020, 12, 31), QVariant(), true, QDate(2020, 7, 1));
+    fx.mwst(2, 16, QDate(2020, 7, 1), QVariant(), QVariant(), true);
+    EXPECT_EQ(objMwSt().IDMwSTStandardVonDatum(QStringLiteral("15.09.2020")), 2);
+    EXPECT_DOUBLE_EQ(objMwSt().MwSTSSatztandardVonDatum(QStringLiteral("15.09.2020")), 16);
+    EXPECT_EQ(liste(objMwSt().AktuelleMwStErmitteln(false, QStringLiteral("15.09.2020"))), QStringLiteral("1,2"));
+    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 16);
+    EXPECT_EQ(objMwSt().IDMwSTStandardVonDatum(QStringLiteral("15.06.2020")), 1);
+}
+
 TEST_F(RechnungsTest, ValidityCountsItsLastDay)
 {
     fx.mwst(1, 19, QDate(2020, 1, 1), QDate(2020, 6, 30), QVariant(), true);
