@@ -13,7 +13,7 @@
 #include "main/startup/rechnungskern_standin.h"
 #include "platform/db/database.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -82,9 +82,7 @@ double median(const std::function<void(int)> &lauf)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
 
     QTemporaryDir ordner;
     dateienBauen(ordner.path());

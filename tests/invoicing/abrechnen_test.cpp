@@ -228,3 +228,34 @@ TEST_F(RechnungsTest, CleanUpShowsItsError)
     EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
     EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Pension Seeblick"));
 }
+
+TEST_F(RechnungsTest, AReservationIsALineOfOneDocumentAtMost)
+{
+    fx.belegung(5);
+    const qint32 posten = fx.posten(5);
+    fx.dokument(1);
+    fx.dokument(2);
+    fx.zeile(1, 5, 0);
+    fx.zeile(1, 0, posten);
+    try {
+        fx.zeile(2, 5, 0);
+        ADD_FAILURE() << "second line of reservation 5 stored";
+    } catch (const plat::VbError &e) {
+        EXPECT_EQ(e.number(), 3022);
+    }
+    EXPECT_THROW(fx.zeile(2, 0, posten), plat::VbError);
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen_zu_Posten")), 2);
+}
+
+TEST_F(RechnungsTest, TheInvoiceWindowInPlaceReceivesThePaymentType)
+{
+    RechnungsfensterStandin fenster;
+    frmRechnungPo *vorher = frmRechnungPo::Einsetzen(&fenster);
+    fx.dokument(1, {{QStringLiteral("BetragBrutto"), 10.0}});
+    double summe = 0;
+    clsRechnungAbrechnen().Bezahlen(false, kZahltag, QStringLiteral("Bar"), 1, 0, summe);
+    frmRechnungPo::Einsetzen(vorher);
+    EXPECT_EQ(fenster.cboZahlart(), QStringLiteral("Bar"));
+    EXPECT_EQ(StandinRechnungsfenster().cboZahlart(), QString());
+    EXPECT_EQ(&frmRechnungPo::Instanz(), &StandinRechnungsfenster());
+}
