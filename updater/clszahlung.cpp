@@ -1,6 +1,8 @@
 // Payments linked to reservations.
 #include "updater/clszahlung.h"
 
+#include "common/rechnungsbelegungen.h"
+
 #include "platform/core/dialogs.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
@@ -15,39 +17,7 @@ clsZahlung::clsZahlung(data::clsTabFelder &tf) : tf_(tf) {}
 
 QString clsZahlung::AlleIDBelegungenEinerRechnung(qint32 IDRechnung, Database &myDB)
 {
-    MasterID = 0;
-    QString liste;
-    {
-        // Ascending by the master flag: no block booking (Null) first, then
-        // the master (True, stored -1), then the others (False, 0).
-        Recordset zuordnungen = myDB.openRecordset(
-            QStringLiteral("SELECT tbRechnungen.ReNummer, tbRechnungen_zu_Posten.IDBelegung, "
-                           "tbBlockbuchung.IDBelegung, tbBlockbuchung.Master "
-                           "FROM (tbRechnungen INNER JOIN tbRechnungen_zu_Posten "
-                           "ON tbRechnungen.ReNummer = tbRechnungen_zu_Posten.IDRechnung) "
-                           "LEFT JOIN tbBlockbuchung ON tbRechnungen_zu_Posten.IDBelegung = tbBlockbuchung.IDBelegung "
-                           "WHERE tbRechnungen.ReNummer = ? AND tbRechnungen_zu_Posten.IDBelegung <> 0 "
-                           "ORDER BY tbBlockbuchung.Master"),
-            {IDRechnung});
-        if (!zuordnungen.eof())
-            MasterID = plat::CLng(zuordnungen.value(1));
-        while (!zuordnungen.eof()) {
-            liste += zuordnungen.value(1).toString() + QLatin1Char(',');
-            zuordnungen.moveNext();
-        }
-    }
-    Recordset posten = myDB.openRecordset(
-        QStringLiteral("SELECT DISTINCT tbRePosten.IDBelegung FROM tbRechnungen_zu_Posten INNER JOIN tbRePosten "
-                       "ON tbRechnungen_zu_Posten.IDPostenRe = tbRePosten.IDRePosten "
-                       "WHERE tbRechnungen_zu_Posten.IDRechnung = ? AND tbRePosten.IST_Belegung = 'Y'"),
-        {IDRechnung});
-    while (!posten.eof()) {
-        liste += posten.value(0).toString() + QLatin1Char(',');
-        posten.moveNext();
-    }
-    if (!liste.isEmpty())
-        liste.chop(1);
-    return liste;
+    return ::AlleIDBelegungenEinerRechnung(myDB, IDRechnung, MasterID);
 }
 
 qint32 clsZahlung::ErsteBelegungDerRechnung(qint32 IDRechnung, Database &db)

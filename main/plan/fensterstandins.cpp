@@ -4,36 +4,7 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/hauptfenster.h"
 
-#include <QDialog>
-
-#include <utility>
-
 namespace stavenor {
-
-QList<FensterAufruf> &FensterAufrufe()
-{
-    static QList<FensterAufruf> aufrufe;
-    return aufrufe;
-}
-
-std::function<void(const QString &)> &FensterWährendOffen()
-{
-    static std::function<void(const QString &)> f;
-    return f;
-}
-
-void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte)
-{
-    QDialog fenster;
-    fenster.setObjectName(name);
-    fenster.setWindowTitle(titel);
-    fenster.setModal(true);
-    fenster.show();
-    FensterAufrufe().append({name, titel, werte});
-    if (FensterWährendOffen())
-        FensterWährendOffen()(name);
-    fenster.close();
-}
 
 namespace {
 QString b(bool w)
@@ -53,26 +24,6 @@ void frmAdrSuchen::ZeigenModal()
     StandinFensterZeigen(QStringLiteral("frmAdrSuchen"), QStringLiteral("Schnellsuche Adressen"),
                          {QStringLiteral("strSuchwort=") + strSuchwort});
     strSuchwort.clear();
-}
-
-frmRechnungPo &frmRechnungPo::Instanz()
-{
-    static frmRechnungPo f;
-    return f;
-}
-
-void frmRechnungPo::Laden()
-{
-    ++Geladen;
-    geladen_ = QStringLiteral("%1,").arg(IDBelegung) + b(Ist_Angebot);
-}
-
-void frmRechnungPo::ZeigenModal()
-{
-    const QString geladen = std::exchange(geladen_, QString());
-    StandinFensterZeigen(QStringLiteral("frmRechnungPo"), Ist_Angebot ? QStringLiteral("Angebot") : QStringLiteral("Rechnung"),
-                         {QStringLiteral("IDBelegung=%1").arg(IDBelegung), QStringLiteral("Ist_Angebot=") + b(Ist_Angebot),
-                          QStringLiteral("txtIDBelegung=") + txtIDBelegung, QStringLiteral("Laden=") + geladen});
 }
 
 frmZahlung &frmZahlung::Instanz()

@@ -1,12 +1,15 @@
 // What stands in for the windows of later modules that the plan opens: the
-// quick address search, the invoice window, the payment window, the address
+// quick address search, the payment window, the address
 // account, the reservation list, the article, season and holiday windows and
 // the settings dialog. Each holds the public properties and program-wide
 // values the plan hands over; its modal showing opens a plain window titled
 // like the real one, records what it was handed, runs WährendOffen (tests:
 // what the window would do) and closes again. They are replaced when their
-// modules are built.
+// modules are built. Their helpers and the invoice window's stand-in live
+// below the plan (main/startup/fensterstandins.h).
 #pragma once
+
+#include "main/startup/fensterstandins.h"
 
 #include <QList>
 #include <QStringList>
@@ -26,46 +29,12 @@ inline int ZahlungMerker1 = 0;
 // The settings dialog's result: 1 cancelled, 2 number of days changed, else 0.
 inline int EinstellungenStatus = 0;
 
-// One showing of a stand-in window: its title and the hand-over as text
-// ("Name=Wert" entries in the order the window lists them).
-struct FensterAufruf {
-    QString Fenster; // the window's control name, "frmZahlung"
-    QString Titel;
-    QStringList Werte;
-};
-
-// Every showing of any stand-in window so far, in order.
-QList<FensterAufruf> &FensterAufrufe();
-// Runs while a stand-in window is open, with its control name.
-std::function<void(const QString &fenster)> &FensterWährendOffen();
-
-// Shows the plain stand-in window `name` titled `titel` modally and records
-// the hand-over `werte`.
-void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
-
 // frmAdrSuchen: the quick address search. strSuchwort is emptied when it
 // closes.
 struct frmAdrSuchen {
     static frmAdrSuchen &Instanz();
     QString strSuchwort;
     void ZeigenModal();
-};
-
-// frmRechnungPo: the invoice window. Laden loads the items of IDBelegung as
-// an invoice or, with Ist_Angebot, as an offer; the showing records what the
-// last Laden loaded ("Laden=<id>,True|False"; "Laden=" when none since the
-// last showing).
-struct frmRechnungPo {
-    static frmRechnungPo &Instanz();
-    qint32 IDBelegung = 0;
-    bool Ist_Angebot = false;
-    QString txtIDBelegung;
-    int Geladen = 0; // runs of Laden
-    void Laden();
-    void ZeigenModal();
-
-private:
-    QString geladen_; // what the last Laden loaded since the last showing
 };
 
 // frmZahlung: the payment window (ZahlungIDListe, ZahlungModus,

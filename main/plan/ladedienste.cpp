@@ -10,6 +10,7 @@
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/loaderdienste.h"
 #include "main/startup/nachschlagen.h"
+#include "main/startup/objmwst.h"
 #include "main/startup/parametereinlesen.h"
 #include "main/startup/starttabfelder.h"
 #include "main/startup/verknuepfungen.h"
@@ -20,8 +21,8 @@ namespace stavenor {
 
 namespace {
 
-// The loader's services: the program's link test and readers where they
-// exist, the loader's stand-ins for the rest.
+// The loader's services: the program's link test, readers and VAT object
+// where they exist, the loader's stand-ins for the rest.
 class ProgrammLoaderDienste : public LoaderServices {
 public:
     explicit ProgrammLoaderDienste(LoaderServices &basis) : basis_(basis) {}
@@ -33,7 +34,7 @@ public:
     void ArtikelListeEinlesen() override { stavenor::ArtikelListeEinlesen(); }
     QString AktuelleMwStErmitteln(bool heute, const QString &datum) override
     {
-        return basis_.AktuelleMwStErmitteln(heute, datum);
+        return objMwSt().AktuelleMwStErmitteln(heute, datum);
     }
 
 private:

@@ -123,7 +123,7 @@ void RechnungenÖffnen(qint32 id)
     fenster.Ist_Angebot = AngebotOderWarteposition(id);
     fenster.Laden();
     QGuiApplication::processEvents();
-    fenster.txtIDBelegung = QString::number(id);
+    fenster.txtIDBelegungSetzen(QString::number(id));
     fenster.ZeigenModal();
 }
 

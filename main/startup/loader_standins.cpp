@@ -1,15 +1,15 @@
 // What stands in for the procedures of other modules that the settings loader
 // calls, until those modules bring their own: each does the least its
-// callers here rely on. The link test, the colour shift and the VAT look-up
-// give the results the loader uses. The readers of document options, search
-// fields, further-documents entries and articles are the real ones.
+// callers here rely on. The link test and the colour shift give the results
+// the loader uses. The readers of document options, search fields,
+// further-documents entries and articles and the VAT object are the real ones.
 #include "main/startup/artikelliste.h"
 #include "main/startup/clspfade.h"
 #include "main/startup/dokumentoptionen.h"
 #include "main/startup/installation.h"
 #include "main/startup/loaderdienste.h"
+#include "main/startup/objmwst.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -66,35 +66,7 @@ public:
 
     QString AktuelleMwStErmitteln(bool HeutigesDatum, const QString &SDatum) override
     {
-        Q_UNUSED(HeutigesDatum);
-        QString ergebnis;
-        try {
-            const QDateTime datum = plat::CDate(SDatum);
-            const QString gueltige = QStringLiteral(
-                "SELECT IDSteuerschluessel, Steuersatz, Standard, StandardGueltigBis FROM tbSteuerschluessel"
-                " WHERE (GUeltigBis IS NULL OR GUeltigBis >= ?) AND (GUeltigseit IS NULL OR GUeltigseit <= ?)"
-                " ORDER BY Steuersatz DESC");
-            plat::db::Recordset rs = Hauptdatenbank.openRecordset(gueltige, {datum, datum});
-            if (rs.eof()) {
-                Hauptdatenbank.execute(
-                    QStringLiteral("INSERT INTO tbSteuerschluessel (Steuersatz, Standard) VALUES (?, ?)"),
-                    {16.0, true});
-                rs = Hauptdatenbank.openRecordset(gueltige, {datum, datum});
-                if (rs.eof()) {
-                    plat::msgBox(QStringLiteral("Der Standardmehrwertsteuersatz konnte nicht angelegt werden."));
-                    return QString();
-                }
-            }
-            for (; !rs.eof(); rs.moveNext()) {
-                ergebnis += QChar(0x00BA) + rs.value(QStringLiteral("IDSteuerschluessel")).toString();
-                const QVariant bis = rs.value(QStringLiteral("StandardGueltigBis"));
-                if (rs.value(QStringLiteral("Standard")).toBool() && (bis.isNull() || bis.toDateTime() > datum))
-                    AktuellerMwStSatz = rs.value(QStringLiteral("Steuersatz")).toDouble();
-            }
-        } catch (const plat::VbError &e) {
-            plat::msgBox(e.description());
-        }
-        return ergebnis.mid(1);
+        return objMwSt().AktuelleMwStErmitteln(HeutigesDatum, SDatum);
     }
 };
 
@@ -104,12 +76,6 @@ LoaderServices &standinServices()
 {
     static StandinServices dienste;
     return dienste;
-}
-
-clsRechnung &objRechnung()
-{
-    static clsRechnung rechnung;
-    return rechnung;
 }
 
 } // namespace stavenor

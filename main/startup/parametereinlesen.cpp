@@ -7,6 +7,7 @@
 #include "main/startup/dateiexistiert.h"
 #include "main/startup/einstellungsregeln.h"
 #include "main/startup/installation.h"
+#include "main/startup/objmwst.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungskern_standin.h"
 #include "main/startup/standardwerte.h"
@@ -16,6 +17,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
+#include "platform/core/heute.h"
 #include "platform/core/programidentity.h"
 #include "platform/core/settingsstore.h"
 #include "platform/core/vbrt.h"
@@ -480,7 +482,7 @@ bool ParameterEinlesen(LoaderWindows &fenster, LoaderServices &dienste)
     waehrungAnlegen();
     TarifeEinlesen();
     stammkundenLesen();
-    dienste.AktuelleMwStErmitteln(true, plat::Format(QDate::currentDate(), QStringLiteral("dd.mm.yyyy")));
+    dienste.AktuelleMwStErmitteln(true, plat::Format(plat::Heute(), QStringLiteral("dd.mm.yyyy")));
     alleFreienLesen();
     ResGroesseEinlesen();
 
@@ -573,6 +575,7 @@ void EinstellungswerteZuruecksetzen()
     VerpflegungAutomatisch = false;
 
     objRechnung() = clsRechnung();
+    objMwStFreigeben();
     AktuellerMwStSatz = 0;
 }
 

@@ -1,12 +1,18 @@
-// The shared invoice object as far as it exists before the invoicing core:
-// the numbering and payment-term properties the settings loader fills, the
-// standard VAT rate, and the services the plan calls. The block-booking list
-// is the real one; the payment state and the invoice-number look-up stand in
-// until the invoicing core provides them: their results come from settable
-// functions (tests set them). The invoicing core replaces this file with its
-// own invoice object and VAT object.
+// The shared invoice object clsRechnung (one instance, objRechnung()): the
+// header of the document loaded last, the numbering, offer booking-type and
+// payment-term settings the settings loader fills, and the services on
+// documents. It is declared here, where the settings loader reaches it; the
+// invoicing core (main/invoicing) defines its document services. The
+// block-booking list is defined in rechnungsobjekt.cpp. The payment state and
+// the invoice-number look-up still stand in until the invoicing core provides
+// them: their results come from settable functions (tests set them).
 #pragma once
 
+// AktuellerMwStSatz, read beside the invoice object.
+#include "common/clsmwst.h"
+#include "platform/core/vbdate.h"
+
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -15,30 +21,80 @@
 
 namespace stavenor {
 
-// The shared invoice object's settings properties (plain properties: setting
-// them has no further effect).
+// The values of the loaded document header and the settings, in interface
+// order. Until something sets them, numbers are 0, texts empty, flags False
+// and dates the zero date.
 class clsRechnung {
 public:
-    // Which date the payment term counts from ("Reiseantritt",
-    // "Rechnungsdatum"; "0" from a row the numbering dialog saved).
-    QString BezugZahlungsziel;
-    // Payment terms and deposit rules, counted back from the start of the
-    // stay (vR) or on from the invoice date (nR).
-    int ZahlungszielvR = 0;
-    int ZahlungsZielnR = 0;
-    int ZahlungszielSkonto = 0;
-    int AnzahlungvR = 0;
-    int AnzahlungnR = 0;
-    double AnzProzentvR = 0;
-    double AnzProzentnR = 0;
-    // Invoice numbers: text in front, date part after, and the rule for
-    // numbers that fell free, of invoices and of offers and confirmations.
+    // --- Loaded document header (RechnungsdatumZahlartFinden) and settings ------
+    // The document date (DatumRe).
+    QDateTime RechDatum = plat::zeroDate();
+    // The payment method (Zahlart), "" when empty.
+    QString RechZahlart;
+    // The deposit mark (Anzahlung): "Y", or "N" when empty.
+    QString RechAnzahlung;
+    // The VAT and gross amounts (BetragMWST, BetragBrutto).
+    double RechMWST = 0;
+    double RechBrutto = 0;
+    // The paid date (BezahltDatumRe), the zero date when empty.
+    QDateTime RechBezDatum = plat::zeroDate();
+    // The document is an invoice (kind "R" or "Y").
+    bool Ist_Rechnung = false;
+    // The discount: kind ("Prozent" or "Betrag"), label and value.
+    QString Rabatt;
+    QString Rabatt_Text;
+    double Rabatt_betrag = 0;
+    // The printed document number (ReNummer_eigen).
+    QString Renummer_eigen;
+    // Document numbers: text in front and date part after (settings row
+    // "ReNummer" F1, F2), and the rule for numbers that fell free, of the
+    // running counters (F4) and of the document key (F5): "Alle" gives them
+    // again, "Freilassen" continues after the highest.
     QString VorNummer;
     QString NachNummer;
     QString FreieFüllen;
     QString FreieFüllenAngebot;
     // The booking type that marks offers; 100 when there is none.
     qint32 AngebotsID = 0;
+    // Payment terms in days before the start of the stay (vR) and after the
+    // invoice date (nR).
+    int ZahlungszielvR = 0;
+    int ZahlungsZielnR = 0;
+    // The document's text (RE_TEXT1), "" when empty.
+    QString RE_TEXT;
+    // The loaded document is fully paid.
+    bool ReIstVollstBezahlt = false;
+    // Cash-discount term in days; deposit terms in days and deposit
+    // percentages before the stay (vR) and after the invoice date (nR).
+    int ZahlungszielSkonto = 0;
+    int AnzahlungvR = 0;
+    int AnzahlungnR = 0;
+    double AnzProzentvR = 0;
+    double AnzProzentnR = 0;
+    // Which date the payment term counts from ("Reiseantritt",
+    // "Rechnungsdatum", "Geteilt"; "0" from a row the numbering dialog saved).
+    QString BezugZahlungsziel;
+
+    // --- Documents (main/invoicing/clsrechnung.cpp) -------------------------------
+    // All of them read Hauptdatenbank and throw its errors.
+
+    // Loads the header of document idRechnung into the header values. A
+    // missing document zeroes amounts, paid date and both flags and keeps
+    // date, printed number, payment method, deposit mark and BezugZahlungsziel.
+    // Without a stored discount the invoice window's discount is taken over
+    // when its amount box holds one.
+    void RechnungsdatumZahlartFinden(qint32 idRechnung);
+    // The sum of the payments of the document; 0 when there are none.
+    double ZahlungSumme_ProRechnung(qint32 idRechnung);
+    // True when the payments of the document add up to its gross amount, both
+    // compared in cents; without payments when the gross amount is 0 (a
+    // missing document included).
+    bool RechnungIstVollstBezahlt(qint32 idRechnung);
+    // Stores the kind letter of the document ("R", "B", "A"); a missing
+    // document changes nothing.
+    void IST_Rechnung_Sezten(const QString &Rechnung_Angebot_Best, qint32 idRechnung);
+    // True when the stored kind of the document is "R" or "Y" (exactly).
+    bool IST_RechnungDB(qint32 idRechnung);
 
     // With IDPosten 0: the reservation's own ID as text when it belongs to no
     // block booking, otherwise the IDs of all reservations of its block
@@ -63,9 +119,5 @@ public:
 
 // The program-wide invoice object, created on first use.
 clsRechnung &objRechnung();
-
-// The percentage of the standard VAT rate valid on the date of the last VAT
-// look-up; 0 at program start.
-inline double AktuellerMwStSatz = 0;
 
 } // namespace stavenor

@@ -1,4 +1,4 @@
-// The invoice object's services used by the plan.
+// The shared invoice object and its services used by the plan.
 #include "main/startup/rechnungskern_standin.h"
 
 #include "main/startup/programmwerte.h"
@@ -7,6 +7,12 @@
 #include <QStringList>
 
 namespace stavenor {
+
+clsRechnung &objRechnung()
+{
+    static clsRechnung rechnung;
+    return rechnung;
+}
 
 QString clsRechnung::AlleBelegungenAufListen(qint32 IDBelegung, qint32 IDPosten)
 {

@@ -2,6 +2,7 @@
 // answers, the standard data filled in on No, and what a second start finds.
 #include "tests/settingsloader/ladertest.h"
 
+#include "common/clsmwst.h"
 #include "main/startup/rechnungskern_standin.h"
 #include "main/startup/standardwerte.h"
 

@@ -3,9 +3,11 @@
 // converted.
 #include "tests/settingsloader/ladertest.h"
 
+#include "common/clsmwst.h"
 #include "main/startup/beschriftunglesen.h"
 #include "main/startup/rechnungskern_standin.h"
 #include "main/startup/tarifewaesche.h"
+#include "platform/core/heute.h"
 
 #include <functional>
 
@@ -174,6 +176,32 @@ TEST_F(Leser, zehnteBelegungsartWirdUebergangen)
     EXPECT_EQ(BelegungsartenListe[8].BelegungsArt, QStringLiteral("Neun"));
     EXPECT_EQ(objRechnung().AngebotsID, 4);
     EXPECT_EQ(fenster.gewaehlteOption, 1);
+}
+
+TEST_F(Leser, mehrwertsteuerDesHeutigenTagesNachDerUhrDesProgramms)
+{
+    einrichten();
+    plat::db::Database db = lokal();
+    db.execute(QStringLiteral("DELETE FROM tbSteuerschluessel"));
+    db.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (IDSteuerschluessel, Steuersatz, GUeltigBis, "
+                              "IDNachfolger, Standard, StandardGueltigBis) VALUES (11, 19, ?, 12, ?, ?)"),
+               {QDate(2020, 6, 30), true, QDate(2020, 7, 1)});
+    db.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (IDSteuerschluessel, Steuersatz, GUeltigseit, Standard) "
+                              "VALUES (12, 16, ?, ?)"),
+               {QDate(2020, 7, 1), true});
+    {
+        plat::FesteUhr uhr(QDate(2020, 6, 30));
+        ASSERT_TRUE(laden());
+        EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 19);
+    }
+    neuerStart();
+    {
+        plat::FesteUhr uhr(QDate(2020, 7, 1));
+        ASSERT_TRUE(laden());
+        EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 16);
+    }
+    EXPECT_EQ(anzahl(lokal(), QStringLiteral("SELECT count(*) FROM tbSteuerschluessel")), 2);
+    EXPECT_TRUE(antworten.messages().isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Leser, fehlendesF5DerRechnungsnummernWirdMitAlleGeschrieben)

@@ -1,0 +1,23 @@
+// Rounding of amounts.
+#include "main/invoicing/betraege.h"
+
+#include "platform/core/vbformat.h"
+
+#include <QString>
+
+namespace stavenor {
+
+qint64 InCent(double betrag)
+{
+    // "0.00" shows no grouping: "-1234,57" becomes -123457.
+    QString text = plat::Format(betrag, QStringLiteral("0.00"));
+    text.remove(QLatin1Char(','));
+    return text.toLongLong();
+}
+
+double Gerundet(double betrag)
+{
+    return double(InCent(betrag)) / 100.0;
+}
+
+} // namespace stavenor

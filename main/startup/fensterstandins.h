@@ -1,0 +1,110 @@
+// What stands in for windows of later modules that several parts of the
+// program open: a plain window titled like the real one, shown modally,
+// which records what it was handed, runs FensterWährendOffen (tests: what the
+// window would do) and closes again; and the stand-in of the invoice window,
+// which holds its fields as plain values. They are replaced when their
+// modules are built.
+#pragma once
+
+#include "main/startup/rechnungsfenster.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace stavenor {
+
+// One showing of a stand-in window: its title and the hand-over as text
+// ("Name=Wert" entries in the order the window lists them).
+struct FensterAufruf {
+    QString Fenster; // the window's control name, "frmZahlung"
+    QString Titel;
+    QStringList Werte;
+};
+
+// Every showing of any stand-in window so far, in order.
+QList<FensterAufruf> &FensterAufrufe();
+// Runs while a stand-in window is open, with its control name.
+std::function<void(const QString &fenster)> &FensterWährendOffen();
+
+// Shows the plain stand-in window `name` titled `titel` modally and records
+// the hand-over `werte`.
+void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
+
+// The invoice window's stand-in. Its fields are plain values, which tests set
+// as the open window would hold them; its showing ends with the window's
+// unload (every value back to empty), so that a closed window reads empty.
+// Laden loads the items of IDBelegung; the showing records "IDBelegung=…",
+// "Ist_Angebot=True|False", "txtIDBelegung=…" and what the last Laden loaded
+// since the last showing ("Laden=<id>,True|False"; "Laden=" when none), titled
+// "Angebot" or "Rechnung".
+class RechnungsfensterStandin : public frmRechnungPo {
+public:
+    // Runs of Laden and of MWSTFüllen, and the changes of txtRenummer the
+    // window reacted to (made while NichtFüllen was False), since the start.
+    int Geladen = 0;
+    int MWSTFüllenAufrufe = 0;
+    int RenummerNeuLaden = 0;
+
+    // Unloads the window: every field, IDBelegung, Ist_Angebot and NichtFüllen
+    // back to empty (the counters stay).
+    void Entladen();
+
+    void Laden() override;
+    void ZeigenModal() override;
+    void MWSTFüllen() override;
+
+    QString txtRenummer() const override { return f_.txtRenummer; }
+    void txtRenummerSetzen(const QString &text) override;
+    QString txtReNummer_Eigen() const override { return f_.txtReNummer_Eigen; }
+    void txtReNummer_EigenSetzen(const QString &text) override { f_.txtReNummer_Eigen = text; }
+    QString txtDatumRechnung() const override { return f_.txtDatumRechnung; }
+    void txtDatumRechnungSetzen(const QString &text) override { f_.txtDatumRechnung = text; }
+    QString cboZahlart() const override { return f_.cboZahlart; }
+    void cboZahlartSetzen(const QString &text) override { f_.cboZahlart = text; }
+    QString cboGastNeu() const override { return f_.cboGastNeu; }
+    void cboGastNeuSetzen(const QString &wert) override { f_.cboGastNeu = wert; }
+    bool chAnzahlung() const override { return f_.chAnzahlung; }
+    void chAnzahlungSetzen(bool an) override { f_.chAnzahlung = an; }
+    int opBerechnung() const override { return f_.opBerechnung; }
+    void opBerechnungSetzen(int index) override { f_.opBerechnung = index; }
+    QString txtReText() const override { return f_.txtReText; }
+    void txtReTextSetzen(const QString &text) override { f_.txtReText = text; }
+    QString txtMWST() const override { return f_.txtMWST; }
+    void txtMWSTSetzen(const QString &text) override { f_.txtMWST = text; }
+    QString txtBrutto() const override { return f_.txtBrutto; }
+    void txtBruttoSetzen(const QString &text) override { f_.txtBrutto = text; }
+    QString txtNetto() const override { return f_.txtNetto; }
+    void txtNettoSetzen(const QString &text) override { f_.txtNetto = text; }
+    QString cboRabatt() const override { return f_.cboRabatt; }
+    void cboRabattSetzen(const QString &text) override { f_.cboRabatt = text; }
+    QString cboRabattText() const override { return f_.cboRabattText; }
+    void cboRabattTextSetzen(const QString &text) override { f_.cboRabattText = text; }
+    QString cboRabatt_betrag() const override { return f_.cboRabatt_betrag; }
+    void cboRabatt_betragSetzen(const QString &text) override { f_.cboRabatt_betrag = text; }
+    QString txtDatum() const override { return f_.txtDatum; }
+    void txtDatumSetzen(const QString &text) override { f_.txtDatum = text; }
+    QString txtIDBelegung() const override { return f_.txtIDBelegung; }
+    void txtIDBelegungSetzen(const QString &text) override { f_.txtIDBelegung = text; }
+    bool chFruestueckUnterdruecken() const override { return f_.chFruestueckUnterdruecken; }
+    void chFruestueckUnterdrueckenSetzen(bool an) override { f_.chFruestueckUnterdruecken = an; }
+
+private:
+    struct Felder {
+        QString txtRenummer, txtReNummer_Eigen, txtDatumRechnung, cboZahlart, cboGastNeu;
+        bool chAnzahlung = false;
+        int opBerechnung = 0;
+        QString txtReText, txtMWST, txtBrutto, txtNetto, cboRabatt, cboRabattText, cboRabatt_betrag, txtDatum,
+            txtIDBelegung;
+        bool chFruestueckUnterdruecken = false;
+    } f_;
+    QString geladen_; // what the last Laden loaded since the last showing
+};
+
+// The invoice window's stand-in (the window frmRechnungPo::Instanz() gives
+// while no other is in place).
+RechnungsfensterStandin &StandinRechnungsfenster();
+
+} // namespace stavenor

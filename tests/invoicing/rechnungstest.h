@@ -1,0 +1,50 @@
+// The base of the invoicing core's tests: a test's own folders, the invoicing
+// fixture open as Hauptdatenbank, a scripted answerer, and the shared objects
+// (invoice object, VAT object, invoice window's stand-in) fresh for each test.
+#pragma once
+
+#include "tests/support/rechnungsfixture.h"
+#include "tests/support/testenv.h"
+
+#include "common/clsmwst.h"
+#include "main/startup/fensterstandins.h"
+#include "main/startup/objmwst.h"
+#include "main/startup/rechnungskern_standin.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+class RechnungsTest : public ::testing::Test {
+protected:
+    testsupport::TestEnvironment env;
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs dialoge{antworten};
+    testsupport::Rechnungsfixture fx{env};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(fx.ok());
+        stavenor::objRechnung() = stavenor::clsRechnung();
+        stavenor::objMwStFreigeben();
+        stavenor::StandinRechnungsfenster().Entladen();
+        AktuellerMwStSatz = 0;
+    }
+
+    void TearDown() override
+    {
+        stavenor::objRechnung() = stavenor::clsRechnung();
+        stavenor::objMwStFreigeben();
+        stavenor::StandinRechnungsfenster().Entladen();
+        AktuellerMwStSatz = 0;
+    }
+};
