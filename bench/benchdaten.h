@@ -6,6 +6,7 @@
 // parameter; random choices are seeded, so a build is the same every time.
 #pragma once
 
+#include "address/records/clsadressdaten.h"
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "platform/db/database.h"
@@ -33,18 +34,6 @@ struct Umfang {
     int posten = 300000;
     int dokumente = 30000;
     int weitereGaeste = 10000;
-};
-
-inline const QStringList kTabellen = {
-    QStringLiteral("Address"),           QStringLiteral("tbAnreden"),
-    QStringLiteral("tbLänder"),          QStringLiteral("tbKlasse"),
-    QStringLiteral("tbBewertung"),       QStringLiteral("tbStatus"),
-    QStringLiteral("tbKreditkarte"),     QStringLiteral("tbAnsprechpartner"),
-    QStringLiteral("tbAdresskategorie"), QStringLiteral("tbAdress_zu_Adresskategorie"),
-    QStringLiteral("tbErgebnisse"),      QStringLiteral("tbAdress_zu_Ergebnis"),
-    QStringLiteral("tbAdress_zu_Adress"), QStringLiteral("tblBelegung"),
-    QStringLiteral("tbRechnungen"),      QStringLiteral("tbRePosten"),
-    QStringLiteral("WeitereGäste"),
 };
 
 inline const QStringList kNachnamen = {
@@ -82,7 +71,7 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // first half, so that the second half's addresses are unused.
 inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    data::teilinstallationAnlegen(ordner, vovizu::kAdressTabellen);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20261226);

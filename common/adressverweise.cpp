@@ -2,6 +2,7 @@
 #include "common/adressverweise.h"
 
 #include "common/sqlnamen.h"
+#include "common/transaktion.h"
 #include "platform/db/recordset.h"
 
 bool AdresseReferenziert(plat::db::Database db, qint32 adressId)
@@ -23,18 +24,12 @@ bool AdresseReferenziert(plat::db::Database db, qint32 adressId)
 
 bool AdresseLöschenWennUnbenutzt(plat::db::Database db, qint32 adressId, const QList<AdressZeilen> &zeilen)
 {
-    db.beginTrans();
-    try {
+    return InEinerTransaktion(db, [&] {
         const bool frei = !AdresseReferenziert(db, adressId);
         if (frei)
             for (const AdressZeilen &z : zeilen)
                 db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sqlName(z.tabelle), sqlName(z.feld)),
                            {adressId});
-        db.commitTrans();
         return frei;
-    } catch (...) {
-        if (db.inTransaction())
-            db.rollback();
-        throw;
-    }
+    });
 }

@@ -2,6 +2,7 @@
 #include "common/eintragnachtext.h"
 
 #include "common/sqlnamen.h"
+#include "common/transaktion.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 
@@ -22,8 +23,7 @@ qint32 IDNachText(plat::db::Database db, const QString &tabelle, const QString &
 qint32 EintragSichern(plat::db::Database db, const QString &tabelle, const QString &textFeld, const QString &idFeld,
                       const QString &text, const std::function<Zusatzwerte()> &weitere)
 {
-    db.beginTrans();
-    try {
+    return InEinerTransaktion(db, [&] {
         qint32 id = IDNachText(db, tabelle, textFeld, idFeld, text);
         if (id == 0) {
             QStringList spalten{sqlName(textFeld)}, platzhalter{QStringLiteral("?")};
@@ -40,11 +40,6 @@ qint32 EintragSichern(plat::db::Database db, const QString &tabelle, const QStri
                        werte);
             id = IDNachText(db, tabelle, textFeld, idFeld, text);
         }
-        db.commitTrans();
         return id;
-    } catch (...) {
-        if (db.inTransaction())
-            db.rollback();
-        throw;
-    }
+    });
 }

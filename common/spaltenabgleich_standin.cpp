@@ -2,6 +2,7 @@
 #include "common/spaltenabgleich_standin.h"
 
 #include "common/sqlnamen.h"
+#include "common/transaktion.h"
 #include "platform/core/error.h"
 #include "platform/db/recordset.h"
 
@@ -86,18 +87,11 @@ bool SpaltenSchreiben(plat::db::Database db, const QString &tabelle, const QStri
             werte << s.werte.value(i);
         }
     werte << schluessel;
-    db.beginTrans();
-    try {
-        const long long geaendert = db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                                   .arg(name, zuweisungen.join(QStringLiteral(", ")), feld),
-                                               werte);
-        if (geaendert == 0)
+    InEinerTransaktion(db, [&] {
+        if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(name, zuweisungen.join(QStringLiteral(", ")), feld),
+                       werte)
+            == 0)
             throw plat::VbError(plat::err::NoCurrentRecord);
-        db.commitTrans();
-        return true;
-    } catch (...) {
-        if (db.inTransaction())
-            db.rollback();
-        throw;
-    }
+    });
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "address/records/programmwerte.h"
 #include "common/adressverweise.h"
 #include "common/eintragnachtext.h"
+#include "common/transaktion.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
@@ -266,8 +267,9 @@ qint32 clsAdressDaten::AdressSpeichern(qint32 IDAdress, AdressFenster &FRM)
         if (geaendertVon->werte[0].isNull() && !neu)
             geaendertVon->werte[0] = BenutzerName;
 
-        db_.beginTrans();
-        try {
+        // The new ID is this connection's own insert; the number follows
+        // it in the same transaction.
+        id = InEinerTransaktion(db_, [&] {
             plat::db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM Address WHERE 0 = 1"));
             rs.addNew();
             rs.setValue(QStringLiteral("Herkunft5"), kTitelHerkunft);
@@ -276,16 +278,12 @@ qint32 clsAdressDaten::AdressSpeichern(qint32 IDAdress, AdressFenster &FRM)
                     rs.setValue(w.spalten[i], w.werte[i]);
             rs.update();
             rs.moveToLastModified();
-            id = plat::CLng(rs.value(QStringLiteral("ID")));
-            rs.close();
+            const qint32 neueId = plat::CLng(rs.value(QStringLiteral("ID")));
             if (ohneNummer)
-                db_.execute(QStringLiteral("UPDATE Address SET AdressNr = ? WHERE ID = ?"), {QString::number(id), id});
-            db_.commitTrans();
-        } catch (...) {
-            if (db_.inTransaction())
-                db_.rollback();
-            throw;
-        }
+                db_.execute(QStringLiteral("UPDATE Address SET AdressNr = ? WHERE ID = ?"),
+                            {QString::number(neueId), neueId});
+            return neueId;
+        });
         if (amLeer && neu)
             FRM.TextSetzen(QStringLiteral("txtAngelegtAm"), heuteText);
         if (vonLeer && neu)
@@ -359,23 +357,21 @@ void clsAdressDaten::FelderFüllen(AdressFenster &FRM, qint32 IDAdr)
                 const QString idFeld = land ? QStringLiteral("ID") : QStringLiteral("IDAnrede");
                 qint32 id = DBCboEinstellen(db_).BoundTextSuchen(tabelle, textFeld, idFeld, text);
                 if (id == 0) {
-                    db_.beginTrans();
-                    try {
+                    // Looked up again, added, and the row's key stored while
+                    // it has none, in one transaction; a new country's key
+                    // is computed inside it.
+                    id = InEinerTransaktion(db_, [&] {
                         std::function<Zusatzwerte()> schluesselNeu;
                         if (land)
                             schluesselNeu = [this] {
                                 return Zusatzwerte{{QStringLiteral("LänderSchlüssel"),
                                                     QString::number(clsLänderdaten(db_).NächsterSchlüssel())}};
                             };
-                        id = EintragSichern(db_, tabelle, textFeld, idFeld, text, schluesselNeu);
+                        const qint32 neu = EintragSichern(db_, tabelle, textFeld, idFeld, text, schluesselNeu);
                         db_.execute(QStringLiteral("UPDATE Address SET %1 = ? WHERE ID = ? AND %1 IS NULL").arg(spalte),
-                                    {id, IDAdr});
-                        db_.commitTrans();
-                    } catch (...) {
-                        if (db_.inTransaction())
-                            db_.rollback();
-                        throw;
-                    }
+                                    {neu, IDAdr});
+                        return neu;
+                    });
                     FRM.DatenAktualisieren(land ? QStringLiteral("dtaLand") : QStringLiteral("dtaAnrede"));
                 }
                 FRM.BoundTextSetzen(box, QString::number(id));
@@ -521,8 +517,7 @@ void clsAdressDaten::ListeMarkieren(qint32 IDAdresse) const
 
 void clsAdressDaten::KatSpeichern(qint32 IDAdresse) const
 {
-    db_.beginTrans();
-    try {
+    InEinerTransaktion(db_, [&] {
         db_.execute(QStringLiteral("DELETE FROM tbAdress_zu_Adresskategorie WHERE IDAdresse = ?"), {IDAdresse});
         if (!KategorieListe.isEmpty() && KategorieListe.first() != 0) {
             QSet<qint32> gespeichert;
@@ -535,12 +530,7 @@ void clsAdressDaten::KatSpeichern(qint32 IDAdresse) const
                             {IDAdresse, kategorie});
             }
         }
-        db_.commitTrans();
-    } catch (...) {
-        if (db_.inTransaction())
-            db_.rollback();
-        throw;
-    }
+    });
 }
 
 void clsAdressDaten::LänderAktualisieren() const

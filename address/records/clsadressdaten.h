@@ -14,9 +14,24 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace vovizu {
+
+// The tables the record logic reads and writes, with the tables whose rows
+// refer to an address.
+inline const QStringList kAdressTabellen = {
+    QStringLiteral("Address"),           QStringLiteral("tbAnreden"),
+    QStringLiteral("tbLänder"),          QStringLiteral("tbKlasse"),
+    QStringLiteral("tbBewertung"),       QStringLiteral("tbStatus"),
+    QStringLiteral("tbKreditkarte"),     QStringLiteral("tbAnsprechpartner"),
+    QStringLiteral("tbAdresskategorie"), QStringLiteral("tbAdress_zu_Adresskategorie"),
+    QStringLiteral("tbErgebnisse"),      QStringLiteral("tbAdress_zu_Ergebnis"),
+    QStringLiteral("tbAdress_zu_Adress"), QStringLiteral("tblBelegung"),
+    QStringLiteral("tbRechnungen"),      QStringLiteral("tbRePosten"),
+    QStringLiteral("WeitereGäste"),
+};
 
 class clsAdressDaten {
 public:

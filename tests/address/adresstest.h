@@ -43,19 +43,6 @@ inline void PrintTo(const QVariant &v, std::ostream *os)
 
 namespace adresstest {
 
-// The tables the record logic reads and writes.
-inline const QStringList kTabellen = {
-    QStringLiteral("Address"),          QStringLiteral("tbAnreden"),
-    QStringLiteral("tbLänder"),         QStringLiteral("tbKlasse"),
-    QStringLiteral("tbBewertung"),      QStringLiteral("tbStatus"),
-    QStringLiteral("tbKreditkarte"),    QStringLiteral("tbAnsprechpartner"),
-    QStringLiteral("tbAdress_zu_Adress"), QStringLiteral("tbAdresskategorie"),
-    QStringLiteral("tbAdress_zu_Adresskategorie"), QStringLiteral("tbAdress_zu_Ergebnis"),
-    QStringLiteral("tbErgebnisse"),     QStringLiteral("tblBelegung"),
-    QStringLiteral("tbRechnungen"),     QStringLiteral("tbRePosten"),
-    QStringLiteral("WeitereGäste"),
-};
-
 inline const QString kBenutzer = QStringLiteral("hmeier");
 inline const QDate kHeute(2026, 3, 15);
 
@@ -70,7 +57,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, kTabellen));
+        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, vovizu::kAdressTabellen));
         db = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         vovizu::BenutzerName = kBenutzer;
         vovizu::HeuteSetzen(kHeute);
