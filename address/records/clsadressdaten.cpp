@@ -212,6 +212,13 @@ qint32 idAusBox(const AdressFenster &f, const QString &name)
     return plat::CLng(plat::Val(f.Text(name)));
 }
 
+// The country the clearing chooses, 0 when the list lacks it.
+qint32 deutschlandID(const plat::db::Database &db)
+{
+    return DBCboEinstellen(db).BoundTextSuchen(QStringLiteral("tbLänder"), QStringLiteral("Länder"), QStringLiteral("ID"),
+                                               QStringLiteral("Deutschland"));
+}
+
 Spaltenwert *spalteIn(Spaltenstand &stand, const QString &spalte)
 {
     return const_cast<Spaltenwert *>(SpalteSuchen(stand, spalte));
@@ -321,13 +328,12 @@ qint32 clsAdressDaten::AdressSpeichern(qint32 IDAdress, AdressFenster &FRM)
 
 void clsAdressDaten::FelderLeeren(AdressFenster &FRM)
 {
+    // Looked up first, so that a failing read leaves the window as it was.
+    const qint32 deutschland = deutschlandID(db_);
     leeren(FRM, [](const QString &name) { return name != QLatin1String("txtIDAdresse"); });
     FRM.AktiviertSetzen(QStringLiteral("txtGeändertVon"), false);
     FRM.AktiviertSetzen(QStringLiteral("txtangelegtVon"), true);
-    FRM.BoundTextSetzen(QStringLiteral("cboLand"),
-                        QString::number(DBCboEinstellen(db_).BoundTextSuchen(
-                            QStringLiteral("tbLänder"), QStringLiteral("Länder"), QStringLiteral("ID"),
-                            QStringLiteral("Deutschland"))));
+    FRM.BoundTextSetzen(QStringLiteral("cboLand"), QString::number(deutschland));
 }
 
 void clsAdressDaten::FelderFüllen(AdressFenster &FRM, qint32 IDAdr)
@@ -467,13 +473,11 @@ void clsAdressDaten::FelderFüllenAnsprech(AdressFenster &FRM, qint32 IDAnspr)
 
 void clsAdressDaten::FelderLeerenAnsprech(AdressFenster &FRM)
 {
+    const qint32 deutschland = deutschlandID(db_);
     leeren(FRM, [](const QString &name) {
         return name.contains(QLatin1String("Ansprech")) && name != QLatin1String("txtIDAnsprech");
     });
-    FRM.BoundTextSetzen(QStringLiteral("cboLandAnsprech"),
-                        QString::number(DBCboEinstellen(db_).BoundTextSuchen(
-                            QStringLiteral("tbLänder"), QStringLiteral("Länder"), QStringLiteral("ID"),
-                            QStringLiteral("Deutschland"))));
+    FRM.BoundTextSetzen(QStringLiteral("cboLandAnsprech"), QString::number(deutschland));
     AnsprechpartnerGeändert = false;
 }
 
