@@ -3,6 +3,8 @@
 // which windows are open, the detail window's change marks, the current
 // address's categories, the picked entries of the lookup windows and the two
 // shared service objects. Every value starts at 0, false or the empty text.
+// The path object with the open front end belongs to the start-up, which
+// hands that database to the record logic.
 #pragma once
 
 #include "address/records/clsdatum.h"
