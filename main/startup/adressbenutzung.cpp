@@ -1,6 +1,7 @@
 // Address usage marks and references.
 #include "main/startup/adressbenutzung.h"
 
+#include "common/adressverweise.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
@@ -87,20 +88,19 @@ bool GastHatBelegungen(qint32 adressId)
 
 bool AdresseFrei(qint32 adressId)
 {
-    static const char *const verweise[] = {
-        "SELECT 1 FROM tblBelegung WHERE GastID = ? LIMIT 1",
-        "SELECT 1 FROM tblBelegung WHERE IDAdressRechnung = ? LIMIT 1",
-        "SELECT 1 FROM tbRechnungen WHERE IDAdresseRe = ? LIMIT 1",
-        "SELECT 1 FROM tbAdress_zu_Adress WHERE IDAdresseOber = ? LIMIT 1",
-        "SELECT 1 FROM tbAdress_zu_Adress WHERE idAdresseUnter = ? LIMIT 1",
-        "SELECT 1 FROM tbRePosten WHERE IDAdressePo = ? LIMIT 1",
-        "SELECT 1 FROM WeitereGäste WHERE ID_Adresse = ? LIMIT 1",
-    };
     try {
-        for (const char *sql : verweise)
-            if (hatZeile(QString::fromUtf8(sql), adressId))
-                return false;
-        return true;
+        return !AdresseReferenziert(Hauptdatenbank, adressId);
+    } catch (const plat::VbError &e) {
+        FehlerMeldenOhneSymbol(e);
+        return false;
+    }
+}
+
+bool AdresseLöschen(qint32 adressId)
+{
+    try {
+        return AdresseLöschenWennUnbenutzt(Hauptdatenbank, adressId,
+                                          {{QStringLiteral("Address"), QStringLiteral("ID")}});
     } catch (const plat::VbError &e) {
         FehlerMeldenOhneSymbol(e);
         return false;

@@ -35,4 +35,11 @@ bool GastHatBelegungen(qint32 adressId);
 // gives false, so that the address is not deleted.
 bool AdresseFrei(qint32 adressId);
 
+// The guest panel's deletion (F2): in one write transaction, the test of
+// AdresseFrei and, when nothing refers to the address, the deletion of its
+// row of Address. True when it was deleted. False when something refers to
+// it (nothing is deleted, no message), or after a failure, which is shown as
+// AdresseFrei shows it (nothing is deleted then either).
+bool AdresseLöschen(qint32 adressId);
+
 } // namespace stavenor

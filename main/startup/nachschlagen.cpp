@@ -1,6 +1,8 @@
 // Room, reservation and address look-ups.
 #include "main/startup/nachschlagen.h"
 
+#include "common/eintragnachtext.h"
+#include "common/sqlnamen.h"
 #include "main/startup/feldwerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
@@ -21,14 +23,6 @@ namespace {
 QDateTime tagesbeginn(const QDate &tag)
 {
     return QDateTime(tag, QTime(0, 0));
-}
-
-// A name of a table or field, quoted for the statement.
-QString name(const QString &n)
-{
-    QString q = n;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
 // The first value of a one-column query, or nothing.
@@ -135,9 +129,9 @@ QString FeldNachschlagen(const QString &tabelle, const QString &anzeigeFeld, con
                          const QVariant &anzeigeText, const QVariant &schluesselWert, bool numerisch)
 {
     const QString abfrage = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
-                                .arg(name(anzeigeFeld), name(schluesselFeld), name(tabelle));
+                                .arg(sqlName(anzeigeFeld), sqlName(schluesselFeld), sqlName(tabelle));
     const auto schluessel = [&](const QString &vergleichsfeld, const QVariant &wert) {
-        plat::db::Recordset rs = Hauptdatenbank.openRecordset(abfrage.arg(name(vergleichsfeld)), {wert});
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(abfrage.arg(sqlName(vergleichsfeld)), {wert});
         return rs.eof() ? QString() : alsTextOderLeer(rs.value(1));
     };
 
@@ -155,8 +149,7 @@ QString FeldNachschlagen(const QString &tabelle, const QString &anzeigeFeld, con
 
 qint32 IDLandVonName(const QString &land)
 {
-    const auto wert = ersterWert(QStringLiteral("SELECT ID FROM tbLänder WHERE Länder = ?"), {land});
-    return wert ? alsLong(*wert) : 0;
+    return IDNachText(Hauptdatenbank, QStringLiteral("tbLänder"), QStringLiteral("Länder"), QStringLiteral("ID"), land);
 }
 
 void StandardLandAnlegen()

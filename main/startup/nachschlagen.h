@@ -67,8 +67,8 @@ QString RaucherText(qint32 zimmernummer);
 QString FeldNachschlagen(const QString &tabelle, const QString &anzeigeFeld, const QString &schluesselFeld,
                          const QVariant &anzeigeText, const QVariant &schluesselWert, bool numerisch);
 
-// The ID of the first country named `land` (compared without regard to
-// case), 0 when none is. Throws the engine's errors.
+// The ID of the country named `land` (compared without regard to case; of
+// several, the lowest), 0 when none is. Throws the engine's errors.
 qint32 IDLandVonName(const QString &land);
 
 // Adds the country "Deutschland" with LänderSchlüssel "13" when tbLänder has

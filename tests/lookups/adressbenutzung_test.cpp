@@ -147,6 +147,24 @@ TEST_F(AdressTest, AdresseFreiNurOhneJedenVerweis)
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(AdressTest, AdresseLoeschenNurWennNichtsAufSieVerweist)
+{
+    const int gast = adresse();
+    const int frei = adresse();
+    sql(QStringLiteral("INSERT INTO WeitereGäste (ID_Adresse) VALUES (?)"), {gast});
+    EXPECT_FALSE(AdresseLöschen(gast));
+    EXPECT_TRUE(AdresseLöschen(frei));
+    EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM Address WHERE ID = ?"), {gast}), 1);
+    EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM Address WHERE ID = ?"), {frei}), 0);
+    EXPECT_TRUE(meldungen().isEmpty());
+
+    stavenor::Hauptdatenbank.close();
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(AdresseLöschen(gast));
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].title, lookuptest::kTitel);
+}
+
 TEST_F(AdressTest, AdresseFreiIstNachEinemFehlerFalsch)
 {
     stavenor::Hauptdatenbank.close();

@@ -1,0 +1,147 @@
+// The data of the benchmarks: an installation (front end with its links,
+// shared-data and source-data files, on the schema's own tables and
+// indexes) filled through the front end with addresses, their contact
+// persons, lookups, categories and a saved selection, and with reservations,
+// items, documents and further guests around them. Every count is a
+// parameter; random choices are seeded, so a build is the same every time.
+#pragma once
+
+#include "address/records/clsadressdaten.h"
+#include "data/databasefiles.h"
+#include "data/grunddateien.h"
+#include "platform/db/database.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <utility>
+#include <vector>
+
+namespace benchdaten {
+
+struct Umfang {
+    int adressen = 50000;
+    int adressenMitAnsprechpartnern = 10000;
+    int ansprechpartner = 20000;
+    int kategorien = 100;
+    int kategorieLinks = 100000;
+    int auswahlMitglieder = 2000;
+    int reservierungen = 100000;
+    int posten = 300000;
+    int dokumente = 30000;
+    int weitereGaeste = 10000;
+};
+
+inline const QStringList kNachnamen = {
+    "Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz", "Hoffmann",
+    "Schäfer", "Koch", "Bauer", "Richter", "Klein", "Wolf", "Schröder", "Neumann", "Schwarz", "Zimmermann",
+    "Braun", "Krüger", "Hofmann", "Hartmann", "Lange", "Schmitt", "Werner", "Schmitz", "Krause", "Meier",
+    "Lehmann", "Schmid", "Ärmel", "Özkan", "Übel", "Adler", "Ziegler", "Vogel", "Jäger", "Busch", "Groß",
+    "Weiß", "Köhler", "Böhm", "Kühn", "Fuchs", "Möller", "Würth", "Löffler", "Sauer"};
+inline const QStringList kVornamen = {"Anna", "Hans", "Jürgen", "Käthe", "Lena", "Max", "Sören", "Uwe", "Zoë", "Till"};
+
+// Postcode and town pairs of the shipped postcode table ("PLZ;Ort").
+inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &csv)
+{
+    std::vector<std::pair<QString, QString>> liste;
+    QFile f(csv);
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream in(&f);
+        in.readLine();
+        while (!in.atEnd()) {
+            const QStringList teile = in.readLine().split(QLatin1Char(';'));
+            if (teile.size() == 2)
+                liste.emplace_back(teile[0], teile[1]);
+        }
+    }
+    if (liste.empty())
+        liste.emplace_back(QStringLiteral("80331"), QStringLiteral("München"));
+    return liste;
+}
+
+// Builds the installation in `ordner` (which must not hold its files) and
+// returns the open front end. Address IDs run from 1 to u.adressen; the
+// first u.adressenMitAnsprechpartnern addresses have the contact persons,
+// category links go to the addresses from the middle on, and the
+// reservations, items, documents and further guests name addresses of the
+// first half, so that the second half's addresses are unused.
+inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
+{
+    data::teilinstallationAnlegen(ordner, vovizu::kAdressTabellen);
+    plat::db::Database db =
+        plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
+    QRandomGenerator zufall(20261226);
+    const auto plz = postleitzahlen(plzCsv);
+    const auto eine = [&](int bis) { return int(zufall.bounded(bis)) + 1; };
+
+    db.beginTrans();
+    for (const char *a : {"Herr", "Frau", "Familie", "Firma", "Dr."})
+        db.execute(QStringLiteral("INSERT INTO tbAnreden (Anrede) VALUES (?)"), {QString::fromUtf8(a)});
+    int schluessel = 0;
+    for (const char *l : {"Deutschland", "Österreich", "Schweiz", "Italien", "Frankreich", "Niederlande",
+                          "Dänemark", "Polen", "Tschechien", "Belgien"})
+        db.execute(QStringLiteral("INSERT INTO tbLänder (Länder, LänderSchlüssel) VALUES (?, ?)"),
+                   {QString::fromUtf8(l), QString::number(++schluessel)});
+    for (int i = 1; i <= 5; ++i) {
+        db.execute(QStringLiteral("INSERT INTO tbKlasse (Klasse) VALUES (?)"), {QStringLiteral("Klasse %1").arg(i)});
+        db.execute(QStringLiteral("INSERT INTO tbBewertung (Bewertung) VALUES (?)"), {QStringLiteral("Bewertung %1").arg(i)});
+        db.execute(QStringLiteral("INSERT INTO tbStatus (Status) VALUES (?)"), {QStringLiteral("Status %1").arg(i)});
+        db.execute(QStringLiteral("INSERT INTO tbKreditkarte (Kreditkarte) VALUES (?)"), {QStringLiteral("Karte %1").arg(i)});
+    }
+    for (int i = 1; i <= u.adressen; ++i) {
+        const auto &[p, ort] = plz[zufall.bounded(int(plz.size()))];
+        const QVariant geburtstag =
+            zufall.bounded(100) < 80 ? QVariant(QDate(1930, 1, 1).addDays(zufall.bounded(27000))) : QVariant();
+        db.execute(QStringLiteral("INSERT INTO Address (ID, AdressNr, LastName, FirstName, Address, PostalCode, City, "
+                                  "Country, IDLand, IDAnrede, Anrede, IDKlasse, IDBewertung, IDStatus, IDKreditkarte, "
+                                  "Geburtstag, Phone, OwnerID, Raucher, WannErstellt, WerErstellt) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, 'Deutschland', 1, ?, '', ?, ?, ?, ?, ?, ?, 1, 0, ?, 'bench')"),
+                   {i, QString::number(i), kNachnamen[zufall.bounded(kNachnamen.size())],
+                    kVornamen[zufall.bounded(kVornamen.size())], QStringLiteral("Hauptstraße %1").arg(eine(200)), p,
+                    ort, eine(5), eine(5), eine(5), eine(5), eine(5), geburtstag,
+                    QStringLiteral("0%1 %2").arg(eine(9999)).arg(eine(999999)), QDate(2020, 1, 1)});
+    }
+    for (int i = 0; i < u.ansprechpartner; ++i)
+        db.execute(QStringLiteral("INSERT INTO tbAnsprechpartner (IDAdresse, IDAnrede, Vorname, Nachname, IDLand, "
+                                  "Telefon1) VALUES (?, 1, ?, ?, 1, '0711 1')"),
+                   {i % u.adressenMitAnsprechpartnern + 1, kVornamen[i % kVornamen.size()],
+                    kNachnamen[i % kNachnamen.size()]});
+    for (int k = 1; k <= u.kategorien; ++k)
+        db.execute(QStringLiteral("INSERT INTO tbAdresskategorie (AdressKatName, FeiertagsBezogen) VALUES (?, 'N')"),
+                   {QStringLiteral("Kategorie %1").arg(k)});
+    const int haelfte = u.adressen / 2;
+    for (int i = 0; i < u.kategorieLinks; ++i)
+        db.execute(QStringLiteral("INSERT INTO tbAdress_zu_Adresskategorie (IDAdresse, IDAdressKategorie) VALUES (?, ?)"),
+                   {haelfte + i % (u.adressen - haelfte) + 1, i / (u.adressen - haelfte) % u.kategorien + 1});
+    db.execute(QStringLiteral("INSERT INTO tbErgebnisse (ErgebDatum, ErgebBezeichnung) VALUES (?, 'Weihnachtspost')"),
+               {QDate(2025, 12, 1)});
+    for (int i = 1; i <= u.auswahlMitglieder; ++i)
+        db.execute(QStringLiteral("INSERT INTO tbAdress_zu_Ergebnis (IDErgebnis, IDAdresse) VALUES (1, ?)"), {i * 7});
+    const QDate start(2018, 1, 1);
+    for (int i = 1; i <= u.reservierungen; ++i) {
+        const QDate von = start.addDays(i / 60);
+        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, IDAdressRechnung, "
+                                  "Gelöscht, Kürzel) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
+                   {i, i % 70 + 1, von, von.addDays(eine(6)), eine(haelfte), zufall.bounded(10) == 0 ? eine(haelfte) : 0,
+                    QStringLiteral("B%1").arg(i)});
+    }
+    for (int i = 1; i <= u.posten; ++i)
+        db.execute(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo, MengePo, PreisPo, AbgerechnetPo, "
+                                  "IDAdressePo, IST_Belegung) VALUES (?, 'Frühstück', 1, 9.5, 'Nein', ?, 'N')"),
+                   {eine(u.reservierungen), eine(haelfte)});
+    for (int i = 1; i <= u.dokumente; ++i)
+        db.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, IDAdresseRe, DatumRe, IST_Rechnung) "
+                                  "VALUES (?, ?, ?, 'R')"),
+                   {i, eine(haelfte), start.addDays(i / 10)});
+    for (int i = 1; i <= u.weitereGaeste; ++i)
+        db.execute(QStringLiteral("INSERT INTO WeitereGäste (ID_Belegung, Name, ID_Adresse) VALUES (?, 'Gast', ?)"),
+                   {eine(u.reservierungen), eine(haelfte)});
+    db.commitTrans();
+    return db;
+}
+
+} // namespace benchdaten

@@ -1,0 +1,101 @@
+// The second workstation of the address record tests: a separate process
+// that works on the same front end through the record logic and the detail
+// window's stand-in, or as Stavenor's guest panel does.
+//
+//   adresshelper neu <front end> <connect> <count>
+//       saves <count> new addresses with empty numbers.
+//   adresshelper laden <front end> <connect> <first ID> <count>
+//       loads the addresses <first ID> … one after the other (their old
+//       salutation and country texts become list entries).
+//   adresshelper gast <front end> <connect> <ID> <column> <value>
+//       Stavenor's guest panel: loads the address, changes one column and
+//       saves what it changed, with the change stamps.
+//   adresshelper loeschen <front end> <connect> <ID>
+//       deletes the address row.
+//   adresshelper reservieren <front end> <connect> <ID> <ms>
+//       begins a transaction, inserts a reservation for the address, prints
+//       "ready", commits after <ms> milliseconds.
+//   adresshelper kategorien <front end> <connect> <ID> <count> <k1,k2,…>
+//       stores these category links for the address <count> times.
+// Each prints "done" at its end, or "error <number> <description>".
+#include "address/records/clsadressdaten.h"
+#include "address/records/programmwerte.h"
+#include "common/spaltenabgleich_standin.h"
+#include "platform/core/error.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "tests/address/fakefenster.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTextStream>
+#include <QThread>
+
+using namespace plat::db;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    if (args.size() < 5) {
+        out << "usage\n";
+        return 2;
+    }
+    const QString mode = args[1];
+    try {
+        Database db = Database::open(args[2], args[3]);
+        vovizu::BenutzerName = QStringLiteral("helfer");
+        vovizu::clsAdressDaten daten(db);
+        adresstest::FakeFenster fenster(db);
+        if (mode == QLatin1String("neu")) {
+            const int anzahl = args[4].toInt();
+            for (int i = 0; i < anzahl; ++i) {
+                fenster.TextSetzen(QStringLiteral("txtIDAdresse"), QStringLiteral("0"));
+                daten.FelderLeeren(fenster);
+                fenster.TextSetzen(QStringLiteral("txtName2"), QStringLiteral("Helfer %1").arg(i));
+                daten.AdressSpeichern(0, fenster);
+            }
+        } else if (mode == QLatin1String("laden")) {
+            const int erste = args[4].toInt(), anzahl = args.value(5).toInt();
+            for (int i = 0; i < anzahl; ++i)
+                daten.FelderFüllen(fenster, erste + i);
+        } else if (mode == QLatin1String("gast")) {
+            const int id = args[4].toInt();
+            const QString spalte = args.value(5);
+            Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM Address WHERE ID = ?"), {id});
+            const Spaltenstand geladen{{{spalte}, {rs.value(spalte)}}};
+            Spaltenstand jetzt{{{spalte}, {args.value(6)}}};
+            jetzt = GeänderteSpalten(geladen, jetzt);
+            jetzt << Spaltenwert{{QStringLiteral("WerGeändert")}, {QStringLiteral("Rezeption")}}
+                  << Spaltenwert{{QStringLiteral("WannGeändert")}, {QDate::currentDate()}};
+            SpaltenSchreiben(db, QStringLiteral("Address"), QStringLiteral("ID"), id, jetzt);
+        } else if (mode == QLatin1String("loeschen")) {
+            db.execute(QStringLiteral("DELETE FROM Address WHERE ID = ?"), {args[4].toInt()});
+        } else if (mode == QLatin1String("reservieren")) {
+            db.beginTrans();
+            db.execute(QStringLiteral("INSERT INTO tblBelegung (GastID, Kürzel) VALUES (?, 'Helfer')"), {args[4].toInt()});
+            out << "ready\n";
+            out.flush();
+            QThread::msleep(args.value(5).toULong());
+            db.commitTrans();
+        } else if (mode == QLatin1String("kategorien")) {
+            const int id = args[4].toInt(), anzahl = args.value(5).toInt();
+            QList<qint32> liste;
+            for (const QString &k : args.value(6).split(QLatin1Char(',')))
+                liste << k.toInt();
+            for (int i = 0; i < anzahl; ++i) {
+                vovizu::KategorieListe = liste;
+                daten.KatSpeichern(id);
+            }
+        } else {
+            out << "usage\n";
+            return 2;
+        }
+        out << "done\n";
+    } catch (const plat::VbError &e) {
+        out << "error " << e.number() << ' ' << e.description() << "\n";
+        return 1;
+    }
+    return 0;
+}
