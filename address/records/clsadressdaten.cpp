@@ -3,7 +3,7 @@
 
 #include "address/lookups/clslaenderdaten_standin.h"
 #include "address/records/fehlerfalle.h"
-#include "address/records/heute_standin.h"
+#include "platform/core/heute.h"
 #include "address/records/programmwerte.h"
 #include "common/adressverweise.h"
 #include "common/eintragnachtext.h"
@@ -249,7 +249,7 @@ clsAdressDaten::clsAdressDaten(plat::db::Database db) : db_(std::move(db)) {}
 
 qint32 clsAdressDaten::AdressSpeichern(qint32 IDAdress, AdressFenster &FRM)
 {
-    const QString heuteText = plat::Format(Heute(), QStringLiteral("dd.mm.yyyy"));
+    const QString heuteText = plat::Format(plat::Heute(), QStringLiteral("dd.mm.yyyy"));
     Spaltenstand jetzt = AdressSpaltenAusFenster(FRM);
     const bool ohneNummer = FRM.Text(QStringLiteral("txtAdressnummer")).isEmpty();
     qint32 id = IDAdress;
@@ -261,14 +261,14 @@ qint32 clsAdressDaten::AdressSpeichern(qint32 IDAdress, AdressFenster &FRM)
         Spaltenwert *von = spalteIn(jetzt, QStringLiteral("WerErstellt"));
         const bool amLeer = am->werte[0].isNull(), vonLeer = von->werte[0].isNull();
         if (amLeer && neu)
-            am->werte[0] = Heute();
+            am->werte[0] = plat::Heute();
         if (vonLeer && neu)
             von->werte[0] = BenutzerName;
         // Changed on and by: from their boxes; when empty, Null for a new
         // address, today and the user for one that is not.
         QVariant geaendertAm = datumWert(FRM.Text(QStringLiteral("txtgeändertAm")));
         if (geaendertAm.isNull() && !neu)
-            geaendertAm = Heute();
+            geaendertAm = plat::Heute();
         jetzt << Spaltenwert{{QStringLiteral("WannGeändert")}, {geaendertAm}};
         Spaltenwert *geaendertVon = spalteIn(jetzt, QStringLiteral("WerGeändert"));
         if (geaendertVon->werte[0].isNull() && !neu)
@@ -310,7 +310,7 @@ qint32 clsAdressDaten::AdressSpeichern(qint32 IDAdress, AdressFenster &FRM)
         entfernen(anders, QStringLiteral("WerGeändert"));
         const bool schreiben = werGetippt || !anders.isEmpty();
         if (schreiben)
-            anders << Spaltenwert{{QStringLiteral("WannGeändert")}, {Heute()}}
+            anders << Spaltenwert{{QStringLiteral("WannGeändert")}, {plat::Heute()}}
                    << Spaltenwert{{QStringLiteral("WerGeändert")}, {wer}};
         SpaltenSchreiben(db_, QStringLiteral("Address"), QStringLiteral("ID"), IDAdress, schreiben ? anders : Spaltenstand());
         if (schreiben) {

@@ -2,7 +2,7 @@
 #include "address/records/clsdatum.h"
 
 #include "address/records/fehlerfalle.h"
-#include "address/records/heute_standin.h"
+#include "platform/core/heute.h"
 #include "common/datumstext.h"
 
 namespace vovizu {
@@ -11,7 +11,7 @@ bool clsDatum::IstDatum(QString &strDatum)
 {
     try {
         strDatum = OhneRandLeerzeichen(strDatum);
-        const QDate heute = Heute();
+        const QDate heute = plat::Heute();
         Anfangsjahr = heute.addYears(-120).year();
         EndJahr = heute.addYears(120).year();
         return DatumstextGültig(strDatum, Anfangsjahr, EndJahr);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "address/records/clsadressdaten.h"
-#include "address/records/heute_standin.h"
+#include "platform/core/heute.h"
 #include "address/records/programmwerte.h"
 #include "data/databasefiles.h"
 #include "platform/core/dialogs.h"
@@ -27,6 +27,14 @@
 
 #include <memory>
 #include <ostream>
+#include <functional>
+
+// Sets the program clock to a day; an invalid date gives the system's clock again.
+inline void HeuteSetzen(const QDate &tag)
+{
+    plat::UhrSetzen(tag.isValid() ? std::function<QDateTime()>([tag] { return QDateTime(tag, QTime(0, 0)); })
+                                  : std::function<QDateTime()>());
+}
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
@@ -60,7 +68,7 @@ protected:
         ASSERT_TRUE(testsupport::teilinstallationKopieren(env, vovizu::kAdressTabellen));
         db = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         vovizu::BenutzerName = kBenutzer;
-        vovizu::HeuteSetzen(kHeute);
+        HeuteSetzen(kHeute);
         vovizu::KategorieListe = {0};
         vovizu::AdressStand = {};
         vovizu::ÜbersichtAktualisieren = false;
@@ -78,7 +86,7 @@ protected:
         fenster.reset();
         daten.reset();
         vovizu::GemeinsameObjekteFreigeben();
-        vovizu::HeuteSetzen(QDate());
+        HeuteSetzen(QDate());
         vovizu::BenutzerName.clear();
         db.close();
     }

@@ -76,7 +76,7 @@ TEST_F(Datensatz, AenderungStempeltTagUndBenutzer)
 
     // A day later another user changes it: that day and that name, although
     // the boxes showed the first change.
-    vovizu::HeuteSetzen(QDate(2026, 3, 16));
+    HeuteSetzen(QDate(2026, 3, 16));
     vovizu::BenutzerName = QStringLiteral("kschulz");
     daten->FelderFüllen(*fenster, id);
     fenster->TextSetzen("txtOrt", "Neu-Ulm");

@@ -232,7 +232,7 @@ TEST_F(Dienste, BoundTextSuchen)
 
 TEST_F(Dienste, IstDatumMitHeuteIn2010)
 {
-    vovizu::HeuteSetzen(QDate(2010, 6, 1));
+    HeuteSetzen(QDate(2010, 6, 1));
     struct Fall {
         const char *text;
         bool gueltig;
@@ -259,7 +259,7 @@ TEST_F(Dienste, IstDatumMitHeuteIn2010)
     EXPECT_TRUE(datum.IstDatum(mitRand));
     EXPECT_EQ(mitRand, QStringLiteral("1.1.2010"));
     // Two-digit years: 30 is 2030, 31 is 1931 (outside bounds starting 1932).
-    vovizu::HeuteSetzen(QDate(2052, 1, 1));
+    HeuteSetzen(QDate(2052, 1, 1));
     QString einunddreissig = QStringLiteral("1.1.31"), dreissig = QStringLiteral("1.1.30");
     EXPECT_FALSE(datum.IstDatum(einunddreissig));
     EXPECT_TRUE(datum.IstDatum(dreissig));
