@@ -110,6 +110,13 @@ TEST_F(Mergedaten, absenderZahlungenUndWaehrung)
     EXPECT_EQ(felder().value(54), QStringLiteral("86,21"));
     EXPECT_EQ(felder().value(55), QStringLiteral("44,08"));
     EXPECT_EQ(felder().value(46), QStringLiteral("DM"));
+
+    // A total without its VAT counts the VAT as 0.
+    stavenor::ZusatzSumme3.clear();
+    stavenor::ZusatzSumme4.clear();
+    DruckenReservierung(dialog, false, false);
+    EXPECT_EQ(felder().value(54), QStringLiteral("100,00"));
+    EXPECT_EQ(felder().value(55), QStringLiteral("51,13"));
     EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QLatin1Char('|')).toStdString();
 }
 
