@@ -6,7 +6,6 @@
 
 #include "main/documents/reservierungsdaten.h"
 
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -14,20 +13,6 @@
 using namespace dokumenttest;
 
 namespace {
-
-// Runs a program to its end (the test run's own limit applies); false when
-// it could not run or failed.
-bool ausführen(const QString &programm, const QStringList &argumente, QByteArray *ausgabe = nullptr)
-{
-    QProcess prozess;
-    prozess.setProcessChannelMode(QProcess::MergedChannels);
-    prozess.start(programm, argumente);
-    if (!prozess.waitForStarted(-1) || !prozess.waitForFinished(-1))
-        return false;
-    if (ausgabe)
-        *ausgabe = prozess.readAll();
-    return prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0;
-}
 
 class Druckbild : public DokumentTest {
 protected:
@@ -39,7 +24,7 @@ protected:
     QString text(const QString &docx)
     {
         QByteArray log;
-        EXPECT_TRUE(ausführen(soffice,
+        EXPECT_TRUE(testsupport::runProgram(soffice,
                               {QStringLiteral("-env:UserInstallation=")
                                    + QUrl::fromLocalFile(arbeit.filePath(QStringLiteral("profil"))).toString(),
                                QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
@@ -48,7 +33,7 @@ protected:
             << log.constData();
         const QString pdf = arbeit.filePath(QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf"));
         QByteArray ausgabe;
-        EXPECT_TRUE(ausführen(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
+        EXPECT_TRUE(testsupport::runProgram(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
                                           QStringLiteral("-")},
                               &ausgabe))
             << log.constData();
