@@ -34,10 +34,18 @@ QStringList folderEntries(const QString &folder)
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A name in the one form names are compared in: composed Unicode, so that an
+// "ä" written as one character and an "ä" stored as "a" with a combining
+// diaeresis (as some systems write file names) are the same letter.
+QString composed(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C);
+}
+
 bool globMatch(const QString &pattern, const QString &name)
 {
-    const QString p = pattern.toCaseFolded();
-    const QString n = name.toCaseFolded();
+    const QString p = composed(pattern).toCaseFolded();
+    const QString n = composed(name).toCaseFolded();
     qsizetype pi = 0, ni = 0, star = -1, mark = 0;
     while (ni < n.size()) {
         if (pi < p.size() && (p[pi] == QLatin1Char('?') || p[pi] == n[ni])) {
@@ -69,10 +77,11 @@ bool endsWithDoc(const QString &name)
 QString findEntry(const QString &folder, const QString &name)
 {
     QStringList hits;
+    const QString wanted = composed(name);
     for (const QString &e : folderEntries(folder)) {
         if (e == name)
             return e;
-        if (QString::compare(e, name, Qt::CaseInsensitive) == 0)
+        if (QString::compare(composed(e), wanted, Qt::CaseInsensitive) == 0)
             hits << e;
     }
     if (hits.isEmpty())

@@ -1,6 +1,7 @@
 // File and folder functions of the programs, with Windows' rules on a file
 // system that has other ones: names are found without regard to case within
-// their folder, "\" separates folders like "/", "*" and "?" are wildcards of
+// their folder, and umlauts alike whether a name stores them composed or
+// as a letter with a combining mark, "\" separates folders like "/", "*" and "?" are wildcards of
 // the last path component, "*.*" also matches names without a dot, and a
 // pattern ending in ".doc" also matches ".docx" (Windows matches those through
 // the short names; the system's Word documents carry ".docx" where the callers

@@ -71,6 +71,13 @@ private:
 
 } // namespace
 
+QString dataFieldText(const QString &value)
+{
+    if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
+}
+
 DataSource DataSource::read(const QString &path)
 {
     if (!QFileInfo(path).isFile())

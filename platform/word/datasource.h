@@ -26,6 +26,13 @@
 
 namespace plat::word {
 
+// A value as a writer puts it into a data file so that it stays one field:
+// in double quotes when it holds ";", CR or LF, else unchanged. A double
+// quote inside is not doubled (the format has no escape); a quoted value
+// holding a double quote followed by ";" or a line break cannot be read back
+// as one field.
+QString dataFieldText(const QString &value);
+
 class DataSource {
 public:
     // No field names and no records.

@@ -27,11 +27,6 @@ ShowFunction &showFunction()
     return function;
 }
 
-Document openTemplate(const QString &templateName)
-{
-    return Document::open(documentPath(templateName));
-}
-
 std::optional<DataSource> readIfNamed(const QString &path)
 {
     if (path.isEmpty())
@@ -40,6 +35,27 @@ std::optional<DataSource> readIfNamed(const QString &path)
 }
 
 } // namespace
+
+Document openTemplate(const QString &templateName)
+{
+    return Document::open(documentPath(templateName));
+}
+
+DataSource readBoundDataSource(const Document &main)
+{
+    const QString dataPath = main.dataSourcePath();
+    if (dataPath.isEmpty())
+        throw VbError(err::NoDataSource, QStringLiteral("Die Vorlage %1 ist mit keiner Datenquelle verbunden.")
+                                             .arg(QFileInfo(main.path()).fileName()));
+    return DataSource::read(dataPath);
+}
+
+QString saveStoredDocument(Document &result, const QString &folder, const QString &shortInfo)
+{
+    const QString target = storedDocumentPath(folder, shortInfo);
+    result.saveAs(target);
+    return target;
+}
 
 void setShowFunction(ShowFunction show)
 {
@@ -55,22 +71,16 @@ QString createDocument(const QString &templateName, const QString &dataFile, con
                        const QString &shortInfo)
 {
     Document main = openTemplate(templateName);
-    QString dataPath;
+    std::optional<DataSource> data;
     if (!dataFile.isEmpty()) {
         main.bindDataSource(dataFile);
         main.save();
-        dataPath = plat::files::resolveForWrite(dataFile);
+        data = DataSource::read(plat::files::resolveForWrite(dataFile));
     } else {
-        dataPath = main.dataSourcePath();
-        if (dataPath.isEmpty())
-            throw VbError(err::NoDataSource,
-                          QStringLiteral("Die Vorlage %1 ist mit keiner Datenquelle verbunden.")
-                              .arg(QFileInfo(main.path()).fileName()));
+        data = readBoundDataSource(main);
     }
-    const DataSource data = DataSource::read(dataPath);
-    Document result = main.merged(MergeInput{&data, nullptr});
-    const QString target = storedDocumentPath(folder, shortInfo);
-    result.saveAs(target);
+    Document result = main.merged(MergeInput{&*data, nullptr});
+    const QString target = saveStoredDocument(result, folder, shortInfo);
     show(target);
     return target;
 }

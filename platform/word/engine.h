@@ -10,6 +10,8 @@
 // (data files), each with a German description naming the file.
 #pragma once
 
+#include "platform/word/datasource.h"
+#include "platform/word/document.h"
 #include "platform/word/names.h"
 
 #include <QString>
@@ -44,6 +46,28 @@ void show(const QString &path);
 // template or the result cannot be written. Nothing is shown after a failure.
 QString createDocument(const QString &templateName, const QString &dataFile, const QString &folder,
                        const QString &shortInfo);
+
+// The steps of createDocument, for callers that react to each step's failure
+// on its own (the reservation documents): open the template, bind it when
+// asked (Document::bindDataSource and save), read the bound data file, merge
+// (Document::merged), save the result under the short info and show it.
+
+// Opens the template a name stands for (documentPath, "…\Angebot.doc" is
+// "…/Angebot.docx" found without regard to case).
+// Throws as Document::open: err::DocumentNotFound, err::DocumentDamaged.
+Document openTemplate(const QString &templateName);
+
+// Reads the data file the main document is bound to (its name looked up in
+// the program folder, Document::dataSourcePath).
+// Throws VbError err::NoDataSource ("Die Vorlage … ist mit keiner
+// Datenquelle verbunden.") when the document has no binding, 53/75 for the
+// data file.
+DataSource readBoundDataSource(const Document &main);
+
+// Saves a merge result in `folder` under the short info (storedDocumentPath)
+// and returns its path. Shows nothing.
+// Throws VbError err::DocumentNotSaved when it cannot be written.
+QString saveStoredDocument(Document &result, const QString &folder, const QString &shortInfo);
 
 // The invoice documents and the printed lists: merges the template with the
 // data files the caller names, never with a binding the template may have,

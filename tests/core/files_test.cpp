@@ -179,6 +179,17 @@ TEST_F(Dateien, AufloesenFindetDieVorhandeneDatei)
     EXPECT_FALSE(files::isFolder(win("lokal.mdb")));
 }
 
+TEST_F(Dateien, UmlauteGeltenZusammengesetztWieZerlegt)
+{
+    // "ä" stored as "a" and a combining diaeresis, asked for as one character.
+    const QString zerlegt = QStringLiteral("ResBesta\u0308tigung.docx");
+    QFile f(real(zerlegt));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(files::resolve(win(QStringLiteral("resbestätigung.doc"))), real(zerlegt));
+    EXPECT_TRUE(files::matchesPattern(QStringLiteral("resbestätigung*"), zerlegt));
+}
+
 TEST_F(Dateien, VerzeichnislisteNachNamenOhneRuecksichtAufSchreibweise)
 {
     write("b.txt", "");

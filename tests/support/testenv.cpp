@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <cstdlib>
 
 namespace testsupport {
@@ -54,5 +55,17 @@ QString builtProgramFolder() { return QStringLiteral(VELMORA_PROGRAMM_DIR); }
 QString shippedFolder() { return QStringLiteral(VELMORA_AUSGELIEFERT_DIR); }
 QString testBinFolder() { return QStringLiteral(VELMORA_TEST_BIN_DIR); }
 QString sourceFolder() { return QStringLiteral(VELMORA_SOURCE_DIR); }
+
+bool runProgram(const QString &program, const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1) || !process.waitForFinished(-1))
+        return false;
+    if (output)
+        *output = process.readAll();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
 
 } // namespace testsupport

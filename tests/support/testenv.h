@@ -2,7 +2,9 @@
 // runtime folder, so that no test sees another's files, settings or windows.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -45,5 +47,10 @@ QString shippedFolder();
 QString testBinFolder();
 // The repository's top folder.
 QString sourceFolder();
+
+// Runs a program to its end (no time limit: the test run's own limit
+// applies) and puts its output, standard error included, into `output`;
+// false when it could not run or failed.
+bool runProgram(const QString &program, const QStringList &arguments, QByteArray *output = nullptr);
 
 } // namespace testsupport

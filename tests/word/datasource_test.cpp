@@ -108,3 +108,21 @@ TEST(Datenquelle, fehlendeDateiMeldetFehler53MitDemPfad)
         EXPECT_TRUE(e.description().contains(QStringLiteral("allgdat.doc")));
     }
 }
+
+TEST(Datenfeld, semikolonUndZeilenumbruchMachenEinFeldInAnfuehrungszeichen)
+{
+    const QStringList werte = {QStringLiteral("Musterbank; IBAN DE12"), QStringLiteral("erste\r\nzweite"),
+                               QStringLiteral("nur\nLF"), QStringLiteral("schlicht"), QString(),
+                               QStringLiteral("\"zitiert\" bleibt")};
+    EXPECT_EQ(plat::word::dataFieldText(werte[0]), QStringLiteral("\"Musterbank; IBAN DE12\""));
+    EXPECT_EQ(plat::word::dataFieldText(werte[3]), werte[3]);
+    EXPECT_EQ(plat::word::dataFieldText(werte[5]), werte[5]);
+    QStringList geschrieben;
+    for (const QString &w : werte)
+        geschrieben << plat::word::dataFieldText(w);
+    const QByteArray datei = plat::toWindows1252(QStringLiteral("A;B;C;D;E;F\r\n") + geschrieben.join(QLatin1Char(';')) + QStringLiteral("\r\n"));
+    const plat::word::DataSource quelle = plat::word::DataSource::parse(datei);
+    ASSERT_EQ(quelle.recordCount(), 1);
+    for (int i = 0; i < werte.size(); ++i)
+        EXPECT_EQ(quelle.value(0, i), werte[i]) << i;
+}

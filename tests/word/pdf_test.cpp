@@ -8,29 +8,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
-namespace {
-
-// Runs a program to its end (no time limit: the test run's own limit
-// applies); false when it could not run or failed.
-bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForStarted(-1) || !process.waitForFinished(-1))
-        return false;
-    if (output)
-        *output = process.readAll();
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-} // namespace
+using testsupport::runProgram;
 
 TEST(Textverarbeitung, oeffnetDasGemischteDokumentUndDruecktEsAlsPdf)
 {
@@ -60,7 +43,7 @@ TEST(Textverarbeitung, oeffnetDasGemischteDokumentUndDruecktEsAlsPdf)
     QTemporaryDir work; // its own LibreOffice profile, so parallel runs do not collide
     ASSERT_TRUE(work.isValid());
     QByteArray log;
-    ASSERT_TRUE(run(soffice,
+    ASSERT_TRUE(runProgram(soffice,
                     {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profil"))).toString(),
                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
                      work.path(), result},
@@ -70,7 +53,7 @@ TEST(Textverarbeitung, oeffnetDasGemischteDokumentUndDruecktEsAlsPdf)
     ASSERT_TRUE(QFile::exists(pdf)) << log.constData();
 
     QByteArray text;
-    ASSERT_TRUE(run(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &text));
+    ASSERT_TRUE(runProgram(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}, &text));
     const QString content = QString::fromUtf8(text);
     for (const char *value : {"Anrede: Frau", "Einfach: Großmann", "Geteilt: Großmann", "Vorname: Jürgen", "88662 Überlingen",
                               "erste Zeile", "zweite Zeile", "mit Absender", "ÜBERLINGEN", "Seeblickzimmer",
