@@ -549,6 +549,18 @@ void FlexGrid::setLeftCol(int col)
     repaint_();
 }
 
+void FlexGrid::resetPosition()
+{
+    row_ = rowSel_ = topRow_ = std::min(fixedRows_, std::max(0, Rows() - 1));
+    col_ = colSel_ = leftCol_ = std::min(fixedCols_, std::max(0, cols_ - 1));
+    rowParked_ = Rows() <= fixedRows_;
+    colParked_ = cols_ <= fixedCols_;
+    topRow_ = fixedRows_;
+    leftCol_ = fixedCols_;
+    updateScrollBars();
+    repaint_();
+}
+
 void FlexGrid::ensureVisible(int row, int col)
 {
     if (row >= fixedRows_) {

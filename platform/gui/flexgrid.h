@@ -164,6 +164,9 @@ public:
     void setTopRow(int row);
     int LeftCol() const { return leftCol_; }
     void setLeftCol(int col);
+    // Makes the first data cell current with nothing marked and shows the
+    // first rows and columns, without events (for a refill from data).
+    void resetPosition();
     // The cell under the pointer at the last mouse event (-1 outside the
     // cells).
     int MouseRow() const { return mouseRow_; }
