@@ -1,0 +1,269 @@
+// Turns a form's table of controls into widgets, and keeps each widget's
+// twips rectangle exact.
+#include "platform/gui/formbuilder.h"
+
+#include "platform/core/twips.h"
+#include "platform/gui/datacombo.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVariant>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace plat {
+
+namespace {
+
+const char *const kTwips = "plat_twips";
+const char *const kTwipsPixels = "plat_twips_pixels";
+
+QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
+{
+    switch (kind) {
+    case ControlKind::Label: {
+        auto *w = new QLabel(caption, parent);
+        w->setMouseTracking(true);
+        return w;
+    }
+    case ControlKind::TextBox: {
+        auto *w = new QLineEdit(caption, parent);
+        w->setMouseTracking(true);
+        return w;
+    }
+    case ControlKind::MultiLineBox: {
+        auto *w = new QPlainTextEdit(caption, parent);
+        w->setTabChangesFocus(true);
+        w->viewport()->setMouseTracking(true);
+        return w;
+    }
+    case ControlKind::CommandButton:
+        return new QPushButton(caption, parent);
+    case ControlKind::PictureButton: {
+        auto *w = new QToolButton(parent);
+        w->setToolTip(caption);
+        w->setText(caption);
+        w->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        return w;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(caption, parent);
+    case ControlKind::ComboBox:
+    case ControlKind::ListCombo: {
+        auto *w = new QComboBox(parent);
+        w->setEditable(kind == ControlKind::ComboBox);
+        if (w->isEditable()) {
+            w->setCompleter(nullptr);
+            w->setInsertPolicy(QComboBox::NoInsert);
+            w->setEditText(caption);
+        }
+        return w;
+    }
+    case ControlKind::DataCombo: {
+        auto *w = new DataCombo(parent);
+        w->setText(caption);
+        return w;
+    }
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    case ControlKind::Frame: {
+        auto *w = new QGroupBox(caption, parent);
+        w->setMouseTracking(true);
+        return w;
+    }
+    case ControlKind::Line: {
+        auto *w = new QFrame(parent);
+        w->setFrameShape(QFrame::HLine);
+        w->setFrameShadow(QFrame::Sunken);
+        return w;
+    }
+    }
+    return nullptr;
+}
+
+TwipsRect pixelRectInTwips(const QWidget *w)
+{
+    const QPoint pos = w->isWindow() ? w->pos() : w->geometry().topLeft();
+    return TwipsRect{pixelsToTwips(pos.x()), pixelsToTwips(pos.y()), pixelsToTwips(w->width()),
+                     pixelsToTwips(w->height())};
+}
+
+QRect pixelRect(const QWidget *w)
+{
+    return QRect(w->isWindow() ? w->pos() : w->geometry().topLeft(), w->size());
+}
+
+} // namespace
+
+size_t qHash(const ControlKey &key, size_t seed)
+{
+    return ::qHash(key.Name, seed) ^ ::qHash(key.Index, seed);
+}
+
+QWidget *Form::control(const QString &name, int index) const
+{
+    return byKey_.value(ControlKey{name, index}, nullptr);
+}
+
+QList<QWidget *> Form::withTag(const QString &t) const
+{
+    QList<QWidget *> result;
+    for (QWidget *w : order_)
+        if (tag(w) == t)
+            result << w;
+    return result;
+}
+
+void Form::add(const ControlKey &key, QWidget *widget)
+{
+    byKey_.insert(key, widget);
+    order_ << widget;
+}
+
+Form buildForm(QWidget *form, const QList<ControlSpec> &specs)
+{
+    Form result;
+    QList<std::pair<int, QWidget *>> tabOrder;
+    for (const ControlSpec &spec : specs) {
+        QWidget *parent = form;
+        if (!spec.Parent.isEmpty()) {
+            parent = result.control(spec.Parent);
+            if (!parent)
+                throw std::invalid_argument("formbuilder: unknown frame " + spec.Parent.toStdString());
+        }
+        QWidget *w = createWidget(spec.Kind, spec.Caption, parent);
+        w->setObjectName(spec.Name);
+        if (spec.Index >= 0)
+            w->setProperty("Index", spec.Index);
+        setTag(w, spec.Tag);
+        setTwipsRect(w, spec.Rect);
+        w->setEnabled(spec.Enabled);
+        // Hidden at build; visible controls show with their window.
+        w->setVisible(spec.Visible);
+        if (!spec.Visible)
+            w->setAttribute(Qt::WA_WState_ExplicitShowHide, true);
+        if (spec.TabIndex >= 0)
+            tabOrder.append({spec.TabIndex, w});
+        else if (w->focusPolicy() & Qt::TabFocus)
+            w->setFocusPolicy(Qt::ClickFocus);
+        result.add(ControlKey{spec.Name, spec.Index}, w);
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    return result;
+}
+
+void setTwipsRect(QWidget *widget, const TwipsRect &rect)
+{
+    const QRect pixels(twipsToPixels(rect.Left), twipsToPixels(rect.Top), std::max(0, twipsToPixels(rect.Width)),
+                       std::max(0, twipsToPixels(rect.Height)));
+    if (widget->isWindow()) {
+        widget->move(pixels.topLeft());
+        widget->resize(pixels.size());
+    } else {
+        widget->setGeometry(pixels);
+    }
+    widget->setProperty(kTwips, QVariant::fromValue(QList<int>{rect.Left, rect.Top, rect.Width, rect.Height}));
+    widget->setProperty(kTwipsPixels, pixelRect(widget));
+}
+
+TwipsRect twipsRect(const QWidget *widget)
+{
+    const QList<int> stored = widget->property(kTwips).value<QList<int>>();
+    const TwipsRect fromPixels = pixelRectInTwips(widget);
+    if (stored.size() != 4)
+        return fromPixels;
+    // A side keeps its twips while the widget's pixels on that side are
+    // those the twips gave; a side changed by other means is read anew.
+    const QRect was = widget->property(kTwipsPixels).toRect();
+    const QRect now = pixelRect(widget);
+    return TwipsRect{was.x() == now.x() ? stored[0] : fromPixels.Left, was.y() == now.y() ? stored[1] : fromPixels.Top,
+                     was.width() == now.width() ? stored[2] : fromPixels.Width,
+                     was.height() == now.height() ? stored[3] : fromPixels.Height};
+}
+
+void setTwipsLeft(QWidget *widget, qint32 left)
+{
+    TwipsRect r = twipsRect(widget);
+    r.Left = left;
+    setTwipsRect(widget, r);
+}
+
+void setTwipsTop(QWidget *widget, qint32 top)
+{
+    TwipsRect r = twipsRect(widget);
+    r.Top = top;
+    setTwipsRect(widget, r);
+}
+
+void setTwipsWidth(QWidget *widget, qint32 width)
+{
+    TwipsRect r = twipsRect(widget);
+    r.Width = width;
+    setTwipsRect(widget, r);
+}
+
+void setTwipsHeight(QWidget *widget, qint32 height)
+{
+    TwipsRect r = twipsRect(widget);
+    r.Height = height;
+    setTwipsRect(widget, r);
+}
+
+QString tag(const QWidget *widget)
+{
+    return widget->property("Tag").toString();
+}
+
+void setTag(QWidget *widget, const QString &t)
+{
+    widget->setProperty("Tag", t);
+}
+
+QMenu *addMenu(QMenuBar *bar, const QString &name, const QString &caption)
+{
+    QMenu *menu = bar->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+QAction *addMenuEntry(QMenu *menu, const QString &name, const QString &caption, int index)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (index >= 0)
+        action->setProperty("Index", index);
+    return action;
+}
+
+QAction *findMenuEntry(const QWidget *root, const QString &name, int index)
+{
+    for (QAction *a : root->findChildren<QAction *>()) {
+        if (a->objectName() != name)
+            continue;
+        const QVariant i = a->property("Index");
+        if ((index < 0 && !i.isValid()) || (i.isValid() && i.toInt() == index))
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace plat

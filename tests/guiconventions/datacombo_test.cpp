@@ -1,0 +1,125 @@
+// The data-bound combo box on a database: reading late, choosing by key,
+// text and key together, refresh.
+#include "platform/core/error.h"
+#include "platform/db/database.h"
+#include "platform/gui/controlevents.h"
+#include "platform/gui/datacombo.h"
+#include "tests/support/testenv.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+
+class DatenKombi : public ::testing::Test {
+protected:
+    testsupport::TestEnvironment env;
+    db::Database db;
+
+    DatenKombi()
+    {
+        if (!QFile::exists(env.file("Velmora.ini")))
+            QFile::copy(testsupport::sourceFolder() + "/programm/Velmora.ini", env.file("Velmora.ini"));
+        db = db::Database::create(env.file("Adressen.mdb"), db::passwordConnect());
+        db.execute("CREATE TABLE Address (ID INTEGER, Name TEXT, Vorname TEXT)");
+        db.execute("INSERT INTO Address VALUES (7, 'Wagner', 'Anna'), (3, 'Adler', NULL), (9, 'wagner', 'Bert')");
+    }
+
+    static const char *quelle()
+    {
+        return "SELECT ID, Name || ', ' || COALESCE(Vorname, '') AS Anzeige FROM Address ORDER BY Name, ID";
+    }
+};
+
+} // namespace
+
+TEST_F(DatenKombi, ZeilenWerdenErstBeimBedarfGelesen)
+{
+    DataCombo combo;
+    combo.setRowSource(db, quelle());
+    combo.setListField("anzeige");
+    combo.setBoundColumn("ID");
+    EXPECT_FALSE(combo.rowsLoaded());
+    setText(&combo, "Wag");
+    EXPECT_FALSE(combo.rowsLoaded());
+    ASSERT_EQ(combo.rowCount(), 3);
+    EXPECT_TRUE(combo.rowsLoaded());
+    EXPECT_EQ(combo.text(), "Wag");
+    EXPECT_EQ(combo.rowText(0), "Adler, ");
+    EXPECT_EQ(combo.rowKey(0).toInt(), 3);
+}
+
+TEST_F(DatenKombi, GebundenerWertWaehltDieZeileUndUmgekehrt)
+{
+    DataCombo combo;
+    combo.setRowSource(db, quelle());
+    combo.setListField("Anzeige");
+    combo.setBoundColumn("ID");
+    QStringList spur;
+    onClick(&combo, [&] { spur << "Click " + combo.boundText().toString(); });
+    // The key is there together with the text.
+    onChange(&combo, [&] { spur << "Change " + combo.text() + " " + combo.boundText().toString(); });
+
+    combo.setBoundText(9);
+    EXPECT_EQ(combo.text(), "wagner, Bert");
+    EXPECT_EQ(combo.boundText().toInt(), 9);
+    // A key given as text is the same key.
+    combo.setBoundText(QString("7"));
+    EXPECT_EQ(combo.text(), "Wagner, Anna");
+    EXPECT_EQ(spur, (QStringList{"Change wagner, Bert 9", "Click 9", "Change Wagner, Anna 7", "Click 7"}));
+
+    // The user chooses a row: text and key together.
+    combo.setCurrentIndex(0);
+    EXPECT_EQ(combo.text(), "Adler, ");
+    EXPECT_EQ(combo.boundText().toInt(), 3);
+
+    // A typed text finds the row with that text, regardless of case.
+    setText(&combo, "WAGNER, BERT");
+    EXPECT_EQ(combo.boundText().toInt(), 9);
+    setText(&combo, "Niemand");
+    EXPECT_TRUE(combo.boundText().isNull());
+
+    // A key no row has clears the text.
+    combo.setBoundText(1234);
+    EXPECT_EQ(combo.text(), "");
+    EXPECT_TRUE(combo.boundText().isNull());
+}
+
+TEST_F(DatenKombi, RefreshLiestNeuUndBehaeltTextUndZeile)
+{
+    DataCombo combo;
+    combo.setRowSource(db, quelle());
+    combo.setListField("Anzeige");
+    combo.setBoundColumn("ID");
+    combo.setBoundText(7);
+    db.execute("INSERT INTO Address VALUES (1, 'Zander', 'Carl')");
+    combo.refresh();
+    EXPECT_FALSE(combo.rowsLoaded());
+    EXPECT_EQ(combo.rowCount(), 4);
+    EXPECT_EQ(combo.text(), "Wagner, Anna");
+    EXPECT_EQ(combo.boundText().toInt(), 7);
+    EXPECT_EQ(combo.rowText(combo.currentIndex()), "Wagner, Anna");
+}
+
+TEST_F(DatenKombi, FehlerDerAbfrageErreichtDenAufrufer)
+{
+    DataCombo combo;
+    combo.setRowSource(db, "SELECT ID FROM Fehlt");
+    EXPECT_THROW(combo.rowCount(), VbError);
+}
+
+TEST_F(DatenKombi, AuswahlDesEingabefelds)
+{
+    DataCombo combo;
+    combo.setRows({{"Deutschland", 1}, {"Österreich", 2}});
+    EXPECT_EQ(combo.rowCount(), 2);
+    combo.setText("Deutschland");
+    combo.setSelStart(0);
+    combo.setSelLength(5);
+    EXPECT_EQ(combo.selStart(), 0);
+    EXPECT_EQ(combo.selLength(), 5);
+    combo.setBoundText(2);
+    EXPECT_EQ(combo.text(), "Österreich");
+}

@@ -1,0 +1,149 @@
+// The form builder: a table of controls becomes widgets with their names,
+// captions, twips rectangles, tags, frames, arrays and tab order.
+#include "platform/core/twips.h"
+#include "platform/gui/datacombo.h"
+#include "platform/gui/formbuilder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+
+QList<ControlSpec> beispielFormular()
+{
+    using K = ControlKind;
+    return {
+        {"fraPreis", K::Frame, "Preis", {120, 240, 3000, 1500}, -1, "gross"},
+        {"txtPreis", K::TextBox, "0,00", {100, 300, 1200, 285}, 2, "", "fraPreis"},
+        {"lbPreis", K::Label, "Preis pro Nacht", {100, 700, 1200, 255}, -1, "", "fraPreis"},
+        {"txtName", K::TextBox, "", {3300, 240, 2000, 285}, 0},
+        {"cboLand", K::DataCombo, "", {3300, 600, 2000, 315}, 1, "gross"},
+        {"cmdAbbrechen", K::CommandButton, "Abbrechen", {3300, 1000, 1000, 375}, 4, "", "", 0},
+        {"cmdAbbrechen", K::CommandButton, "Abbrechen", {4400, 1000, 1000, 375}, 3, "", "", 1},
+        {"cmdSuchen", K::PictureButton, "Suchen", {5400, 240, 315, 315}, -1},
+        {"fldID", K::TextBox, "0", {0, 0, 100, 100}, -1, "", "", -1, false},
+        {"cboArt", K::ListCombo, "", {3300, 1500, 2000, 315}, 5},
+    };
+}
+
+} // namespace
+
+TEST(Formbauer, SteuerelementeMitNamenBeschriftungTwipsRahmenUndFeldern)
+{
+    QWidget fenster;
+    const Form form = buildForm(&fenster, beispielFormular());
+
+    ASSERT_EQ(form.controls().size(), 10);
+    auto *preis = form.get<QLineEdit>("txtPreis");
+    ASSERT_NE(preis, nullptr);
+    EXPECT_EQ(preis->objectName(), "txtPreis");
+    EXPECT_EQ(preis->text(), "0,00");
+    // Inside its frame, relative to it.
+    EXPECT_EQ(preis->parentWidget(), form.control("fraPreis"));
+    EXPECT_EQ(twipsRect(preis), (TwipsRect{100, 300, 1200, 285}));
+    EXPECT_EQ(preis->geometry().topLeft(), QPoint(twipsToPixels(100), twipsToPixels(300)));
+    EXPECT_EQ(form.get<QLabel>("lbPreis")->text(), "Preis pro Nacht");
+    EXPECT_EQ(form.get<QGroupBox>("fraPreis")->title(), "Preis");
+
+    // Control arrays by index; the name alone finds no element.
+    ASSERT_NE(form.get<QPushButton>("cmdAbbrechen", 0), nullptr);
+    ASSERT_NE(form.get<QPushButton>("cmdAbbrechen", 1), nullptr);
+    EXPECT_NE(form.control("cmdAbbrechen", 0), form.control("cmdAbbrechen", 1));
+    EXPECT_EQ(form.control("cmdAbbrechen"), nullptr);
+    EXPECT_EQ(form.control("cmdAbbrechen", 1)->property("Index").toInt(), 1);
+
+    // Kinds.
+    EXPECT_NE(form.get<DataCombo>("cboLand"), nullptr);
+    EXPECT_NE(form.get<QToolButton>("cmdSuchen"), nullptr);
+    EXPECT_FALSE(form.get<QComboBox>("cboArt")->isEditable());
+    EXPECT_EQ(form.get<QPushButton>("txtName"), nullptr);
+    EXPECT_EQ(form.control("gibtEsNicht"), nullptr);
+
+    // Tags.
+    EXPECT_EQ(tag(form.control("cboLand")), "gross");
+    EXPECT_EQ(form.withTag("gross"), (QList<QWidget *>{form.control("fraPreis"), form.control("cboLand")}));
+
+    // A hidden control stays hidden when the window shows.
+    fenster.show();
+    EXPECT_FALSE(form.control("fldID")->isVisible());
+    EXPECT_TRUE(preis->isVisible());
+}
+
+TEST(Formbauer, TabReihenfolgeNachTabIndex)
+{
+    QWidget fenster;
+    const Form form = buildForm(&fenster, beispielFormular());
+    // 0 txtName, 1 cboLand, 2 txtPreis, 3 cmdAbbrechen(1), 4 cmdAbbrechen(0), 5 cboArt.
+    QWidget *next = form.control("txtName");
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order << next->objectName() + (next->property("Index").isValid() ? next->property("Index").toString() : "");
+        do
+            next = next->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || next->focusProxy());
+    }
+    EXPECT_EQ(order, (QStringList{"txtName", "cboLand", "txtPreis", "cmdAbbrechen1", "cmdAbbrechen0", "cboArt"}));
+    EXPECT_FALSE(form.control("cmdSuchen")->focusPolicy() & Qt::TabFocus);
+}
+
+TEST(Formbauer, TwipsBleibenGenauUndAndereGroessenWerdenNeuGelesen)
+{
+    QWidget fenster;
+    const Form form = buildForm(&fenster, beispielFormular());
+    QWidget *name = form.control("txtName");
+    // 11655 twips are no whole number of pixels at 96 dpi: read back exactly.
+    setTwipsWidth(name, 11655);
+    EXPECT_EQ(twipsRect(name), (TwipsRect{3300, 240, 11655, 285}));
+    setTwipsLeft(name, 8);
+    EXPECT_EQ(twipsRect(name).Left, 8);
+    EXPECT_EQ(twipsRect(name).Width, 11655);
+    // A size changed by other means is read from the pixels.
+    name->resize(100, name->height());
+    EXPECT_EQ(twipsRect(name).Width, pixelsToTwips(100));
+    EXPECT_EQ(twipsRect(name).Height, 285);
+
+    QWidget ohne;
+    ohne.setGeometry(10, 20, 30, 40);
+    EXPECT_EQ(twipsRect(&ohne).Width, pixelsToTwips(30));
+
+    // A window keeps its own twips.
+    setTwipsRect(&fenster, TwipsRect{0, 0, 8280, 9135});
+    EXPECT_EQ(twipsRect(&fenster).Width, 8280);
+    EXPECT_EQ(twipsRect(&fenster).Height, 9135);
+}
+
+TEST(Formbauer, UnbekannterRahmenIstEinFehlerDerFormularbeschreibung)
+{
+    QWidget fenster;
+    EXPECT_THROW(buildForm(&fenster, {{"txt", ControlKind::TextBox, "", {}, 0, "", "fraFehlt"}}),
+                 std::invalid_argument);
+}
+
+TEST(Formbauer, MenueeintraegeMitNamenUndFeldindex)
+{
+    QWidget fenster;
+    QMenuBar bar(&fenster);
+    QMenu *datei = addMenu(&bar, "mnuDatei", "&Datei");
+    addMenuEntry(datei, "mnuGroesse", "&Formulargröße als Vorgabe speichern");
+    QMenu *dok = addMenu(&bar, "mnuWeitere", "&Weitere Dokumente");
+    for (int i = 6; i <= 10; ++i)
+        addMenuEntry(dok, "mnuDok", QString("Dokument %1").arg(i - 5), i);
+
+    ASSERT_NE(findMenuEntry(&bar, "mnuGroesse"), nullptr);
+    EXPECT_EQ(findMenuEntry(&bar, "mnuGroesse")->text(), "&Formulargröße als Vorgabe speichern");
+    ASSERT_NE(findMenuEntry(&bar, "mnuDok", 8), nullptr);
+    EXPECT_EQ(findMenuEntry(&bar, "mnuDok", 8)->text(), "Dokument 3");
+    EXPECT_EQ(findMenuEntry(&bar, "mnuDok"), nullptr);
+    EXPECT_EQ(findMenuEntry(&bar, "mnuDok", 11), nullptr);
+    EXPECT_EQ(datei->title(), "&Datei");
+}
