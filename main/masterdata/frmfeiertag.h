@@ -54,7 +54,6 @@ protected:
     void VorDerSchliessfrage() override;
     void NachDemEntladen() override;
     void VorGitterFokus() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool FeiertagSpeichern();
@@ -67,7 +66,6 @@ private:
     QLineEdit *txtName_;
     QLineEdit *txtKurzbezeichnung_;
     QPushButton *cmdImport_;
-    bool prüft_ = false; // the date check on leaving the field is running
 };
 
 // Shows the holidays window modally (the main menu's entry).

@@ -6,6 +6,7 @@
 #include "platform/core/error.h"
 #include "platform/core/twips.h"
 #include "platform/core/vbnumber.h"
+#include "platform/gui/controlevents.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 
 namespace stavenor {
 
@@ -105,8 +105,6 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
     menu_->setGeometry(0, 0, plat::twipsToPixels(kBreite), menüHöhe);
     inhalt_->setGeometry(0, menüHöhe, plat::twipsToPixels(kBreite), plat::twipsToPixels(kHilfeOben + kHilfeHöhe + 120));
     setFixedSize(plat::twipsToPixels(kBreite), menüHöhe + inhalt_->height());
-    inhalt_->installEventFilter(this);
-    inhalt_->setMouseTracking(true);
 
     lbCaption_ = new QLabel(w_.lbCaption, inhalt_);
     lbCaption_->setObjectName(QStringLiteral("lbCaption"));
@@ -135,7 +133,6 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
 
     frDaten_ = new QGroupBox(inhalt_);
     frDaten_->setObjectName(QStringLiteral("frDaten"));
-    frDaten_->setMouseTracking(true);
     platzieren(frDaten_, kGitterLinks, kDatenOben, kBreite - 2 * kGitterLinks, kDatenHöhe);
 
     FramHilfe_ = new QGroupBox(QStringLiteral("Hilfe"), inhalt_);
@@ -153,9 +150,7 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
     Hilfe(cmdSchliessen_, QStringLiteral("Schließt dieses Formular."));
     Hilfe(frDaten_, QStringLiteral("Hilfe erhalten Sie, wenn Sie die Maus über die Elemente des Formulars bewegen."));
     Hilfe(inhalt_, w_.HilfeFläche);
-    hilfeTexte_.insert(gitter_->viewport(), w_.GitterHilfeKurz ? kHilfeGitter1
-                                                              : kHilfeGitter1 + QChar(13) + kHilfeGitter2);
-    gitter_->viewport()->installEventFilter(this);
+    Hilfe(gitter_->viewport(), w_.GitterHilfeKurz ? kHilfeGitter1 : kHilfeGitter1 + QChar(13) + kHilfeGitter2);
 
     connect(CmdNeueDaten_, &QPushButton::clicked, this, [this] { Falle([this] { NeueDatenVorbereiten(); }); });
     connect(mnuNeu, &QAction::triggered, this, [this] { Falle([this] { NeueDatenVorbereiten(); }); });
@@ -180,9 +175,7 @@ QString StammdatenFenster::hilfe() const { return lbHilfe_->text(); }
 
 void StammdatenFenster::Hilfe(QWidget *w, const QString &text)
 {
-    hilfeTexte_.insert(w, text);
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
+    plat::setHelpLine(w, lbHilfe_, text);
 }
 
 QLineEdit *StammdatenFenster::Eingabefeld(const QString &name, const QString &labelName, const QString &label, int left,
@@ -197,20 +190,9 @@ QLineEdit *StammdatenFenster::Eingabefeld(const QString &name, const QString &la
     f->setObjectName(name);
     platzieren(f, left, top + 255, width, 315);
     l->setBuddy(f);
-    connect(f, &QLineEdit::textChanged, this, [this] { schliessenMeldung_ = QStringLiteral("1"); });
-    f->installEventFilter(this);
+    plat::onChange(f, [this] { schliessenMeldung_ = QStringLiteral("1"); });
+    plat::onGotFocus(f, [f] { f->selectAll(); });
     return f;
-}
-
-bool StammdatenFenster::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove && hilfeTexte_.contains(watched))
-        lbHilfe_->setText(hilfeTexte_.value(watched));
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *f = qobject_cast<QLineEdit *>(watched))
-            QTimer::singleShot(0, f, [f] { f->selectAll(); }); // after the click that gave the focus
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 // --- filling and selecting -------------------------------------------------

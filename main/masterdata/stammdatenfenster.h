@@ -24,7 +24,6 @@
 #include "platform/gui/flexgriddata.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -150,7 +149,9 @@ protected:
     // over it).
     void Hilfe(QWidget *w, const QString &text);
     // Adds a labelled text field to frDaten at twips (left, top) of the frame,
-    // whose Change sets the dirty flag and whose focus selects its text.
+    // whose Change (typed or written by code through plat::setText) sets the
+    // dirty flag and whose focus selects its whole text. A label named
+    // "Label2…" marks a field that must not be empty.
     QLineEdit *Eingabefeld(const QString &name, const QString &labelName, const QString &label, int left, int top,
                            int width);
     QGroupBox *frDaten() const { return frDaten_; }
@@ -162,7 +163,6 @@ protected:
     // Loads the window (its Form_Load): sort column, list, first row.
     void Form_Load();
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
@@ -182,7 +182,6 @@ private:
     QString sortDesc_ = QStringLiteral("Nein");
     qint32 SortierID = 0;
     bool mausGedrückt_ = false;
-    QHash<QObject *, QString> hilfeTexte_;
 
     QWidget *inhalt_; // the window's surface below the menu bar
     QMenuBar *menu_;

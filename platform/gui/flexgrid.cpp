@@ -885,9 +885,43 @@ void FlexGrid::pressLeft(const QMouseEvent *event)
     dragging_ = true;
 }
 
+void FlexGrid::setAllowUserResizing(int setting)
+{
+    if (setting != flexResizeNone && setting != flexResizeColumns)
+        badValue();
+    allowResizing_ = setting;
+}
+
+int FlexGrid::edgeAt(const QPoint &pos) const
+{
+    if (allowResizing_ != flexResizeColumns || pos.y() < 0 || pos.y() >= fixedHeightPx())
+        return -1;
+    int x = 0;
+    auto near = [&](int c) {
+        x += colWidthPx(c);
+        return colWidthPx(c) > 0 && std::abs(pos.x() - x) <= 3;
+    };
+    for (int c = 0; c < fixedCols_; ++c)
+        if (near(c))
+            return c;
+    for (int c = leftCol_; c < cols_ && x <= viewport()->width(); ++c)
+        if (near(c))
+            return c;
+    return -1;
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        const int edge = edgeAt(pos);
+        if (edge >= 0) {
+            resizing_ = edge;
+            resizeStartX_ = pos.x();
+            resizeStartWidth_ = colWidthPx(edge);
+            return;
+        }
+    }
     noteMouse(pos);
     if (focusPolicy() != Qt::NoFocus)
         setFocus(Qt::MouseFocusReason);
@@ -899,6 +933,16 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
 void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (resizing_ >= 0) {
+        setColWidth(resizing_, pixelsToTwips(std::max(0, resizeStartWidth_ + pos.x() - resizeStartX_)));
+        return;
+    }
+    if (allowResizing_ == flexResizeColumns) {
+        if (edgeAt(pos) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
     noteMouse(pos);
     if (dragging_ && (event->buttons() & Qt::LeftButton) && Rows() > fixedRows_ && cols_ > fixedCols_) {
         const QPoint cell = dataCellNear(pos);
@@ -913,6 +957,10 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (resizing_ >= 0 && event->button() == Qt::LeftButton) {
+        resizing_ = -1;
+        return;
+    }
     noteMouse(pos);
     const bool left = event->button() == Qt::LeftButton;
     const bool endsClick = left && !pendingDoubleRelease_;
