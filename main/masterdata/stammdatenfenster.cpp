@@ -116,8 +116,10 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
 
     gitter_->setParent(inhalt_);
     gitter_->setObjectName(w_.Gitter);
+    // The list starts with its heading row alone, so that the widths stored
+    // before the first fill are none.
     gitter_->setFixedCols(0);
-    gitter_->setFixedRows(1);
+    gitter_->setRows(1);
     platzieren(gitter_, kGitterLinks, kGitterOben, kGitterBreite, kGitterHöhe);
     data1_.setDatabase(&Hauptdatenbank);
 
@@ -127,9 +129,9 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
     cmdSchliessen_ = knopf(inhalt_, QStringLiteral("cmdSchliessen"), QString());
     cmdSchliessen_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     platzieren(CmdNeueDaten_, kKnopfLinks, kGitterOben, kKnopfBreite, kKnopfHöhe);
-    platzieren(cmdSpeichern_, kKnopfLinks, kGitterOben + 480, kKnopfBreite, kKnopfHöhe);
-    platzieren(cmdLöschen_, kKnopfLinks, kGitterOben + 960, kKnopfBreite, kKnopfHöhe);
-    platzieren(cmdSchliessen_, kKnopfLinks, kGitterOben + kGitterHöhe - 495, 495, 495);
+    platzieren(cmdSpeichern_, kKnopfLinks, kGitterOben + 420, kKnopfBreite, kKnopfHöhe);
+    platzieren(cmdLöschen_, kKnopfLinks, kGitterOben + 840, kKnopfBreite, kKnopfHöhe);
+    platzieren(cmdSchliessen_, kKnopfLinks + kKnopfBreite - 495, kDatenOben - 495, 495, 420);
 
     frDaten_ = new QGroupBox(inhalt_);
     frDaten_->setObjectName(QStringLiteral("frDaten"));

@@ -157,6 +157,9 @@ protected:
     QGroupBox *frDaten() const { return frDaten_; }
     QMenu *mnuDatei() const { return mnuDatei_; }
     QAction *mniSchliessen() const { return mniSchliessen_; }
+    // The place of a window's further button below the frame's three
+    // (twips).
+    static constexpr int kKnopfPlatz4Oben = 480 + 1260;
     // Places a widget at twips.
     static void platzieren(QWidget *w, int left, int top, int width, int height);
 

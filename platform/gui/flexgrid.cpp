@@ -411,9 +411,16 @@ int FlexGrid::RowPos(int row) const
 
 // The highest first shown data row at which the rows below still fill the
 // cell area (counted from the last row up, so only a screenful is walked).
+// The cell area's size; while the grid is not shown its viewport is not laid
+// out yet, and the size it will have comes from the grid's own.
+QSize FlexGrid::cellArea() const
+{
+    return isVisible() ? viewport()->size() : maximumViewportSize();
+}
+
 int FlexGrid::maxTopRow() const
 {
-    const int room = viewport()->height() - fixedHeightPx();
+    const int room = cellArea().height() - fixedHeightPx();
     int r = Rows() - 1;
     int used = 0;
     while (r >= fixedRows_) {
@@ -427,7 +434,7 @@ int FlexGrid::maxTopRow() const
 
 int FlexGrid::maxLeftCol() const
 {
-    const int room = viewport()->width() - fixedWidthPx();
+    const int room = cellArea().width() - fixedWidthPx();
     int c = cols_ - 1;
     int used = 0;
     while (c >= fixedCols_) {
@@ -567,7 +574,7 @@ void FlexGrid::ensureVisible(int row, int col)
         if (row < topRow_) {
             topRow_ = row;
         } else {
-            const int room = viewport()->height() - fixedHeightPx();
+            const int room = cellArea().height() - fixedHeightPx();
             int used = 0;
             for (int r = topRow_; r <= row; ++r)
                 used += rowHeightPx(r);
@@ -581,7 +588,7 @@ void FlexGrid::ensureVisible(int row, int col)
         if (col < leftCol_) {
             leftCol_ = col;
         } else {
-            const int room = viewport()->width() - fixedWidthPx();
+            const int room = cellArea().width() - fixedWidthPx();
             int used = 0;
             for (int c = leftCol_; c <= col; ++c)
                 used += colWidthPx(c);

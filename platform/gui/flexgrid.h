@@ -268,6 +268,7 @@ private:
     int colWidthPx(int col) const;
     int fixedHeightPx() const;
     int fixedWidthPx() const;
+    QSize cellArea() const;
     int maxTopRow() const;
     int maxLeftCol() const;
     void keepInGrid();

@@ -429,3 +429,20 @@ TEST(GitterDaten, DieAbfrageFuelltKopfzeileUndZeilenUndRefreshLiestNeu)
 }
 
 } // namespace
+
+namespace {
+TEST(GitterVerdeckt, TopRowBleibtBeimZeigen)
+{
+    FlexGrid grid;
+    grid.setGeometry(0, 0, 300, 133);
+    grid.setRows(1);
+    for (int i = 1; i <= 20; ++i)
+        grid.AddItem(QString::number(i));
+    grid.setTopRow(14);
+    EXPECT_EQ(grid.TopRow(), 14);
+    grid.show();
+    EXPECT_EQ(grid.TopRow(), 14);
+    grid.resize(300, 134);
+    EXPECT_EQ(grid.TopRow(), 14);
+}
+} // namespace
