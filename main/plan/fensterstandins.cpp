@@ -78,11 +78,6 @@ void frmSaisonZeigen()
     StandinFensterZeigen(QStringLiteral("frmSaison"), QStringLiteral("Saisonzeiten"), {});
 }
 
-void frmFeiertagZeigen()
-{
-    StandinFensterZeigen(QStringLiteral("frmFeiertag"), QStringLiteral("Feiertage"), {});
-}
-
 void frmParameterZeigen()
 {
     StandinFensterZeigen(QStringLiteral("frmParameter"), QStringLiteral("Einstellungen"),

@@ -491,6 +491,12 @@ void frmMain::Aktualisieren()
     cmdAktualisieren_->click();
 }
 
+bool frmMain::BeispieldatenAngehakt() const
+{
+    const QAction *a = Menüeintrag(QStringLiteral("mnuBeispiedaten"));
+    return a && a->isChecked();
+}
+
 void frmMain::AktualisierenAuslösen()
 {
     if (!lädt_)

@@ -6,6 +6,7 @@
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/gui/flexgrid.h"
 
 namespace stavenor {
 
@@ -27,6 +28,11 @@ plat::db::Database oeffneBeispiel()
 }
 
 } // namespace
+
+QString FlexGitterBreiten::name() const { return gitter_.objectName(); }
+int FlexGitterBreiten::Rows() const { return gitter_.Rows(); }
+int FlexGitterBreiten::Cols() const { return gitter_.Cols(); }
+int FlexGitterBreiten::ColWidth(int col) const { return gitter_.ColWidth(col); }
 
 bool clsSpalten::BreitenSpeichern(const QString &FRM, const BreitenGitter &c)
 {

@@ -12,6 +12,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace plat {
+class FlexGrid;
+}
+
 namespace stavenor {
 
 // A grid as the column-width store sees it.
@@ -26,6 +30,20 @@ public:
     virtual int Cols() const = 0;
     // The width of a column in twips.
     virtual int ColWidth(int col) const = 0;
+};
+
+// A flexible grid as the column-width store sees it: its object name, rows,
+// columns and widths.
+class FlexGitterBreiten : public BreitenGitter {
+public:
+    explicit FlexGitterBreiten(const plat::FlexGrid &gitter) : gitter_(gitter) {}
+    QString name() const override;
+    int Rows() const override;
+    int Cols() const override;
+    int ColWidth(int col) const override;
+
+private:
+    const plat::FlexGrid &gitter_;
 };
 
 // The widths read by the last BreitenAbrufen, as texts: highest place number

@@ -28,6 +28,9 @@ public:
     virtual void MenüeintragAusblenden(const QString &name) = 0;
     // Presses the refresh button cmdAktualisieren: the plan reloads its period.
     virtual void Aktualisieren() = 0;
+    // The check mark of the menu entry mnuBeispiedaten ("&Beispieldaten
+    // anzeigen"); not the program-wide Beispieldaten switch.
+    virtual bool BeispieldatenAngehakt() const { return false; }
 };
 
 // Creates a new, not yet loaded main window.

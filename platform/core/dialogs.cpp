@@ -303,6 +303,17 @@ QString inputBox(const QString &prompt, const QString &title, const QString &pro
     return dialogs().input(r).value_or(QString());
 }
 
+int msgBox(const QString &prompt, int style, EmptyTitle)
+{
+    return dialogs().message(MessageRequest::fromStyle(prompt, style, QString()));
+}
+
+QString inputBox(const QString &prompt, EmptyTitle, const QString &proposed, std::optional<QPoint> positionTwips)
+{
+    InputRequest r{prompt, QString(), proposed, positionTwips};
+    return dialogs().input(r).value_or(QString());
+}
+
 std::optional<QString> fileDialog(const FileRequest &request)
 {
     return dialogs().file(request);

@@ -168,11 +168,22 @@ private:
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
 
-// VB's MsgBox: shows the box and returns the VB answer (vbOK … vbNo).
+// VB's MsgBox: shows the box and returns the VB answer (vbOK … vbNo). An
+// empty title gives the application title, as a missing one does.
 int msgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString());
 
-// VB's InputBox: the answer, or "" on Cancel.
+// VB's InputBox: the answer, or "" on Cancel. An empty title gives the
+// application title, as a missing one does.
 QString inputBox(const QString &prompt, const QString &title = QString(), const QString &proposed = QString(),
+                 std::optional<QPoint> positionTwips = std::nullopt);
+
+// The title argument of a box that shows no title text (VB's title ""), as
+// against a box without title argument, which shows the application title:
+// msgBox(text, style, emptyTitle). The request carries the title "".
+struct EmptyTitle {};
+inline constexpr EmptyTitle emptyTitle{};
+int msgBox(const QString &prompt, int style, EmptyTitle);
+QString inputBox(const QString &prompt, EmptyTitle, const QString &proposed = QString(),
                  std::optional<QPoint> positionTwips = std::nullopt);
 
 // The common dialog's file choice: the chosen path, or nothing on Cancel (the

@@ -145,6 +145,16 @@ public:
 
     QWidget *control() const { return control_; }
 
+    // Whether the pointer lies on a child that shows a help text of its own:
+    // the move then reached this control only because the child passed it on.
+    bool childShowsHelp(const QPoint &pos) const
+    {
+        for (QWidget *w = control_->childAt(pos); w && w != control_; w = w->parentWidget())
+            if (auto *e = w->findChild<Events *>(QStringLiteral("plat_events"), Qt::FindDirectChildrenOnly); e && e->hasHelp)
+                return true;
+        return false;
+    }
+
     Handler change, click, dblClick, gotFocus, lostFocus;
     KeyPressHandler keyPress;
     KeyHandler keyDown, keyUp;
@@ -199,7 +209,7 @@ protected:
             return focusOutEvent(static_cast<QFocusEvent *>(event));
         case QEvent::MouseMove: {
             auto *m = static_cast<QMouseEvent *>(event);
-            if (hasHelp && helpLine)
+            if (hasHelp && helpLine && !childShowsHelp(m->position().toPoint()))
                 setText(helpLine, helpText);
             if (surface && (m->buttons() & Qt::LeftButton) && dragging_) {
                 QWidget *window = control_->window();

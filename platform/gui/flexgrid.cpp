@@ -411,9 +411,16 @@ int FlexGrid::RowPos(int row) const
 
 // The highest first shown data row at which the rows below still fill the
 // cell area (counted from the last row up, so only a screenful is walked).
+// The cell area's size; while the grid is not shown its viewport is not laid
+// out yet, and the size it will have comes from the grid's own.
+QSize FlexGrid::cellArea() const
+{
+    return isVisible() ? viewport()->size() : maximumViewportSize();
+}
+
 int FlexGrid::maxTopRow() const
 {
-    const int room = viewport()->height() - fixedHeightPx();
+    const int room = cellArea().height() - fixedHeightPx();
     int r = Rows() - 1;
     int used = 0;
     while (r >= fixedRows_) {
@@ -427,7 +434,7 @@ int FlexGrid::maxTopRow() const
 
 int FlexGrid::maxLeftCol() const
 {
-    const int room = viewport()->width() - fixedWidthPx();
+    const int room = cellArea().width() - fixedWidthPx();
     int c = cols_ - 1;
     int used = 0;
     while (c >= fixedCols_) {
@@ -549,13 +556,25 @@ void FlexGrid::setLeftCol(int col)
     repaint_();
 }
 
+void FlexGrid::resetPosition()
+{
+    row_ = rowSel_ = topRow_ = std::min(fixedRows_, std::max(0, Rows() - 1));
+    col_ = colSel_ = leftCol_ = std::min(fixedCols_, std::max(0, cols_ - 1));
+    rowParked_ = Rows() <= fixedRows_;
+    colParked_ = cols_ <= fixedCols_;
+    topRow_ = fixedRows_;
+    leftCol_ = fixedCols_;
+    updateScrollBars();
+    repaint_();
+}
+
 void FlexGrid::ensureVisible(int row, int col)
 {
     if (row >= fixedRows_) {
         if (row < topRow_) {
             topRow_ = row;
         } else {
-            const int room = viewport()->height() - fixedHeightPx();
+            const int room = cellArea().height() - fixedHeightPx();
             int used = 0;
             for (int r = topRow_; r <= row; ++r)
                 used += rowHeightPx(r);
@@ -569,7 +588,7 @@ void FlexGrid::ensureVisible(int row, int col)
         if (col < leftCol_) {
             leftCol_ = col;
         } else {
-            const int room = viewport()->width() - fixedWidthPx();
+            const int room = cellArea().width() - fixedWidthPx();
             int used = 0;
             for (int c = leftCol_; c <= col; ++c)
                 used += colWidthPx(c);
@@ -873,9 +892,43 @@ void FlexGrid::pressLeft(const QMouseEvent *event)
     dragging_ = true;
 }
 
+void FlexGrid::setAllowUserResizing(int setting)
+{
+    if (setting != flexResizeNone && setting != flexResizeColumns)
+        badValue();
+    allowResizing_ = setting;
+}
+
+int FlexGrid::edgeAt(const QPoint &pos) const
+{
+    if (allowResizing_ != flexResizeColumns || pos.y() < 0 || pos.y() >= fixedHeightPx())
+        return -1;
+    int x = 0;
+    auto near = [&](int c) {
+        x += colWidthPx(c);
+        return colWidthPx(c) > 0 && std::abs(pos.x() - x) <= 3;
+    };
+    for (int c = 0; c < fixedCols_; ++c)
+        if (near(c))
+            return c;
+    for (int c = leftCol_; c < cols_ && x <= viewport()->width(); ++c)
+        if (near(c))
+            return c;
+    return -1;
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        const int edge = edgeAt(pos);
+        if (edge >= 0) {
+            resizing_ = edge;
+            resizeStartX_ = pos.x();
+            resizeStartWidth_ = colWidthPx(edge);
+            return;
+        }
+    }
     noteMouse(pos);
     if (focusPolicy() != Qt::NoFocus)
         setFocus(Qt::MouseFocusReason);
@@ -887,6 +940,16 @@ void FlexGrid::mousePressEvent(QMouseEvent *event)
 void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (resizing_ >= 0) {
+        setColWidth(resizing_, pixelsToTwips(std::max(0, resizeStartWidth_ + pos.x() - resizeStartX_)));
+        return;
+    }
+    if (allowResizing_ == flexResizeColumns) {
+        if (edgeAt(pos) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else
+            viewport()->unsetCursor();
+    }
     noteMouse(pos);
     if (dragging_ && (event->buttons() & Qt::LeftButton) && Rows() > fixedRows_ && cols_ > fixedCols_) {
         const QPoint cell = dataCellNear(pos);
@@ -901,6 +964,10 @@ void FlexGrid::mouseMoveEvent(QMouseEvent *event)
 void FlexGrid::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
+    if (resizing_ >= 0 && event->button() == Qt::LeftButton) {
+        resizing_ = -1;
+        return;
+    }
     noteMouse(pos);
     const bool left = event->button() == Qt::LeftButton;
     const bool endsClick = left && !pendingDoubleRelease_;

@@ -66,6 +66,9 @@ public:
         flexAlignRightBottom = 8,
         flexAlignGeneral = 9, // texts left, numbers right
     };
+    // Whether the user may drag the right edge of a column in a fixed row to
+    // change its width.
+    enum AllowUserResizingSettings { flexResizeNone = 0, flexResizeColumns = 1 };
     // Sort settings; the programs use the generic ones.
     enum SortSetting {
         flexSortNone = 0,
@@ -164,6 +167,9 @@ public:
     void setTopRow(int row);
     int LeftCol() const { return leftCol_; }
     void setLeftCol(int col);
+    // Makes the first data cell current with nothing marked and shows the
+    // first rows and columns, without events (for a refill from data).
+    void resetPosition();
     // The cell under the pointer at the last mouse event (-1 outside the
     // cells).
     int MouseRow() const { return mouseRow_; }
@@ -202,6 +208,11 @@ public:
     // False stops painting (for many changes in a row); True paints again.
     bool Redraw() const { return redraw_; }
     void setRedraw(bool redraw);
+
+    // The user's resizing (flexResizeNone at first). A drag on a column
+    // edge raises no mouse events: it is no click.
+    int AllowUserResizing() const { return allowResizing_; }
+    void setAllowUserResizing(int setting);
 
     QSize sizeHint() const override;
 
@@ -257,6 +268,7 @@ private:
     int colWidthPx(int col) const;
     int fixedHeightPx() const;
     int fixedWidthPx() const;
+    QSize cellArea() const;
     int maxTopRow() const;
     int maxLeftCol() const;
     void keepInGrid();
@@ -276,6 +288,10 @@ private:
     QPoint dataCellNear(const QPoint &pos) const;
     void pressLeft(const QMouseEvent *event);
 
+    // The column whose right edge lies within a few pixels of x in a fixed
+    // row, -1 for none.
+    int edgeAt(const QPoint &pos) const;
+
     std::vector<RowData> rows_;
     std::vector<ColData> colData_;
     int cols_ = 0;
@@ -285,6 +301,9 @@ private:
     int topRow_ = 0, leftCol_ = 0;
     int mouseRow_ = -1, mouseCol_ = -1;
     bool dragging_ = false;
+    int allowResizing_ = flexResizeNone;
+    int resizing_ = -1;  // the column whose width the user drags
+    int resizeStartX_ = 0, resizeStartWidth_ = 0;
     bool rowParked_ = false, colParked_ = false; // see keepInGrid
     bool pendingDoubleRelease_ = false; // the release after a double click ends no click
     bool redraw_ = true;

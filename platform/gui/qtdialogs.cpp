@@ -20,6 +20,13 @@ namespace plat {
 
 namespace {
 
+// The window title of a box: an empty title is shown as a blank, since the
+// window system would fill an empty title bar with the program's name.
+QString shownTitle(const QString &title)
+{
+    return title.isEmpty() ? QStringLiteral(" ") : title;
+}
+
 QMessageBox::StandardButton standardButton(int answer)
 {
     switch (answer) {
@@ -132,7 +139,7 @@ QStringList qtNameFilters(const QString &vbFilter)
 std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest &request, QWidget *parent)
 {
     auto box = std::make_unique<QMessageBox>(parent);
-    box->setWindowTitle(request.title);
+    box->setWindowTitle(shownTitle(request.title));
     box->setTextFormat(Qt::PlainText);
     box->setText(plainLines(request.text));
     box->setIcon(messageIcon(request.icon));
@@ -162,7 +169,7 @@ int QtDialogs::answerOf(const QMessageBox &box, Buttons buttons)
 std::unique_ptr<QInputDialog> QtDialogs::buildInputDialog(const InputRequest &request, QWidget *parent)
 {
     auto dlg = std::make_unique<QInputDialog>(parent);
-    dlg->setWindowTitle(request.title);
+    dlg->setWindowTitle(shownTitle(request.title));
     dlg->setInputMode(QInputDialog::TextInput);
     dlg->setLabelText(plainLines(request.prompt));
     dlg->setTextValue(request.proposed);

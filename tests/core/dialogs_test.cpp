@@ -123,6 +123,29 @@ TEST(Meldungen, OhneEigenenTitelDerAnwendungstitel)
     EXPECT_EQ(antworten.records()[3].title, QGuiApplication::applicationDisplayName());
 }
 
+TEST(Meldungen, LeererTitelOhneTitelUndEigenerTitelBleibenGetrennt)
+{
+    ScriptedAnswerer antworten;
+    ScopedDialogs scope(antworten);
+    antworten.answer(vbOK).answer(vbOK).answer(vbOK).answerInput("x").answerInput("y");
+
+    setApplicationTitle("Stavenor");
+    msgBox("ohne Titel", vbOKOnly);
+    msgBox("leerer Titel", vbOKOnly, emptyTitle);
+    msgBox("eigener Titel", vbOKOnly, "Pension Seeblick");
+    inputBox("Eingabe leer", emptyTitle, "v");
+    inputBox("Eingabe ohne");
+    setApplicationTitle(QString());
+
+    ASSERT_EQ(antworten.records().size(), 5);
+    EXPECT_EQ(antworten.records()[0].title, "Stavenor");
+    EXPECT_EQ(antworten.records()[1].title, "");
+    EXPECT_EQ(antworten.records()[2].title, "Pension Seeblick");
+    EXPECT_EQ(antworten.records()[3].title, "");
+    EXPECT_EQ(antworten.records()[3].proposed, "v");
+    EXPECT_EQ(antworten.records()[4].title, "Stavenor");
+}
+
 TEST(Meldungen, UnerwarteterDialogScheitertSofortStattZuWarten)
 {
     Collecting antworten;

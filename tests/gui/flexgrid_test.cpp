@@ -355,3 +355,94 @@ TEST_F(Gitter, GenericSortComparesNumbersAsNumbersAndKeepsEqualRows)
 }
 
 } // namespace
+
+// --- the fill from a data-layer result ------------------------------------------
+
+#include "platform/db/recordset.h"
+#include "platform/gui/flexgriddata.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(GitterDaten, DieAbfrageFuelltKopfzeileUndZeilenUndRefreshLiestNeu)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    db.execute("CREATE TABLE t (ID INTEGER, Name TEXT, Tag DATE_TEXT, Ja YESNO_INT, Betrag DOUBLE)");
+    db.execute("INSERT INTO t VALUES (1, 'Neujahr', '2026-01-01 00:00:00', -1, 1.5)");
+    db.execute("INSERT INTO t VALUES (2, NULL, NULL, 0, NULL)");
+
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    grid.setColWidth(0, 0);
+    plat::FlexGridData data(grid);
+    data.setDatabase(&db);
+    data.setRecordSource("SELECT ID, Name AS Feiertag, Tag AS Datum, Ja, Betrag FROM t WHERE ID >= ? ORDER BY ID", {1});
+    data.Refresh();
+    EXPECT_EQ(data.RecordCount(), 2);
+    ASSERT_EQ(grid.Rows(), 3);
+    ASSERT_EQ(grid.Cols(), 5);
+    QStringList kopf, zeile1, zeile2;
+    for (int c = 0; c < 5; ++c) {
+        kopf << grid.TextMatrix(0, c);
+        zeile1 << grid.TextMatrix(1, c);
+        zeile2 << grid.TextMatrix(2, c);
+    }
+    EXPECT_EQ(kopf, QStringList({"ID", "Feiertag", "Datum", "Ja", "Betrag"}));
+    EXPECT_EQ(zeile1, QStringList({"1", "Neujahr", "01.01.2026", "Wahr", "1,5"}));
+    EXPECT_EQ(zeile2, QStringList({"2", "", "", "Falsch", ""}));
+    EXPECT_EQ(grid.ColWidth(0), 0); // widths stay
+
+    // A refill starts at the first data cell, without events, and without
+    // the previous fill's formats.
+    grid.setRow(2);
+    grid.setCol(3);
+    grid.setCellBackColor(0xADFF95);
+    int ereignisse = 0;
+    QObject::connect(&grid, &FlexGrid::SelChange, [&] { ++ereignisse; });
+    db.execute("DELETE FROM t WHERE ID = 1");
+    data.Refresh();
+    EXPECT_EQ(ereignisse, 0);
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 0);
+    EXPECT_EQ(grid.TextMatrix(1, 0), "2");
+    EXPECT_EQ(grid.cellBackColorAt(1, 3), grid.BackColor());
+
+    // An empty result leaves the heading row alone; the next rows start at row 1.
+    db.execute("DELETE FROM t");
+    data.Refresh();
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.TextMatrix(0, 1), "Feiertag");
+    grid.setRowSel(0);
+    db.execute("INSERT INTO t VALUES (3, 'x', NULL, 0, 2)");
+    data.Refresh();
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.RowSel(), 1);
+
+    // A failing statement reaches the caller and leaves the grid as it was.
+    data.setRecordSource("SELECT Unbekannt FROM t");
+    EXPECT_THROW(data.Refresh(), plat::VbError);
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.TextMatrix(1, 1), "x");
+}
+
+} // namespace
+
+namespace {
+TEST(GitterVerdeckt, TopRowBleibtBeimZeigen)
+{
+    FlexGrid grid;
+    grid.setGeometry(0, 0, 300, 133);
+    grid.setRows(1);
+    for (int i = 1; i <= 20; ++i)
+        grid.AddItem(QString::number(i));
+    grid.setTopRow(14);
+    EXPECT_EQ(grid.TopRow(), 14);
+    grid.show();
+    EXPECT_EQ(grid.TopRow(), 14);
+    grid.resize(300, 134);
+    EXPECT_EQ(grid.TopRow(), 14);
+}
+} // namespace

@@ -70,6 +70,14 @@ TEST(QtMeldungen, KnoepfeMitDeutschenTextenSymbolUndStandardknopf)
     }
 }
 
+TEST(QtMeldungen, EinLeererTitelZeigtKeinenTitelText)
+{
+    // The window system would put the program's name into an empty title bar.
+    EXPECT_EQ(QtDialogs::buildMessageBox(MessageRequest::fromStyle("Text", vbOKOnly, ""))->windowTitle(), " ");
+    EXPECT_EQ(QtDialogs::buildInputDialog(InputRequest{"Frage", "", "", std::nullopt})->windowTitle(), " ");
+    EXPECT_EQ(QtDialogs::buildInputDialog(InputRequest{"Frage", "Titel", "", std::nullopt})->windowTitle(), "Titel");
+}
+
 TEST(QtMeldungen, TextMitZeilenumbruchBleibtKlartext)
 {
     const auto box = QtDialogs::buildMessageBox(

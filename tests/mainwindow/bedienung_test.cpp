@@ -2,6 +2,7 @@
 // plan, the new-reservation and refresh buttons, and the refresh timer.
 #include "tests/mainwindow/hauptfenster_support.h"
 
+#include "main/masterdata/frmfeiertag.h"
 #include "main/plan/fensterstandins.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/planwerte.h"
@@ -101,13 +102,19 @@ protected:
 
 TEST_F(Bedienung, MenueeintraegeOeffnenIhreFensterJeEinmal)
 {
+    QStringList feiertage;
+    stavenor::frmFeiertag::WährendOffen() = [&](stavenor::frmFeiertag &fenster) {
+        feiertage << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
+                         + (fenster.isModal() ? QStringLiteral(" modal") : QString());
+    };
     wählen("mnuSaisonzeiten");
     wählen("mnuFeiertage");
     wählen("mnuArtikel");
-    ASSERT_EQ(stavenor::FensterAufrufe().size(), 3);
+    stavenor::frmFeiertag::WährendOffen() = nullptr;
+    ASSERT_EQ(stavenor::FensterAufrufe().size(), 2);
     EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmSaison"));
-    EXPECT_EQ(stavenor::FensterAufrufe()[1].Fenster, QStringLiteral("frmFeiertag"));
-    EXPECT_EQ(stavenor::FensterAufrufe()[2].Fenster, QStringLiteral("frmArtikel"));
+    EXPECT_EQ(stavenor::FensterAufrufe()[1].Fenster, QStringLiteral("frmArtikel"));
+    EXPECT_EQ(feiertage, QStringList{QStringLiteral("frmFeiertag:Feiertage modal")});
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
