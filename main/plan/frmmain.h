@@ -72,6 +72,8 @@ public:
     void MenüeintragAusblenden(const QString &name) override;
     // Presses the refresh button.
     void Aktualisieren() override;
+    QString BelegungsartRahmenText() const override;
+    QString ZimmerÜberschriftText() const override;
 
     // The plan's refresh trigger: presses the refresh button, except while
     // the load runs.

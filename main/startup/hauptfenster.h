@@ -28,6 +28,11 @@ public:
     virtual void MenüeintragAusblenden(const QString &name) = 0;
     // Presses the refresh button cmdAktualisieren: the plan reloads its period.
     virtual void Aktualisieren() = 0;
+
+    // The caption of the booking-type frame fraBelegungsart and the caption
+    // of the room-column heading lbZimmerÜberschrift.
+    virtual QString BelegungsartRahmenText() const { return QString(); }
+    virtual QString ZimmerÜberschriftText() const { return QString(); }
 };
 
 // Creates a new, not yet loaded main window.
