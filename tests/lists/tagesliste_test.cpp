@@ -178,9 +178,10 @@ TEST_F(Tagesliste, DieRänderDerDatei)
     r.bis = QDate(2026, 5, 11);
     r.info = QStringLiteral("mit; Semikolon und \"Zitat\"");
     belegung(r);
-    exportieren();
+    exportieren(QStringLiteral(" 10.5.26 "));
 
     const QStringList zeilen = dateiZeilen();
+    EXPECT_TRUE(zeilen[1].endsWith(QStringLiteral(";Tagesliste;für den 10.05.2026;;K;M;A"))) << "the answer trimmed";
     ASSERT_EQ(zeilen.size(), 4) << "the ~ in the first name ends the line";
     EXPECT_EQ(zeilen[2], QStringLiteral("\"\";Nein;Nein;2;Nein;101;Vor"));
     EXPECT_TRUE(zeilen[3].startsWith(QStringLiteral("Nach;Semi;;;;;;;;;Gebucht;"))) << zeilen[3].toStdString();
