@@ -531,6 +531,16 @@ void frmMain::TimerAktualisierenTick()
     AktualisierenTick([this] { Aktualisieren(); });
 }
 
+QString frmMain::BelegungsartRahmenText() const
+{
+    return fraBelegungsart_ ? fraBelegungsart_->title() : QString();
+}
+
+QString frmMain::ZimmerÜberschriftText() const
+{
+    return lbZimmerÜberschrift_ ? lbZimmerÜberschrift_->text() : QString();
+}
+
 void frmMain::NeueReservierungÖffnen()
 {
     gefangen([this] {

@@ -74,6 +74,8 @@ public:
     void Aktualisieren() override;
     // The check mark of the sample-data entry.
     bool BeispieldatenAngehakt() const override;
+    QString BelegungsartRahmenText() const override;
+    QString ZimmerÜberschriftText() const override;
 
     // The plan's refresh trigger: presses the refresh button, except while
     // the load runs.

@@ -1,71 +1,16 @@
 // The plan's period query and the repaint with its result.
 #include "main/plan/planabfrage.h"
 
+#include "main/startup/laengsteraufenthalt.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/vbrt.h"
 #include "platform/db/recordset.h"
 
-#include <QElapsedTimer>
-#include <QHash>
-
-#include <cmath>
-
 namespace stavenor {
 
 namespace {
-
-// How long a longest stay read from all reservations is trusted, in
-// milliseconds: the interval of the plan's refresh timer.
-constexpr qint64 kAufenthaltGültigMs = 60000;
-
-struct LängsterAufenthalt {
-    qint64 Tage = 0;
-    qint64 HöchsteID = 0;
-    qint64 Änderungen = -1; // total_changes() of the connection when read
-    QElapsedTimer Gelesen;
-};
-
-QHash<QString, LängsterAufenthalt> &aufenthalte()
-{
-    static QHash<QString, LängsterAufenthalt> a;
-    return a;
-}
-
-qint64 tageAufrunden(const QVariant &wert)
-{
-    if (wert.isNull())
-        return 0;
-    const double tage = std::ceil(wert.toDouble());
-    return tage > 0 ? qint64(tage) : 0;
-}
-
-// The longest stay stored in db's tblBelegung, in whole days.
-qint64 längsterAufenthalt(plat::db::Database &db)
-{
-    LängsterAufenthalt &l = aufenthalte()[db.name()];
-    const qint64 änderungen = db.openRecordset(QStringLiteral("SELECT total_changes()")).value(0).toLongLong();
-    const bool ganz = l.Änderungen != änderungen || !l.Gelesen.isValid() || l.Gelesen.elapsed() > kAufenthaltGültigMs;
-    const QString abfrage = QStringLiteral(
-        "SELECT max(julianday(tblBelegung.Bis) - julianday(tblBelegung.Von)), max(tblBelegung.ID) FROM tblBelegung");
-    plat::db::Recordset rs = ganz ? db.openRecordset(abfrage)
-                                  : db.openRecordset(abfrage + QStringLiteral(" WHERE tblBelegung.ID > ?"),
-                                                     {l.HöchsteID});
-    const qint64 tage = tageAufrunden(rs.value(0));
-    const QVariant id = rs.value(1);
-    if (ganz) {
-        l.Tage = tage;
-        l.HöchsteID = id.toLongLong();
-        l.Änderungen = änderungen;
-        l.Gelesen.start();
-    } else {
-        l.Tage = std::max(l.Tage, tage);
-        if (!id.isNull())
-            l.HöchsteID = std::max(l.HöchsteID, id.toLongLong());
-    }
-    return l.Tage;
-}
 
 // The columns of the period query, in this order.
 enum Spalte {
@@ -164,7 +109,7 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
     const QDate start = anfang.date();
     const QDateTime ende(start.addDays(tage), QTime(0, 0));
     const QDateTime abreiseAb(start.addDays(-5), QTime(0, 0));
-    const QDateTime anreiseAb = abreiseAb.addDays(-längsterAufenthalt(db));
+    const QDateTime anreiseAb = abreiseAb.addDays(-LängsterAufenthalt(db));
     plat::db::Recordset rs = db.openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
     std::vector<PlanReservierung> liste;
     liste.reserve(size_t(rs.recordCount()));
@@ -195,11 +140,6 @@ void subReservierungen(PlanAnsicht &a, const QString &Anfang, int inttage)
     MarkierungZeigen(a);
     if (!zeilenfehler.isEmpty())
         plat::msgBox(zeilenfehler, plat::vbInformation, FensterTitel);
-}
-
-void LängsteAufenthalteVergessen()
-{
-    aufenthalte().clear();
 }
 
 } // namespace stavenor

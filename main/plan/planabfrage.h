@@ -5,12 +5,7 @@
 // and rooms shown and not with the reservations stored before or after the
 // period: a stay is read when it arrives on or before the period's end, leaves
 // on or after five days before its start, and arrives no earlier than that
-// day less the longest stay stored. The longest stay is kept per database
-// file and brought up to date at every reading: for reservations added since
-// (by their ID), and read anew from all reservations when this connection
-// wrote since, or when it is older than the plan's refresh interval (a stay
-// that another workstation made longer than every stored one shows within
-// that interval).
+// day less the longest stay stored (main/startup/laengsteraufenthalt.h).
 //
 // Every reservation of the period is read: one without guest address, with a
 // booking type that tbBelegArten lacks, or with a room that the room table
@@ -20,6 +15,7 @@
 #pragma once
 
 #include "main/plan/planzellen.h"
+#include "main/startup/laengsteraufenthalt.h"
 #include "platform/db/database.h"
 
 #include <QDateTime>
@@ -50,9 +46,5 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
 // picture; a row that cannot be read is shown the same way after all the
 // others are painted.
 void subReservierungen(PlanAnsicht &a, const QString &Anfang, int inttage);
-
-// Forgets the longest stays kept for the database files, so that the next
-// reading reads them anew.
-void LängsteAufenthalteVergessen();
 
 } // namespace stavenor

@@ -31,6 +31,11 @@ public:
     // The check mark of the menu entry mnuBeispiedaten ("&Beispieldaten
     // anzeigen"); not the program-wide Beispieldaten switch.
     virtual bool BeispieldatenAngehakt() const { return false; }
+
+    // The caption of the booking-type frame fraBelegungsart and the caption
+    // of the room-column heading lbZimmerÜberschrift.
+    virtual QString BelegungsartRahmenText() const { return QString(); }
+    virtual QString ZimmerÜberschriftText() const { return QString(); }
 };
 
 // Creates a new, not yet loaded main window.

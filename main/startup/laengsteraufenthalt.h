@@ -1,0 +1,25 @@
+// The longest stay stored in a file's tblBelegung, which bounds the arrival
+// of the reservations a period query reads from below: a stay that touches a
+// day arrives no earlier than that day less the longest stay. Kept per
+// database file and brought up to date at every reading: for reservations
+// added since (by their ID), and read anew from all reservations when this
+// connection wrote since, or when it is older than the plan's refresh
+// interval (a stay that another workstation made longer than every stored
+// one counts within that interval).
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QtGlobal>
+
+namespace stavenor {
+
+// The longest stay of db's tblBelegung in whole days (rounded up, 0 when
+// there is none). Throws the engine's errors.
+qint64 LängsterAufenthalt(plat::db::Database &db);
+
+// Forgets the longest stays kept for the database files, so that the next
+// reading reads them anew.
+void LängsteAufenthalteVergessen();
+
+} // namespace stavenor
