@@ -26,8 +26,8 @@ namespace {
 
 // The frame's geometry in twips: the list at the top left, the buttons to its
 // right, the input fields below and the help line at the bottom.
-constexpr int kGitterLinks = 120, kGitterOben = 480, kGitterBreite = 4600, kGitterHöhe = 1995;
-constexpr int kKnopfLinks = 4900, kKnopfBreite = 1935, kKnopfHöhe = 375;
+constexpr int kGitterLinks = 120, kGitterOben = 480, kGitterBreite = 4500, kGitterHöhe = 1995;
+constexpr int kKnopfHöhe = 375;
 constexpr int kDatenOben = 2640, kDatenHöhe = 1215, kBreite = 6975;
 constexpr int kHilfeOben = 3960, kHilfeHöhe = 900;
 

@@ -157,9 +157,9 @@ protected:
     QGroupBox *frDaten() const { return frDaten_; }
     QMenu *mnuDatei() const { return mnuDatei_; }
     QAction *mniSchliessen() const { return mniSchliessen_; }
-    // The place of a window's further button below the frame's three
-    // (twips).
-    static constexpr int kKnopfPlatz4Oben = 480 + 1260;
+    // The buttons' left edge and width, and the top of a window's further
+    // button below the frame's three (twips).
+    static constexpr int kKnopfLinks = 4740, kKnopfBreite = 2175, kKnopf4Oben = 480 + 1260;
     // Places a widget at twips.
     static void platzieren(QWidget *w, int left, int top, int width, int height);
 

@@ -219,7 +219,8 @@ void FlexGrid::keepInGrid()
     }
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
     leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
-    updateScrollBars();
+    if (redraw_) // else when painting is switched on again
+        updateScrollBars();
     repaint_();
 }
 
