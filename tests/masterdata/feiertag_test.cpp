@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -503,6 +504,36 @@ TEST_F(Feiertage, NachDemSchliessenKenntDerPlanDenGespeichertenFeiertag)
     schliessen();
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(plan->aktualisiert, 2);
+}
+
+TEST_F(Feiertage, ZweiArbeitsplaetzeSpeichernZugleichUnterVerschiedenenSchluesseln)
+{
+    constexpr int kJe = 60;
+    QProcess zweiter;
+    zweiter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    zweiter.start(testsupport::testBinFolder() + "/feiertagschreiber",
+                  {env.file(data::kLokal), "Zweiter", QString::number(kJe), "2030-01-01"});
+    ASSERT_TRUE(zweiter.waitForStarted());
+    ASSERT_TRUE(zweiter.waitForReadyRead(60000));
+    ASSERT_EQ(zweiter.readLine().trimmed(), "bereit");
+    öffnen();
+    for (int i = 0; i < kJe; ++i) {
+        f->NeueDatenVorbereiten();
+        plat::setText(feld("txtName"), QStringLiteral("Erster %1").arg(i));
+        plat::setText(feld("txtKurzbezeichnung"), QDate(2040, 1, 1).addDays(i).toString("dd.MM.yyyy"));
+        f->SpeichernUndAnzeigen();
+    }
+    if (zweiter.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(zweiter.waitForFinished(120000));
+    }
+    EXPECT_EQ(zweiter.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zweiter.exitCode(), 0);
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
+    QSet<QString> schlüssel;
+    for (const QString &z : zeilen())
+        schlüssel.insert(z.section(';', 0, 0));
+    EXPECT_EQ(anzahl(), 2 * kJe);
+    EXPECT_EQ(schlüssel.size(), 2 * kJe);
 }
 
 // --- the import ------------------------------------------------------------------
