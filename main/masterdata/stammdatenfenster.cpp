@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace stavenor {
@@ -363,8 +365,13 @@ void StammdatenFenster::DatensatzLöschen()
 
 void StammdatenFenster::EingabefelderLeeren()
 {
+    for (QComboBox *c : frDaten_->findChildren<QComboBox *>())
+        c->setCurrentIndex(-1);
     for (QLineEdit *f : frDaten_->findChildren<QLineEdit *>())
         f->clear();
+    for (QRadioButton *o : frDaten_->findChildren<QRadioButton *>())
+        if (o->objectName().endsWith(QLatin1String("_0")))
+            o->setChecked(true);
     txtID_.clear();
 }
 

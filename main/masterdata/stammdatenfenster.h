@@ -84,7 +84,9 @@ public:
     void NeueDatenVorbereiten();
     // Deletes the grid's current row after asking.
     void DatensatzLöschen();
-    // The input fields and the key emptied (state holders kept).
+    // The input fields of frDaten and the key emptied (the state holders
+    // kept): text boxes and combo boxes empty, the option buttons named
+    // "…_0" chosen.
     void EingabefelderLeeren();
 
     // --- state -----------------------------------------------------------
