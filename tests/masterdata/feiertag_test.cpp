@@ -551,7 +551,7 @@ protected:
         QFile::remove(env.file(data::kFeiertag));
         Database q = Database::create(env.file(data::kFeiertag));
         q.createTable("tbFeiertage", feldDef(QStringLiteral("IDFeiertage"), plat::db::dbLong));
-        q.appendField("tbFeiertage", feldDef(QStringLiteral("FTBezeichnung"), plat::db::dbText));
+        q.appendField("tbFeiertage", feldDef(QStringLiteral("FTBezeichnung"), plat::db::dbText, 255));
         q.appendField("tbFeiertage", feldDef(QStringLiteral("FTDatum"), plat::db::dbDate));
         for (const auto &[id, name, tag] : rows)
             q.execute("INSERT INTO tbFeiertage VALUES (?, ?, ?)", {id, name, tag.startOfDay()});
@@ -643,6 +643,23 @@ TEST_F(Feiertagimport, LeereQuelleSchreibtNichtsUndEinDoppeltesDatumKommtEinmal)
     knopf("cmdImport")->click();
     EXPECT_EQ(meldung(0).text, "Es wurden 1 Feiertage importiert.");
     EXPECT_EQ(zeilen(), QStringList{"1;Heiligabend;24.12.2026"});
+}
+
+TEST_F(Feiertagimport, EinFehlerMittenImKopierenLaesstKeineZeileZurueck)
+{
+    // The second name is longer than the target's 50 characters.
+    quelle({{1, "Neujahr", QDate(2026, 1, 1)}, {2, QString(60, QChar('x')), QDate(2026, 1, 2)},
+            {3, "Dreikönig", QDate(2026, 1, 6)}});
+    öffnen();
+    antworten.answer(plat::vbOK);
+    knopf("cmdImport")->click();
+    ASSERT_EQ(antworten.records().size(), 1);
+    EXPECT_FALSE(meldung(0).text.contains("importiert"));
+    EXPECT_EQ(meldung(0).icon, plat::Icon::Information);
+    EXPECT_EQ(meldung(0).title, "Pension Seeblick");
+    EXPECT_EQ(anzahl(), 0);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Feiertagimport, ImBeispieldatenmodusKommenDieFeiertageInDieBeispieldatei)
