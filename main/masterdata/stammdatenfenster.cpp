@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 
 namespace stavenor {
@@ -26,8 +28,8 @@ namespace {
 
 // The frame's geometry in twips: the list at the top left, the buttons to its
 // right, the input fields below and the help line at the bottom.
-constexpr int kGitterLinks = 120, kGitterOben = 480, kGitterBreite = 4600, kGitterHöhe = 1995;
-constexpr int kKnopfLinks = 4900, kKnopfBreite = 1935, kKnopfHöhe = 375;
+constexpr int kGitterLinks = 120, kGitterOben = 480, kGitterBreite = 4500, kGitterHöhe = 1995;
+constexpr int kKnopfHöhe = 375;
 constexpr int kDatenOben = 2640, kDatenHöhe = 1215, kBreite = 6975;
 constexpr int kHilfeOben = 3960, kHilfeHöhe = 900;
 
@@ -363,8 +365,13 @@ void StammdatenFenster::DatensatzLöschen()
 
 void StammdatenFenster::EingabefelderLeeren()
 {
+    for (QComboBox *c : frDaten_->findChildren<QComboBox *>())
+        c->setCurrentIndex(-1);
     for (QLineEdit *f : frDaten_->findChildren<QLineEdit *>())
         f->clear();
+    for (QRadioButton *o : frDaten_->findChildren<QRadioButton *>())
+        if (o->objectName().endsWith(QLatin1String("_0")))
+            o->setChecked(true);
     txtID_.clear();
 }
 

@@ -84,7 +84,9 @@ public:
     void NeueDatenVorbereiten();
     // Deletes the grid's current row after asking.
     void DatensatzLöschen();
-    // The input fields and the key emptied (state holders kept).
+    // The input fields of frDaten and the key emptied (the state holders
+    // kept): text boxes and combo boxes empty, the option buttons named
+    // "…_0" chosen.
     void EingabefelderLeeren();
 
     // --- state -----------------------------------------------------------
@@ -157,9 +159,9 @@ protected:
     QGroupBox *frDaten() const { return frDaten_; }
     QMenu *mnuDatei() const { return mnuDatei_; }
     QAction *mniSchliessen() const { return mniSchliessen_; }
-    // The place of a window's further button below the frame's three
-    // (twips).
-    static constexpr int kKnopfPlatz4Oben = 480 + 1260;
+    // The buttons' left edge and width, and the top of a window's further
+    // button below the frame's three (twips).
+    static constexpr int kKnopfLinks = 4740, kKnopfBreite = 2175, kKnopf4Oben = 480 + 1260;
     // Places a widget at twips.
     static void platzieren(QWidget *w, int left, int top, int width, int height);
 

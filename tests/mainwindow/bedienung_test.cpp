@@ -17,6 +17,8 @@
 #include "main/startup/zimmerliste.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
+#include "platform/core/dialogs.h"
+#include "platform/gui/controlevents.h"
 #include "platform/gui/printer.h"
 #include "tests/gui/modal.h"
 
@@ -116,6 +118,36 @@ TEST_F(Bedienung, MenueeintraegeOeffnenIhreFensterJeEinmal)
     EXPECT_EQ(stavenor::FensterAufrufe()[1].Fenster, QStringLiteral("frmArtikel"));
     EXPECT_EQ(feiertage, QStringList{QStringLiteral("frmFeiertag:Feiertage modal")});
     EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, NachDemFeiertagsfensterZeigtDerPlanDenGespeichertenFeiertag)
+{
+    const QDate tag = stavenor::AnzeigeStart.date().addDays(2);
+    auto planFeiertage = [this] {
+        QStringList out;
+        for (const stavenor::FeiertagEintrag &e : plan()->Ansicht().FeiertagListe)
+            out << e.FDatum + " " + e.FName;
+        return out;
+    };
+    const QString eintrag = tag.toString("dd.MM.yyyy") + " Betriebsfeier";
+    QStringList beimAbbrechen;
+    stavenor::frmFeiertag::WährendOffen() = [&](stavenor::frmFeiertag &fenster) {
+        fenster.NeueDatenVorbereiten();
+        plat::setText(fenster.findChild<QLineEdit *>("txtName"), "Betriebsfeier");
+        plat::setText(fenster.findChild<QLineEdit *>("txtKurzbezeichnung"), tag.toString("dd.MM.yyyy"));
+        fenster.SpeichernUndAnzeigen();
+        // Cancel on the closing question: the window stays, the plan has reloaded.
+        plat::setText(fenster.findChild<QLineEdit *>("txtName"), "Betriebsfest");
+        antworten.answer(plat::vbCancel);
+        fenster.close();
+        beimAbbrechen = planFeiertage();
+        antworten.answer(plat::vbNo);
+    };
+    wählen("mnuFeiertage");
+    stavenor::frmFeiertag::WährendOffen() = nullptr;
+    EXPECT_TRUE(beimAbbrechen.contains(eintrag)) << beimAbbrechen.join(" | ").toStdString();
+    EXPECT_TRUE(planFeiertage().contains(eintrag));
+    EXPECT_EQ(meldungen(), QStringList({"Änderungen oder neue Daten speichern?", "Änderungen oder neue Daten speichern?"}));
 }
 
 TEST_F(Bedienung, NeueReservierungAusMenueUndKnopfOeffnetDenLeerenDialogUndLaedtNeu)
