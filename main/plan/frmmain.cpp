@@ -2,7 +2,7 @@
 #include "main/plan/frmmain.h"
 
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"
 #include "main/plan/planbereich.h"
@@ -523,6 +523,22 @@ void frmMain::neuLaden()
 void frmMain::TimerAktualisierenTick()
 {
     AktualisierenTick([this] { Aktualisieren(); });
+}
+
+QString frmMain::BelegungsartRahmenText() const
+{
+    return fraBelegungsart_ ? fraBelegungsart_->title() : QString();
+}
+
+QString frmMain::ZimmerÜberschriftText() const
+{
+    return lbZimmerÜberschrift_ ? lbZimmerÜberschrift_->text() : QString();
+}
+
+bool frmMain::BeispieldatenAngehakt() const
+{
+    QAction *eintrag = Menüeintrag(QStringLiteral("mnuBeispiedaten"));
+    return eintrag && eintrag->isChecked();
 }
 
 void frmMain::NeueReservierungÖffnen()

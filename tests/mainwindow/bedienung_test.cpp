@@ -3,7 +3,7 @@
 #include "tests/mainwindow/hauptfenster_support.h"
 
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/planwerte.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planwidget.h"
@@ -58,7 +58,7 @@ protected:
     void TearDown() override
     {
         stavenor::FensterWährendOffen() = nullptr;
-        stavenor::frmReservierung::WährendOffen() = nullptr;
+        stavenor::frmReservierung::WährendOffen() = [](stavenor::frmReservierung &) {};
         stavenor::AktualisierenZähler = 0;
         stavenor::MarkierungAktiv = false;
         stavenor::KontextmenüAnzeigen() = nullptr;

@@ -7,7 +7,7 @@
 
 #include "data/databasefiles.h"
 #include "data/katalog.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/hauptfensterlayout.h"
 #include "main/plan/planabfrage.h"
 #include "main/plan/planbeschriftung.h"
@@ -138,7 +138,7 @@ protected:
         ReservierungOffen = false;
         LetzteReservierung = 0;
         frmReservierung::Aufrufe().clear();
-        frmReservierung::WährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         frmReservierung::Instanz() = frmReservierung{};
         LängsteAufenthalteVergessen();
         ZimmerListe.leeren();
