@@ -187,6 +187,9 @@ void ReservierungsFenster::aufbauen()
     hilfe->setFrameShadow(QFrame::Sunken);
     hilfe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     qobject_cast<QLabel *>(c("lbInfo"))->setWordWrap(true);
+    auto *anrede = qobject_cast<QComboBox *>(c("txtAnrede"));
+    anrede->addItems({QStringLiteral("Familie"), QStringLiteral("Firma"), QStringLiteral("Frau"), QStringLiteral("Herr")});
+    anrede->setEditText(QStringLiteral("Herr"));
     auto *checked = qobject_cast<QLabel *>(c("lbChecked"));
     checked->setAlignment(Qt::AlignCenter);
     checked->setFrameShape(QFrame::Panel);
@@ -990,9 +993,10 @@ void ReservierungsFenster::reject()
 
 void ReservierungsFenster::closeEvent(QCloseEvent *event)
 {
+    // Not QDialog's own closing, which would press the Cancel button again.
     Form_Unload();
-    QDialog::closeEvent(event);
-    done(QDialog::Rejected);
+    event->accept();
+    QDialog::done(QDialog::Rejected);
 }
 
 void ReservierungsFenster::Form_Unload()

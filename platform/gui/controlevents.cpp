@@ -199,6 +199,12 @@ protected:
             return focusOutEvent(static_cast<QFocusEvent *>(event));
         case QEvent::MouseMove: {
             auto *m = static_cast<QMouseEvent *>(event);
+            // A move that a control inside this one passed on is that
+            // control's, as in VB, where the surface of a window or frame
+            // sees only the moves over itself.
+            // A window being dragged follows the mouse over its controls too.
+            if (!(surface && dragging_) && overInnerControl(m->globalPosition()))
+                return false;
             if (hasHelp && helpLine)
                 setText(helpLine, helpText);
             if (surface && (m->buttons() & Qt::LeftButton) && dragging_) {
@@ -216,6 +222,8 @@ protected:
         case QEvent::MouseButtonRelease: {
             auto *m = static_cast<QMouseEvent *>(event);
             const bool press = event->type() == QEvent::MouseButtonPress;
+            if (overInnerControl(m->globalPosition()))
+                return false;
             if (surface && press && m->button() == Qt::LeftButton) {
                 dragging_ = true;
                 dragOffset_ = m->globalPosition().toPoint() - control_->window()->pos();
@@ -245,6 +253,19 @@ protected:
     }
 
 private:
+    // Whether the point lies on another control inside this one (a widget
+    // of a built form or one with handlers of its own), not on this
+    // control's own parts (a combo's edit field, a text area's viewport).
+    bool overInnerControl(const QPointF &global) const
+    {
+        QWidget *w = control_->childAt(control_->mapFromGlobal(global).toPoint());
+        for (; w && w != control_; w = w->parentWidget())
+            if (w->property("Tag").isValid() ||
+                w->findChild<Events *>(QStringLiteral("plat_events"), Qt::FindDirectChildrenOnly))
+                return true;
+        return false;
+    }
+
     bool clickByRelease() const
     {
         return qobject_cast<QLabel *>(control_) || qobject_cast<QGroupBox *>(control_) ||
