@@ -819,7 +819,7 @@ void ReservierungsFenster::initialisierungAbschliessen()
     if (plat::backColor(c("cmdBlockbuchung")) != ButtonFace)
         Menüeintrag(QStringLiteral("mnuVorhDatei"))->setVisible(false);
     if (!text("fldZimmer").isEmpty() && !text("fldVon").isEmpty() && !text("fldBis").isEmpty())
-        QWidget::setTabOrder(c("cboGastNeu"), c("cmdReservieren"));
+        c("cboGastNeu")->setFocus(); // first in the tab order: it takes the focus when shown
     normalerZeiger();
     setzeText("Änderung", QStringLiteral("Nein"));
     setzeText("AdressÄnderung", QStringLiteral("Nein"));

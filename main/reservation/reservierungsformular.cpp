@@ -11,7 +11,7 @@ QList<plat::ControlSpec> ReservierungsFormular()
         // Booking type and room.
         {"Frame12", K::Frame, "", {90, 45, 2850, 1005}},
         {"lbArt", K::Label, "Belegungsart", {120, 240, 1000, 255}, -1, "", "Frame12"},
-        {"cboArt", K::ListCombo, "", {1150, 210, 1600, 315}, 1, "", "Frame12"},
+        {"cboArt", K::ListCombo, "", {1150, 210, 1600, 315}, 0, "", "Frame12"},
         {"Label4", K::Label, "Zimmer", {120, 630, 1000, 255}, -1, "", "Frame12"},
         {"fldZimmer", K::ComboBox, "", {1150, 600, 1600, 315}, 2, "", "Frame12"},
         // Period.
@@ -90,7 +90,7 @@ QList<plat::ControlSpec> ReservierungsFormular()
         {"cmdAbgerechnet", K::CommandButton, "&Offen", {3510, 5865, 1680, 375}, 33},
         {"cmdBezahlt", K::CommandButton, "Nicht bezahlt", {5220, 5865, 1815, 375}, 34},
         {"cmdZu", K::CommandButton, "Schließ&en", {90, 6285, 1725, 375}, 35},
-        {"cmdReservieren", K::CommandButton, "&Speichern ", {1845, 6285, 1635, 375}, 0},
+        {"cmdReservieren", K::CommandButton, "&Speichern ", {1845, 6285, 1635, 375}, 36},
         {"cmdLöschen", K::CommandButton, "&Löschen", {3510, 6285, 1680, 375}, 36},
         {"cmdBlockbuchung", K::CommandButton, "&Blockbuchung", {5220, 6285, 1815, 375}, 37},
         {"cmdAnmeldung", K::CommandButton, "An&meldung", {90, 6705, 1725, 375}, 38},
