@@ -93,12 +93,12 @@ QIcon bild(const QString &art)
         dreieck(false, 6);
     } else if (art == QLatin1String("voriger")) {
         dreieck(false, 5);
-    } else if (art == QLatin1String("nächster")) {
+    } else if (art == QLatin1String("naechster")) {
         dreieck(true, 5);
     } else if (art == QLatin1String("letzter")) {
         dreieck(true, 4);
         p.drawLine(13, 3, 13, 13);
-    } else if (art == QLatin1String("grösser")) {
+    } else if (art == QLatin1String("groesser")) {
         dreieck(true, 2);
         dreieck(true, 8);
     } else if (art == QLatin1String("kleiner")) {
@@ -142,6 +142,10 @@ void ReservierungsFenster::aufbauen()
     setObjectName(QStringLiteral("frmReservierung"));
     setWindowTitle(QStringLiteral("Reservierung"));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The design's face is an 8-point one, as the plan window's.
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
 
     menü_ = new QMenuBar(this);
     menü_->setNativeMenuBar(false);
@@ -214,8 +218,8 @@ void ReservierungsFenster::bilderSetzen()
         const char *name;
         int index;
         const char *art;
-    } bilder[] = {{"cmdErster", -1, "erster"},      {"cmdVoriger", -1, "voriger"},  {"cmdNächster", -1, "nächster"},
-                  {"cmdLetzter", -1, "letzter"},    {"cmdGroesser", 0, "grösser"},  {"cmdKleiner", 0, "kleiner"},
+    } bilder[] = {{"cmdErster", -1, "erster"},      {"cmdVoriger", -1, "voriger"},  {"cmdNächster", -1, "naechster"},
+                  {"cmdLetzter", -1, "letzter"},    {"cmdGroesser", 0, "groesser"},  {"cmdKleiner", 0, "kleiner"},
                   {"cmdAbbrechen", 0, "abbrechen"}, {"cmdAbbrechen", 1, "abbrechen"}, {"cmdRefresh", -1, "neu lesen"},
                   {"cmdDelete", -1, "bearbeiten"}};
     for (const auto &b : bilder) {

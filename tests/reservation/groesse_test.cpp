@@ -160,3 +160,33 @@ TEST_F(Groesse, HilfetexteDerKnoepfe)
     EXPECT_EQ(text(f, "sspHilfe"), "Anzahl der Tage bis zum nächsten Wäschewechsel für Handtücher. Unter 'Datei - "
                                    "Einstellungen' können Sie die Vorgabewerte ändern.");
 }
+
+// With VELMORA_RESERVIERUNG_BILD naming a file prefix, pictures of both forms
+// of a loaded reservation are saved as <prefix>-gross.png and
+// <prefix>-klein.png, for a look by eye.
+TEST_F(Groesse, BildDerBeidenFormen)
+{
+    Zeile z;
+    z.id = 21;
+    z.zimmer = 3;
+    speichern(z);
+    sql("UPDATE tblBelegung SET Info = 'Anreise gegen 18 Uhr, Kinderbett', Alter_Kinder = '4' WHERE ID = 21");
+    ReservierungsFenster *f = öffnen(21);
+    ASSERT_NE(f, nullptr);
+    QTest::mouseMove(s(f, "fldKürzel"), QPoint(3, 3));
+    const QByteArray ziel = qgetenv("VELMORA_RESERVIERUNG_BILD");
+    for (bool gross : {true, false}) {
+        f->FormularGroesseSetzen(gross);
+        QApplication::processEvents();
+        // Every control of the shown form lies inside the window.
+        for (QWidget *w : f->findChildren<QWidget *>()) {
+            if (w->isVisible() && w->isEnabled() && plat::tag(w) == "gross") {
+                EXPECT_TRUE(f->rect().contains(QRect(w->mapTo(f, QPoint(0, 0)), w->size())))
+                    << w->objectName().toStdString();
+            }
+        }
+        if (!ziel.isEmpty()) {
+            EXPECT_TRUE(f->grab().save(QString::fromLocal8Bit(ziel) + (gross ? "-gross.png" : "-klein.png")));
+        }
+    }
+}
