@@ -4,6 +4,7 @@
 #include "platform/gui/controlevents.h"
 
 #include "platform/core/twips.h"
+#include "platform/gui/datacombo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,7 +115,12 @@ public:
     {
         setObjectName(QStringLiteral("plat_events"));
         control->installEventFilter(this);
-        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (auto *data = qobject_cast<DataCombo *>(control)) {
+            connect(data, &DataCombo::rowChosen, this, [this] { run(click); });
+            connect(data, &QComboBox::editTextChanged, this, [this] { run(change); });
+            if (data->lineEdit())
+                data->lineEdit()->installEventFilter(this);
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
             connect(combo, &QComboBox::currentIndexChanged, this, [this] { run(click); });
             connect(combo, &QComboBox::editTextChanged, this, [this] { run(change); });
             if (combo->lineEdit())
