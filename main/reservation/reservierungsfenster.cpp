@@ -6,6 +6,7 @@
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsformular.h"
 #include "main/reservation/reservierungsregeln.h"
+#include "main/startup/artikelliste.h"
 #include "main/startup/clspfade.h"
 #include "main/startup/datumpruefen.h"
 #include "main/startup/einstellungswerte.h"
@@ -779,8 +780,8 @@ void ReservierungsFenster::neueReservierungVorbelegen()
     const bool m = plat::checkValue(c("chMittag")) != 0;
     const bool a = plat::checkValue(c("chAbend")) != 0;
     if (!f && !m && !a) {
-        auto *artikel = qobject_cast<QComboBox *>(c("cboArtikel"));
-        artikel->clear();
+        qobject_cast<QComboBox *>(c("cboArtikel"))->clear();
+        ArtikelListe = {clsArtikel{}};
     }
     setzeText("fldWäsche1", QString::number(WäscheIntervall1));
     setzeText("fldWäsche2", QString::number(WäscheIntervall2));

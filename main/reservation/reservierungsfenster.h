@@ -85,6 +85,11 @@ public:
     // the reservation must not be written. Stays set until the window closes.
     bool UnvollständigGeladen() const { return unvollständig_; }
 
+    // The gate the dialog's own timers tick through: the loading and Reserv
+    // hold it, so that a tick arriving while they let events run waits until
+    // they have ended (plat::EventGate::connectTimer).
+    plat::EventGate &Tor() { return tor_; }
+
     // The rows read at opening (one reservation, or a waiting list).
     plat::db::Recordset &Belegungen() { return rsBelegungen; }
 

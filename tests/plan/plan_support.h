@@ -64,7 +64,7 @@ inline constexpr qint32 kTeilbelegt = 0x00FFFF; // type 4, named "teilbelegt" in
 inline const QStringList kTabellen = {
     QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"), QStringLiteral("tblBelegung"),
     QStringLiteral("Address"),         QStringLiteral("tbBelegArten"), QStringLiteral("tbFeiertage"),
-    QStringLiteral("tblParameter"),
+    QStringLiteral("tblParameter"),    QStringLiteral("tbAnreden"),    QStringLiteral("tbBlockbuchung"),
 };
 
 // One reservation as a test writes it; days counted from kS.
@@ -139,6 +139,7 @@ protected:
         LetzteReservierung = 0;
         frmReservierung::Aufrufe().clear();
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
+        frmReservierung::BeimZeigen() = nullptr;
         frmReservierung::Instanz() = frmReservierung{};
         LängsteAufenthalteVergessen();
         ZimmerListe.leeren();

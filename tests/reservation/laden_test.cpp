@@ -3,6 +3,8 @@
 // closing, two instances, and a load that stops on an error.
 #include "tests/reservation/reservierung_support.h"
 
+#include "main/plan/plankontextmenue.h"
+#include "main/plan/planwerte.h"
 #include "main/startup/clspfade.h"
 #include "main/startup/tarifewaesche.h"
 
@@ -382,4 +384,36 @@ TEST_F(Laden, WeitereDokumenteTragenDieMenuenamen)
     objPfade.strMenüName(7).clear();
     ASSERT_NE(f->Menüeintrag("mnuGroesse"), nullptr);
     EXPECT_EQ(f->Menüeintrag("mnuGroesse")->text(), "&Formulargröße als Vorgabe speichern");
+}
+
+// The plan's cell in the waiting row opens the day's waiting list in the
+// real dialog and redraws the plan afterwards.
+TEST_F(Laden, ZelleDerWartezeileZeigtDieWartelisteImEchtenFenster)
+{
+    for (qint32 id : {11, 12}) {
+        Zeile z;
+        z.id = id;
+        z.gelöscht = true;
+        z.kürzel = QStringLiteral("Warte%1").arg(id);
+        speichern(z);
+    }
+    PlanAnsicht ansicht;
+    ansicht.PlanZellen.resize(5);
+    ansicht.PlanZellen[3].ResIDListe = QStringLiteral("11,12");
+    ansicht.PlanZellen[3].TagText = QStringLiteral("14.05.2010");
+    ansicht.Felder.txtIDZimmer = QStringLiteral("5");
+    ansicht.Felder.txtLetztesZimmer = QStringLiteral("5");
+    ansicht.Felder.txtIDBelegung = QStringLiteral("11");
+    QStringList spur;
+    PlanKontext k;
+    k.ansicht = &ansicht;
+    k.neuZeichnen = [&] { spur << QStringLiteral("neu gezeichnet"); };
+    frmReservierung::BeimZeigen() = [&](ReservierungsFenster &f) {
+        spur << f.windowTitle() << plat::text(f.Steuerelement(QStringLiteral("fldID")));
+    };
+    ReservierungÖffnen(k, 3);
+    EXPECT_EQ(spur, (QStringList{"Warteposition für den 14.05.2010 (2 vorläufige Reservierungen)", "11",
+                                 "neu gezeichnet"}));
+    EXPECT_FALSE(ReservierungOffen);
+    EXPECT_EQ(LetzteReservierung, 11);
 }
