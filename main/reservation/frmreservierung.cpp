@@ -38,7 +38,7 @@ std::function<void(ReservierungsFenster &)> &frmReservierung::BeimZeigen()
     return f;
 }
 
-ReservierungsFenster *frmReservierung::Öffnen()
+ReservierungsFenster *frmReservierung::laden()
 {
     if (fenster_)
         return fenster_;
@@ -50,8 +50,15 @@ ReservierungsFenster *frmReservierung::Öffnen()
         fenster_ = nullptr;
         return nullptr;
     }
-    fenster->show();
     return fenster.release();
+}
+
+ReservierungsFenster *frmReservierung::Öffnen()
+{
+    ReservierungsFenster *fenster = laden();
+    if (fenster)
+        fenster->show();
+    return fenster;
 }
 
 void frmReservierung::Schließen()
@@ -81,10 +88,9 @@ void frmReservierung::ZeigenModal()
         ReservierungOffen = false;
         return;
     }
-    ReservierungsFenster *fenster = Öffnen();
+    ReservierungsFenster *fenster = laden();
     if (!fenster)
         return;
-    fenster->hide();
     fenster->setModal(true);
     if (BeimZeigen()) {
         QPointer<ReservierungsFenster> offen(fenster);

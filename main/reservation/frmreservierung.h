@@ -96,6 +96,8 @@ public:
 
 private:
     friend class ReservierungsFenster;
+    // Builds and loads the window without showing it.
+    ReservierungsFenster *laden();
     ReservierungsFenster *fenster_ = nullptr;
 };
 
