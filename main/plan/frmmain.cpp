@@ -2,7 +2,7 @@
 #include "main/plan/frmmain.h"
 
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"
 #include "main/plan/planbereich.h"

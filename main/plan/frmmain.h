@@ -72,10 +72,11 @@ public:
     void MenüeintragAusblenden(const QString &name) override;
     // Presses the refresh button.
     void Aktualisieren() override;
-    // The check mark of the sample-data entry.
-    bool BeispieldatenAngehakt() const override;
     QString BelegungsartRahmenText() const override;
     QString ZimmerÜberschriftText() const override;
+    bool BeispieldatenAngehakt() const override;
+    QString SuchenIstOffen() const override { return txtSuchenIstOffen_; }
+    void SuchenIstOffenSetzen(const QString &wert) override { txtSuchenIstOffen_ = wert; }
 
     // The plan's refresh trigger: presses the refresh button, except while
     // the load runs.
@@ -177,6 +178,8 @@ private:
     std::array<qint32, 9> optBelArtFarbe_{};
     std::array<QPushButton *, kNavigationsknoepfe> navigation_{};
     QLabel *lbZimmerÜberschrift_ = nullptr;
+    // The hidden text box txtSuchenIstOffen.
+    QString txtSuchenIstOffen_ = QStringLiteral("0");
     QScrollBar *VScroll1_ = nullptr;
     QToolButton *cmdErster_ = nullptr;
     QToolButton *cmdLetzter_ = nullptr;

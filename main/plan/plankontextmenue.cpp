@@ -2,7 +2,7 @@
 #include "main/plan/plankontextmenue.h"
 
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"

@@ -3,7 +3,7 @@
 
 #include "main/masterdata/frmfeiertag.h"
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/programmaufrufe.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/plan/zeitnavigation.h"

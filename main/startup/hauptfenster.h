@@ -28,14 +28,18 @@ public:
     virtual void MenüeintragAusblenden(const QString &name) = 0;
     // Presses the refresh button cmdAktualisieren: the plan reloads its period.
     virtual void Aktualisieren() = 0;
-    // The check mark of the menu entry mnuBeispiedaten ("&Beispieldaten
-    // anzeigen"); not the program-wide Beispieldaten switch.
-    virtual bool BeispieldatenAngehakt() const { return false; }
 
-    // The caption of the booking-type frame fraBelegungsart and the caption
-    // of the room-column heading lbZimmerÜberschrift.
+    // What the reservation dialog reads of the plan window when it opens:
+    // the caption of the booking-type frame fraBelegungsart, the caption of
+    // the room-column heading lbZimmerÜberschrift, the check mark of the
+    // sample-data entry mnuBeispiedaten, and the hidden value
+    // txtSuchenIstOffen ("1" while the reservation list is open, else "0").
     virtual QString BelegungsartRahmenText() const { return QString(); }
     virtual QString ZimmerÜberschriftText() const { return QString(); }
+    virtual bool BeispieldatenAngehakt() const { return false; }
+    virtual QString SuchenIstOffen() const { return QStringLiteral("0"); }
+    // Writes txtSuchenIstOffen (the reservation list: "1" on load, "0" on unload).
+    virtual void SuchenIstOffenSetzen(const QString &wert) { Q_UNUSED(wert); }
 };
 
 // Creates a new, not yet loaded main window.

@@ -111,7 +111,24 @@ public:
     // 0 when none. Stand-in: asks IDBelegungErgebnis (0 when it is empty).
     qint32 IDBelegungFindenVOnReZaehler(qint32 lnZaehler);
 
+    // True while this one reservation has anything unbilled or unpaid.
+    // Stand-in: asks NochNichtBezEinzReservierungErgebnis (false when empty).
+    bool NochNichtBezEinzReservierung(qint32 IDBel);
+
+    // True while the reservation has unbilled items or, with
+    // ZweiteBedingung, is itself unbilled. Stand-in: asks
+    // offenePostenErgebnis (true when it is empty).
+    bool offenePosten(qint32 IDBelegung, qint32 AbzuRechnendeBelegung, bool ZweiteBedingung);
+
+    // True when every given unsplit reservation (one ID or a comma list) is
+    // listed on invoices only. Stand-in: asks BelegungAbgerechnetErgebnis
+    // (false when it is empty).
+    bool BelegungAbgerechnet(const QString &IDBelegung);
+
     std::function<bool(qint32)> NochNichtBezahltErgebnis;
+    std::function<bool(qint32)> NochNichtBezEinzReservierungErgebnis;
+    std::function<bool(qint32)> offenePostenErgebnis;
+    std::function<bool(const QString &)> BelegungAbgerechnetErgebnis;
     std::function<qint32(qint32)> IDBelegungErgebnis;
     // The IDs NochNichtBezahlt was asked about, in order.
     QList<qint32> NochNichtBezahltGefragt;

@@ -41,6 +41,23 @@ bool clsRechnung::NochNichtBezahlt(qint32 IDBel)
     return NochNichtBezahltErgebnis ? NochNichtBezahltErgebnis(IDBel) : false;
 }
 
+bool clsRechnung::NochNichtBezEinzReservierung(qint32 IDBel)
+{
+    return NochNichtBezEinzReservierungErgebnis ? NochNichtBezEinzReservierungErgebnis(IDBel) : false;
+}
+
+bool clsRechnung::offenePosten(qint32 IDBelegung, qint32 AbzuRechnendeBelegung, bool ZweiteBedingung)
+{
+    Q_UNUSED(AbzuRechnendeBelegung);
+    Q_UNUSED(ZweiteBedingung);
+    return offenePostenErgebnis ? offenePostenErgebnis(IDBelegung) : true;
+}
+
+bool clsRechnung::BelegungAbgerechnet(const QString &IDBelegung)
+{
+    return BelegungAbgerechnetErgebnis ? BelegungAbgerechnetErgebnis(IDBelegung) : false;
+}
+
 qint32 clsRechnung::IDBelegungFindenVOnReZaehler(qint32 lnZaehler)
 {
     return IDBelegungErgebnis ? IDBelegungErgebnis(lnZaehler) : 0;

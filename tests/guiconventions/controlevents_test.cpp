@@ -199,6 +199,13 @@ TEST(Fensterregeln, HilfezeileUndFensterflaeche)
     EXPECT_EQ(bewegt, 1);
     QTest::mouseMove(&f.w, QPoint(2, 2));
     EXPECT_EQ(hilfe->text(), "");
+    // A move over a control reaches the surface's filter only when the
+    // control passes it on (a button ignores it): it clears nothing.
+    setHelpLine(f.c("cmdOK"), hilfe, "Speichert");
+    QTest::mouseMove(f.c("cmdOK"), QPoint(3, 3));
+    EXPECT_EQ(hilfe->text(), "Speichert");
+    QTest::mouseMove(f.c("lbChecked"), QPoint(3, 3));
+    EXPECT_EQ(hilfe->text(), "Speichert");
 
     // The left button drags the window by its surface.
     const QPoint vorher = f.w.pos();

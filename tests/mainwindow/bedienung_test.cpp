@@ -4,7 +4,9 @@
 
 #include "main/masterdata/frmfeiertag.h"
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/reservation/reservierungsfenster.h"
+#include "platform/gui/controlevents.h"
 #include "main/plan/planwerte.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planwidget.h"
@@ -31,6 +33,7 @@
 #include <QStandardPaths>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,7 +64,7 @@ protected:
     void TearDown() override
     {
         stavenor::FensterWährendOffen() = nullptr;
-        stavenor::frmReservierung::WährendOffen() = nullptr;
+        stavenor::frmReservierung::WährendOffen() = [](stavenor::frmReservierung &) {};
         stavenor::AktualisierenZähler = 0;
         stavenor::MarkierungAktiv = false;
         stavenor::KontextmenüAnzeigen() = nullptr;
@@ -181,6 +184,33 @@ TEST_F(Bedienung, NeueReservierungAusMenueUndKnopfOeffnetDenLeerenDialogUndLaedt
     EXPECT_FALSE(stavenor::MarkierungAktiv);
     EXPECT_EQ(ladungenWährendOffen, (QList<qsizetype>{0, 1}));
     EXPECT_EQ(neuLadungen(), QStringList(2, zeige(start.date())));
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, NeueReservierungZeigtDasEchteFensterUndDerPlanLaedtDanach)
+{
+    const QDateTime start = stavenor::AnzeigeStart;
+    stavenor::frmReservierung::WährendOffen() = nullptr;
+    QStringList gesehen;
+    QList<qsizetype> ladungenWährendOffen;
+    stavenor::frmReservierung::BeimZeigen() = [&](stavenor::ReservierungsFenster &dialog) {
+        gesehen << plat::text(dialog.Steuerelement(QStringLiteral("fldVon")))
+                << plat::text(dialog.Steuerelement(QStringLiteral("Label4")))
+                << plat::text(dialog.Steuerelement(QStringLiteral("lbArt")));
+        ladungenWährendOffen << neuLadungen().size();
+    };
+    f->findChild<QPushButton *>(QStringLiteral("cmdReservierung"))->click();
+    stavenor::frmReservierung::BeimZeigen() = nullptr;
+
+    ASSERT_EQ(gesehen.size(), 3);
+    EXPECT_EQ(gesehen[0], QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(gesehen[1], f->findChild<QLabel *>(QStringLiteral("lbZimmerÜberschrift"))->text());
+    EXPECT_EQ(gesehen[2], f->findChild<QGroupBox *>(QStringLiteral("fraBelegungsart"))->title());
+    EXPECT_EQ(ladungenWährendOffen, (QList<qsizetype>{0}));
+    EXPECT_EQ(neuLadungen(), QStringList(1, zeige(start.date())));
+    EXPECT_FALSE(stavenor::ReservierungOffen);
+    EXPECT_FALSE(stavenor::NeueReservierung);
+    EXPECT_EQ(stavenor::frmReservierung::Instanz().Fenster(), nullptr);
     EXPECT_TRUE(meldungen().isEmpty());
 }
 

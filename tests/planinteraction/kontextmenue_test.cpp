@@ -1,7 +1,7 @@
 // The reservation context menu: what it enables, what its entries write and
 // what they hand to the windows they open.
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/startup/einstellungswerte.h"
@@ -76,7 +76,7 @@ protected:
     {
         KontextmenüAnzeigen() = nullptr;
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         objRechnung().NochNichtBezahltErgebnis = nullptr;
         ReservierungOffen = false;
         while (QGuiApplication::overrideCursor())
@@ -297,7 +297,7 @@ TEST_F(Kontextmenü, FehlerDerEinträgeWerdenGemeldetUndLassenKeineSanduhrZurüc
 
         k.neuZeichnen = [this] { ++gezeichnet; };
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         objRechnung().NochNichtBezahltErgebnis = nullptr;
         ReservierungOffen = false;
         while (QGuiApplication::overrideCursor())

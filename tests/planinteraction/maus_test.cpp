@@ -1,6 +1,6 @@
 // Creating a reservation with the mouse on the plan model: press date, drag
 // along a row, release into the reservation dialog, and the refusals.
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planmaus.h"
 #include "main/plan/planwerte.h"
@@ -197,7 +197,7 @@ TEST_F(PlanMaus, DerDialogBeendetEineMarkierungUndFehlerWerdenGemeldet)
     };
     antworten.answer(plat::vbOK);
     ziehen(0, 130, 0);
-    frmReservierung::WährendOffen() = nullptr;
+    frmReservierung::WährendOffen() = [](frmReservierung &) {};
     ASSERT_EQ(antworten.records().size(), 1);
     EXPECT_EQ(antworten.records()[0].text, QStringLiteral("Der Dialog ist gescheitert."));
     EXPECT_EQ(antworten.records()[0].title, QStringLiteral("Pension Seeblick"));

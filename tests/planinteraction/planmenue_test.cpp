@@ -1,7 +1,7 @@
 // The main menu's searches, settings entry and last reservation, driven
 // through a window with the menu's entries.
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/planmenue.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/startup/hauptfenster.h"
@@ -70,7 +70,7 @@ protected:
     void TearDown() override
     {
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         objRechnung().IDBelegungErgebnis = nullptr;
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
@@ -240,7 +240,7 @@ TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
         EXPECT_FALSE(sanduhr());
         EXPECT_FALSE(antworten.unexpected());
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         objRechnung().IDBelegungErgebnis = nullptr;
         // The stand-ins' unload did not run.
         ReservierungOffen = false;
