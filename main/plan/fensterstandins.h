@@ -62,8 +62,8 @@ struct frmSuchen {
     void ZeigenModal();
 };
 
-// frmArtikel, frmSaison: nothing is handed over.
-void frmArtikelZeigen();
+// frmSaison: nothing is handed over. (The article window frmArtikelZeigen
+// lives below the plan: main/startup/fensterstandins.h.)
 void frmSaisonZeigen();
 
 // frmParameter: the settings dialog on the page EinstellungenSeite; it sets

@@ -2,6 +2,7 @@
 #include "main/plan/planmenue.h"
 
 #include "main/masterdata/frmfeiertag.h"
+#include "main/masterdata/stammdatenwerte.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/programmaufrufe.h"
@@ -199,7 +200,7 @@ void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
     bei("mnuFeltrix", [dp] { DatenbankUpdateStarten(dp->schliessen); });
     bei("MnuInternetÜT", InternetAuftrittStarten);
     bei("mnuAdress", AdressverwaltungStarten);
-    bei("mnuArtikel", frmArtikelZeigen);
+    bei("mnuArtikel", [] { frmArtikelZeigen(ArtikelID); });
     bei("mnuAuswert", [] { StatistikStarten(GeladenesHauptfenster()); });
     bei("mnuDatenexport", DatenexportStarten);
     bei("mnuDatenimport", DatenimportStarten);

@@ -5,6 +5,7 @@
 #include "common/clsdoppanf.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsformular.h"
+#include "main/reservation/reservierungsrahmen.h"
 #include "main/reservation/reservierungsregeln.h"
 #include "main/startup/artikelliste.h"
 #include "main/startup/clspfade.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace stavenor {
@@ -134,6 +136,9 @@ ReservierungsFenster::ReservierungsFenster(frmReservierung &formular, QWidget *p
 {
     aufbauen();
     handlerVerbinden();
+    preise_ = std::make_unique<Preisrahmen>(*this);
+    verpflegung_ = std::make_unique<Verpflegungsrahmen>(*this);
+    belegnummer_ = std::make_unique<Belegnummernfeld>(*this);
 }
 
 ReservierungsFenster::~ReservierungsFenster() = default;
@@ -574,8 +579,16 @@ void ReservierungsFenster::subInitialisieren()
         kombi("cboLand")->setBoundColumn(QStringLiteral("ID"));
 
         auto *tarif = qobject_cast<QComboBox *>(c("cboTarif"));
-        for (const QString &t : TarifListe)
-            tarif->addItem(t);
+        {
+            // The list is filled without choosing an entry: the tariff's
+            // text stays as it was.
+            const QSignalBlocker stumm(tarif);
+            const QString bisher = tarif->currentText();
+            for (const QString &t : TarifListe)
+                tarif->addItem(t);
+            tarif->setCurrentIndex(-1);
+            tarif->setEditText(bisher);
+        }
 
         auto *zimmer = qobject_cast<QComboBox *>(c("fldZimmer"));
         zimmer->clear();
@@ -722,6 +735,7 @@ void ReservierungsFenster::FelderFüllen()
     plat::setCheckValue(c("chFrühstück"), wahr(feld("Frühstück")) ? 1 : 0);
     plat::setCheckValue(c("chMittag"), wahr(feld("Mittag")) ? 1 : 0);
     plat::setCheckValue(c("chAbend"), wahr(feld("Abendessen")) ? 1 : 0);
+    verpflegung_->Voreinstellen();
     setzeText("txtAlter", textVon(feld("Alter_Kinder")));
     setzeText("txtBeNummer", textVon(feld("Belegnummer")));
     setzeText("txtBeNummer_eigen", textVon(feld("Belegnummer_eigen")));
@@ -775,14 +789,13 @@ void ReservierungsFenster::neueReservierungVorbelegen()
     plat::setCheckValue(c("chFrühstück"), FrühstückVorgabe);
     plat::setCheckValue(c("chMittag"), MittagVorgabe);
     plat::setCheckValue(c("chAbend"), AbendVorgabe);
-    // D10, D11: the meal-article preset is a call point of the meal rules.
+    // D10, D11: the meal-article preset.
     const bool f = plat::checkValue(c("chFrühstück")) != 0;
     const bool m = plat::checkValue(c("chMittag")) != 0;
     const bool a = plat::checkValue(c("chAbend")) != 0;
-    if (!f && !m && !a) {
-        qobject_cast<QComboBox *>(c("cboArtikel"))->clear();
+    if (!f && !m && !a)
         ArtikelListe = {clsArtikel{}};
-    }
+    verpflegung_->Voreinstellen();
     setzeText("fldWäsche1", QString::number(WäscheIntervall1));
     setzeText("fldWäsche2", QString::number(WäscheIntervall2));
     if (!text("fldZimmer").isEmpty()) {
@@ -790,7 +803,7 @@ void ReservierungsFenster::neueReservierungVorbelegen()
         if (position != 0) {
             setzeText("fldAnzahlGäste", QString::number(ZimmerVorgaben[position].AnzahlGästeDefault));
             setzeText("cboTarif", plat::Format(ZimmerVorgaben[position].PreisDefault, QStringLiteral("##,##0.00")));
-            // subSetPreis: the price from the tariff comes with the price rules.
+            preise_->subSetPreis();
         }
     }
     plat::setListIndex(qobject_cast<QComboBox *>(c("cboArt")), MarkierBelegungsart - 1);
@@ -819,7 +832,9 @@ void ReservierungsFenster::initialisierungAbschliessen()
         c("cmdBlockbuchung")->setEnabled(false);
     if (text("fldID").isEmpty())
         setzeText("fldID", QStringLiteral("0"));
-    // F8: the season-price test is a call point of the price rules.
+    // F8
+    if (plat::Val(text("fldPreis")) != 0)
+        preise_->SaisonfarbeSetzen();
     setzeText("fldAnzahlGäste", QString::number(plat::CInt(plat::Val(text("fldAnzahlGäste")))));
     if (plat::backColor(c("cmdBlockbuchung")) != ButtonFace)
         Menüeintrag(QStringLiteral("mnuVorhDatei"))->setVisible(false);

@@ -19,6 +19,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QAbstractButton;
 class QMenuBar;
@@ -30,6 +31,9 @@ class DataCombo;
 namespace stavenor {
 
 class frmReservierung;
+class Preisrahmen;
+class Verpflegungsrahmen;
+class Belegnummernfeld;
 
 class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
 public:
@@ -92,6 +96,12 @@ public:
 
     // The rows read at opening (one reservation, or a waiting list).
     plat::db::Recordset &Belegungen() { return rsBelegungen; }
+
+    // The price frame, the meal frames and the own number
+    // (reservierungsrahmen.h).
+    Preisrahmen &Preise() { return *preise_; }
+    Verpflegungsrahmen &Verpflegung() { return *verpflegung_; }
+    Belegnummernfeld &Belegnummer() { return *belegnummer_; }
 
     // Form-level flags.
     bool LadenAktiv = false;
@@ -160,6 +170,9 @@ private:
     bool entladen_ = false;
     bool leer_ = false;
     QStringList klicks_;
+    std::unique_ptr<Preisrahmen> preise_;
+    std::unique_ptr<Verpflegungsrahmen> verpflegung_;
+    std::unique_ptr<Belegnummernfeld> belegnummer_;
 };
 
 } // namespace stavenor

@@ -32,6 +32,12 @@ void StandinFensterZeigen(const QString &name, const QString &titel, const QStri
     fenster.close();
 }
 
+void frmArtikelZeigen(qint32 artikelId)
+{
+    StandinFensterZeigen(QStringLiteral("frmArtikel"), QStringLiteral("Artikel"),
+                         {QStringLiteral("ArtikelID=%1").arg(artikelId)});
+}
+
 namespace {
 
 QString b(bool w)

@@ -33,6 +33,11 @@ std::function<void(const QString &fenster)> &FensterWährendOffen();
 // the hand-over `werte`.
 void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
 
+// frmArtikel: the article window, opened by the plan's menu and the
+// reservation dialog on an article (the program-wide ArtikelID of the
+// master data; 0 = the first listed), recorded as "ArtikelID=…".
+void frmArtikelZeigen(qint32 artikelId);
+
 // The invoice window's stand-in. Its fields are plain values, which tests set
 // as the open window would hold them; its showing ends with the window's
 // unload (every value back to empty), so that a closed window reads empty.

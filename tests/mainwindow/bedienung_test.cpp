@@ -191,6 +191,10 @@ TEST_F(Bedienung, NeueReservierungZeigtDasEchteFensterUndDerPlanLaedtDanach)
 {
     const QDateTime start = stavenor::AnzeigeStart;
     stavenor::frmReservierung::WährendOffen() = nullptr;
+    // The meal boxes a new reservation starts with find their article.
+    stavenor::Hauptdatenbank.execute(
+        QStringLiteral("INSERT INTO tbArtKategorie (IDArtKategorie, ArtKategorie, istVerpflegung, IstStandard) "
+                       "VALUES (901, 'Frühstück', 1, 1), (902, 'Halbpension', 2, 1), (903, 'Vollpension', 3, 1)"));
     QStringList gesehen;
     QList<qsizetype> ladungenWährendOffen;
     stavenor::frmReservierung::BeimZeigen() = [&](stavenor::ReservierungsFenster &dialog) {

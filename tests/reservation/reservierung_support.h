@@ -94,7 +94,8 @@ protected:
         ASSERT_TRUE(testsupport::teilinstallationKopieren(
             env, {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
                   QStringLiteral("tbAnreden"), QStringLiteral("tblTarife"), QStringLiteral("tbLänder"),
-                  QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze")}));
+                  QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze"),
+                  QStringLiteral("tbArtKategorie"), QStringLiteral("tbRePosten"), QStringLiteral("tbSaisonzeiten")}));
         Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         FensterTitel = kTitel;
         InstallationsnamenSetzen(0);
@@ -109,6 +110,11 @@ protected:
         VorgabeZimmerEinlesen();
         sql("INSERT INTO Address (ID, LastName, FirstName, PostalCode, City) VALUES "
             "(1, 'Wagner', 'Anna', '12345', 'Berlin'), (2, 'Adler', NULL, NULL, NULL)");
+        // One standard meal article per board type, so that the meal boxes
+        // of a new reservation find their article.
+        sql("INSERT INTO tbArtKategorie (IDArtKategorie, ArtKategorie, Preis, MWST_SL, istVerpflegung, IstStandard) "
+            "VALUES (901, 'Frühstück', 9, 1, 1, 1), (902, 'Halbpension', 19, 1, 2, 1), "
+            "(903, 'Vollpension', 29, 1, 3, 1)");
         HauptfensterFabrikSetzen([this]() -> Hauptfenster * { return &plan; });
         HauptfensterLaden();
     }
