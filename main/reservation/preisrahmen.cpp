@@ -60,6 +60,8 @@ Preisrahmen::Preisrahmen(ReservierungsFenster &fenster) : f_(fenster)
             code = 0;
             tarifHinzufügen();
         } else if (code == kTasteF2) {
+            // Taken here: the edit line would pass it on to the combo.
+            code = 0;
             tarifLöschen();
         }
     });
