@@ -3,6 +3,7 @@
 #include "main/reservation/preisregeln.h"
 
 #include "common/clssaisonpreis.h"
+#include "main/invoicing/betraege.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
@@ -67,7 +68,7 @@ int BetragstasteFiltern(int keyAscii, const QString &text)
 
 bool GleicherBetrag(double a, double b)
 {
-    return plat::Format(a, QStringLiteral("0.00")) == plat::Format(b, QStringLiteral("0.00"));
+    return InCent(a) == InCent(b);
 }
 
 bool TarifGespeichert(double tarif)

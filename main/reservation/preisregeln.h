@@ -23,9 +23,10 @@ double FührendeZahl(const QString &text);
 // the text holds none, digits and Backspace; 0 for every other key.
 int BetragstasteFiltern(int keyAscii, const QString &text);
 
-// Whether two amounts are the same to the cent: both rounded by the
-// display format, half away from zero on the decimal value, so that a
-// product such as 3 × 45,10 (135.29999999999998 in binary) equals 135,30.
+// Whether two amounts are the same to the cent: both rounded as the
+// documents round them (InCent, half away from zero on the decimal value),
+// so that a product such as 3 × 19,90 (59.699999999999996 in binary) equals
+// 59,70.
 bool GleicherBetrag(double a, double b);
 
 // --- The offered tariffs (tblTarife on Hauptdatenbank) ------------------------------
