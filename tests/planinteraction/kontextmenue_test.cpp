@@ -179,7 +179,7 @@ TEST_F(Kontextmenü, ZahlungenBekommenDenGanzenBlock)
     EXPECT_EQ(FensterAufrufe()[0].Werte,
               (QStringList{QStringLiteral("ZahlungIDListe=1,5,6"), QStringLiteral("ZahlungModus=IDBelegung"),
                            QStringLiteral("ZahlungMerker2=True"), QStringLiteral("ZahlungMerker1=0"),
-                           QStringLiteral("IDBelegungbeiTeilzahlung=6")}));
+                           QStringLiteral("IDBelegungbeiTeilzahlung=6"), QStringLiteral("Zahlart=")}));
 }
 
 TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
