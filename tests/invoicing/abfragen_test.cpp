@@ -9,14 +9,6 @@ using namespace stavenor;
 
 namespace {
 
-QVariantMap felder(std::initializer_list<std::pair<const char *, QVariant>> werte)
-{
-    QVariantMap m;
-    for (const auto &[name, wert] : werte)
-        m.insert(QString::fromUtf8(name), wert);
-    return m;
-}
-
 QList<qint32> rechnungsNummern()
 {
     QList<qint32> n;

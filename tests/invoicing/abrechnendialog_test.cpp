@@ -19,14 +19,6 @@ namespace {
 
 const QDate kHeute(2026, 3, 10);
 
-QVariantMap felder(std::initializer_list<std::pair<const char *, QVariant>> werte)
-{
-    QVariantMap m;
-    for (const auto &[name, wert] : werte)
-        m.insert(QString::fromUtf8(name), wert);
-    return m;
-}
-
 class AbrechnenDialog : public RechnungsTest {
 protected:
     plat::FesteUhr uhr{kHeute};

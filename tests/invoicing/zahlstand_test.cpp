@@ -10,14 +10,6 @@ namespace {
 
 constexpr qint32 kAngebot = 8;
 
-QVariantMap felder(std::initializer_list<std::pair<const char *, QVariant>> werte)
-{
-    QVariantMap m;
-    for (const auto &[name, wert] : werte)
-        m.insert(QString::fromUtf8(name), wert);
-    return m;
-}
-
 class ZahlstandTest : public RechnungsTest {
 protected:
     void SetUp() override
