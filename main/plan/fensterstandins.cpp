@@ -6,13 +6,6 @@
 
 namespace stavenor {
 
-namespace {
-QString b(bool w)
-{
-    return w ? QStringLiteral("True") : QStringLiteral("False");
-}
-} // namespace
-
 frmAdrSuchen &frmAdrSuchen::Instanz()
 {
     static frmAdrSuchen f;
@@ -24,33 +17,6 @@ void frmAdrSuchen::ZeigenModal()
     StandinFensterZeigen(QStringLiteral("frmAdrSuchen"), QStringLiteral("Schnellsuche Adressen"),
                          {QStringLiteral("strSuchwort=") + strSuchwort});
     strSuchwort.clear();
-}
-
-frmZahlung &frmZahlung::Instanz()
-{
-    static frmZahlung f;
-    return f;
-}
-
-void frmZahlung::ZeigenModal()
-{
-    StandinFensterZeigen(QStringLiteral("frmZahlung"), QStringLiteral("Zahlungen"),
-                         {QStringLiteral("ZahlungIDListe=") + ZahlungIDListe, QStringLiteral("ZahlungModus=") + ZahlungModus,
-                          QStringLiteral("ZahlungMerker2=") + b(ZahlungMerker2),
-                          QStringLiteral("ZahlungMerker1=%1").arg(ZahlungMerker1),
-                          QStringLiteral("IDBelegungbeiTeilzahlung=%1").arg(IDBelegungbeiTeilzahlung)});
-}
-
-frmZahlungAdr &frmZahlungAdr::Instanz()
-{
-    static frmZahlungAdr f;
-    return f;
-}
-
-void frmZahlungAdr::ZeigenModal()
-{
-    StandinFensterZeigen(QStringLiteral("frmZahlungAdr"), QStringLiteral("Kontoübersicht"),
-                         {QStringLiteral("IDBelegung=%1").arg(IDBelegung), QStringLiteral("IDAdresse=%1").arg(IDAdresse)});
 }
 
 frmSuchen &frmSuchen::Instanz()

@@ -94,7 +94,9 @@ protected:
         ASSERT_TRUE(testsupport::teilinstallationKopieren(
             env, {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
                   QStringLiteral("tbAnreden"), QStringLiteral("tblTarife"), QStringLiteral("tbLänder"),
-                  QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze")}));
+                  QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze"),
+                  QStringLiteral("tbRechnungen"), QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
+                  QStringLiteral("tbZahlung")}));
         Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         FensterTitel = kTitel;
         InstallationsnamenSetzen(0);
@@ -151,9 +153,6 @@ protected:
         VorgabeVon = VorgabeBis = QDateTime();
         ReservierungOffen = false;
         LetzteReservierung = 0;
-        objRechnung().offenePostenErgebnis = nullptr;
-        objRechnung().BelegungAbgerechnetErgebnis = nullptr;
-        objRechnung().NochNichtBezEinzReservierungErgebnis = nullptr;
         frmReservierung::WährendOffen() = nullptr;
         frmReservierung::BeimZeigen() = nullptr;
         frmReservierung::Aufrufe().clear();
