@@ -167,8 +167,8 @@ protected:
     static void speichern(const Zeile &z)
     {
         sql("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, Belegungsart, Kürzel, Wäsche1, Wäsche2, "
-            "Gelöscht, Checked, Preis, PreisProNacht, AnzahlGäste, Anz_Kinder, WannErstellt, WerErstellt) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "Gelöscht, Checked, Preis, PreisProNacht, AnzahlGäste, Anz_Kinder, WannErstellt, WerErstellt, Abgerechnet) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
             {z.id, z.zimmer, QDateTime(z.von, QTime(0, 0)), QDateTime(z.bis, QTime(0, 0)), z.gast, z.art, z.kürzel,
              z.wäsche1, z.wäsche2, z.gelöscht, z.checked, z.preis, z.preisProNacht, z.gäste, z.kinder,
              QDateTime(QDate(2010, 1, 5), QTime(0, 0)), QStringLiteral("Rita")});
