@@ -71,39 +71,39 @@ NummernFenster::NummernFenster(const Werte &werte, QWidget *parent) : QDialog(pa
     setObjectName(w_.Fenster);
     setWindowTitle(QStringLiteral("Einstellungen"));
     setModal(true);
-    plat::setTwipsRect(this, {0, 0, 7260, 5160});
+    plat::setTwipsRect(this, {0, 0, 8520, 6360});
 
     SSTab1_ = new QTabWidget(this);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
-    plat::setTwipsRect(SSTab1_, {120, 120, 7020, 3840});
+    plat::setTwipsRect(SSTab1_, {120, 120, 8280, 5040});
     auto *seite = new QWidget;
     SSTab1_->addTab(seite, w_.Tab);
 
     using K = plat::ControlKind;
     QList<plat::ControlSpec> tab = {
-        {"Label1", K::Label, "Vor der laufenden Nummer", {240, 240, 1800, 255}},
-        {"txtVor", K::TextBox, "", {240, 480, 1800, 315}, 0},
-        {"Label2", K::Label, "Laufende Nummer", {2160, 240, 1500, 255}},
-        {w_.Musterfeld, K::TextBox, w_.Muster, {2160, 480, 1200, 315}, 1},
-        {"Label3", K::Label, "Nach der laufenden Nummer", {3480, 240, 3000, 255}},
-        {"cboDatum", K::ListCombo, "", {3480, 480, 3300, 315}, 2},
-        {"Label4", K::Label, w_.Beispielbeschriftung, {240, 960, 3000, 255}},
-        {w_.Beispielfeld, K::TextBox, "", {240, 1200, 6540, 315}, 3},
-        {"Frame1", K::Frame, w_.Frame1, {240, 1680, 3180, 1080}},
-        {"opFreie", K::OptionButton, "wieder vergeben", {120, 300, 2880, 255}, 4, "", "Frame1", 0},
-        {"opFreie", K::OptionButton, "frei lassen", {120, 660, 2880, 255}, 5, "", "Frame1", 1},
+        {"Label1", K::Label, "Vor der laufenden Nummer", {240, 240, 2500, 255}},
+        {"txtVor", K::TextBox, "", {240, 480, 2400, 315}, 0},
+        {"Label2", K::Label, "Laufende Nummer", {2760, 240, 1680, 255}},
+        {w_.Musterfeld, K::TextBox, w_.Muster, {2760, 480, 1680, 315}, 1},
+        {"Label3", K::Label, "Nach der laufenden Nummer", {4560, 240, 3480, 255}},
+        {"cboDatum", K::ListCombo, "", {4560, 480, 3480, 315}, 2},
+        {"Label4", K::Label, w_.Beispielbeschriftung, {240, 960, 4200, 255}},
+        {w_.Beispielfeld, K::TextBox, "", {240, 1200, 7800, 315}, 3},
+        {"Frame1", K::Frame, w_.Frame1, {240, 1680, 5400, 1080}},
+        {"opFreie", K::OptionButton, "wieder vergeben", {120, 300, 5000, 255}, 4, "", "Frame1", 0},
+        {"opFreie", K::OptionButton, "frei lassen", {120, 660, 5000, 255}, 5, "", "Frame1", 1},
     };
     if (w_.MitAngebot)
         tab += QList<plat::ControlSpec>{
-            {"Frame3", K::Frame, "Fehlende Nummern für Angebote und Bestätigungen", {3600, 1680, 3180, 1080}},
-            {"opFreieAngebot", K::OptionButton, "wieder vergeben", {120, 300, 2880, 255}, 6, "", "Frame3", 0},
-            {"opFreieAngebot", K::OptionButton, "frei lassen", {120, 660, 2880, 255}, 7, "", "Frame3", 1},
+            {"Frame3", K::Frame, "Fehlende Nummern für Angebote und Bestätigungen", {240, 2880, 5400, 1080}},
+            {"opFreieAngebot", K::OptionButton, "wieder vergeben", {120, 300, 5000, 255}, 6, "", "Frame3", 0},
+            {"opFreieAngebot", K::OptionButton, "frei lassen", {120, 660, 5000, 255}, 7, "", "Frame3", 1},
         };
-    tab += QList<plat::ControlSpec>{{"cmdSpeichern", K::CommandButton, "&Speichern", {240, 2940, 1500, 375}, 8}};
+    tab += QList<plat::ControlSpec>{{"cmdSpeichern", K::CommandButton, "&Speichern", {240, 4140, 1500, 375}, 8}};
     form_ = plat::buildForm(seite, tab);
     const plat::Form außen = plat::buildForm(this, {
-                                                       {"lbHilfe", K::Label, "", {120, 4080, 6420, 960}},
-                                                       {"cmdSchliessen", K::PictureButton, "", {6660, 4080, 480, 480}, 9},
+                                                       {"lbHilfe", K::Label, "", {120, 5280, 7680, 960}},
+                                                       {"cmdSchliessen", K::PictureButton, "", {7920, 5280, 480, 480}, 9},
                                                    });
     lbHilfe_ = außen.get<QLabel>(QStringLiteral("lbHilfe"));
     lbHilfe_->setWordWrap(true);
