@@ -231,4 +231,23 @@ TEST_F(Fenster, ReservationNumbersWindowAsksOnlyAtItsCloseButton)
     EXPECT_EQ(BeNummerPräfix, QStringLiteral("Üb"));
 }
 
+TEST_F(Fenster, ReservationNumbersWindowWithADamagedPositionKeepsItsRule)
+{
+    zeile(QStringLiteral("BeNummer"), {{QStringLiteral("F1"), QStringLiteral("Üb")},
+                                       {QStringLiteral("F2"), QStringLiteral("mm yy")},
+                                       {QStringLiteral("F3"), QString()},
+                                       {QStringLiteral("F4"), QStringLiteral("Freilassen")}});
+    frmBeNummer w;
+    w.show();
+    EXPECT_EQ(datum(w)->currentText(), QStringLiteral("Monat + Jahr (01 02)"));
+    EXPECT_TRUE(gewählt(w, "opFreie", 1));
+    EXPECT_FALSE(w.EinstellungGeändert());
+    EXPECT_EQ(text(w, "txtBeNummerBeispiel"), QStringLiteral("Üb 123 12 26"));
+    // Nothing changed: the close button closes without a question.
+    w.cmdSchliessen_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(antworten.records().isEmpty());
+    EXPECT_EQ(feld("BeNummer", "F4").toString(), QStringLiteral("Freilassen"));
+}
+
 } // namespace
