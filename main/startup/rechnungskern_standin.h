@@ -162,6 +162,35 @@ public:
     qint32 IDBelegungFindenVOnIDRechnung(qint32 idRechnung);
     qint32 IDBelegungFindenVOnReZaehler(qint32 lnZaehler);
 
+    // --- Creating, re-saving and cancelling documents, and their numbers -------
+    // (main/invoicing/dokumenterstellen.cpp, dokumentnummern.cpp)
+
+    // Stores header, totals and discount of document RechnungsNummer from the
+    // invoice window's fields, in one transaction. 0 changes nothing and gives
+    // False. A failure rolls back, is shown (information icon, FensterTitel)
+    // and gives False; inside a caller's transaction it is thrown to the
+    // caller instead, after the rollback of this call.
+    bool ReDatenSpeichern(qint32 &RechnungsNummer);
+    // Löschen False: creates (RechnungsNummer 0; out: the new number) or
+    // re-saves document RechnungsNummer from the invoice window's fields and
+    // RechnungsZuordnungen; IStrechnung saves it as an invoice, else as an
+    // offer (the window's Ist_Angebot) or a confirmation; KeinAusdruck False
+    // marks its reservations and items billed and its kind "R". Löschen True:
+    // cancels the document. One transaction, which takes the write lock of
+    // the files before the numbers are read. A failure rolls back, is shown,
+    // empties txtMWST and txtBrutto, writes "0" into txtRenummer and gives
+    // False (inside a caller's transaction it is then thrown to the caller).
+    // IDAdresse, REDat and Zahlart are not used: the header comes from the
+    // window.
+    bool ReZuordnungen(bool Löschen, qint32 IDAdresse, const QDateTime &REDat, qint32 &RechnungsNummer,
+                       const QString &Zahlart, bool KeinAusdruck, bool IStrechnung);
+    // The invoice counter for a document saved as an invoice, and the
+    // confirmation and offer counter; FreieFüllen "Alle" gives freed counters
+    // again. ReZaehlerVorhanden: a document holds that invoice counter.
+    qint32 NaechsterReZaehler();
+    bool ReZaehlerVorhanden(qint32 Zaehler);
+    qint32 NaechsterBesZaehler();
+
 private:
     // Adds the invoice ("R", "Y") with the key to RechnungsListe once.
     void RechnungInListe(qint32 idRechnung);
