@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 
 #include <cmath>
@@ -456,16 +457,21 @@ bool StammdatenFenster::FehlendeSchlüsselVergeben(qint32 höchster)
         InEinerTransaktion(Hauptdatenbank, [&] {
             plat::db::Recordset rs = Hauptdatenbank.openRecordset(
                 QStringLiteral("SELECT %1 From %2 WHERE %1 Is Null").arg(w_.Schlüssel, w_.Tabelle));
+            // The keys in use, read once; each row gets the lowest number from 1
+            // that none has.
+            QSet<qint32> vergeben;
+            plat::db::Recordset alle = Hauptdatenbank.openRecordset(
+                QStringLiteral("SELECT %1 From %2 WHERE %1 >= 1").arg(w_.Schlüssel, w_.Tabelle));
+            for (; !alle.eof(); alle.moveNext())
+                vergeben.insert(plat::CLng(alle.value(0)));
+            qint32 n = 1;
             for (; !rs.eof(); rs.moveNext()) {
-                qint32 n = 1;
-                while (!Hauptdatenbank
-                            .openRecordset(QStringLiteral("SELECT %1 From %2 WHERE %1 = ?").arg(w_.Schlüssel, w_.Tabelle),
-                                           {n})
-                            .eof()) {
+                while (vergeben.contains(n)) {
                     if (n >= höchster)
                         throw plat::VbError(plat::err::Overflow);
                     ++n;
                 }
+                vergeben.insert(n);
                 rs.edit();
                 rs.setValue(0, n);
                 rs.update();
