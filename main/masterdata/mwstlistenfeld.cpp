@@ -70,6 +70,8 @@ MwStListenfeld::MwStListenfeld(const QString &zeilenquelle, QWidget *parent)
     });
     plat::onKeyDown(this, [this](int &taste, int) { tasteGedrückt(taste); });
     connect(this, &QComboBox::activated, this, [this](int zeile) { gewähltMerken(rowKey(zeile)); });
+    // Typing makes the text a typed percentage again.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { gewählt_ = QVariant(); });
 }
 
 void MwStListenfeld::Einrichten()

@@ -9,9 +9,9 @@
 // next use reads the rates anew.
 //
 // The box binds the entry the user picked (or the rate a window loaded into
-// it) for as long as its text is that entry's text; a typed percentage binds
-// the rate with that value and the lowest key. So of two rates with the same
-// percentage, the newer one can be named. A new rate's key is read and
+// it) for as long as its text is that entry's text and nothing was typed; a
+// typed percentage binds the rate with that value and the lowest key. So of
+// two rates with the same percentage, the newer one can be named. A new rate's key is read and
 // written in one write transaction, so that two workstations adding a rate at
 // the same moment store two keys.
 //
