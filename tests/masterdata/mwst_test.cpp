@@ -7,7 +7,12 @@
 
 #include "platform/gui/controlevents.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
+
+#include <vector>
 
 using stavenor::frmMwSt;
 
@@ -303,4 +308,52 @@ TEST_F(MwSt, DerGewaehlteEintragGiltUndEinGetippterSatzDerMitDemKleinstenSchlues
     nachfolger()->MwStSatzBinden();
     EXPECT_EQ(nachfolger()->GebundenerSchlüssel(), "1");
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+// A second workstation of the test below: adds 25 rates through the VAT box on
+// the files of the folder it is given. Skipped when the test program runs it
+// on its own.
+TEST(MwStArbeitsplatz, LegtSaetzeUeberDasListenfeldAn)
+{
+    const QByteArray ordner = qgetenv("VELMORA_MWST_ARBEITSPLATZ");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "nur als Arbeitsplatz des Tests mit zwei Prozessen";
+    qputenv("STAVENOR_PROGRAMMORDNER", ordner);
+    const int erster = qEnvironmentVariableIntValue("VELMORA_MWST_ERSTER");
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs dialoge{antworten};
+    stavenor::Hauptdatenbank = plat::db::Database::open(QFile::decodeName(ordner) + "/" + data::kLokal,
+                                                        plat::db::passwordConnect());
+    {
+        stavenor::MwStListenfeld box(stavenor::MwStListenfeld::ListeArtikel());
+        box.Einrichten();
+        for (int i = 0; i < 25; ++i) {
+            plat::setText(&box, QString::number(erster + i));
+            box.Eingabetaste();
+        }
+    }
+    stavenor::objMwStFreigeben();
+    stavenor::Hauptdatenbank.close();
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join("|").toStdString();
+}
+
+TEST_F(MwSt, ZweiArbeitsplaetzeLegenIhreSaetzeUnterVerschiedenenSchluesselnAn)
+{
+    std::vector<std::unique_ptr<QProcess>> prozesse;
+    for (int k = 0; k < 2; ++k) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert("VELMORA_MWST_ARBEITSPLATZ", env.programFolder());
+        umgebung.insert("VELMORA_MWST_ERSTER", QString::number(100 + 100 * k));
+        p->setProcessEnvironment(umgebung);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MwStArbeitsplatz.*"});
+        prozesse.push_back(std::move(p));
+    }
+    for (auto &p : prozesse) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAll().toStdString();
+    }
+    EXPECT_EQ(wert("SELECT count(*) FROM tbSteuerschluessel").toInt(), 50);
+    EXPECT_EQ(wert("SELECT count(DISTINCT IDSteuerschluessel) FROM tbSteuerschluessel").toInt(), 50);
 }
