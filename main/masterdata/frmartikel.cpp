@@ -72,45 +72,48 @@ std::function<void(frmArtikel &)> &frmArtikel::WährendOffen()
 
 frmArtikel::frmArtikel(QWidget *parent) : StammdatenFenster(kWerte, parent)
 {
-    DatenbereichHöhe(2415);
+    DatenbereichHöhe(3180);
     txtName_ = Eingabefeld(QStringLiteral("txtName"), QStringLiteral("Label2"), QStringLiteral("Bezeichnung*"), 120, 240,
-                           2400);
+                           2280);
     txtPreis_ = Eingabefeld(QStringLiteral("txtPreis"), QStringLiteral("Label3"), QStringLiteral("Preis / MwSt-Satz"),
-                            2640, 240, 1000);
+                            2520, 240, 1020);
+    // The label captions the price and the VAT box beside it.
+    platzieren(frDaten()->findChild<QLabel *>(QStringLiteral("Label3")), 2520, 240, 2100, 240);
     cboMwSt_ = new MwStListenfeld(MwStListenfeld::ListeArtikel(), frDaten());
     cboMwSt_->setObjectName(QStringLiteral("cboMwSt"));
-    platzieren(cboMwSt_, 3720, 495, 900, 315);
+    platzieren(cboMwSt_, 3600, 495, 1020, 315);
     txtBemerkung_ = Eingabefeld(QStringLiteral("txtBemerkung"), QStringLiteral("Label4"), QStringLiteral("Bemerkung"),
                                 4740, 240, 1875);
     auto *lbID = new QLabel(QStringLiteral("ID"), frDaten());
     lbID->setObjectName(QStringLiteral("Label1"));
-    platzieren(lbID, 6200, 2100, 400, 240);
+    platzieren(lbID, 6200, 2820, 400, 240);
 
     auto *frame1 = new QGroupBox(QStringLiteral("Verpflegung"), frDaten());
     frame1->setObjectName(QStringLiteral("Frame1"));
-    platzieren(frame1, 120, 900, 4500, 1395);
+    platzieren(frame1, 120, 900, 4000, 2160);
     const char *arten[] = {"Keine", "Frühstück", "Halbpension", "Vollpension"};
     for (int k = 0; k < 4; ++k) {
         opVerpflegung_[k] = new QRadioButton(QString::fromUtf8(arten[k]), frame1);
         opVerpflegung_[k]->setObjectName(QStringLiteral("opVerpflegung_%1").arg(k));
-        platzieren(opVerpflegung_[k], 120 + k * 1080, 270, 1080, 285);
+        platzieren(opVerpflegung_[k], 120 + (k % 2) * 1860, 270 + (k / 2) * 300, 1800, 285);
         connect(opVerpflegung_[k], &QRadioButton::clicked, this, [this, k] { opVerpflegung_Click(k); });
     }
     opVerpflegung_[0]->setChecked(true);
     chStandard_ = new QCheckBox(QStringLiteral("Standard"), frame1);
     chStandard_->setObjectName(QStringLiteral("chStandard"));
-    platzieren(chStandard_, 120, 600, 1200, 285);
+    platzieren(chStandard_, 120, 900, 1800, 285);
     connect(chStandard_, &QCheckBox::clicked, this, [this] { chStandard_Click(); });
     auto *erklärung = new QLabel(QStringLiteral("Daten für die Verpflegung sind abhängig von der Anzahl der Tage einer "
                                                 "Reservierung und der Anzahl der Personen"),
                                  frame1);
     erklärung->setObjectName(QStringLiteral("Label2_1"));
     erklärung->setWordWrap(true);
-    platzieren(erklärung, 1440, 570, 2940, 720);
+    erklärung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platzieren(erklärung, 120, 1200, 3760, 900);
 
     chKeinDatum_ = new QCheckBox(QStringLiteral("Kein Datum ausweisen"), frDaten());
     chKeinDatum_->setObjectName(QStringLiteral("chKeinDatum"));
-    platzieren(chKeinDatum_, 4740, 1000, 1875, 285);
+    platzieren(chKeinDatum_, 4260, 1000, 2400, 285);
     connect(chKeinDatum_, &QCheckBox::toggled, this, [this] { setSchliessenMeldung(QStringLiteral("1")); });
 
     Hilfe(txtName_, QStringLiteral("Dieses Feld darf zum Speichern nicht leer sein."));

@@ -86,7 +86,7 @@ frmMwSt::frmMwSt(QWidget *parent) : StammdatenFenster(kWerte, parent)
                                  120, 900, 1200);
     auto *lbStandort = new QLabel(QStringLiteral("Nachfolgender MwSt-Satz"), frDaten());
     lbStandort->setObjectName(QStringLiteral("lbStandort"));
-    platzieren(lbStandort, 1560, 900, 2200, 240);
+    platzieren(lbStandort, 1560, 900, 2600, 240);
     cboMwStNachfolger_ = new MwStListenfeld(
         QStringLiteral("SELECT IDSteuerschluessel, format(Steuersatz, '') AS Steuersatz   From tbSteuerschluessel"
                        " ORDER BY tbSteuerschluessel.Steuersatz DESC"),
