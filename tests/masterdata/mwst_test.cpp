@@ -357,3 +357,26 @@ TEST_F(MwSt, ZweiArbeitsplaetzeLegenIhreSaetzeUnterVerschiedenenSchluesselnAn)
     EXPECT_EQ(wert("SELECT count(*) FROM tbSteuerschluessel").toInt(), 50);
     EXPECT_EQ(wert("SELECT count(DISTINCT IDSteuerschluessel) FROM tbSteuerschluessel").toInt(), 50);
 }
+
+TEST_F(MwSt, DerOeffnerZeigtDasFensterModalAmZuletztGezeigtenSatz)
+{
+    satz(1, 7);
+    satz(2, 19);
+    QStringList gezeigt;
+    frmMwSt::WährendOffen() = [&](frmMwSt &fenster) {
+        gezeigt << fenster.txtID() + (fenster.isModal() ? ":modal" : "");
+        if (gezeigt.size() == 1) {
+            fenster.FlexgridFüllenMwSt(2);
+            fenster.DatenübergabeMwSt(2);
+            // A changed standard mark asks before the window closes.
+            fenster.findChild<QCheckBox *>("chStandard")->click();
+            antworten.answer(plat::vbNo);
+        }
+    };
+    stavenor::frmMwStZeigen();
+    stavenor::frmMwStZeigen();
+    frmMwSt::WährendOffen() = nullptr;
+    EXPECT_EQ(gezeigt, QStringList({"1:modal", "2:modal"}));
+    EXPECT_EQ(antworten.messageTexts(), QStringList{"Änderungen oder neue Daten speichern?"});
+    EXPECT_FALSE(feldwert("Standard", 2).toBool());
+}
