@@ -34,11 +34,6 @@ void frmSuchen::ZeigenModal()
         plan->Aktualisieren();
 }
 
-void frmArtikelZeigen()
-{
-    StandinFensterZeigen(QStringLiteral("frmArtikel"), QStringLiteral("Artikel"), {});
-}
-
 void frmSaisonZeigen()
 {
     StandinFensterZeigen(QStringLiteral("frmSaison"), QStringLiteral("Saisonzeiten"), {});

@@ -1,6 +1,6 @@
 // What stands in for the windows of later modules that the plan opens: the
 // quick address search, the address account, the reservation list, the
-// article and season windows and
+// season window and
 // the settings dialog. Each holds the public properties and program-wide
 // values the plan hands over; its modal showing opens a plain window titled
 // like the real one, records what it was handed, runs WährendOffen (tests:
@@ -41,8 +41,7 @@ struct frmSuchen {
     void ZeigenModal();
 };
 
-// frmArtikel, frmSaison: nothing is handed over.
-void frmArtikelZeigen();
+// frmSaison: nothing is handed over.
 void frmSaisonZeigen();
 
 // frmParameter: the settings dialog on the page EinstellungenSeite; it sets
