@@ -1,7 +1,6 @@
 // Stand-in windows of the plan's later modules.
 #include "main/plan/fensterstandins.h"
 
-#include "main/startup/einstellungswerte.h"
 #include "main/startup/hauptfenster.h"
 
 #include <QDialog>
@@ -130,12 +129,6 @@ void frmSaisonZeigen()
 void frmFeiertagZeigen()
 {
     StandinFensterZeigen(QStringLiteral("frmFeiertag"), QStringLiteral("Feiertage"), {});
-}
-
-void frmParameterZeigen()
-{
-    StandinFensterZeigen(QStringLiteral("frmParameter"), QStringLiteral("Einstellungen"),
-                         {QStringLiteral("EinstellungenSeite=%1").arg(EinstellungenSeite)});
 }
 
 } // namespace stavenor

@@ -1,7 +1,7 @@
 // What stands in for the windows of later modules that the plan opens: the
 // quick address search, the invoice window, the payment window, the address
-// account, the reservation list, the article, season and holiday windows and
-// the settings dialog. Each holds the public properties and program-wide
+// account, the reservation list and the article, season and holiday windows.
+// Each holds the public properties and program-wide
 // values the plan hands over; its modal showing opens a plain window titled
 // like the real one, records what it was handed, runs WährendOffen (tests:
 // what the window would do) and closes again. They are replaced when their
@@ -22,9 +22,6 @@ inline QString ZahlungIDListe;
 inline QString ZahlungModus;
 inline bool ZahlungMerker2 = false;
 inline int ZahlungMerker1 = 0;
-
-// The settings dialog's result: 1 cancelled, 2 number of days changed, else 0.
-inline int EinstellungenStatus = 0;
 
 // One showing of a stand-in window: its title and the hand-over as text
 // ("Name=Wert" entries in the order the window lists them).
@@ -97,9 +94,5 @@ struct frmSuchen {
 void frmArtikelZeigen();
 void frmSaisonZeigen();
 void frmFeiertagZeigen();
-
-// frmParameter: the settings dialog on the page EinstellungenSeite; it sets
-// EinstellungenStatus (tests set it in FensterWährendOffen).
-void frmParameterZeigen();
 
 } // namespace stavenor
