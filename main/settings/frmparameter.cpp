@@ -172,6 +172,7 @@ void frmParameter::steuerelementeAnlegen()
         taste->setFocusPolicy(Qt::NoFocus);
         taste->setAutoDefault(false);
         taste->lower();
+        taste->installEventFilter(this);
         plat::onClick(taste, [this, i] { SeiteWählen(i); });
     }
     // A cancel keeps no field's check from closing the dialog.
@@ -462,6 +463,18 @@ void frmParameter::reject()
 {
     // Escape and the close box act as the cancel button.
     abbrechenKlick();
+}
+
+bool frmParameter::eventFilter(QObject *objekt, QEvent *event)
+{
+    // A button's access key presses it only after a short animation; the
+    // page keys act on the key itself.
+    if (event->type() == QEvent::Shortcut)
+        if (auto *taste = qobject_cast<QPushButton *>(objekt)) {
+            taste->click();
+            return true;
+        }
+    return QDialog::eventFilter(objekt, event);
 }
 
 void frmParameter::closeEvent(QCloseEvent *event)

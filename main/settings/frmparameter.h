@@ -96,6 +96,8 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
+    // The page keys switch at once when their access key is pressed.
+    bool eventFilter(QObject *objekt, QEvent *event) override;
 
 private:
     explicit frmParameter(const EinstellungenDienste &dienste);

@@ -199,8 +199,10 @@ protected:
             return focusOutEvent(static_cast<QFocusEvent *>(event));
         case QEvent::MouseMove: {
             auto *m = static_cast<QMouseEvent *>(event);
-            if (hasHelp && helpLine)
+            if (hasHelp && helpLine && !helpTakenInside(m)) {
                 setText(helpLine, helpText);
+                lastHelp() = {m->timestamp(), m->globalPosition(), control_};
+            }
             if (surface && (m->buttons() & Qt::LeftButton) && dragging_) {
                 QWidget *window = control_->window();
                 window->move(m->globalPosition().toPoint() - dragOffset_);
@@ -245,6 +247,27 @@ protected:
     }
 
 private:
+    // The mouse move last written into a help line, and by which control.
+    struct HelpMove {
+        quint64 timestamp = 0;
+        QPointF global;
+        QPointer<QWidget> writer;
+    };
+    static HelpMove &lastHelp()
+    {
+        static HelpMove move;
+        return move;
+    }
+    // A move that a control does not take reaches its parents, as copies with
+    // the same time and place; the help line is the innermost control's, as
+    // VB's MouseMove went only to the control under the mouse.
+    bool helpTakenInside(const QMouseEvent *m) const
+    {
+        const HelpMove &last = lastHelp();
+        return last.writer && last.writer != control_ && control_->isAncestorOf(last.writer) &&
+               last.timestamp == m->timestamp() && last.global == m->globalPosition();
+    }
+
     bool clickByRelease() const
     {
         return qobject_cast<QLabel *>(control_) || qobject_cast<QGroupBox *>(control_) ||
