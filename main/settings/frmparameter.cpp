@@ -254,6 +254,8 @@ void frmParameter::formLoad()
         tabParameter_->setTabText(Bezeichnungen, QLatin1Char('\'') + raum + QLatin1Char('\''));
         tabParameter_->setTabText(Farben, QLatin1Char('\'') + belegung + QLatin1Char('\''));
         SeiteMerken(AktuelleSeite());
+        // The page shown starts at its first field, as after a page switch.
+        fokusZurErstenEingabe();
     } catch (const plat::VbError &e) {
         mauszeigerNormal();
         fehlerZeigen(e.description());
