@@ -11,6 +11,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/gui/controlevents.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -297,4 +298,22 @@ TEST_F(Anzeigeseite, DieMehrwertsteuerZeigtDenHeutigenSatzUndWirdNieGespeichert)
     drücken(QStringLiteral("cmdMWSTAendern"));
     stavenor::MwStFensterWährendOffen() = nullptr;
     EXPECT_EQ(feld->text(), QStringLiteral("21"));
+}
+
+TEST_F(Anzeigeseite, TextfelderVerweigernZeichenUndSchließenAnführungszeichen)
+{
+    frmParameter &f = öffnen();
+    f.activateWindow();
+    QApplication::processEvents();
+    auto *feld = qobject_cast<QLineEdit *>(c(QStringLiteral("txtWährung")));
+    // Entering the field selects its text; typing replaces it.
+    feld->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(feld, QStringLiteral("a'b~c;\"d"));
+    EXPECT_EQ(feld->text(), QStringLiteral("abc\"d"));
+    c(QStringLiteral("fldAnzZimmer"))->setFocus();
+    EXPECT_EQ(feld->text(), QStringLiteral("abc\"d\""));
+    feld->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(feld->selectedText(), feld->text());
 }

@@ -154,3 +154,25 @@ TEST_F(Öffner, OhneFarbenÖffnetDerDialogAufSeiteEinsAuchSpäterAusDemMenü)
     wählen("mnuDateiParameter");
     EXPECT_EQ(seite, 1);
 }
+
+TEST_F(Öffner, AbbrechenNachÜbernehmenBautDenPlanEinmalNeuAuf)
+{
+    ASSERT_NE(starten(), nullptr);
+    frmMain *alt = geladen();
+    antworten.clear();
+    aufrufe.clear();
+    imDialog([&](frmParameter &f) {
+        plat::setText(f.Steuerelement(QStringLiteral("txtWährung")), QStringLiteral("CHF"));
+        drückeIm(f, "cmdÜbernehmen");
+        drückeIm(f, "cmdAbbrechen");
+    });
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    EXPECT_EQ(ladungen(), 1);
+    ASSERT_NE(geladen(), nullptr);
+    EXPECT_NE(geladen(), alt);
+    EXPECT_TRUE(geladen()->isVisible());
+    EXPECT_EQ(stavenor::EinstellungenStatus, 0);
+    EXPECT_FALSE(stavenor::EinstellungenGespeichert);
+    EXPECT_EQ(stavenor::WährungText, QStringLiteral("CHF"));
+}
