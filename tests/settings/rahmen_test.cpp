@@ -202,20 +202,21 @@ TEST_F(Rahmen, AbbrechenBautDenPlanNurNachEinemSpeichernNeuAuf)
     EXPECT_EQ(neuAufgebaut, 0);
     aufräumen();
 
+    // An opening with an applied currency, closed by `knopf`.
+    auto übernehmenUnd = [this](const QString &währung, const QString &knopf) {
+        öffnen();
+        schreiben(QStringLiteral("txtWährung"), währung);
+        drücken(QStringLiteral("cmdÜbernehmen"));
+        drücken(knopf);
+    };
     // Cancel after an apply in the same opening.
-    öffnen();
-    schreiben(QStringLiteral("txtWährung"), QStringLiteral("CHF"));
-    drücken(QStringLiteral("cmdÜbernehmen"));
-    drücken(QStringLiteral("cmdAbbrechen"));
+    übernehmenUnd(QStringLiteral("CHF"), QStringLiteral("cmdAbbrechen"));
     EXPECT_EQ(neuAufgebaut, 1);
     EXPECT_FALSE(stavenor::EinstellungenGespeichert);
     aufräumen();
 
     // An apply, OK, and in a later opening a cancel without a save.
-    öffnen();
-    schreiben(QStringLiteral("txtWährung"), QStringLiteral("USD"));
-    drücken(QStringLiteral("cmdÜbernehmen"));
-    drücken(QStringLiteral("cmdOK"));
+    übernehmenUnd(QStringLiteral("USD"), QStringLiteral("cmdOK"));
     EXPECT_EQ(neuAufgebaut, 1);
     EXPECT_TRUE(stavenor::EinstellungenGespeichert);
     aufräumen();
