@@ -82,6 +82,11 @@ TEST_F(Anzeigeseite, ZimmerzahlÜberSiebzigWirdGemeldetUndNieGespeichert)
     EXPECT_EQ(parameter(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1")).toString(), QString(QChar(0x20AC)));
     EXPECT_TRUE(übernehmenAktiv());
     EXPECT_EQ(feld->text(), QStringLiteral("71"));
+    // OK does not close over the count it could not save.
+    antworten.answer(plat::vbOK);
+    drücken(QStringLiteral("cmdOK"));
+    EXPECT_NE(frmParameter::Geladen(), nullptr);
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")).toString(), QStringLiteral("8"));
     EXPECT_FALSE(antworten.unexpected());
 }
 

@@ -283,3 +283,23 @@ TEST_F(Rahmen, HilfetexteErscheinenUnterDerMaus)
     EXPECT_EQ(über(c(QStringLiteral("fraZeit"))), QString());
     EXPECT_EQ(über(c(QStringLiteral("tabParameter"))), QString());
 }
+
+TEST_F(Rahmen, DerFokusKehrtVonDenKnöpfenZurErstenEingabeZurück)
+{
+    frmParameter &f = öffnen();
+    f.activateWindow();
+    QApplication::processEvents();
+    for (const char *knopf : {"cmdAbbrechen", "cmdÜbernehmen"}) {
+        SCOPED_TRACE(knopf);
+        c(QStringLiteral("cmdÜbernehmen"))->setEnabled(true);
+        c(QString::fromUtf8(knopf))->setFocus();
+        c(QStringLiteral("cmdOK"))->setFocus();
+        EXPECT_EQ(QApplication::focusWidget(), c(QStringLiteral("fldAnzZimmer")));
+    }
+    // Pages 1 and 4 have no first field: the focus stays where it went.
+    c(QStringLiteral("cmdÜbernehmen"))->setEnabled(false);
+    f.SeiteWählen(frmParameter::Farben);
+    c(QStringLiteral("cmdAbbrechen"))->setFocus();
+    c(QStringLiteral("cmdOK"))->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), c(QStringLiteral("cmdOK")));
+}
