@@ -303,3 +303,16 @@ TEST_F(Rahmen, DerFokusKehrtVonDenKnöpfenZurErstenEingabeZurück)
     c(QStringLiteral("cmdOK"))->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), c(QStringLiteral("cmdOK")));
 }
+
+TEST_F(Rahmen, SeiteDreiNimmtDieGespeicherteZimmerzahl)
+{
+    öffnen();
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("12"));
+    EXPECT_EQ(stavenor::AnzahlZimmer, 8);
+    antworten.answer(plat::vbNo);
+    tab()->setCurrentIndex(frmParameter::Bezeichnungen);
+    EXPECT_EQ(stavenor::AnzahlZimmer, 8) << "the typed count never reaches the rooms page";
+    EXPECT_EQ(parameter(QStringLiteral("Lokal.mdb"), QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")).toString(),
+              QStringLiteral("8"));
+    EXPECT_FALSE(antworten.unexpected());
+}
