@@ -1,7 +1,6 @@
 // Stand-in windows of the plan's later modules.
 #include "main/plan/fensterstandins.h"
 
-#include "main/startup/einstellungswerte.h"
 #include "main/startup/hauptfenster.h"
 
 namespace stavenor {
@@ -37,12 +36,6 @@ void frmSuchen::ZeigenModal()
 void frmSaisonZeigen()
 {
     StandinFensterZeigen(QStringLiteral("frmSaison"), QStringLiteral("Saisonzeiten"), {});
-}
-
-void frmParameterZeigen()
-{
-    StandinFensterZeigen(QStringLiteral("frmParameter"), QStringLiteral("Einstellungen"),
-                         {QStringLiteral("EinstellungenSeite=%1").arg(EinstellungenSeite)});
 }
 
 } // namespace stavenor

@@ -1,7 +1,6 @@
 // What stands in for the windows of later modules that the plan opens: the
-// quick address search, the address account, the reservation list, the
-// season window and
-// the settings dialog. Each holds the public properties and program-wide
+// quick address search, the address account, the reservation list and the
+// season window. Each holds the public properties and program-wide
 // values the plan hands over; its modal showing opens a plain window titled
 // like the real one, records what it was handed, runs WährendOffen (tests:
 // what the window would do) and closes again. They are replaced when their
@@ -21,8 +20,6 @@
 
 namespace stavenor {
 
-// The settings dialog's result: 1 cancelled, 2 number of days changed, else 0.
-inline int EinstellungenStatus = 0;
 
 // frmAdrSuchen: the quick address search. strSuchwort is emptied when it
 // closes.
@@ -43,9 +40,5 @@ struct frmSuchen {
 
 // frmSaison: nothing is handed over.
 void frmSaisonZeigen();
-
-// frmParameter: the settings dialog on the page EinstellungenSeite; it sets
-// EinstellungenStatus (tests set it in FensterWährendOffen).
-void frmParameterZeigen();
 
 } // namespace stavenor

@@ -8,6 +8,7 @@
 #include "main/plan/programmaufrufe.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/beispieldatenverschieben.h"
 #include "main/startup/datumpruefen.h"
 #include "main/startup/frmadresse.h"
@@ -123,7 +124,8 @@ void EinstellungenÖffnen(const PlanMenüDienste &d)
         return;
     if (d.ersterPressen)
         d.ersterPressen();
-    frmParameterZeigen();
+    if (d.einstellungenZeigen)
+        d.einstellungenZeigen();
     normalerZeiger();
     if (EinstellungenStatus != 1 && d.neuAufbauen)
         d.neuAufbauen();

@@ -12,6 +12,7 @@
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planwidget.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/einstellungswerte.h"
@@ -232,9 +233,14 @@ TEST_F(Bedienung, DatenAnzeigenAbZeigtDenEingegebenenTag)
 
 TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
 {
-    stavenor::FensterWährendOffen() = [](const QString &) { stavenor::EinstellungenStatus = 2; };
+    QString titel;
+    testgui::onNextModal([&](QWidget *dialog) {
+        titel = dialog->windowTitle();
+        testgui::clickButton(dialog, QStringLiteral("OK"));
+    });
     antworten.answer(plat::vbOK);
     wählen("mnuDateiParameter");
+    EXPECT_EQ(titel, QStringLiteral("Einstellungen"));
 
     auto *neu = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
     ASSERT_NE(neu, nullptr);

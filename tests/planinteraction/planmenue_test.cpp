@@ -4,6 +4,7 @@
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/planmenue.h"
 #include "main/plan/rechnungsobjekt.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -101,21 +102,29 @@ protected:
 
 TEST_F(PlanMenü, EinstellungenBauenDasFensterNurOhneAbbruchNeu)
 {
+    int gezeigt = 0;
+    std::function<void()> imDialog;
+    d.einstellungenZeigen = [&] {
+        ++gezeigt;
+        if (imDialog)
+            imDialog();
+    };
     antworten.answer(plat::vbCancel);
     wählen("mnuDateiParameter");
     EXPECT_EQ(erster, 0);
-    EXPECT_TRUE(FensterAufrufe().isEmpty());
+    EXPECT_EQ(gezeigt, 0);
 
-    FensterWährendOffen() = [](const QString &) { EinstellungenStatus = 1; };
+    imDialog = [] { EinstellungenStatus = 1; };
     antworten.answer(plat::vbOK);
     wählen("mnuDateiParameter");
     EXPECT_EQ(erster, 1);
+    EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(aufgebaut, 0);
     EXPECT_EQ(EinstellungenStatus, 0);
 
     // A dialog that leaves the hourglass behind: the rebuild starts with the
     // normal pointer.
-    FensterWährendOffen() = [](const QString &) {
+    imDialog = [] {
         EinstellungenStatus = 2;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     };
@@ -123,8 +132,7 @@ TEST_F(PlanMenü, EinstellungenBauenDasFensterNurOhneAbbruchNeu)
     wählen("mnuDateiParameter");
     EXPECT_EQ(aufgebaut, 1);
     EXPECT_FALSE(sanduhrBeimAufbau);
-    EXPECT_EQ(FensterAufrufe().size(), 2);
-    EXPECT_EQ(FensterAufrufe()[0].Titel, QStringLiteral("Einstellungen"));
+    EXPECT_EQ(gezeigt, 2);
     EXPECT_TRUE(antworten.messages()[0].text.contains(QStringLiteral("das Programm Pension Seeblick auf allen")));
 }
 
@@ -200,7 +208,7 @@ TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
         {"mnuDateiParameter",
          [&] {
              antworten.answer(plat::vbOK);
-             FensterWährendOffen() = [&](const QString &) { wirft364(); };
+             d.einstellungenZeigen = wirft364;
          },
          false},
         {"mnuAbreiseSuche",
