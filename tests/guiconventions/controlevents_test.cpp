@@ -233,9 +233,9 @@ TEST(Fensterregeln, DieHilfezeileGehörtDemInnerstenSteuerelement)
     setHelpLine(innen, &hilfe, "Innen");
     fenster.show();
     quint64 zeit = 0;
-    auto bewegen = [&](QWidget *w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
+    fenster.resize(300, 200);
+    auto bewegen = [&](QWidget *w, QPointF p = QPointF(5, 5)) {
+        QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         e.setTimestamp(++zeit);
         QApplication::sendEvent(w, &e);
         return hilfe.text();
@@ -243,7 +243,8 @@ TEST(Fensterregeln, DieHilfezeileGehörtDemInnerstenSteuerelement)
     EXPECT_EQ(bewegen(innen), "Innen");
     EXPECT_EQ(bewegen(außen), "");
     EXPECT_EQ(bewegen(innen), "Innen");
-    EXPECT_EQ(bewegen(&fenster), "Fenster");
+    // Over the window's own surface, outside the frames.
+    EXPECT_EQ(bewegen(&fenster, QPointF(5, 150)), "Fenster");
 }
 
 TEST(Fensterregeln, ZustandsfarbenBleibenAlsVbFarbnummern)

@@ -286,7 +286,7 @@ TEST_F(Anzeigeseite, EineLeereWährungBeendetDasLadenMitSeinerMeldung)
 
 TEST_F(Anzeigeseite, DieMehrwertsteuerZeigtDenHeutigenSatzUndWirdNieGespeichert)
 {
-    stavenor::AktuellerMwStSatz = 19;
+    ::AktuellerMwStSatz = 19;
     öffnen();
     EXPECT_EQ(plat::text(c(QStringLiteral("txtMWST"))), QStringLiteral("19"));
     auto *feld = qobject_cast<QLineEdit *>(c(QStringLiteral("txtMWST")));

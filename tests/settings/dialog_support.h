@@ -33,8 +33,8 @@ public:
     void SprungknöpfeZeigen(bool sichtbar) override;
     void ErstesZimmerSetzen(const QString &text) override;
     void LetztesZimmerSetzen(const QString &text) override;
-    QString BelegungsartÜberschrift() const override { return belegungsart; }
-    QString ZimmerÜberschrift() const override { return zimmer; }
+    QString BelegungsartRahmenText() const override { return belegungsart; }
+    QString ZimmerÜberschriftText() const override { return zimmer; }
     qint32 KopfHöhe() const override { return kopf; }
     qint32 HilfeHöhe() const override { return hilfe; }
 };
