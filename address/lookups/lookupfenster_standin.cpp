@@ -55,6 +55,7 @@ void LookupFensterZeigen(const QString &name, QWidget *parent)
         layout->addWidget(new QLabel(f.titel, &dialog));
         dialog.resize(420, 300);
         if (LookupFensterWährendOffen()) {
+            dialog.setWindowModality(Qt::ApplicationModal);
             dialog.show();
             LookupFensterWährendOffen()(name);
             dialog.close();
