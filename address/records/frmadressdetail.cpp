@@ -20,6 +20,7 @@
 #include "platform/gui/datacombo.h"
 #include "platform/gui/flexgrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -743,8 +744,15 @@ bool frmAdressDetail::eventFilter(QObject *watched, QEvent *event)
             (k->key() == Qt::Key_V || k->key() == Qt::Key_C || k->key() == Qt::Key_X))
             return true;
     } else if (event->type() == QEvent::Shortcut) {
-        if (!FokusValidieren(static_cast<QWidget *>(watched)))
-            return true;
+        // A button's access key: the control with the focus validates first,
+        // and a validation that keeps the focus stops the press.
+        auto *knopf = static_cast<QAbstractButton *>(watched);
+        if (FokusValidieren(knopf)) {
+            knopf->setFocus(Qt::ShortcutFocusReason);
+            if (knopf->hasFocus() || !knopf->isVisible())
+                plat::press(knopf);
+        }
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
