@@ -159,7 +159,8 @@ constexpr int kBreite = 4560; // a box across the row
 // is left (0).
 class Seite {
 public:
-    explicit Seite(int &tab) : tab_(tab) {}
+    // feld: where the boxes begin; the row ends where the others' ends.
+    explicit Seite(int &tab, int feld = kFeld) : feld_(feld), tab_(tab) {}
 
     struct Teil {
         Teil(QString n, ControlKind k, int b = 0, QString c = QString(), int i = -1, bool s = true)
@@ -178,8 +179,8 @@ public:
     {
         if (!label.isEmpty())
             specs << ControlSpec(QStringLiteral("lb") + teile.first().name, ControlKind::Label, label,
-                                 {kLinks, y_ + 45, kFeld - kLinks - 60, kHoehe});
-        int x = kFeld;
+                                 {kLinks, y_ + 45, feld_ - kLinks - 60, kHoehe});
+        int x = feld_;
         for (const Teil &t : teile) {
             const int b = t.breite > 0 ? t.breite : kFeld + kBreite - x;
             specs << ControlSpec(t.name, t.kind, t.caption, {x, y_, b, kHoehe + (zeilen - 1) * kZeile}, tab_++,
@@ -194,6 +195,7 @@ public:
     QList<ControlSpec> specs;
 
 private:
+    int feld_;
     int &tab_;
     int y_ = 120;
 };
@@ -274,11 +276,11 @@ QList<ControlSpec> SeiteStammdaten2(int &tab)
 
 QList<ControlSpec> SeiteAnsprechpartner(int &tab, int rasterOben, int rasterHoehe)
 {
-    Seite s(tab);
+    Seite s(tab, kFeld + 360);
     s.frei(rasterOben + rasterHoehe);
     s.zeile(QStringLiteral("Anrede*"), {T{QStringLiteral("cboAnredeAnsprech"), ControlKind::DataCombo}});
     s.zeile(QStringLiteral("Vorname/Nachname*"),
-            {T{QStringLiteral("txtName1Ansprech"), Tx, 2000}, T{QStringLiteral("txtName2Ansprech"), Tx}});
+            {T{QStringLiteral("txtName1Ansprech"), Tx, 1800}, T{QStringLiteral("txtName2Ansprech"), Tx}});
     s.zeile(QStringLiteral("Position"), {T{QStringLiteral("txtPositionAnsprech"), Tx}});
     s.zeile(QStringLiteral("Straße (abweichend)"), {T{QStringLiteral("txtStrasseAnsprech"), Tx}});
     s.zeile(QStringLiteral("Ort (abweichend)"),
@@ -286,7 +288,7 @@ QList<ControlSpec> SeiteAnsprechpartner(int &tab, int rasterOben, int rasterHoeh
     s.zeile(QStringLiteral("Land"), {T{QStringLiteral("cboLandAnsprech"), ControlKind::DataCombo}});
     s.zeile(QStringLiteral("Telefon 1"), {T{QStringLiteral("txtTelefon1Ansprech"), Tx}});
     s.zeile(QStringLiteral("Telefon 2/ FAX"),
-            {T{QStringLiteral("txtFAXAnsprech"), Tx, 2000}, T{QStringLiteral("txtTelefon2Ansprech"), Tx}});
+            {T{QStringLiteral("txtFAXAnsprech"), Tx, 1800}, T{QStringLiteral("txtTelefon2Ansprech"), Tx}});
     s.zeile(QStringLiteral("e-Mail"), {T{QStringLiteral("txtEMailAnsprech"), Tx}});
     s.zeile(QStringLiteral("Bemerkungen"), {T{QStringLiteral("txtBemerkungenAnsprech"), ControlKind::MultiLineBox}},
             3);
@@ -295,9 +297,9 @@ QList<ControlSpec> SeiteAnsprechpartner(int &tab, int rasterOben, int rasterHoeh
                         T{QStringLiteral("txtIDAnsprech"), Tx, 600, QString(), -1, false}});
     s.frei(120);
     s.zeile(QString(),
-            {T{QStringLiteral("cmdNeuAnsprech"), ControlKind::CommandButton, 1400, QStringLiteral("N&eu")},
-             T{QStringLiteral("cmdSpeichernAnsprech"), ControlKind::CommandButton, 1400, QStringLiteral("S&peichern")},
-             T{QStringLiteral("cmdLöschenAnsprech"), ControlKind::CommandButton, 1400, QStringLiteral("L&öschen")}});
+            {T{QStringLiteral("cmdNeuAnsprech"), ControlKind::CommandButton, 1300, QStringLiteral("N&eu")},
+             T{QStringLiteral("cmdSpeichernAnsprech"), ControlKind::CommandButton, 1300, QStringLiteral("S&peichern")},
+             T{QStringLiteral("cmdLöschenAnsprech"), ControlKind::CommandButton, 1300, QStringLiteral("L&öschen")}});
     s.specs.prepend(ControlSpec(QStringLiteral("lbNameÜbernehmen1"), ControlKind::Label,
                                 QStringLiteral("Ansprechpartner von  "), {kLinks, 120, kFeld + kBreite - kLinks, kHoehe}));
     return s.specs;
@@ -388,7 +390,7 @@ void frmAdressDetail::Aufbauen()
 
     int tab = 0;
     const int seitenBreite = kFeld + kBreite + 240;
-    const int seitenHoehe = 7200;
+    const int seitenHoehe = 7900;
     SSTab1_ = new QTabWidget(flaeche);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
     plat::setTwipsRect(SSTab1_, {120, 120, seitenBreite, seitenHoehe});
@@ -406,7 +408,7 @@ void frmAdressDetail::Aufbauen()
     };
     seite(SSTab1_, QStringLiteral("Stammdaten 1"), SeiteStammdaten1(tab));
     seite(SSTab1_, QStringLiteral("Stammdaten 2"), SeiteStammdaten2(tab));
-    const int rasterOben = 480, rasterHoehe = 1500;
+    const int rasterOben = 480, rasterHoehe = 1300;
     QWidget *ansprech = seite(SSTab2_, QStringLiteral("Ansprechpartner"),
                               SeiteAnsprechpartner(tab, rasterOben, rasterHoehe));
     seite(SSTab2_, QStringLiteral("Kategorien"), SeiteKategorien(tab));
