@@ -31,6 +31,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QStackedWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -397,6 +399,8 @@ void frmAdressDetail::Aufbauen()
     SSTab2_ = new QTabWidget(flaeche);
     SSTab2_->setObjectName(QStringLiteral("SSTab2"));
     plat::setTwipsRect(SSTab2_, {seitenBreite + 240, 120, seitenBreite, seitenHoehe});
+    form_.add({QStringLiteral("SSTab1"), -1}, SSTab1_);
+    form_.add({QStringLiteral("SSTab2"), -1}, SSTab2_);
 
     auto seite = [&](QTabWidget *tabs, const QString &titel, const QList<ControlSpec> &specs) {
         auto *w = new QWidget(tabs);
@@ -475,12 +479,21 @@ void frmAdressDetail::Aufbauen()
     namen_ << QStringLiteral("flexAnsprech") << QStringLiteral("FlexAdressUnter") << QStringLiteral("opAlle")
            << QStringLiteral("lstKategorie");
 
-    // The help line: the window's surface and the tab areas empty it.
-    plat::setWindowSurface(flaeche, lbHilfe_);
+    // The help line: the window's surface and the tab areas empty it, but
+    // not a move that a control under the mouse (a disabled one, a button)
+    // passes on to them.
+    flaechen_ << flaeche;
     for (QTabWidget *t : {SSTab1_, SSTab2_}) {
         plat::setHelpLine(t->tabBar(), lbHilfe_, QString());
+        flaechen_ << t;
+        for (QWidget *w : t->findChildren<QStackedWidget *>(Qt::FindDirectChildrenOnly))
+            flaechen_ << w;
         for (int i = 0; i < t->count(); ++i)
-            plat::setHelpLine(t->widget(i), lbHilfe_, QString());
+            flaechen_ << t->widget(i);
+    }
+    for (QWidget *w : flaechen_) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
     }
     for (const auto &[name, hilfe] : Knopfhilfen())
         for (int i : {-1, 0, 1})
@@ -559,8 +572,16 @@ void frmAdressDetail::FelderVerbinden()
                 combo->lineEdit()->selectAll();
         });
 
-        if (f.hilfe)
-            plat::setHelpLine(w, lbHilfe_, QString::fromUtf8(f.hilfe));
+        if (f.hilfe) {
+            // A disabled field leaves the help line as it is.
+            w->setMouseTracking(true);
+            if (auto *area = qobject_cast<QPlainTextEdit *>(w))
+                area->viewport()->setMouseTracking(true);
+            plat::onMouseMove(w, [this, w, hilfe = QString::fromUtf8(f.hilfe)](int, int, double, double) {
+                if (w->isEnabled())
+                    lbHilfe_->setText(hilfe);
+            });
+        }
 
         switch (f.art) {
         case Art::Text:
@@ -740,6 +761,12 @@ bool frmAdressDetail::Form_Unload()
 
 bool frmAdressDetail::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseMove && flaechen_.contains(static_cast<QWidget *>(watched))) {
+        const QPoint wo = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        if (QApplication::widgetAt(wo) == watched)
+            lbHilfe_->clear();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(event);
         if ((k->modifiers() & Qt::ControlModifier) &&

@@ -139,6 +139,8 @@ private:
     plat::FlexGrid *FlexAdressUnter_ = nullptr;
     QListWidget *lstKategorie_ = nullptr;
     QStringList namen_;
+    // The window's surface and the tab areas, which empty the help line.
+    QList<QWidget *> flaechen_;
     int listenZeile_ = 0;
     int sstab2Seite_ = 0;
     bool PLZWirdÜbernommen_ = false;

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QTabWidget>
 
 namespace adresstest {
 namespace {
@@ -191,6 +192,22 @@ TEST_F(Felder, NamenÜberschriftenStempelUndHilfezeile)
     EXPECT_EQ(hilfe->text(), QString());
     bewegen(ctl(f, "txtangelegtVon"));
     EXPECT_EQ(hilfe->text().left(30), "Dieser Eintrag kann nur beim A");
+    // Over a disabled field the mouse leaves the help line as it was.
+    QWidget *gesperrt = ctl(f, "txtGeändertVon");
+    ASSERT_FALSE(gesperrt->isEnabled());
+    qobject_cast<QTabWidget *>(ctl(f, "SSTab1"))->setCurrentIndex(1);
+    QTest::mouseMove(gesperrt, QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(hilfe->text().left(30), "Dieser Eintrag kann nur beim A");
+    // The button's own help line stays while the mouse is over it; the
+    // page's background empties it.
+    QTest::mouseMove(ctl(f, "cmdLöschen", 1), QPoint(5, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(hilfe->text(), "Löscht die gezeigte Adresse, soweit sie nicht mehr benutzt wird.");
+    QWidget *seite = ctl(f, "cmdLöschen", 1)->parentWidget();
+    QTest::mouseMove(seite, QPoint(seite->width() - 3, seite->height() - 3));
+    QApplication::processEvents();
+    EXPECT_EQ(hilfe->text(), QString());
 }
 
 } // namespace
