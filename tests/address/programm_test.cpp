@@ -20,7 +20,9 @@ TEST_F(Programm, AufEinerAdresseGestartetUndPerAnforderungGeschlossen)
         adresseMit(QStringLiteral("Gast %1").arg(i));
     testgui::RunningProgram p(adress(), {QStringLiteral("17")});
     ASSERT_TRUE(p.waitForCaption(QStringLiteral("Adressverwaltung - Detail   Version 4.01")));
-    EXPECT_TRUE(stavenor::FensterSuchen(true, QStringLiteral("adressverwaltung")));
+    // The caption is recorded as the window shows; its announcement follows.
+    ASSERT_TRUE(QTest::qWaitFor([] { return stavenor::FensterSuchen(true, QStringLiteral("adressverwaltung")); },
+                                30000));
     EXPECT_TRUE(stavenor::FensterSuchen(false, QStringLiteral("adressverwaltung")));
     // The window goes only after the hand-back is written.
     QString beimVerschwinden = QStringLiteral("(nie)");
