@@ -208,10 +208,10 @@ constexpr ControlKind Tx = ControlKind::TextBox;
 void Knöpfe(Seite &s, int index)
 {
     s.frei(120);
-    s.zeile(QString(), {T{QStringLiteral("cmdNeu"), ControlKind::CommandButton, 1400, QStringLiteral("&Neu"), index},
-                        T{QStringLiteral("cmdSpeichern"), ControlKind::CommandButton, 1400,
+    s.zeile(QString(), {T{QStringLiteral("cmdNeu"), ControlKind::CommandButton, 1300, QStringLiteral("&Neu"), index},
+                        T{QStringLiteral("cmdSpeichern"), ControlKind::CommandButton, 1300,
                           QStringLiteral("&Speichern"), index},
-                        T{QStringLiteral("cmdLöschen"), ControlKind::CommandButton, 1400, QStringLiteral("&Löschen"),
+                        T{QStringLiteral("cmdLöschen"), ControlKind::CommandButton, 1300, QStringLiteral("&Löschen"),
                           index}});
 }
 
@@ -244,8 +244,10 @@ QList<ControlSpec> SeiteStammdaten1(int &tab)
 
 QList<ControlSpec> SeiteStammdaten2(int &tab)
 {
-    Seite s(tab);
-    const int halb = (kBreite - 60) / 2;
+    // The labels of this page are longer: the boxes begin further right.
+    constexpr int versatz = 360;
+    Seite s(tab, kFeld + versatz);
+    const int halb = (kBreite - versatz - 60) / 2;
     s.zeile(QStringLiteral("Telefon priv./gesch."),
             {T{QStringLiteral("txtTelefon"), Tx, halb}, T{QStringLiteral("txtTelefonGesch"), Tx}});
     s.zeile(QStringLiteral("Fax priv./gesch."),
@@ -255,14 +257,14 @@ QList<ControlSpec> SeiteStammdaten2(int &tab)
     s.zeile(QStringLiteral("e-Mail priv."), {T{QStringLiteral("txtEmail"), Tx}});
     s.zeile(QStringLiteral("e-Mail gesch."), {T{QStringLiteral("txtEmailGeschäft"), Tx}});
     s.zeile(QStringLiteral("Internet"), {T{QStringLiteral("txtInternet"), Tx}});
-    s.zeile(QStringLiteral("Klassifizierung"), {T{QStringLiteral("cboKlasse"), ControlKind::DataCombo, kBreite - 420},
+    s.zeile(QStringLiteral("Klassifizierung"), {T{QStringLiteral("cboKlasse"), ControlKind::DataCombo, kBreite - versatz - 420},
                                                 Nachschlag(QStringLiteral("cmdKlasse"))});
-    s.zeile(QStringLiteral("Bewertung"), {T{QStringLiteral("cboBewertung"), ControlKind::DataCombo, kBreite - 420},
+    s.zeile(QStringLiteral("Bewertung"), {T{QStringLiteral("cboBewertung"), ControlKind::DataCombo, kBreite - versatz - 420},
                                           Nachschlag(QStringLiteral("cmdBewertung"))});
-    s.zeile(QStringLiteral("Status"), {T{QStringLiteral("cboStatus"), ControlKind::DataCombo, kBreite - 420},
+    s.zeile(QStringLiteral("Status"), {T{QStringLiteral("cboStatus"), ControlKind::DataCombo, kBreite - versatz - 420},
                                        Nachschlag(QStringLiteral("cmdStatus"))});
     s.zeile(QStringLiteral("Kreditkarte"),
-            {T{QStringLiteral("cboKreditkarte"), ControlKind::DataCombo, kBreite - 420},
+            {T{QStringLiteral("cboKreditkarte"), ControlKind::DataCombo, kBreite - versatz - 420},
              Nachschlag(QStringLiteral("cmdKreditkarte"))});
     s.zeile(QStringLiteral("Kreditkartennummer"), {T{QStringLiteral("txtKreditkarte"), Tx}});
     s.zeile(QStringLiteral("Karte gültig bis"), {T{QStringLiteral("txtKreditkarteBis"), Tx, 1400}});
