@@ -460,6 +460,9 @@ void frmAdressDetail::Aufbauen()
 
     for (int i = 0; i < 2; ++i)
         plat::setBackColor(control(QStringLiteral("cmdLöschen"), i), plat::statecolor::Red);
+    // No button is pressed by Enter in a field: the window has no default button.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
     auto *ort = form_.get<QComboBox>(QStringLiteral("txtOrt"));
     ort->setInsertPolicy(QComboBox::NoInsert);
     ort->setCompleter(nullptr);
@@ -727,7 +730,9 @@ void frmAdressDetail::AdresseAnzeigen()
         clsAdressDaten(DBLokal()).FelderFüllen(*this, plat::CLng(plat::Val(plat::text(id))));
 }
 
-void frmAdressDetail::reject() { close(); }
+// Escape closes nothing: the window closes by its close button, its close
+// box and its menu.
+void frmAdressDetail::reject() {}
 
 void frmAdressDetail::closeEvent(QCloseEvent *event)
 {

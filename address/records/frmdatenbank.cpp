@@ -63,6 +63,8 @@ frmDatenbank::frmDatenbank(QWidget *parent) : QDialog(parent)
         plat::setHelpLine(form_.control(QString::fromUtf8(name)), hilfe, QString::fromUtf8(text));
     for (const char *n : {"cmdÄndernWord", "cmdÄndernQuelle"})
         form_.control(QString::fromUtf8(n))->setToolTip(QStringLiteral("Datenbankpfad wählen"));
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
     plat::onClick(form_.control(QStringLiteral("cmdÄndernWord")), [this] { cmdÄndernWord_Click(); });
     plat::onClick(form_.control(QStringLiteral("cmdÄndernQuelle")), [this] { cmdÄndernQuelle_Click(); });
     plat::onClick(form_.control(QStringLiteral("cmdSchliessen")), [this] { cmdSchliessen_Click(); });

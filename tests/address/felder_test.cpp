@@ -50,6 +50,13 @@ TEST_F(Felder, GefilterteZeichenUndAnführungszeichen)
         setzen(f, name, QStringLiteral("x'y~z;"));
         EXPECT_EQ(plat::text(w), "x'y~z;") << name;
     }
+    // Enter passes and presses no button.
+    QWidget *name = ctl(f, "txtName2");
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(plat::text(name), "x'y~z;");
+    EXPECT_EQ(text(f, "txtIDAdresse"), "0");
+    EXPECT_TRUE(f->isVisible());
     const std::pair<const char *, const char *> faelle[] = {
         {"a\"b", "a\"b\""}, {"\"a\"b\"", "\"a\"b\"\""}, {"ab", "ab"}, {"\"ab\"", "\"ab\""}, {"\"\"\"\"", "\"\"\"\""}};
     for (const auto &[vorher, nachher] : faelle) {
