@@ -1,11 +1,13 @@
 #include "main/masterdata/stammdatenfenster.h"
 
+#include "common/transaktion.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/twips.h"
 #include "platform/core/vbnumber.h"
+#include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 
 #include <QAction>
@@ -20,7 +22,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
+
+#include <cmath>
 
 namespace stavenor {
 
@@ -165,8 +170,11 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
     connect(cmdSchliessen_, &QPushButton::clicked, this, &QWidget::close);
     connect(mniSchliessen_, &QAction::triggered, this, &QWidget::close);
     connect(gitter_, &plat::FlexGrid::MouseDown, this, [this](int b, int, double x, double y) {
+        letzteMausY_ = int(std::lround(y));
         Falle([&] { Gitter_MouseDown(b, x, y); });
     });
+    connect(gitter_, &plat::FlexGrid::MouseMove, this,
+            [this](int, int, double, double y) { letzteMausY_ = int(std::lround(y)); });
     connect(gitter_, &plat::FlexGrid::MouseUp, this, [this](int, int, double, double) { Falle([this] { Gitter_MouseUp(); }); });
     connect(gitter_, &plat::FlexGrid::GotFocus, this, [this] { Falle([this] { Gitter_GotFocus(); }); });
     connect(gitter_, &plat::FlexGrid::Click, this, [this] { Falle([this] { GitterKlick(); }); });
@@ -176,6 +184,15 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
 StammdatenFenster::~StammdatenFenster() = default;
 
 QString StammdatenFenster::hilfe() const { return lbHilfe_->text(); }
+
+void StammdatenFenster::DatenbereichHöhe(int höhe)
+{
+    const int mehr = höhe - kDatenHöhe;
+    platzieren(frDaten_, kGitterLinks, kDatenOben, kBreite - 2 * kGitterLinks, höhe);
+    platzieren(FramHilfe_, kGitterLinks, kHilfeOben + mehr, kBreite - 2 * kGitterLinks, kHilfeHöhe);
+    inhalt_->resize(inhalt_->width(), plat::twipsToPixels(kHilfeOben + mehr + kHilfeHöhe + 120));
+    setFixedSize(width(), menu_->height() + inhalt_->height());
+}
 
 void StammdatenFenster::Hilfe(QWidget *w, const QString &text)
 {
@@ -267,6 +284,15 @@ void StammdatenFenster::GeklickteZeileAnzeigen()
             *w_.LetzteID = 0;
         }
     });
+}
+
+void StammdatenFenster::GeklickteZeileAnzeigenGeschützt()
+{
+    if (mausGedrückt_ || zeileWirdGeladen_ || letzteMausY_ < 240)
+        return;
+    zeileWirdGeladen_ = true;
+    GeklickteZeileAnzeigen();
+    zeileWirdGeladen_ = false;
 }
 
 void StammdatenFenster::AktuelleZeileLaden()
@@ -426,6 +452,54 @@ void StammdatenFenster::Gitter_GotFocus()
         AktuelleZeileLaden();
     else if (gitter_->Rows() == 2 && txtID_.isEmpty() && schliessenMeldung_ == QLatin1String("1"))
         GitterFokusZeile();
+}
+
+// --- the key repair ------------------------------------------------------------
+
+bool StammdatenFenster::FehlendeSchlüsselVergeben(qint32 höchster)
+{
+    return Falle([&] {
+        // The free keys are read and written in one write transaction, so that
+        // another workstation's repair cannot hand out the same ones.
+        InEinerTransaktion(Hauptdatenbank, [&] {
+            plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+                QStringLiteral("SELECT %1 From %2 WHERE %1 Is Null").arg(w_.Schlüssel, w_.Tabelle));
+            // The keys in use, read once; each row gets the lowest number from 1
+            // that none has.
+            QSet<qint32> vergeben;
+            plat::db::Recordset alle = Hauptdatenbank.openRecordset(
+                QStringLiteral("SELECT %1 From %2 WHERE %1 >= 1").arg(w_.Schlüssel, w_.Tabelle));
+            for (; !alle.eof(); alle.moveNext())
+                vergeben.insert(plat::CLng(alle.value(0)));
+            qint32 n = 1;
+            for (; !rs.eof(); rs.moveNext()) {
+                while (vergeben.contains(n)) {
+                    if (n >= höchster)
+                        throw plat::VbError(plat::err::Overflow);
+                    ++n;
+                }
+                vergeben.insert(n);
+                rs.edit();
+                rs.setValue(0, n);
+                rs.update();
+            }
+        });
+    });
+}
+
+void StammdatenFenster::SchlüsselReparieren(qint32 höchster)
+{
+    for (;;) {
+        FlexgridFüllen(0);
+        if (gitter_->Rows() <= 1) {
+            *w_.LetzteID = 0;
+            return;
+        }
+        if (!gitter_->TextMatrix(gitter_->Row(), 0).isEmpty())
+            return;
+        if (!FehlendeSchlüsselVergeben(höchster))
+            return;
+    }
 }
 
 // --- load and unload -----------------------------------------------------------

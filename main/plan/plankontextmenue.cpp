@@ -182,7 +182,7 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
     eintrag("mnuKontZahlungen", "&Zahlungen", [id] {
         mitFalle([&] {
             sanduhr();
-            const qint32 i = id();
+            qint32 i = id();
             if (i != 0) {
                 ZahlungIDListe = objRechnung().AlleBelegungenAufListen(i, 0);
                 ZahlungMerker2 = true;

@@ -1,13 +1,14 @@
 // The plan window's main menu actions.
 #include "main/plan/planmenue.h"
 
+#include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
-#include "main/masterdata/stammdatenwerte.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/programmaufrufe.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/beispieldatenverschieben.h"
 #include "main/startup/datumpruefen.h"
 #include "main/startup/frmadresse.h"
@@ -123,7 +124,8 @@ void EinstellungenÖffnen(const PlanMenüDienste &d)
         return;
     if (d.ersterPressen)
         d.ersterPressen();
-    frmParameterZeigen();
+    if (d.einstellungenZeigen)
+        d.einstellungenZeigen();
     normalerZeiger();
     if (EinstellungenStatus != 1 && d.neuAufbauen)
         d.neuAufbauen();
@@ -200,7 +202,7 @@ void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
     bei("mnuFeltrix", [dp] { DatenbankUpdateStarten(dp->schliessen); });
     bei("MnuInternetÜT", InternetAuftrittStarten);
     bei("mnuAdress", AdressverwaltungStarten);
-    bei("mnuArtikel", [] { frmArtikelZeigen(ArtikelID); });
+    bei("mnuArtikel", frmArtikelZeigen);
     bei("mnuAuswert", [] { StatistikStarten(GeladenesHauptfenster()); });
     bei("mnuDatenexport", DatenexportStarten);
     bei("mnuDatenimport", DatenimportStarten);

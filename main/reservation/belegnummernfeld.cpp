@@ -1,7 +1,7 @@
 // The reservation dialog's own reservation number: its assignment by the
 // numbering pattern and the field that refuses a number in use.
 #include "common/clsdoppanf.h"
-#include "main/reservation/benummer_standin.h"
+#include "main/invoicing/frmbenummer.h"
 #include "main/reservation/preisregeln.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungsrahmen.h"

@@ -873,7 +873,7 @@ void ReservierungsFenster::AbrechnungsstatusAnzeigen()
         Speicheraktiv(true);
         return;
     }
-    if (!objRechnung().offenePosten(id, id, true)) {
+    if (!objRechnung().offenePosten(id, 0, true)) {
         setzeText("cmdAbgerechnet", QStringLiteral("Abgerechnet"));
         plat::setBackColor(knopf, Green);
         Speicheraktiv(false);

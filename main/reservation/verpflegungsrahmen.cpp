@@ -1,12 +1,12 @@
 // The reservation dialog's meal frames: the board type from the three meal
 // boxes and the list of its meal articles.
 #include "common/artkategorie.h"
+#include "main/masterdata/frmartikel.h"
 #include "main/masterdata/stammdatenwerte.h"
 #include "main/reservation/preisregeln.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungsrahmen.h"
 #include "main/startup/fehlerfalle.h"
-#include "main/startup/fensterstandins.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -155,7 +155,7 @@ void Verpflegungsrahmen::artikelfenster()
     try {
         ArtikelID = GewählterArtikel();
         const qint32 vorher = ArtikelID;
-        frmArtikelZeigen(ArtikelID);
+        frmArtikelZeigen();
         // Articles added or changed in the window appear; the previous choice
         // stays selected when it still fits.
         ArtAnwenden(false, vorher);

@@ -2,6 +2,7 @@
 // plan, the new-reservation and refresh buttons, and the refresh timer.
 #include "tests/mainwindow/hauptfenster_support.h"
 
+#include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
@@ -11,6 +12,7 @@
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planwidget.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/einstellungswerte.h"
@@ -112,14 +114,20 @@ TEST_F(Bedienung, MenueeintraegeOeffnenIhreFensterJeEinmal)
         feiertage << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
                          + (fenster.isModal() ? QStringLiteral(" modal") : QString());
     };
+    QStringList artikel;
+    stavenor::frmArtikel::WährendOffen() = [&](stavenor::frmArtikel &fenster) {
+        artikel << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
+                       + (fenster.isModal() ? QStringLiteral(" modal") : QString());
+    };
     wählen("mnuSaisonzeiten");
     wählen("mnuFeiertage");
     wählen("mnuArtikel");
     stavenor::frmFeiertag::WährendOffen() = nullptr;
-    ASSERT_EQ(stavenor::FensterAufrufe().size(), 2);
+    stavenor::frmArtikel::WährendOffen() = nullptr;
+    ASSERT_EQ(stavenor::FensterAufrufe().size(), 1);
     EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmSaison"));
-    EXPECT_EQ(stavenor::FensterAufrufe()[1].Fenster, QStringLiteral("frmArtikel"));
     EXPECT_EQ(feiertage, QStringList{QStringLiteral("frmFeiertag:Feiertage modal")});
+    EXPECT_EQ(artikel, QStringList{QStringLiteral("frmArtikel:Artikel modal")});
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
@@ -229,9 +237,14 @@ TEST_F(Bedienung, DatenAnzeigenAbZeigtDenEingegebenenTag)
 
 TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
 {
-    stavenor::FensterWährendOffen() = [](const QString &) { stavenor::EinstellungenStatus = 2; };
+    QString titel;
+    testgui::onNextModal([&](QWidget *dialog) {
+        titel = dialog->windowTitle();
+        testgui::clickButton(dialog, QStringLiteral("OK"));
+    });
     antworten.answer(plat::vbOK);
     wählen("mnuDateiParameter");
+    EXPECT_EQ(titel, QStringLiteral("Einstellungen"));
 
     auto *neu = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
     ASSERT_NE(neu, nullptr);

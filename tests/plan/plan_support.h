@@ -65,6 +65,8 @@ inline const QStringList kTabellen = {
     QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"), QStringLiteral("tblBelegung"),
     QStringLiteral("Address"),         QStringLiteral("tbBelegArten"), QStringLiteral("tbFeiertage"),
     QStringLiteral("tblParameter"),    QStringLiteral("tbAnreden"),    QStringLiteral("tbBlockbuchung"),
+    QStringLiteral("tbRechnungen"),    QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
+    QStringLiteral("tbZahlung"),
 };
 
 // One reservation as a test writes it; days counted from kS.

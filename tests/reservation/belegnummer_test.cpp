@@ -2,11 +2,11 @@
 // and by the pattern, the field that takes no typing and refuses a number
 // another reservation carries, and the pattern window of the menu.
 #include "main/reservation/reservierungsrahmen.h"
-#include "main/startup/fensterstandins.h"
 #include "platform/core/heute.h"
 #include "tests/reservation/reservierung_support.h"
 
 #include <QAction>
+#include <QTimer>
 
 using namespace stavenor;
 using namespace restest;
@@ -24,15 +24,12 @@ protected:
         BeNummerPräfix = QStringLiteral("Üb");
         BeNummerDatumsformat = QStringLiteral("yy");
         BeNummerModus = QStringLiteral("Alle");
-        FensterAufrufe().clear();
     }
     void TearDown() override
     {
         BeNummerPräfix.clear();
         BeNummerDatumsformat.clear();
         BeNummerModus.clear();
-        FensterWährendOffen() = nullptr;
-        FensterAufrufe().clear();
         ReservierungTest::TearDown();
     }
 
@@ -160,16 +157,20 @@ TEST_F(Belegnummer, MenueOeffnetDieNummernvergabe)
     QAction *eintrag = f->Menüeintrag(QStringLiteral("mnuNummerEinstellen"));
     ASSERT_NE(eintrag, nullptr);
     EXPECT_EQ(eintrag->text(), "&Nummernvergabe");
-    FensterWährendOffen() = [](const QString &name) {
-        if (name == QLatin1String("frmBeNummer")) {
-            BeNummerPräfix = QStringLiteral("RE");
-            BeNummerDatumsformat = QStringLiteral("mmm yyyy");
-            BeNummerModus = QStringLiteral("Freilassen");
-        }
-    };
+    // The pattern window is shown modally; it is left as its user would
+    // leave it after saving another pattern.
+    QString geöffnet;
+    QTimer::singleShot(0, [&] {
+        QWidget *fenster = QApplication::activeModalWidget();
+        ASSERT_NE(fenster, nullptr);
+        geöffnet = fenster->objectName();
+        BeNummerPräfix = QStringLiteral("RE");
+        BeNummerDatumsformat = QStringLiteral("mmm yyyy");
+        BeNummerModus = QStringLiteral("Freilassen");
+        fenster->close();
+    });
     eintrag->trigger();
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe()[0].Fenster, "frmBeNummer");
+    EXPECT_EQ(geöffnet, "frmBeNummer");
     f->Belegnummer().BelegNummerVergeben();
     EXPECT_EQ(text(f, "txtBeNummer_eigen"), "RE 0001 Mai 2010");
     EXPECT_TRUE(antworten.records().isEmpty());

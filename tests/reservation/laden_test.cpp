@@ -183,8 +183,11 @@ TEST_F(Laden, MitgliedEinerBlockbuchung)
 TEST_F(Laden, AbgerechneteReservierungIstGesperrt)
 {
     speichern(Zeile{});
-    objRechnung().offenePostenErgebnis = [](qint32) { return false; };
-    objRechnung().NochNichtBezEinzReservierungErgebnis = [](qint32) { return false; };
+    // Reservation 1 billed on invoice 7, which is paid in full.
+    sql("UPDATE tblBelegung SET Abgerechnet = 1 WHERE ID = 1");
+    sql("INSERT INTO tbRechnungen (ReNummer, IST_Rechnung, BetragBrutto) VALUES (7, 'R', 165)");
+    sql("INSERT INTO tbRechnungen_zu_Posten (IDRechnung, IDBelegung, IDPostenRe, Reihenfolge) VALUES (7, 1, 0, 1)");
+    sql("INSERT INTO tbZahlung (Betrag, IdRechnung, IdBelegung, Zahlart) VALUES (165, 7, 1, 'Bar')");
     ReservierungsFenster *f = öffnen(1);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(text(f, "cmdAbgerechnet"), "Abgerechnet");
@@ -208,9 +211,8 @@ TEST_F(Laden, AbgerechneteReservierungIstGesperrt)
     // Open items on a reservation that is itself billed keep it locked; the
     // payment state follows the invoice object.
     frmReservierung::Instanz().Schließen();
-    objRechnung().offenePostenErgebnis = [](qint32) { return true; };
-    objRechnung().BelegungAbgerechnetErgebnis = [](const QString &id) { return id == "1"; };
-    objRechnung().NochNichtBezEinzReservierungErgebnis = [](qint32) { return true; };
+    // An extra item of the reservation, not yet billed.
+    sql("INSERT INTO tbRePosten (IDBelegung, AbgerechnetPo) VALUES (1, 'Nein')");
     f = öffnen(1);
     EXPECT_EQ(text(f, "cmdAbgerechnet"), "&Offen");
     EXPECT_EQ(farbe(f, "cmdAbgerechnet"), Salmon);

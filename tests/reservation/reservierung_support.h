@@ -95,7 +95,9 @@ protected:
             env, {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
                   QStringLiteral("tbAnreden"), QStringLiteral("tblTarife"), QStringLiteral("tbLänder"),
                   QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze"),
-                  QStringLiteral("tbArtKategorie"), QStringLiteral("tbRePosten"), QStringLiteral("tbSaisonzeiten")}));
+                  QStringLiteral("tbRechnungen"), QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
+                  QStringLiteral("tbZahlung"), QStringLiteral("tbArtKategorie"), QStringLiteral("tbSaisonzeiten"),
+                  QStringLiteral("tbSteuerschluessel")}));
         Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         FensterTitel = kTitel;
         InstallationsnamenSetzen(0);
@@ -157,9 +159,6 @@ protected:
         VorgabeVon = VorgabeBis = QDateTime();
         ReservierungOffen = false;
         LetzteReservierung = 0;
-        objRechnung().offenePostenErgebnis = nullptr;
-        objRechnung().BelegungAbgerechnetErgebnis = nullptr;
-        objRechnung().NochNichtBezEinzReservierungErgebnis = nullptr;
         frmReservierung::WährendOffen() = nullptr;
         frmReservierung::BeimZeigen() = nullptr;
         frmReservierung::Aufrufe().clear();
@@ -174,8 +173,8 @@ protected:
     static void speichern(const Zeile &z)
     {
         sql("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, Belegungsart, Kürzel, Wäsche1, Wäsche2, "
-            "Gelöscht, Checked, Preis, PreisProNacht, AnzahlGäste, Anz_Kinder, WannErstellt, WerErstellt) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            "Gelöscht, Checked, Preis, PreisProNacht, AnzahlGäste, Anz_Kinder, WannErstellt, WerErstellt, Abgerechnet) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)",
             {z.id, z.zimmer, QDateTime(z.von, QTime(0, 0)), QDateTime(z.bis, QTime(0, 0)), z.gast, z.art, z.kürzel,
              z.wäsche1, z.wäsche2, z.gelöscht, z.checked, z.preis, z.preisProNacht, z.gäste, z.kinder,
              QDateTime(QDate(2010, 1, 5), QTime(0, 0)), QStringLiteral("Rita")});

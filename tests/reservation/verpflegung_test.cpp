@@ -1,9 +1,9 @@
 // The meal frames in the window: the board type from the three boxes, the
 // article list with the standard article first, the article window and the
 // refresh with the article of the stored meal items.
+#include "main/masterdata/frmartikel.h"
 #include "main/masterdata/stammdatenwerte.h"
 #include "main/reservation/reservierungsrahmen.h"
-#include "main/startup/fensterstandins.h"
 #include "tests/reservation/reservierung_support.h"
 
 #include <QAbstractButton>
@@ -21,12 +21,10 @@ protected:
         // A second breakfast article whose name sorts before the standard's.
         sql("INSERT INTO tbArtKategorie (IDArtKategorie, ArtKategorie, Preis, MWST_SL, istVerpflegung, IstStandard) "
             "VALUES (904, 'Ahorn-Frühstück', 11, 1, 1, 0), (905, 'Getränk', 3, 1, 0, 0)");
-        FensterAufrufe().clear();
     }
     void TearDown() override
     {
-        FensterWährendOffen() = nullptr;
-        FensterAufrufe().clear();
+        frmArtikel::WährendOffen() = nullptr;
         ArtikelID = 0;
         ReservierungTest::TearDown();
     }
@@ -156,32 +154,31 @@ TEST_F(Verpflegung, ArtikelfensterBehaeltDieWahl)
     ReservierungsFenster *f = ohneVerpflegung();
     klick(f, "chFrühstück");
     plat::setListIndex(qobject_cast<QComboBox *>(s(f, "cboArtikel")), 1);
-    QStringList offen;
-    FensterWährendOffen() = [&](const QString &name) {
-        offen << name;
+    QList<qint32> geöffnetAuf;
+    frmArtikel::WährendOffen() = [&](frmArtikel &) {
+        geöffnetAuf << ArtikelID;
         sql("INSERT INTO tbArtKategorie (IDArtKategorie, ArtKategorie, istVerpflegung, IstStandard) "
             "VALUES (906, 'Bio-Frühstück', 1, 0)");
     };
     plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdDelete")));
-    EXPECT_EQ(offen, QStringList{"frmArtikel"});
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe()[0].Werte, QStringList{"ArtikelID=904"});
-    EXPECT_EQ(ArtikelID, 904);
+    EXPECT_EQ(geöffnetAuf, QList<qint32>{904});
     EXPECT_EQ(liste(f), (QStringList{"Frühstück", "Ahorn-Frühstück", "Bio-Frühstück"}));
     EXPECT_EQ(gewählt(f), "Ahorn-Frühstück");
 
     // An article that no longer is a meal article leaves the standard one.
-    FensterWährendOffen() = [](const QString &) {
+    frmArtikel::WährendOffen() = [](frmArtikel &) {
         sql("UPDATE tbArtKategorie SET istVerpflegung = 0 WHERE IDArtKategorie = 904");
     };
     plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdDelete")));
     EXPECT_EQ(liste(f), (QStringList{"Frühstück", "Bio-Frühstück"}));
     EXPECT_EQ(gewählt(f), "Frühstück");
 
-    // Without an article chosen the window opens on 0.
+    // Without an article chosen the window still opens, and the empty list
+    // stays empty.
     klick(f, "chFrühstück");
-    FensterWährendOffen() = nullptr;
+    frmArtikel::WährendOffen() = [&](frmArtikel &) { geöffnetAuf << ArtikelID; };
     plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdDelete")));
-    EXPECT_EQ(FensterAufrufe().last().Werte, QStringList{"ArtikelID=0"});
+    EXPECT_EQ(geöffnetAuf.size(), 2);
+    EXPECT_TRUE(liste(f).isEmpty());
     EXPECT_TRUE(antworten.records().isEmpty());
 }
