@@ -73,11 +73,6 @@ void frmArtikelZeigen()
     StandinFensterZeigen(QStringLiteral("frmArtikel"), QStringLiteral("Artikel"), {});
 }
 
-void frmSaisonZeigen()
-{
-    StandinFensterZeigen(QStringLiteral("frmSaison"), QStringLiteral("Saisonzeiten"), {});
-}
-
 void frmParameterZeigen()
 {
     StandinFensterZeigen(QStringLiteral("frmParameter"), QStringLiteral("Einstellungen"),

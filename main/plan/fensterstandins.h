@@ -1,7 +1,7 @@
 // What stands in for the windows of later modules that the plan opens: the
 // quick address search, the payment window, the address
-// account, the reservation list, the article and season windows and
-// the settings dialog. Each holds the public properties and program-wide
+// account, the reservation list, the article window and the settings
+// dialog. Each holds the public properties and program-wide
 // values the plan hands over; its modal showing opens a plain window titled
 // like the real one, records what it was handed, runs WährendOffen (tests:
 // what the window would do) and closes again. They are replaced when their
@@ -62,9 +62,8 @@ struct frmSuchen {
     void ZeigenModal();
 };
 
-// frmArtikel, frmSaison: nothing is handed over.
+// frmArtikel: nothing is handed over.
 void frmArtikelZeigen();
-void frmSaisonZeigen();
 
 // frmParameter: the settings dialog on the page EinstellungenSeite; it sets
 // EinstellungenStatus (tests set it in FensterWährendOffen).

@@ -2,6 +2,7 @@
 #include "main/plan/planmenue.h"
 
 #include "main/masterdata/frmfeiertag.h"
+#include "main/masterdata/frmsaison.h"
 #include "main/plan/fensterstandins.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/programmaufrufe.h"
