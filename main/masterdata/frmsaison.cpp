@@ -126,6 +126,7 @@ frmSaison::frmSaison(QWidget *parent) : StammdatenFenster(kWerte, parent)
     letzteMausY_ = 500;
     txtName_->addItems(kSaisonnamen);
     txtName_->setCurrentIndex(-1);
+    setSchliessenMeldung(QStringLiteral("0")); // filling the list is no change
     Form_Load();
 }
 

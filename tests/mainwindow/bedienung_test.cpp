@@ -3,6 +3,7 @@
 #include "tests/mainwindow/hauptfenster_support.h"
 
 #include "main/masterdata/frmfeiertag.h"
+#include "main/masterdata/frmsaison.h"
 #include "main/plan/fensterstandins.h"
 #include "main/plan/frmreservierung_standin.h"
 #include "main/plan/planwerte.h"
@@ -102,19 +103,22 @@ protected:
 
 TEST_F(Bedienung, MenueeintraegeOeffnenIhreFensterJeEinmal)
 {
-    QStringList feiertage;
-    stavenor::frmFeiertag::WährendOffen() = [&](stavenor::frmFeiertag &fenster) {
-        feiertage << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
-                         + (fenster.isModal() ? QStringLiteral(" modal") : QString());
+    QStringList stammdaten;
+    auto merken = [&](QDialog &fenster) {
+        stammdaten << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
+                          + (fenster.isModal() ? QStringLiteral(" modal") : QString());
     };
+    stavenor::frmFeiertag::WährendOffen() = merken;
+    stavenor::frmSaison::WährendOffen() = merken;
     wählen("mnuSaisonzeiten");
     wählen("mnuFeiertage");
     wählen("mnuArtikel");
     stavenor::frmFeiertag::WährendOffen() = nullptr;
-    ASSERT_EQ(stavenor::FensterAufrufe().size(), 2);
-    EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmSaison"));
-    EXPECT_EQ(stavenor::FensterAufrufe()[1].Fenster, QStringLiteral("frmArtikel"));
-    EXPECT_EQ(feiertage, QStringList{QStringLiteral("frmFeiertag:Feiertage modal")});
+    stavenor::frmSaison::WährendOffen() = nullptr;
+    ASSERT_EQ(stavenor::FensterAufrufe().size(), 1);
+    EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmArtikel"));
+    EXPECT_EQ(stammdaten,
+              (QStringList{QStringLiteral("frmSaison:Saisonzeiten modal"), QStringLiteral("frmFeiertag:Feiertage modal")}));
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
@@ -183,7 +187,7 @@ TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
     // The new window's menu is connected as the old one's was.
     stavenor::FensterAufrufe().clear();
     f = neu;
-    wählen("mnuSaisonzeiten");
+    wählen("mnuArtikel");
     EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
 }
 
