@@ -468,6 +468,7 @@ TEST(SaisonzeitenArbeitsplatz, Speichern)
         std::string zeile;
         std::getline(std::cin, zeile);
     };
+    std::cout << "beginnt" << std::endl;
     const qint32 id = stavenor::SaisonzeitSpeichern(db, 0, QStringLiteral("Zwischensaison"), tag(teile[2]), tag(teile[3]));
     stavenor::NachDemÜberschneidungstest() = nullptr;
     std::cout << (id != 0 ? "gespeichert" : "überschneidung") << std::endl;
@@ -498,14 +499,18 @@ TEST_F(Saisonzeiten, ZweiArbeitsplaetzeSpeichernGleichzeitigNurEineDerUeberschne
         ausA += a.readAllStandardOutput();
     ASSERT_TRUE(ausA.contains("geprüft")) << ausA.toStdString();
     // A holds its transaction between the test and the write; B starts its
-    // save now, and both may go on.
+    // save now, and once it has, both may go on.
     starten(b, "15.09.2026", "15.10.2026");
+    QByteArray ausB;
+    while (!ausB.contains("beginnt") && b.waitForReadyRead(60000))
+        ausB += b.readAllStandardOutput();
+    ASSERT_TRUE(ausB.contains("beginnt")) << ausB.toStdString();
     a.write("weiter\n");
     b.write("weiter\n");
     ASSERT_TRUE(a.waitForFinished(120000));
     ASSERT_TRUE(b.waitForFinished(120000));
     ausA += a.readAllStandardOutput();
-    const QByteArray ausB = b.readAllStandardOutput();
+    ausB += b.readAllStandardOutput();
     EXPECT_EQ(ausgabe(ausA), (QStringList{"geprüft", "gespeichert"})) << ausA.toStdString();
     EXPECT_EQ(ausgabe(ausB), QStringList{"überschneidung"}) << ausB.toStdString() << b.readAllStandardError().toStdString();
 
