@@ -25,7 +25,7 @@ namespace stavenor {
 
 namespace {
 
-constexpr int kBreite = 4455;
+constexpr int kBreite = 4680;
 
 const QString kZeile = QStringLiteral(" SELECT Zimmernummer, PreisDefault, PreisNebensaison, PreisZwischensaison, "
                                       " PreisHauptsaison, PreisSondersaison From tbZimmernummern"
@@ -82,7 +82,7 @@ frmSaisonpreise::frmSaisonpreise(QWidget *parent) : QDialog(parent)
 
     auto *frDaten = new QGroupBox(inhalt);
     frDaten->setObjectName(QStringLiteral("frDaten"));
-    platzieren(frDaten, 120, 840, 2895, 2040);
+    platzieren(frDaten, 120, 840, 3060, 2040);
     txtNeben_ = preisfeld(frDaten, QStringLiteral("txtNeben"), QStringLiteral("Nebensaison"), 240);
     txtZwischen_ = preisfeld(frDaten, QStringLiteral("txtZwischen"), QStringLiteral("Zwischensaison"), 660);
     txtHaupt_ = preisfeld(frDaten, QStringLiteral("txtHaupt"), QStringLiteral("Hauptsaison"), 1080);
@@ -91,12 +91,12 @@ frmSaisonpreise::frmSaisonpreise(QWidget *parent) : QDialog(parent)
     auto *cmdSpeichern = new QPushButton(QStringLiteral("&Speichern"), inhalt);
     cmdSpeichern->setObjectName(QStringLiteral("cmdSpeichern"));
     cmdSpeichern->setAutoDefault(false);
-    platzieren(cmdSpeichern, 3135, 960, 1200, 375);
+    platzieren(cmdSpeichern, 3330, 960, 1200, 375);
     auto *cmdSchliessen = new QPushButton(inhalt);
     cmdSchliessen->setObjectName(QStringLiteral("cmdSchliessen"));
     cmdSchliessen->setAutoDefault(false);
     cmdSchliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    platzieren(cmdSchliessen, 3840, 2460, 495, 420);
+    platzieren(cmdSchliessen, 4035, 2460, 495, 420);
     // The cancel button: reaching it does not validate the box left.
     plat::setCausesValidation(cmdSchliessen, false);
 
@@ -118,11 +118,11 @@ frmSaisonpreise::~frmSaisonpreise() = default;
 QLineEdit *frmSaisonpreise::preisfeld(QWidget *rahmen, const QString &name, const QString &label, int top)
 {
     auto *l = new QLabel(label, rahmen);
-    platzieren(l, 120, top + 45, 1300, 240);
+    platzieren(l, 120, top + 45, 1560, 240);
     auto *f = new QLineEdit(rahmen);
     f->setObjectName(name);
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    platzieren(f, 1440, top, 1300, 315);
+    platzieren(f, 1740, top, 1200, 315);
     l->setBuddy(f);
     plat::onChange(f, [this] { schliessenMeldung_ = QStringLiteral("1"); });
     plat::onGotFocus(f, [f] { f->selectAll(); });

@@ -2,7 +2,8 @@
 // format and its way back into the database, Null for an emptied price, the
 // typed characters and the check on leaving, the closing question, a room
 // without a row; and the prices and periods entered in the two windows
-// priced by the season price calculation.
+// priced by the season price calculation. With VELMORA_SAISONPREISE_BILD
+// naming a file, the first test also saves a picture of the window there.
 #include "common/clssaisonpreis.h"
 #include "data/databasefiles.h"
 #include "main/masterdata/frmsaison.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -129,6 +131,9 @@ TEST_F(Saisonpreise, ZeigtDieVierPreiseUndSpeichertNurSie)
         EXPECT_EQ(f.txtID(), "3");
         EXPECT_EQ(preise(f), (QStringList{"1.234,50", "", "60,00", "0,50"}));
         EXPECT_EQ(f.SchliessenMeldung(), "0");
+        if (const QByteArray ziel = qgetenv("VELMORA_SAISONPREISE_BILD"); !ziel.isEmpty()) {
+            EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(ziel)));
+        }
         // Unchanged texts go back as the numbers they show; an emptied one is Null.
         tippen(feld(f, "txtHaupt"), "");
         EXPECT_EQ(f.SchliessenMeldung(), "1");
