@@ -1,20 +1,26 @@
 // Program entry.
-#include "platform/gui/application.h"
+#include "address/records/programmstart.h"
 #include "platform/core/programidentity.h"
+#include "platform/gui/application.h"
 #include "platform/gui/programstart.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QWidget>
 
 int main(int argc, char *argv[])
 {
     plat::initProgramIdentity(argc, argv);
     plat::Application app(argc, argv);
     plat::programStart(app, QStringLiteral("Adressverwaltung"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(QStringLiteral("Adressverwaltung Version 4.01"));
-    window.resize(640, 480);
-    window.show();
+    app.setQuitOnLastWindowClosed(false);
+    vovizu::ProgrammStart();
+    if (vovizu::ProgrammBeendet())
+        return 0;
+    // No window opened (the command line "alle"): the program ends here.
+    bool offen = false;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        offen = offen || w->isVisible();
+    if (!offen)
+        return 0;
     return app.exec();
 }

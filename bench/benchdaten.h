@@ -34,7 +34,19 @@ struct Umfang {
     int posten = 300000;
     int dokumente = 30000;
     int weitereGaeste = 10000;
+    // Lines of the documents: each document's first line is a reservation
+    // line, the others item lines; and payments of the documents.
+    int zeilen = 0;
+    int zahlungen = 0;
 };
+
+// The tables of the benchmark installation.
+inline QStringList tabellen()
+{
+    QStringList t = vovizu::kAdressTabellen;
+    t << QStringLiteral("tbRechnungen_zu_Posten") << QStringLiteral("tbZahlung");
+    return t;
+}
 
 inline const QStringList kNachnamen = {
     "Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz", "Hoffmann",
@@ -68,10 +80,14 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // first u.adressenMitAnsprechpartnern addresses have the contact persons,
 // category links go to the addresses from the middle on, and the
 // reservations, items, documents and further guests name addresses of the
-// first half, so that the second half's addresses are unused.
+// first half, so that the second half's addresses are unused. Document d
+// (gross 100 + d % 50) holds as its first line the reservation
+// d * reservations / documents; the further lines name the items in order,
+// spread over the documents; payment i goes to document i % documents + 1
+// and its reservation.
 inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
 {
-    data::teilinstallationAnlegen(ordner, vovizu::kAdressTabellen);
+    data::teilinstallationAnlegen(ordner, tabellen());
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20261226);
@@ -134,9 +150,24 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, co
                                   "IDAdressePo, IST_Belegung) VALUES (?, 'Frühstück', 1, 9.5, 'Nein', ?, 'N')"),
                    {eine(u.reservierungen), eine(haelfte)});
     for (int i = 1; i <= u.dokumente; ++i)
-        db.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, IDAdresseRe, DatumRe, IST_Rechnung) "
-                                  "VALUES (?, ?, ?, 'R')"),
-                   {i, eine(haelfte), start.addDays(i / 10)});
+        db.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, IDAdresseRe, DatumRe, BetragBrutto, IST_Rechnung) "
+                                  "VALUES (?, ?, ?, ?, 'R')"),
+                   {i, eine(haelfte), start.addDays(i / 10), 100.0 + i % 50});
+    const auto belegungDes = [&](int dokument) { return qint64(dokument) * u.reservierungen / u.dokumente; };
+    for (int i = 0; i < u.zeilen; ++i) {
+        const int dokument = i % u.dokumente + 1;
+        const bool reservierung = i < u.dokumente;
+        db.execute(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten (IDRechnung, Reihenfolge, IDPostenRe, IDBelegung) "
+                                  "VALUES (?, ?, ?, ?)"),
+                   {dokument, i + 1, reservierung ? 0 : (i - u.dokumente) % u.posten + 1,
+                    reservierung ? belegungDes(dokument) : 0});
+    }
+    for (int i = 0; i < u.zahlungen; ++i) {
+        const int dokument = i % u.dokumente + 1;
+        db.execute(QStringLiteral("INSERT INTO tbZahlung (IdRechnung, ZahlDatum, Betrag, Zahlart, WasBezahlt, IdBelegung) "
+                                  "VALUES (?, ?, ?, 'Bar', 'Anzahlung', ?)"),
+                   {dokument, start.addDays(dokument / 10), 40.0, belegungDes(dokument)});
+    }
     for (int i = 1; i <= u.weitereGaeste; ++i)
         db.execute(QStringLiteral("INSERT INTO WeitereGäste (ID_Belegung, Name, ID_Adresse) VALUES (?, 'Gast', ?)"),
                    {eine(u.reservierungen), eine(haelfte)});

@@ -592,7 +592,9 @@ KatalogTabelle tbRechnungen()
             dbl(QStringLiteral("MWStRed")),
             dbl(QStringLiteral("MWStVoll")),
         },
-        {primaer(QStringLiteral("primary key"), QStringLiteral("ReNummer"))});
+        {primaer(QStringLiteral("primary key"), QStringLiteral("ReNummer")),
+         // The documents of an address (the plan's payment state).
+         einfach(QStringLiteral("IDAdresseRe"), QStringLiteral("IDAdresseRe"))});
 }
 
 KatalogTabelle tbRechnungenZuPosten()
@@ -601,7 +603,10 @@ KatalogTabelle tbRechnungenZuPosten()
         {lng(QStringLiteral("IDRechnung")), lng(QStringLiteral("Reihenfolge")), lng(QStringLiteral("IDPostenRe")),
          lng(QStringLiteral("IDBelegung"))},
         {index(QStringLiteral("IDPOSTEN_Belegung"), {QStringLiteral("IDPostenRe"), QStringLiteral("IDBelegung")}, true,
-               true, Von::LiveSchritte)});
+               true, Von::LiveSchritte),
+         // The look-ups of a document's lines and of a reservation's documents.
+         einfach(QStringLiteral("IDRechnung"), QStringLiteral("IDRechnung")),
+         einfach(QStringLiteral("IDBelegung"), QStringLiteral("IDBelegung"))});
 }
 
 KatalogTabelle tbRePosten()
@@ -627,7 +632,10 @@ KatalogTabelle tbRePosten()
             integer(QStringLiteral("IstVerpflegung")),
             lng(QStringLiteral("IDArtikel")),
         },
-        {primaer(QStringLiteral("primary key"), QStringLiteral("IDRePosten"))});
+        {primaer(QStringLiteral("primary key"), QStringLiteral("IDRePosten")),
+         // The items of a reservation and of an address (the plan's payment state).
+         einfach(QStringLiteral("IDBelegung"), QStringLiteral("IDBelegung")),
+         einfach(QStringLiteral("IDAdressePo"), QStringLiteral("IDAdressePo"))});
 }
 
 KatalogTabelle tbZahlung()
@@ -643,7 +651,10 @@ KatalogTabelle tbZahlung()
             text(QStringLiteral("WasBezahlt"), 255),
             lng(QStringLiteral("IdBelegung")),
         },
-        {primaer(QStringLiteral("Primary key"), QStringLiteral("IDZahlung"))});
+        {primaer(QStringLiteral("Primary key"), QStringLiteral("IDZahlung")),
+         // The payments of a document and of a reservation.
+         einfach(QStringLiteral("IdRechnung"), QStringLiteral("IdRechnung")),
+         einfach(QStringLiteral("IdBelegung"), QStringLiteral("IdBelegung"))});
 }
 
 KatalogTabelle tbRabattText()

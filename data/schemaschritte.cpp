@@ -98,6 +98,20 @@ void beispielKopieren(const QString &pfad, const QString &sql)
     db.close();
 }
 
+// The indexes of the invoicing core's look-ups: a document's lines, the lines
+// and items of a reservation, the payments of a document and of a
+// reservation, and the items and documents of an address.
+void dokumentIndizes(Schritte &s)
+{
+    s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("IDRechnung"));
+    s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("IDBelegung"));
+    s.index(QStringLiteral("tbZahlung"), QStringLiteral("IdRechnung"));
+    s.index(QStringLiteral("tbZahlung"), QStringLiteral("IdBelegung"));
+    s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDBelegung"));
+    s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDAdressePo"));
+    s.index(QStringLiteral("tbRechnungen"), QStringLiteral("IDAdresseRe"));
+}
+
 void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)
 {
     const UpdatePfade &p = tf.pfade();
@@ -309,6 +323,7 @@ void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)
     // The plan's period query looks reservations up by arrival and departure.
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Von"));
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
+    dokumentIndizes(z);
     // 41
     z.anfuegen(QStringLiteral("tbRechnungen"), {QStringLiteral("MWStRed"), QStringLiteral("MWStVoll")});
     // 42
@@ -559,6 +574,7 @@ void BeispielDatenbankErweitern(clsTabFelder &tf, SchemaMigrationen &migrationen
     // The plan's period query looks reservations up by arrival and departure.
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Von"));
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
+    dokumentIndizes(b);
 }
 
 } // namespace data

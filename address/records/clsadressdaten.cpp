@@ -495,16 +495,36 @@ bool clsAdressDaten::AdressenLöschMoeglich(qint32 Adressnummer) const
 
 bool clsAdressDaten::AdresseLöschen(qint32 Adressnummer) const
 {
+    return AdresseLöschenMitErgebnis(Adressnummer) == Löschergebnis::Gelöscht;
+}
+
+clsAdressDaten::Löschergebnis clsAdressDaten::AdresseLöschenMitErgebnis(qint32 Adressnummer) const
+{
     try {
         return AdresseLöschenWennUnbenutzt(db_, Adressnummer,
                                           {{QStringLiteral("Address"), QStringLiteral("ID")},
                                            {QStringLiteral("tbAnsprechpartner"), QStringLiteral("IDAdresse")},
                                            {QStringLiteral("tbAdress_zu_Adresskategorie"), QStringLiteral("IDAdresse")},
-                                           {QStringLiteral("tbAdress_zu_Ergebnis"), QStringLiteral("IDAdresse")}});
+                                           {QStringLiteral("tbAdress_zu_Ergebnis"), QStringLiteral("IDAdresse")}})
+                   ? Löschergebnis::Gelöscht
+                   : Löschergebnis::Benutzt;
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
-        return false;
+        return Löschergebnis::Fehler;
     }
+}
+
+QStringList clsAdressDaten::BenutztVon(qint32 Adressnummer) const
+{
+    plat::db::Recordset rs = db_.openRecordset(
+        QStringLiteral("SELECT BenutztVon1, BenutztVon2, BenutztVon3, BenutztVon4, BenutztVon5 FROM Address WHERE ID = ?"),
+        {Adressnummer});
+    QStringList programme;
+    if (!rs.eof())
+        for (int i = 0; i < 5; ++i)
+            if (const QString p = rs.value(i).toString(); !p.isEmpty())
+                programme << p;
+    return programme;
 }
 
 // --- Categories and countries ----------------------------------------------------------------

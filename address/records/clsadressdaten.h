@@ -108,6 +108,13 @@ public:
     // a failure, which is shown titled "Adressverwaltung" (nothing is deleted
     // then).
     bool AdresseLöschen(qint32 Adressnummer) const;
+    // The same deletion, telling an address in use apart from a failure
+    // (which is shown as above).
+    enum class Löschergebnis { Gelöscht, Benutzt, Fehler };
+    Löschergebnis AdresseLöschenMitErgebnis(qint32 Adressnummer) const;
+    // The address's usage marks BenutztVon1 … BenutztVon5 that are not empty,
+    // in that order (the programs that use it). Throws the engine's errors.
+    QStringList BenutztVon(qint32 Adressnummer) const;
 
     // --- Categories and countries ------------------------------------------------
 

@@ -1,7 +1,16 @@
 // The shared service objects of the address program.
 #include "address/records/programmwerte.h"
 
+#include "platform/core/error.h"
+
 namespace vovizu {
+
+plat::db::Database &DBLokal()
+{
+    if (!objPfade)
+        throw plat::VbError(91);
+    return objPfade->DBLokal;
+}
 
 clsDBCboEinstellen &DBCboEinstellen(const plat::db::Database &db)
 {

@@ -3,11 +3,12 @@
 // which windows are open, the detail window's change marks, the current
 // address's categories, the picked entries of the lookup windows and the two
 // shared service objects. Every value starts at 0, false or the empty text.
-// The path object with the open front end belongs to the start-up, which
-// hands that database to the record logic.
+// The path object with the open front end is created by the start-up and
+// released by the exit routine.
 #pragma once
 
 #include "address/records/clsdatum.h"
+#include "address/records/clspfade.h"
 #include "address/records/clsdbcboeinstellen.h"
 #include "common/spaltenabgleich_standin.h"
 #include "platform/db/database.h"
@@ -21,6 +22,11 @@
 namespace vovizu {
 
 // --- Start-up ------------------------------------------------------------------
+
+// The path object: the front end and its one open connection.
+inline std::unique_ptr<clsPfade> objPfade;
+// The open front end; throws VbError 91 when the path object does not exist.
+plat::db::Database &DBLokal();
 
 // The login name of the user, fetched once at start; written into the
 // created-by and changed-by columns of the addresses saved.

@@ -20,4 +20,11 @@ double Gerundet(double betrag)
     return double(InCent(betrag)) / 100.0;
 }
 
+bool VollBezahlt(double brutto, const QVariant &summe)
+{
+    if (summe.isNull())
+        return InCent(brutto) == 0;
+    return InCent(summe.toDouble()) == InCent(brutto);
+}
+
 } // namespace stavenor

@@ -4,6 +4,7 @@
 // or by the whole-number conversions (which round halves to even).
 #pragma once
 
+#include <QVariant>
 #include <QtGlobal>
 
 namespace stavenor {
@@ -14,5 +15,9 @@ double Gerundet(double betrag);
 
 // The amount in whole cents, rounded as Gerundet: 0,1 + 0,2 gives 30.
 qint64 InCent(double betrag);
+
+// Whether payments summing to `summe` pay a gross amount `brutto` in full,
+// both in cents; without payments (Null) only a gross of 0 is paid.
+bool VollBezahlt(double brutto, const QVariant &summe);
 
 } // namespace stavenor

@@ -124,11 +124,7 @@ double clsRechnung::ZahlungSumme_ProRechnung(qint32 idRechnung)
 
 bool clsRechnung::RechnungIstVollstBezahlt(qint32 idRechnung)
 {
-    const double brutto = bruttoBetrag(idRechnung);
-    const QVariant summe = zahlungsSumme(idRechnung);
-    if (summe.isNull())
-        return InCent(brutto) == 0;
-    return InCent(summe.toDouble()) == InCent(brutto);
+    return VollBezahlt(bruttoBetrag(idRechnung), zahlungsSumme(idRechnung));
 }
 
 void clsRechnung::IST_Rechnung_Sezten(const QString &Rechnung_Angebot_Best, qint32 idRechnung)

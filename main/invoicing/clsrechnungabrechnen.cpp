@@ -119,9 +119,9 @@ void clsDatenpflege::ResteLöschen()
 {
     try {
         Recordset reste = Hauptdatenbank.openRecordset(
-            QStringLiteral("SELECT tbRechnungen.ReNummer FROM tbRechnungen LEFT JOIN tbRechnungen_zu_Posten "
-                           "ON tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer "
-                           "WHERE tbRechnungen_zu_Posten.IDRechnung IS NULL"));
+            // One probe of the lines' document index per document.
+            QStringLiteral("SELECT ReNummer FROM tbRechnungen WHERE NOT EXISTS (SELECT 1 FROM tbRechnungen_zu_Posten "
+                           "WHERE tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer)"));
         for (; !reste.eof(); reste.moveNext()) {
             const QVariant nummer = reste.value(0);
             if (!nummer.isNull())

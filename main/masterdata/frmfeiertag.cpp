@@ -105,7 +105,7 @@ frmFeiertag::frmFeiertag(QWidget *parent) : StammdatenFenster(kWerte, parent)
     cmdImport_ = new QPushButton(QStringLiteral("&Feiertage importieren"), gitter()->parentWidget());
     cmdImport_->setObjectName(QStringLiteral("cmdImport"));
     cmdImport_->setAutoDefault(false);
-    platzieren(cmdImport_, 4900, kKnopfPlatz4Oben, 1935, 375);
+    platzieren(cmdImport_, kKnopfLinks, kKnopf4Oben, kKnopfBreite, 375);
     connect(cmdImport_, &QPushButton::clicked, this, [this] { Falle([this] { cmdImport_Click(); }); });
 
     QAction *mnuImport = new QAction(QStringLiteral("&Feiertage importieren"), mnuDatei());

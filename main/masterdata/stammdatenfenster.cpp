@@ -1,15 +1,18 @@
 #include "main/masterdata/stammdatenfenster.h"
 
+#include "common/transaktion.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/twips.h"
 #include "platform/core/vbnumber.h"
+#include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,7 +21,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
 #include <QStyle>
+
+#include <cmath>
 
 namespace stavenor {
 
@@ -26,8 +33,8 @@ namespace {
 
 // The frame's geometry in twips: the list at the top left, the buttons to its
 // right, the input fields below and the help line at the bottom.
-constexpr int kGitterLinks = 120, kGitterOben = 480, kGitterBreite = 4600, kGitterHöhe = 1995;
-constexpr int kKnopfLinks = 4900, kKnopfBreite = 1935, kKnopfHöhe = 375;
+constexpr int kGitterLinks = 120, kGitterOben = 480, kGitterBreite = 4500, kGitterHöhe = 1995;
+constexpr int kKnopfHöhe = 375;
 constexpr int kDatenOben = 2640, kDatenHöhe = 1215, kBreite = 6975;
 constexpr int kHilfeOben = 3960, kHilfeHöhe = 900;
 
@@ -163,8 +170,11 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
     connect(cmdSchliessen_, &QPushButton::clicked, this, &QWidget::close);
     connect(mniSchliessen_, &QAction::triggered, this, &QWidget::close);
     connect(gitter_, &plat::FlexGrid::MouseDown, this, [this](int b, int, double x, double y) {
+        letzteMausY_ = int(std::lround(y));
         Falle([&] { Gitter_MouseDown(b, x, y); });
     });
+    connect(gitter_, &plat::FlexGrid::MouseMove, this,
+            [this](int, int, double, double y) { letzteMausY_ = int(std::lround(y)); });
     connect(gitter_, &plat::FlexGrid::MouseUp, this, [this](int, int, double, double) { Falle([this] { Gitter_MouseUp(); }); });
     connect(gitter_, &plat::FlexGrid::GotFocus, this, [this] { Falle([this] { Gitter_GotFocus(); }); });
     connect(gitter_, &plat::FlexGrid::Click, this, [this] { Falle([this] { GitterKlick(); }); });
@@ -174,6 +184,15 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
 StammdatenFenster::~StammdatenFenster() = default;
 
 QString StammdatenFenster::hilfe() const { return lbHilfe_->text(); }
+
+void StammdatenFenster::DatenbereichHöhe(int höhe)
+{
+    const int mehr = höhe - kDatenHöhe;
+    platzieren(frDaten_, kGitterLinks, kDatenOben, kBreite - 2 * kGitterLinks, höhe);
+    platzieren(FramHilfe_, kGitterLinks, kHilfeOben + mehr, kBreite - 2 * kGitterLinks, kHilfeHöhe);
+    inhalt_->resize(inhalt_->width(), plat::twipsToPixels(kHilfeOben + mehr + kHilfeHöhe + 120));
+    setFixedSize(width(), menu_->height() + inhalt_->height());
+}
 
 void StammdatenFenster::Hilfe(QWidget *w, const QString &text)
 {
@@ -265,6 +284,15 @@ void StammdatenFenster::GeklickteZeileAnzeigen()
             *w_.LetzteID = 0;
         }
     });
+}
+
+void StammdatenFenster::GeklickteZeileAnzeigenGeschützt()
+{
+    if (mausGedrückt_ || zeileWirdGeladen_ || letzteMausY_ < 240)
+        return;
+    zeileWirdGeladen_ = true;
+    GeklickteZeileAnzeigen();
+    zeileWirdGeladen_ = false;
 }
 
 void StammdatenFenster::AktuelleZeileLaden()
@@ -364,8 +392,13 @@ void StammdatenFenster::DatensatzLöschen()
 
 void StammdatenFenster::EingabefelderLeeren()
 {
+    for (QComboBox *c : frDaten_->findChildren<QComboBox *>())
+        c->setCurrentIndex(-1);
     for (QLineEdit *f : frDaten_->findChildren<QLineEdit *>())
         f->clear();
+    for (QRadioButton *o : frDaten_->findChildren<QRadioButton *>())
+        if (o->objectName().endsWith(QLatin1String("_0")))
+            o->setChecked(true);
     txtID_.clear();
 }
 
@@ -421,6 +454,54 @@ void StammdatenFenster::Gitter_GotFocus()
         AktuelleZeileLaden();
     else if (gitter_->Rows() == 2 && txtID_.isEmpty() && schliessenMeldung_ == QLatin1String("1"))
         GitterFokusZeile();
+}
+
+// --- the key repair ------------------------------------------------------------
+
+bool StammdatenFenster::FehlendeSchlüsselVergeben(qint32 höchster)
+{
+    return Falle([&] {
+        // The free keys are read and written in one write transaction, so that
+        // another workstation's repair cannot hand out the same ones.
+        InEinerTransaktion(Hauptdatenbank, [&] {
+            plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+                QStringLiteral("SELECT %1 From %2 WHERE %1 Is Null").arg(w_.Schlüssel, w_.Tabelle));
+            // The keys in use, read once; each row gets the lowest number from 1
+            // that none has.
+            QSet<qint32> vergeben;
+            plat::db::Recordset alle = Hauptdatenbank.openRecordset(
+                QStringLiteral("SELECT %1 From %2 WHERE %1 >= 1").arg(w_.Schlüssel, w_.Tabelle));
+            for (; !alle.eof(); alle.moveNext())
+                vergeben.insert(plat::CLng(alle.value(0)));
+            qint32 n = 1;
+            for (; !rs.eof(); rs.moveNext()) {
+                while (vergeben.contains(n)) {
+                    if (n >= höchster)
+                        throw plat::VbError(plat::err::Overflow);
+                    ++n;
+                }
+                vergeben.insert(n);
+                rs.edit();
+                rs.setValue(0, n);
+                rs.update();
+            }
+        });
+    });
+}
+
+void StammdatenFenster::SchlüsselReparieren(qint32 höchster)
+{
+    for (;;) {
+        FlexgridFüllen(0);
+        if (gitter_->Rows() <= 1) {
+            *w_.LetzteID = 0;
+            return;
+        }
+        if (!gitter_->TextMatrix(gitter_->Row(), 0).isEmpty())
+            return;
+        if (!FehlendeSchlüsselVergeben(höchster))
+            return;
+    }
 }
 
 // --- load and unload -----------------------------------------------------------

@@ -83,9 +83,11 @@ public:
     // New: asks about unsaved changes, then clears the fields.
     void NeueDatenVorbereiten();
     // Deletes the grid's current row after asking.
-    void DatensatzLöschen();
-    // The input fields and the key emptied (state holders kept).
-    void EingabefelderLeeren();
+    virtual void DatensatzLöschen();
+    // The input fields of frDaten and the key emptied (the state holders
+    // kept): text boxes and combo boxes empty, the option buttons named
+    // "…_0" chosen; a window that has further controls empties them too.
+    virtual void EingabefelderLeeren();
 
     // --- state -----------------------------------------------------------
     plat::FlexGrid *gitter() const { return gitter_; }
@@ -163,11 +165,29 @@ protected:
     QGroupBox *frDaten() const { return frDaten_; }
     QMenu *mnuDatei() const { return mnuDatei_; }
     QAction *mniSchliessen() const { return mniSchliessen_; }
-    // The place of a window's further button below the frame's three
-    // (twips).
-    static constexpr int kKnopfPlatz4Oben = 480 + 1260;
+    // The buttons' left edge and width, and the top of a window's further
+    // button below the frame's three (twips).
+    static constexpr int kKnopfLinks = 4740, kKnopfBreite = 2175, kKnopf4Oben = 480 + 1260;
     // Places a widget at twips.
     static void platzieren(QWidget *w, int left, int top, int width, int height);
+    // Makes frDaten `höhe` twips high (the window's fields need more room
+    // than the frame's): the help line moves down and the window grows.
+    void DatenbereichHöhe(int höhe);
+
+    // The clicked row shown (GeklickteZeileAnzeigen) only when the pointer
+    // was last seen over the data rows (240 twips or more below the grid's
+    // top edge; a press counts as a move there) and no such showing is
+    // running: a click whose pointer was last over the headings loads nothing.
+    void GeklickteZeileAnzeigenGeschützt();
+    // The key repair at opening: fills the list with 0 and, while its first
+    // row has no key, gives every row of the table without key the lowest
+    // free key from 1 (a key above `höchster` is the overflow error), in one
+    // write transaction, and fills again. A repair that fails is shown once
+    // and ends the repetition; the list is then shown as it is. Without rows
+    // the last-shown ID becomes 0.
+    void SchlüsselReparieren(qint32 höchster);
+    // One such repair; false when it failed (shown).
+    bool FehlendeSchlüsselVergeben(qint32 höchster);
 
     // Loads the window (its Form_Load): sort column, list, first row.
     void Form_Load();
@@ -191,6 +211,8 @@ private:
     QString sortDesc_ = QStringLiteral("Nein");
     qint32 SortierID = 0;
     bool mausGedrückt_ = false;
+    bool zeileWirdGeladen_ = false;
+    int letzteMausY_ = 0;
 
     QWidget *inhalt_; // the window's surface below the menu bar
     QMenuBar *menu_;

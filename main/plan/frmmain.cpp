@@ -2,7 +2,7 @@
 #include "main/plan/frmmain.h"
 
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"
 #include "main/plan/planbereich.h"
@@ -12,6 +12,7 @@
 #include "main/plan/planwidget.h"
 #include "main/plan/reorganisation.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/settings/frmparameter.h"
 #include "main/startup/dokumentordner.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmmaskeaufbauen.h"
@@ -111,9 +112,10 @@ void schriftEinpassen(QLineEdit *feld, const QString &muster)
 
 // --- The windows the settings loader drives ------------------------------------
 
-// The real database-paths dialog, start window and this window's caption and
-// booking-type options; the settings dialog, which does not exist yet, as the
-// loader's recording stand-in keeps it.
+// The real database-paths dialog, start window, settings dialog and this
+// window's caption and booking-type options. Until the colours page exists,
+// the settings dialog's road to page 1 also leaves the standard colours the
+// loader's recording stand-in leaves.
 class frmMain::Fensterwege : public RecordingLoaderWindows {
 public:
     explicit Fensterwege(frmMain &fenster) : fenster_(fenster) {}
@@ -147,6 +149,14 @@ public:
     }
     void unloadStartWindow() override { frmMaskeAufbauen::Entladen(); }
     void loadStartWindow() override { frmMaskeAufbauen::Laden(); }
+    void showFrmParameter() override
+    {
+        // The window being loaded opened the dialog: a cancel does not
+        // rebuild it from inside its own load.
+        fenster_.EinstellungenZeigen(false);
+        if (EinstellungenSeite == 1)
+            RecordingLoaderWindows::showFrmParameter();
+    }
     void endProgram() override { fenster_.ende_.ProgrammEnde(); }
 
 private:
@@ -572,6 +582,66 @@ void frmMain::NeuAufbauen()
     HauptfensterNeuLaden = false;
 }
 
+void frmMain::EinstellungenZeigen(bool neuAufbauen)
+{
+    EinstellungenDienste dienste;
+    dienste.plan = this;
+    if (neuAufbauen)
+        dienste.planNeuAufbauen = [this] { NeuAufbauen(); };
+    dienste.programmEnde = [this] { ende_.ProgrammEnde(); };
+    stavenor::EinstellungenZeigen(dienste);
+}
+
+// --- What the settings dialog reads and sets -------------------------------------------
+
+void frmMain::ScrollbalkenAktivieren(bool aktiv)
+{
+    VScroll1_->setEnabled(aktiv);
+}
+
+void frmMain::ScrollbereichSetzen(qint32 maximum, qint32 kleinerSchritt, qint32 großerSchritt)
+{
+    ScrollMaximum = maximum;
+    geometrie_.ScrollMaximum = maximum;
+    geometrie_.ScrollKlein = kleinerSchritt;
+    geometrie_.ScrollGross = großerSchritt;
+    VScroll1_->setRange(0, maximum);
+    VScroll1_->setSingleStep(kleinerSchritt);
+    VScroll1_->setPageStep(großerSchritt);
+}
+
+void frmMain::ScrollpositionSetzen(qint32 wert)
+{
+    VScroll1_->setValue(wert);
+}
+
+void frmMain::SprungknöpfeZeigen(bool sichtbar)
+{
+    cmdErster_->setVisible(sichtbar);
+    cmdLetzter_->setVisible(sichtbar);
+}
+
+void frmMain::ErstesZimmerSetzen(const QString &text)
+{
+    if (kontext_ && kontext_->ansicht)
+        kontext_->ansicht->Felder.txtZimmer1 = text;
+}
+
+void frmMain::LetztesZimmerSetzen(const QString &text)
+{
+    txtLetztesZimmer_->setText(text);
+}
+
+qint32 frmMain::KopfHöhe() const
+{
+    return geometrie_.Tag1.Top;
+}
+
+qint32 frmMain::HilfeHöhe() const
+{
+    return geometrie_.lblHilfe.Height;
+}
+
 void frmMain::menüVerbinden()
 {
     if (menüdienste_)
@@ -592,6 +662,7 @@ void frmMain::menüVerbinden()
     d.zeigen = [this](const QDateTime &start) { plan_->subZeigeDatum(start, AnzahlTage); };
     d.schliessen = [this] { ProgrammBeenden(ende_); };
     d.reorganisieren = [] { Reorganisation(ProgrammReorganisationDienste()); };
+    d.einstellungenZeigen = [this] { EinstellungenZeigen(true); };
     PlanMenüVerbinden(*this, d);
 }
 

@@ -72,10 +72,29 @@ public:
     void MenüeintragAusblenden(const QString &name) override;
     // Presses the refresh button.
     void Aktualisieren() override;
-    // The check mark of the sample-data entry.
-    bool BeispieldatenAngehakt() const override;
     QString BelegungsartRahmenText() const override;
     QString ZimmerÜberschriftText() const override;
+    bool BeispieldatenAngehakt() const override;
+    QString SuchenIstOffen() const override { return txtSuchenIstOffen_; }
+    void SuchenIstOffenSetzen(const QString &wert) override { txtSuchenIstOffen_ = wert; }
+
+    // What the settings dialog reads and sets: the scroll bar (its maximum is
+    // also the plan's ScrollMaximum), the jump buttons, the first and last
+    // shown room, the two captions, the header's height above the first day
+    // box and the help field's height.
+    void ScrollbalkenAktivieren(bool aktiv) override;
+    void ScrollbereichSetzen(qint32 maximum, qint32 kleinerSchritt, qint32 großerSchritt) override;
+    void ScrollpositionSetzen(qint32 wert) override;
+    void SprungknöpfeZeigen(bool sichtbar) override;
+    void ErstesZimmerSetzen(const QString &text) override;
+    void LetztesZimmerSetzen(const QString &text) override;
+    qint32 KopfHöhe() const override;
+    qint32 HilfeHöhe() const override;
+
+    // The settings dialog opened from this window: on the page asked for
+    // (none: EinstellungenSeite); its cancel after a save rebuilds this
+    // window when `neuAufbauen` is set.
+    void EinstellungenZeigen(bool neuAufbauen);
 
     // The plan's refresh trigger: presses the refresh button, except while
     // the load runs.
@@ -177,6 +196,8 @@ private:
     std::array<qint32, 9> optBelArtFarbe_{};
     std::array<QPushButton *, kNavigationsknoepfe> navigation_{};
     QLabel *lbZimmerÜberschrift_ = nullptr;
+    // The hidden text box txtSuchenIstOffen.
+    QString txtSuchenIstOffen_ = QStringLiteral("0");
     QScrollBar *VScroll1_ = nullptr;
     QToolButton *cmdErster_ = nullptr;
     QToolButton *cmdLetzter_ = nullptr;

@@ -2,7 +2,7 @@
 #include "main/plan/planbeschriftung.h"
 #include "main/startup/fehlerfalle.h"
 
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/dialogs.h"

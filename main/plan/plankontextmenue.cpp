@@ -2,7 +2,7 @@
 #include "main/plan/plankontextmenue.h"
 
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
@@ -182,7 +182,7 @@ QMenu *KontextmenüErzeugen(PlanKontext &k, QWidget *eltern)
     eintrag("mnuKontZahlungen", "&Zahlungen", [id] {
         mitFalle([&] {
             sanduhr();
-            const qint32 i = id();
+            qint32 i = id();
             if (i != 0) {
                 ZahlungIDListe = objRechnung().AlleBelegungenAufListen(i, 0);
                 ZahlungMerker2 = true;

@@ -1,7 +1,7 @@
 // The mouse over the plan's day boxes: hover fields, press, drag, release.
 #include "main/plan/planmaus.h"
 
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/plandarstellung.h"
 #include "main/plan/planwerte.h"
 #include "main/plan/planziehen.h"

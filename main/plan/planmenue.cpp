@@ -1,13 +1,15 @@
 // The plan window's main menu actions.
 #include "main/plan/planmenue.h"
 
+#include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/masterdata/frmsaison.h"
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/programmaufrufe.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/beispieldatenverschieben.h"
 #include "main/startup/datumpruefen.h"
 #include "main/startup/frmadresse.h"
@@ -123,7 +125,8 @@ void EinstellungenÖffnen(const PlanMenüDienste &d)
         return;
     if (d.ersterPressen)
         d.ersterPressen();
-    frmParameterZeigen();
+    if (d.einstellungenZeigen)
+        d.einstellungenZeigen();
     normalerZeiger();
     if (EinstellungenStatus != 1 && d.neuAufbauen)
         d.neuAufbauen();

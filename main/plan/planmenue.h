@@ -22,6 +22,7 @@ struct PlanMenüDienste {
     std::function<void(const QDateTime &)> zeigen; // subZeigeDatum(start, AnzahlTage)
     std::function<void()> schliessen;            // closing routine without questions
     std::function<void()> reorganisieren;        // the reorganisation
+    std::function<void()> einstellungenZeigen;   // the settings dialog, modal
 };
 
 // "Suche nach &Abreisedatum": asks for the day and opens the list on its
@@ -32,8 +33,8 @@ void AbreiseSuchen();
 void RechnungsnummerSuchen();
 // "Zuletzt geöffnete Reservierung".
 void LetzteReservierungÖffnen(PlanKontext &k);
-// "Eins&tellungen": warning, first row, settings dialog, rebuild unless
-// cancelled.
+// "Eins&tellungen": warning, first row, settings dialog (on the page
+// EinstellungenSeite), rebuild unless cancelled.
 void EinstellungenÖffnen(const PlanMenüDienste &d);
 // "&Beispieldaten anzeigen": switches between the sample data (their dates
 // moved to today first) and the real data, sets the entry's check mark and

@@ -2,7 +2,7 @@
 // reservation.
 #include "main/plan/planzellen.h"
 
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/planwerte.h"
 #include "main/startup/datumpruefen.h"
 #include "main/startup/programmwerte.h"

@@ -47,6 +47,35 @@ frmRechnungPo *&eingesetztesRechnungsfenster()
 
 } // namespace
 
+frmZahlung &frmZahlung::Instanz()
+{
+    static frmZahlung f;
+    return f;
+}
+
+void frmZahlung::ZeigenModal()
+{
+    StandinFensterZeigen(QStringLiteral("frmZahlung"), QStringLiteral("Zahlungen"),
+                         {QStringLiteral("ZahlungIDListe=") + ZahlungIDListe, QStringLiteral("ZahlungModus=") + ZahlungModus,
+                          QStringLiteral("ZahlungMerker2=") + b(ZahlungMerker2),
+                          QStringLiteral("ZahlungMerker1=%1").arg(ZahlungMerker1),
+                          QStringLiteral("IDBelegungbeiTeilzahlung=%1").arg(IDBelegungbeiTeilzahlung),
+                          QStringLiteral("Zahlart=") + Zahlart});
+    Zahlart.clear();
+}
+
+frmZahlungAdr &frmZahlungAdr::Instanz()
+{
+    static frmZahlungAdr f;
+    return f;
+}
+
+void frmZahlungAdr::ZeigenModal()
+{
+    StandinFensterZeigen(QStringLiteral("frmZahlungAdr"), QStringLiteral("Kontoübersicht"),
+                         {QStringLiteral("IDBelegung=%1").arg(IDBelegung), QStringLiteral("IDAdresse=%1").arg(IDAdresse)});
+}
+
 frmRechnungPo &frmRechnungPo::Instanz()
 {
     frmRechnungPo *fenster = eingesetztesRechnungsfenster();

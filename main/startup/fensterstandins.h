@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -32,6 +33,32 @@ std::function<void(const QString &fenster)> &FensterWährendOffen();
 // Shows the plain stand-in window `name` titled `titel` modally and records
 // the hand-over `werte`.
 void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
+
+// --- Program-wide hand-over values of the payment window ---------------------------
+inline QString ZahlungIDListe;
+inline QString ZahlungModus;
+inline bool ZahlungMerker2 = false;
+inline int ZahlungMerker1 = 0;
+
+// frmZahlung: the payment window (ZahlungIDListe, ZahlungModus,
+// ZahlungMerker1/2 program-wide); Zahlart presets the type of a new payment
+// and is emptied when the window closes. The showing records
+// "ZahlungIDListe=", "ZahlungModus=", "ZahlungMerker2=", "ZahlungMerker1=",
+// "IDBelegungbeiTeilzahlung=" and "Zahlart=", titled "Zahlungen".
+struct frmZahlung {
+    static frmZahlung &Instanz();
+    qint32 IDBelegungbeiTeilzahlung = 0;
+    QString Zahlart;
+    void ZeigenModal();
+};
+
+// frmZahlungAdr: the account of one address.
+struct frmZahlungAdr {
+    static frmZahlungAdr &Instanz();
+    qint32 IDBelegung = 0;
+    qint32 IDAdresse = 0;
+    void ZeigenModal();
+};
 
 // The invoice window's stand-in. Its fields are plain values, which tests set
 // as the open window would hold them; its showing ends with the window's

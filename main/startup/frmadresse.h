@@ -1,37 +1,18 @@
-// Stavenor's info window: which program this is, the folder it runs from, the
-// maker's contact lines and web address.
+// Stavenor's info window: the programs' info window with the program title
+// as its caption and no program line.
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QPushButton;
+#include "platform/gui/infofenster.h"
 
 namespace stavenor {
 
-class frmAdresse : public QDialog {
-    Q_OBJECT
+class frmAdresse : public plat::InfoFenster {
 public:
-    // The web address shown in lbInternet and opened by a click on it.
-    static const QString Internetadresse;
-
-    // Builds the window: caption "'" + fensterTitel + "' Info", lbPfad showing
-    // the program folder. fensterTitel is the program title (FensterTitel).
-    explicit frmAdresse(const QString &fensterTitel, QWidget *parent = nullptr);
-
-    // A click on lbInternet: opens the web address with the desktop's default
-    // application; a failure is ignored.
-    void lbInternet_Click();
-    // cmdSchliessen: closes the window.
-    void cmdSchliessen_Click();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QLabel *lbPfad_;
-    QLabel *lbInternet_;
-    QPushButton *cmdSchliessen_;
+    // fensterTitel is the program title (FensterTitel).
+    explicit frmAdresse(const QString &fensterTitel, QWidget *parent = nullptr)
+        : plat::InfoFenster(fensterTitel, QString(), parent)
+    {
+    }
 };
 
 } // namespace stavenor

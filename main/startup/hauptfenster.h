@@ -1,11 +1,15 @@
-// What the start, the database-paths dialog and the procedures of the main
-// window's load need of the plan window frmMain, as a small typed interface:
-// loading it (its Form_Load builds and shows it), unloading it, hiding a menu
-// entry and pressing its refresh button. The program installs the window it
-// builds through a factory; tests install a stand-in.
+// What the start, the database-paths dialog, the procedures of the main
+// window's load and the settings dialog need of the plan window frmMain, as a
+// small typed interface: loading it (its Form_Load builds and shows it),
+// unloading it, hiding a menu entry, pressing its refresh button, and the few
+// controls the settings dialog reads and sets (the room scroll bar and its
+// jump buttons, the first and last shown room, two captions and two vertical
+// measures). The program installs the window it builds through a factory;
+// tests install a stand-in.
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -28,14 +32,48 @@ public:
     virtual void MenüeintragAusblenden(const QString &name) = 0;
     // Presses the refresh button cmdAktualisieren: the plan reloads its period.
     virtual void Aktualisieren() = 0;
-    // The check mark of the menu entry mnuBeispiedaten ("&Beispieldaten
-    // anzeigen"); not the program-wide Beispieldaten switch.
-    virtual bool BeispieldatenAngehakt() const { return false; }
 
-    // The caption of the booking-type frame fraBelegungsart and the caption
-    // of the room-column heading lbZimmerÜberschrift.
+    // What the reservation dialog reads of the plan window when it opens:
+    // the caption of the booking-type frame fraBelegungsart, the caption of
+    // the room-column heading lbZimmerÜberschrift, the check mark of the
+    // sample-data entry mnuBeispiedaten, and the hidden value
+    // txtSuchenIstOffen ("1" while the reservation list is open, else "0").
     virtual QString BelegungsartRahmenText() const { return QString(); }
     virtual QString ZimmerÜberschriftText() const { return QString(); }
+    virtual bool BeispieldatenAngehakt() const { return false; }
+    virtual QString SuchenIstOffen() const { return QStringLiteral("0"); }
+    // Writes txtSuchenIstOffen (the reservation list: "1" on load, "0" on unload).
+    virtual void SuchenIstOffenSetzen(const QString &wert) { Q_UNUSED(wert); }
+
+    // --- What the settings dialog reads and sets ------------------------------
+    // A window without a plan (the start's stand-ins) ignores the setters and
+    // gives empty captions and measures of 0.
+
+    // The room scroll bar VScroll1: enabled or not; its maximum (the plan's
+    // scroll range, kept program-wide as the plan's ScrollMaximum), small and
+    // large step; its position (moving it scrolls the rows as the user's
+    // scrolling does).
+    virtual void ScrollbalkenAktivieren(bool aktiv) { Q_UNUSED(aktiv); }
+    virtual void ScrollbereichSetzen(qint32 maximum, qint32 kleinerSchritt, qint32 großerSchritt)
+    {
+        Q_UNUSED(maximum);
+        Q_UNUSED(kleinerSchritt);
+        Q_UNUSED(großerSchritt);
+    }
+    virtual void ScrollpositionSetzen(qint32 wert) { Q_UNUSED(wert); }
+    // Shows or hides the jump buttons cmdErster and cmdLetzter.
+    virtual void SprungknöpfeZeigen(bool sichtbar) { Q_UNUSED(sichtbar); }
+    // The texts of the first shown room txtZimmer1 and of the last room row
+    // to show txtLetztesZimmer.
+    virtual void ErstesZimmerSetzen(const QString &text) { Q_UNUSED(text); }
+    virtual void LetztesZimmerSetzen(const QString &text) { Q_UNUSED(text); }
+    // The captions of the booking-type frame and of the room heading: the
+    // readers above (BelegungsartRahmenText, ZimmerÜberschriftText).
+    // The vertical measures (twips) of the plan's header above its first day
+    // box Tag1(0) and of its help field lblHilfe, which leave no room for
+    // room rows.
+    virtual qint32 KopfHöhe() const { return 0; }
+    virtual qint32 HilfeHöhe() const { return 0; }
 };
 
 // Creates a new, not yet loaded main window.

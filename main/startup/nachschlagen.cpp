@@ -128,7 +128,7 @@ QString RaucherText(qint32 zimmernummer)
 QString FeldNachschlagen(const QString &tabelle, const QString &anzeigeFeld, const QString &schluesselFeld,
                          const QVariant &anzeigeText, const QVariant &schluesselWert, bool numerisch)
 {
-    const QString abfrage = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ?")
+    const QString abfrage = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2")
                                 .arg(sqlName(anzeigeFeld), sqlName(schluesselFeld), sqlName(tabelle));
     const auto schluessel = [&](const QString &vergleichsfeld, const QVariant &wert) {
         plat::db::Recordset rs = Hauptdatenbank.openRecordset(abfrage.arg(sqlName(vergleichsfeld)), {wert});

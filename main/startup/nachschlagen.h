@@ -62,8 +62,8 @@ QString RaucherText(qint32 zimmernummer);
 // `numerisch` as a number, its commas turned into points when the first one
 // stands at the second position or later; a display text that is then no
 // number gives "" without a query (it is read with a decimal point, else as
-// German number text). The key as text, "" when nothing matches. Throws the
-// engine's errors.
+// German number text). The key as text (of several rows that match, the
+// lowest key), "" when nothing matches. Throws the engine's errors.
 QString FeldNachschlagen(const QString &tabelle, const QString &anzeigeFeld, const QString &schluesselFeld,
                          const QVariant &anzeigeText, const QVariant &schluesselWert, bool numerisch);
 

@@ -3,9 +3,7 @@
 // payment-term settings the settings loader fills, and the services on
 // documents. It is declared here, where the settings loader reaches it; the
 // invoicing core (main/invoicing) defines its document services. The
-// block-booking list is defined in rechnungsobjekt.cpp. The payment state and
-// the invoice-number look-up still stand in until the invoicing core provides
-// them: their results come from settable functions (tests set them).
+// instance is defined in rechnungsobjekt.cpp.
 #pragma once
 
 // AktuellerMwStSatz, read beside the invoice object.
@@ -13,11 +11,9 @@
 #include "platform/core/vbdate.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
-
-#include <functional>
 
 namespace stavenor {
 
@@ -96,25 +92,109 @@ public:
     // True when the stored kind of the document is "R" or "Y" (exactly).
     bool IST_RechnungDB(qint32 idRechnung);
 
-    // With IDPosten 0: the reservation's own ID as text when it belongs to no
-    // block booking, otherwise the IDs of all reservations of its block
-    // booking (tbBlockbuchung; of several, its newest assignment's) joined
-    // with commas in ID order. Reads Hauptdatenbank; throws its errors.
-    QString AlleBelegungenAufListen(qint32 IDBelegung, qint32 IDPosten);
+    // --- Payment lists and document look-ups (main/invoicing/rechnungsabfragen.cpp)
+    // Fill ZahlungsListe (main/invoicing/rechnungslisten.h) with every payment
+    // of the document, by room designation and date (a payment without room
+    // first), or with the non-zero payment sums per date of the reservation.
+    void ZahlungenAuflisten(qint32 idRechnung);
+    void ZahlungenAuflisten_Belegung(qint32 IDBelegung);
+    // The document (of any kind) with a line of reservation IDBel, or when
+    // IDBel is 0 of item IDPosten; 0 when none (IDBel and IDPosten both 0
+    // included). Loads that document's header, or when none resets RechZahlart,
+    // RechDatum, RechBrutto, RechMWST, Renummer_eigen ("0") and RechAnzahlung
+    // ("N").
+    qint32 RechnungFinden(qint32 IDBel, qint32 IDPosten);
+    // An invoice of kind "R" with a reservation line of IDBel; 0 when none.
+    qint32 RechnungFindenBelegung(qint32 IDBel);
+    // The reservations of the document's reservation lines and of its items,
+    // each once, joined by ","; "" when none.
+    QString AlleBelegungenFindenFuerRechnung(qint32 idRechnung);
 
-    // True while the reservation or its addresses still have unbilled items,
-    // unbilled reservations or unpaid invoices. Stand-in: asks
-    // NochNichtBezahltErgebnis (false when it is empty).
+    // --- Billing state and open items (main/invoicing/abrechnungsstand.cpp) --------
+    // True while anything of the reservation is unbilled or unpaid (ID 0:
+    // True). Deletes documents without lines first; an error is shown and
+    // answers False.
+    bool NochNichtBezEinzReservierung(qint32 IDBel);
+    // The same for the guest and the billing address of the reservation: their
+    // items, documents of any kind and other reservations count too.
     bool NochNichtBezahlt(qint32 IDBel);
+    // With IDBelegung 0 the item IDPosten gets the word; otherwise the
+    // reservation gets 0 for "Nein" and 2 for any other word.
+    void WartenNeinSetzen(qint32 IDBelegung, qint32 IDPosten, const QString &WartenOderNein);
+    // The split mark of the reservation: "N" when empty, "" without reservation.
+    QString IstGeteilt(const QVariant &IDBelegung);
+    // True when an item of the reservation is empty, "Nein" or "Warten"; with
+    // ZweiteBedingung or a reservation AbzuRechnendeBelegung also when the
+    // reservation, if it is not AbzuRechnendeBelegung, is not billed.
+    bool offenePosten(qint32 IDBelegung, qint32 AbzuRechnendeBelegung, bool ZweiteBedingung);
+    // True when every unsplit reservation of the comma list has a reservation
+    // line and all of them are on invoices ("R"); "0" gives False.
+    bool BelegungAbgerechnet(const QString &IDBelegung);
+    // Whether a document other than idRechnung, or any document, has a line
+    // of an item of the reservation.
+    bool WeitereRechnungen(qint32 IDBelegung, qint32 idRechnung);
+    bool WeitereRechnungenFuerReservierung(qint32 IDBelegung);
+    // True when some item of the reservations of the comma list is on no
+    // invoice ("R").
+    bool ZusatzpostenOffen(const QString &IDBelegung);
+    // True when the reservations of the comma list have payments without
+    // document.
+    bool NochNichtZugeordneteZahlungen(const QString &strIDBelegungen);
 
-    // The reservation billed on the invoice with running number lnZaehler,
-    // 0 when none. Stand-in: asks IDBelegungErgebnis (0 when it is empty).
+    // --- Document lists and reservation look-ups (main/invoicing/rechnungsabfragen.cpp)
+    // With IDPosten not 0, IDBelegung := the item's reservation first. The
+    // reservation's own ID as text when it belongs to no block booking,
+    // otherwise the IDs of all reservations of its block booking (of several,
+    // its newest assignment's) joined with commas in ascending ID order.
+    QString AlleBelegungenAufListen(qint32 &IDBelegung, qint32 IDPosten);
+    // Fill RechnungsListe (main/invoicing/rechnungslisten.h) with the
+    // invoices ("R") of the reservations of the comma list (those with a
+    // reservation line by date, then further ones with an item line by date),
+    // or with the invoices ("R", "Y") among the documents of the comma list,
+    // newest first (an empty list becomes "0"). Both answer "".
+    QString AlleRechnungen(const QString &IDBelegung);
+    QString AlleRechnungenADR(QString &IDRechnungen);
+    // The reservation of the item; 0 when none.
+    qint32 IDBelegungFinden(qint32 IDPosten);
+    // The reservation of the first line (Reihenfolge) of the document with
+    // the key idRechnung, or with the running number lnZaehler, that names
+    // one (a reservation line or an item of a reservation); 0 when none.
+    qint32 IDBelegungFindenVOnIDRechnung(qint32 idRechnung);
     qint32 IDBelegungFindenVOnReZaehler(qint32 lnZaehler);
 
-    std::function<bool(qint32)> NochNichtBezahltErgebnis;
-    std::function<qint32(qint32)> IDBelegungErgebnis;
-    // The IDs NochNichtBezahlt was asked about, in order.
-    QList<qint32> NochNichtBezahltGefragt;
+    // --- Creating, re-saving and cancelling documents, and their numbers -------
+    // (main/invoicing/dokumenterstellen.cpp, dokumentnummern.cpp)
+
+    // Stores header, totals and discount of document RechnungsNummer from the
+    // invoice window's fields, in one transaction. 0 changes nothing and gives
+    // False. A failure rolls back, is shown (information icon, FensterTitel)
+    // and gives False; inside a caller's transaction it is thrown to the
+    // caller instead, after the rollback of this call.
+    bool ReDatenSpeichern(qint32 &RechnungsNummer);
+    // Löschen False: creates (RechnungsNummer 0; out: the new number) or
+    // re-saves document RechnungsNummer from the invoice window's fields and
+    // RechnungsZuordnungen; IStrechnung saves it as an invoice, else as an
+    // offer (the window's Ist_Angebot) or a confirmation; KeinAusdruck False
+    // marks its reservations and items billed and its kind "R". Löschen True:
+    // cancels the document. One transaction, which takes the write lock of
+    // the files before the numbers are read. A failure rolls back, is shown,
+    // empties txtMWST and txtBrutto, writes "0" into txtRenummer and gives
+    // False (inside a caller's transaction it is then thrown to the caller).
+    // IDAdresse, REDat and Zahlart are not used: the header comes from the
+    // window.
+    bool ReZuordnungen(bool Löschen, qint32 IDAdresse, const QDateTime &REDat, qint32 &RechnungsNummer,
+                       const QString &Zahlart, bool KeinAusdruck, bool IStrechnung);
+    // The invoice counter for a document saved as an invoice, and the
+    // confirmation and offer counter; FreieFüllen "Alle" gives freed counters
+    // again. ReZaehlerVorhanden: a document holds that invoice counter.
+    qint32 NaechsterReZaehler();
+    bool ReZaehlerVorhanden(qint32 Zaehler);
+    qint32 NaechsterBesZaehler();
+
+private:
+    // Adds the invoice ("R", "Y") with the key to RechnungsListe once.
+    void RechnungInListe(qint32 idRechnung);
+    bool RechnungSchonGelistet(qint32 idRechnung) const;
 };
 
 // The program-wide invoice object, created on first use.

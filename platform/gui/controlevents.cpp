@@ -4,6 +4,7 @@
 #include "platform/gui/controlevents.h"
 
 #include "platform/core/twips.h"
+#include "platform/gui/datacombo.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -114,7 +115,12 @@ public:
     {
         setObjectName(QStringLiteral("plat_events"));
         control->installEventFilter(this);
-        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (auto *data = qobject_cast<DataCombo *>(control)) {
+            connect(data, &DataCombo::rowChosen, this, [this] { run(click); });
+            connect(data, &QComboBox::editTextChanged, this, [this] { run(change); });
+            if (data->lineEdit())
+                data->lineEdit()->installEventFilter(this);
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
             connect(combo, &QComboBox::currentIndexChanged, this, [this] { run(click); });
             connect(combo, &QComboBox::editTextChanged, this, [this] { run(change); });
             if (combo->lineEdit())
@@ -144,16 +150,6 @@ public:
     }
 
     QWidget *control() const { return control_; }
-
-    // Whether the pointer lies on a child that shows a help text of its own:
-    // the move then reached this control only because the child passed it on.
-    bool childShowsHelp(const QPoint &pos) const
-    {
-        for (QWidget *w = control_->childAt(pos); w && w != control_; w = w->parentWidget())
-            if (auto *e = w->findChild<Events *>(QStringLiteral("plat_events"), Qt::FindDirectChildrenOnly); e && e->hasHelp)
-                return true;
-        return false;
-    }
 
     Handler change, click, dblClick, gotFocus, lostFocus;
     KeyPressHandler keyPress;
@@ -209,7 +205,13 @@ protected:
             return focusOutEvent(static_cast<QFocusEvent *>(event));
         case QEvent::MouseMove: {
             auto *m = static_cast<QMouseEvent *>(event);
-            if (hasHelp && helpLine && !childShowsHelp(m->position().toPoint()))
+            // A move that a control inside this one passed on is that
+            // control's, as in VB, where the surface of a window or frame
+            // sees only the moves over itself.
+            // A window being dragged follows the mouse over its controls too.
+            if (!(surface && dragging_) && overInnerControl(m->globalPosition()))
+                return false;
+            if (hasHelp && helpLine)
                 setText(helpLine, helpText);
             if (surface && (m->buttons() & Qt::LeftButton) && dragging_) {
                 QWidget *window = control_->window();
@@ -226,6 +228,8 @@ protected:
         case QEvent::MouseButtonRelease: {
             auto *m = static_cast<QMouseEvent *>(event);
             const bool press = event->type() == QEvent::MouseButtonPress;
+            if (overInnerControl(m->globalPosition()))
+                return false;
             if (surface && press && m->button() == Qt::LeftButton) {
                 dragging_ = true;
                 dragOffset_ = m->globalPosition().toPoint() - control_->window()->pos();
@@ -255,6 +259,19 @@ protected:
     }
 
 private:
+    // Whether the point lies on another control inside this one (a widget
+    // of a built form or one with handlers of its own), not on this
+    // control's own parts (a combo's edit field, a text area's viewport).
+    bool overInnerControl(const QPointF &global) const
+    {
+        QWidget *w = control_->childAt(control_->mapFromGlobal(global).toPoint());
+        for (; w && w != control_; w = w->parentWidget())
+            if (w->property("Tag").isValid() ||
+                w->findChild<Events *>(QStringLiteral("plat_events"), Qt::FindDirectChildrenOnly))
+                return true;
+        return false;
+    }
+
     bool clickByRelease() const
     {
         return qobject_cast<QLabel *>(control_) || qobject_cast<QGroupBox *>(control_) ||

@@ -77,7 +77,10 @@ DataCombo::DataCombo(QWidget *parent) : QComboBox(parent), model_(new DataComboM
     setMouseTracking(true);
     // Connected before any handler, so that Click finds the new key.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
-        chosenKey_ = row >= 0 && row < int(model_->keys.size()) ? model_->keys[size_t(row)] : QVariant();
+        const bool valid = row >= 0 && row < int(model_->keys.size());
+        chosenKey_ = valid ? model_->keys[size_t(row)] : QVariant();
+        chosenText_ = valid ? model_->texts[size_t(row)] : QString();
+        emit rowChosen();
     });
 }
 
@@ -86,7 +89,10 @@ DataCombo::~DataCombo() = default;
 void DataCombo::setRowSource(const db::Database &db, const QString &sql, const QVariantList &params)
 {
     db_ = db;
-    sql_ = sql;
+    sql_ = sql.trimmed();
+    // The query is also used as a subquery: a closing semicolon goes.
+    while (sql_.endsWith(QLatin1Char(';')))
+        sql_ = sql_.chopped(1).trimmed();
     params_ = params;
     hasQuery_ = true;
     loaded_ = false;
@@ -184,6 +190,11 @@ void DataCombo::setText(const QString &t)
 
 QVariant DataCombo::boundText()
 {
+    // A row chosen before the rows were read still shows its own text.
+    if (!loaded_ && !chosenKey_.isNull() && text() == chosenText_)
+        return chosenKey_;
+    if (!loaded_ && text().isEmpty())
+        return QVariant();
     ensureLoaded();
     const QString shown = text();
     const int current = currentIndex();
@@ -199,6 +210,32 @@ QVariant DataCombo::boundText()
 
 void DataCombo::setBoundText(const QVariant &key)
 {
+    if (!loaded_ && !listField_.isEmpty() && !boundColumn_.isEmpty()) {
+        // Only the row with that key is read.
+        QVariant shown;
+        QVariant found;
+        if (!key.isNull()) {
+            db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT \"%1\", \"%2\" FROM (%3) WHERE \"%2\" = ? LIMIT 1")
+                                                     .arg(QString(listField_).replace(QLatin1Char('"'), QStringLiteral("\"\"")),
+                                                          QString(boundColumn_).replace(QLatin1Char('"'), QStringLiteral("\"\"")),
+                                                          sql_),
+                                                 params_ + QVariantList{key});
+            if (!rs.eof()) {
+                shown = rs.value(0);
+                found = rs.value(1);
+            }
+        }
+        {
+            const QSignalBlocker blocker(this);
+            setCurrentIndex(-1);
+        }
+        chosenKey_ = found;
+        chosenText_ = found.isNull() ? QString() : (shown.isNull() ? QString() : shown.toString());
+        setText(chosenText_);
+        if (!found.isNull())
+            emit rowChosen();
+        return;
+    }
     ensureLoaded();
     int row = -1;
     for (size_t i = 0; i < model_->keys.size(); ++i)

@@ -57,7 +57,11 @@ public:
     QVariant boundText();
     // Chooses the first row with that key, text and row together: runs
     // Change (when the text differs), then Click, as a row chosen from the
-    // list does. A key no row has clears the text and the choice.
+    // list does. A key no row has clears the text and the choice. While the
+    // rows are not read yet, only the row with that key is looked up (the
+    // row source with a list field and a bound column is then queried for
+    // it), so that showing a stored record does not read the whole list.
+    // Errors of the query reach the caller.
     void setBoundText(const QVariant &key);
 
     // The selection of the edit field (VB's SelStart and SelLength).
@@ -75,6 +79,11 @@ public:
 
     void showPopup() override;
 
+signals:
+    // A row was chosen (by the user, by setBoundText or by the index): VB's
+    // Click of the combo. controlevents.h runs the Click handler on it.
+    void rowChosen();
+
 private:
     void ensureLoaded();
 
@@ -87,6 +96,7 @@ private:
     bool hasQuery_ = false;
     bool loaded_ = true;
     QVariant chosenKey_;
+    QString chosenText_;
 };
 
 } // namespace plat

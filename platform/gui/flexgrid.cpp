@@ -219,7 +219,8 @@ void FlexGrid::keepInGrid()
     }
     topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, maxTopRow()));
     leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, maxLeftCol()));
-    updateScrollBars();
+    if (redraw_) // else when painting is switched on again
+        updateScrollBars();
     repaint_();
 }
 
@@ -686,23 +687,45 @@ void FlexGrid::setSort(int setting)
     const int c2 = std::max(col_, colSel_);
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
     collator.setCaseSensitivity(Qt::CaseSensitive);
-    auto compare = [&](const QString &a, const QString &b) {
-        if (isNumericText(a) && isNumericText(b)) {
-            const double x = parseGermanNumber(a);
-            const double y = parseGermanNumber(b);
-            return x < y ? -1 : (x > y ? 1 : 0);
+    // The keys of each row once: a number for a text that reads as one, else
+    // the collation key of the text.
+    struct Schlüssel {
+        bool zahl;
+        double wert;
+        QCollatorSortKey text;
+    };
+    const int n = last - first + 1;
+    const int breite = c2 - c1 + 1;
+    std::vector<Schlüssel> keys;
+    keys.reserve(size_t(n) * size_t(breite));
+    for (int r = first; r <= last; ++r)
+        for (int c = c1; c <= c2; ++c) {
+            const QString &t = rows_[size_t(r)].cells[size_t(c)];
+            const bool zahl = isNumericText(t);
+            keys.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0, collator.sortKey(t)});
         }
-        return collator.compare(a, b);
+    auto compare = [&](const Schlüssel &a, const Schlüssel &b) {
+        if (a.zahl && b.zahl)
+            return a.wert < b.wert ? -1 : (a.wert > b.wert ? 1 : 0);
+        return a.text.compare(b.text);
     };
     const bool descending = setting == flexSortGenericDescending;
-    std::stable_sort(rows_.begin() + first, rows_.begin() + last + 1, [&](const RowData &a, const RowData &b) {
-        for (int c = c1; c <= c2; ++c) {
-            const int k = compare(a.cells[size_t(c)], b.cells[size_t(c)]);
-            if (k != 0)
-                return descending ? k > 0 : k < 0;
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < breite; ++k) {
+            const int d = compare(keys[size_t(a * breite + k)], keys[size_t(b * breite + k)]);
+            if (d != 0)
+                return descending ? d > 0 : d < 0;
         }
         return false;
     });
+    std::vector<RowData> sortiert;
+    sortiert.reserve(size_t(n));
+    for (int i : order)
+        sortiert.push_back(std::move(rows_[size_t(first + i)]));
+    std::move(sortiert.begin(), sortiert.end(), rows_.begin() + first);
     repaint_();
 }
 

@@ -37,6 +37,8 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
     case ControlKind::Label: {
         auto *w = new QLabel(caption, parent);
         w->setMouseTracking(true);
+        // An access key ("&Checked out") shows underlined, not as "&".
+        w->setBuddy(w);
         return w;
     }
     case ControlKind::TextBox: {

@@ -51,6 +51,7 @@ void datenbankenEinrichten(const testsupport::TestEnvironment &env)
     ASSERT_TRUE(data::DatenbankenAktualisieren(tf, keine));
     plat::saveSetting("Velmora", "Startup", "Pfad", env.file("Stavenor.mdb"));
     plat::saveSetting("Velmora", "Startup", "Zentral", env.file("Zentral.mdb"));
+    plat::saveSetting("Velmora", "Startup", "LokalDB", env.file("Lokal.mdb"));
 }
 
 } // namespace
@@ -67,7 +68,8 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
         int dialogs;
     } programs[] = {
         {"Stavenor", {}, "Stavenor", true, "Nein\n", "Nein\n", 2},
-        {"adress", {}, "Adressverwaltung Version 4.01", false, "", "", 0},
+        // The address program on an empty address table opens a new address.
+        {"adress", {}, "Adressverwaltung - Detail   Version 4.01", true, "", "", 0},
         {"Talverin", {}, "Blockbuchungen Version 4.05", false, "", "", 0},
         {"Feltrix", {"0"}, "Update der Datenbank Version 4.06", false, "", "", 0},
     };

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -199,6 +200,13 @@ TEST(Fensterregeln, HilfezeileUndFensterflaeche)
     EXPECT_EQ(bewegt, 1);
     QTest::mouseMove(&f.w, QPoint(2, 2));
     EXPECT_EQ(hilfe->text(), "");
+    // A move over a control reaches the surface's filter only when the
+    // control passes it on (a button ignores it): it clears nothing.
+    setHelpLine(f.c("cmdOK"), hilfe, "Speichert");
+    QTest::mouseMove(f.c("cmdOK"), QPoint(3, 3));
+    EXPECT_EQ(hilfe->text(), "Speichert");
+    QTest::mouseMove(f.c("lbChecked"), QPoint(3, 3));
+    EXPECT_EQ(hilfe->text(), "Speichert");
 
     // The left button drags the window by its surface.
     const QPoint vorher = f.w.pos();
@@ -208,6 +216,35 @@ TEST(Fensterregeln, HilfezeileUndFensterflaeche)
     QApplication::sendEvent(&f.w, &zug);
     QTest::mouseRelease(&f.w, Qt::LeftButton, {}, QPoint(22, 12));
     EXPECT_EQ(f.w.pos(), vorher + QPoint(20, 10));
+}
+
+// A frame does not take a mouse move, which then reaches the frames around
+// it; the help line keeps the text of the innermost control that has one.
+TEST(Fensterregeln, DieHilfezeileGehörtDemInnerstenSteuerelement)
+{
+    QWidget fenster;
+    QLabel hilfe(&fenster);
+    auto *außen = new QGroupBox(&fenster);
+    auto *innen = new QGroupBox(außen);
+    außen->setGeometry(0, 0, 200, 100);
+    innen->setGeometry(10, 20, 100, 50);
+    setHelpLine(&fenster, &hilfe, "Fenster");
+    setHelpLine(außen, &hilfe, "");
+    setHelpLine(innen, &hilfe, "Innen");
+    fenster.show();
+    quint64 zeit = 0;
+    fenster.resize(300, 200);
+    auto bewegen = [&](QWidget *w, QPointF p = QPointF(5, 5)) {
+        QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        e.setTimestamp(++zeit);
+        QApplication::sendEvent(w, &e);
+        return hilfe.text();
+    };
+    EXPECT_EQ(bewegen(innen), "Innen");
+    EXPECT_EQ(bewegen(außen), "");
+    EXPECT_EQ(bewegen(innen), "Innen");
+    // Over the window's own surface, outside the frames.
+    EXPECT_EQ(bewegen(&fenster, QPointF(5, 150)), "Fenster");
 }
 
 TEST(Fensterregeln, ZustandsfarbenBleibenAlsVbFarbnummern)

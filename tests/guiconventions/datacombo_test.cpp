@@ -70,7 +70,9 @@ TEST_F(DatenKombi, GebundenerWertWaehltDieZeileUndUmgekehrt)
     EXPECT_EQ(combo.text(), "Wagner, Anna");
     EXPECT_EQ(spur, (QStringList{"Change wagner, Bert 9", "Click 9", "Change Wagner, Anna 7", "Click 7"}));
 
-    // The user chooses a row: text and key together.
+    // The user opens the list (which reads the rows) and chooses a row:
+    // text and key together.
+    ASSERT_EQ(combo.rowCount(), 3);
     combo.setCurrentIndex(0);
     EXPECT_EQ(combo.text(), "Adler, ");
     EXPECT_EQ(combo.boundText().toInt(), 3);
@@ -85,6 +87,38 @@ TEST_F(DatenKombi, GebundenerWertWaehltDieZeileUndUmgekehrt)
     combo.setBoundText(1234);
     EXPECT_EQ(combo.text(), "");
     EXPECT_TRUE(combo.boundText().isNull());
+}
+
+TEST_F(DatenKombi, GebundenerWertVorDemLesenHoltNurSeineZeile)
+{
+    DataCombo combo;
+    combo.setRowSource(db, QString(quelle()) + ";");
+    combo.setListField("Anzeige");
+    combo.setBoundColumn("ID");
+    QStringList spur;
+    onClick(&combo, [&] { spur << "Click " + combo.boundText().toString(); });
+    onChange(&combo, [&] { spur << "Change " + combo.text(); });
+    combo.setBoundText(9);
+    EXPECT_FALSE(combo.rowsLoaded());
+    EXPECT_EQ(combo.text(), "wagner, Bert");
+    EXPECT_EQ(combo.boundText().toInt(), 9);
+    EXPECT_FALSE(combo.rowsLoaded());
+    EXPECT_EQ(spur, (QStringList{"Change wagner, Bert", "Click 9"}));
+    // Read later, the list shows the chosen row.
+    EXPECT_EQ(combo.rowCount(), 3);
+    EXPECT_EQ(combo.rowKey(combo.currentIndex()).toInt(), 9);
+    EXPECT_EQ(combo.boundText().toInt(), 9);
+
+    DataCombo andere;
+    andere.setRowSource(db, quelle());
+    andere.setListField("Anzeige");
+    andere.setBoundColumn("ID");
+    andere.setText("x");
+    andere.setBoundText(1234);
+    EXPECT_EQ(andere.text(), "");
+    EXPECT_TRUE(andere.boundText().isNull());
+    andere.setBoundText(QVariant());
+    EXPECT_FALSE(andere.rowsLoaded());
 }
 
 TEST_F(DatenKombi, RefreshLiestNeuUndBehaeltTextUndZeile)

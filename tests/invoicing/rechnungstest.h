@@ -17,11 +17,24 @@
 
 #include <QString>
 
+#include <QVariantMap>
+
+#include <initializer_list>
 #include <ostream>
+#include <utility>
 
 inline void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+
+// Field values of a fixture row: {{"BetragBrutto", 250.0}, ...}.
+inline QVariantMap felder(std::initializer_list<std::pair<const char *, QVariant>> werte)
+{
+    QVariantMap m;
+    for (const auto &[name, wert] : werte)
+        m.insert(QString::fromUtf8(name), wert);
+    return m;
 }
 
 class RechnungsTest : public ::testing::Test {

@@ -102,7 +102,7 @@ TEST(InfoFenster, zeigtTitelUndProgrammordnerUndOeffnetDieInternetadresse)
     ASSERT_NE(lbInternet, nullptr);
     QTest::mouseClick(lbInternet, Qt::LeftButton);
     ASSERT_EQ(recorder.calls.size(), 1);
-    EXPECT_EQ(recorder.calls[0].url, QUrl("http://" + stavenor::frmAdresse::Internetadresse));
+    EXPECT_EQ(recorder.calls[0].url, QUrl("http://" + plat::InfoFenster::Internetadresse));
 
     // A failure to open it is ignored.
     recorder.openSucceeds = false;

@@ -2,14 +2,18 @@
 // plan, the new-reservation and refresh buttons, and the refresh timer.
 #include "tests/mainwindow/hauptfenster_support.h"
 
+#include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/masterdata/frmsaison.h"
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/reservation/reservierungsfenster.h"
+#include "platform/gui/controlevents.h"
 #include "main/plan/planwerte.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planwidget.h"
 #include "main/plan/zeitnavigation.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/einstellungswerte.h"
@@ -18,6 +22,8 @@
 #include "main/startup/zimmerliste.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
+#include "platform/core/dialogs.h"
+#include "platform/gui/controlevents.h"
 #include "platform/gui/printer.h"
 #include "tests/gui/modal.h"
 
@@ -30,6 +36,7 @@
 #include <QStandardPaths>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -60,7 +67,7 @@ protected:
     void TearDown() override
     {
         stavenor::FensterWährendOffen() = nullptr;
-        stavenor::frmReservierung::WährendOffen() = nullptr;
+        stavenor::frmReservierung::WährendOffen() = [](stavenor::frmReservierung &) {};
         stavenor::AktualisierenZähler = 0;
         stavenor::MarkierungAktiv = false;
         stavenor::KontextmenüAnzeigen() = nullptr;
@@ -110,16 +117,48 @@ TEST_F(Bedienung, MenueeintraegeOeffnenIhreFensterJeEinmal)
     };
     stavenor::frmFeiertag::WährendOffen() = merken;
     stavenor::frmSaison::WährendOffen() = merken;
+    stavenor::frmArtikel::WährendOffen() = merken;
     wählen("mnuSaisonzeiten");
     wählen("mnuFeiertage");
     wählen("mnuArtikel");
     stavenor::frmFeiertag::WährendOffen() = nullptr;
     stavenor::frmSaison::WährendOffen() = nullptr;
-    ASSERT_EQ(stavenor::FensterAufrufe().size(), 1);
-    EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmArtikel"));
-    EXPECT_EQ(stammdaten,
-              (QStringList{QStringLiteral("frmSaison:Saisonzeiten modal"), QStringLiteral("frmFeiertag:Feiertage modal")}));
+    stavenor::frmArtikel::WährendOffen() = nullptr;
+    EXPECT_TRUE(stavenor::FensterAufrufe().isEmpty());
+    EXPECT_EQ(stammdaten, (QStringList{QStringLiteral("frmSaison:Saisonzeiten modal"),
+                                       QStringLiteral("frmFeiertag:Feiertage modal"),
+                                       QStringLiteral("frmArtikel:Artikel modal")}));
     EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Bedienung, NachDemFeiertagsfensterZeigtDerPlanDenGespeichertenFeiertag)
+{
+    const QDate tag = stavenor::AnzeigeStart.date().addDays(2);
+    auto planFeiertage = [this] {
+        QStringList out;
+        for (const stavenor::FeiertagEintrag &e : plan()->Ansicht().FeiertagListe)
+            out << e.FDatum + " " + e.FName;
+        return out;
+    };
+    const QString eintrag = tag.toString("dd.MM.yyyy") + " Betriebsfeier";
+    QStringList beimAbbrechen;
+    stavenor::frmFeiertag::WährendOffen() = [&](stavenor::frmFeiertag &fenster) {
+        fenster.NeueDatenVorbereiten();
+        plat::setText(fenster.findChild<QLineEdit *>("txtName"), "Betriebsfeier");
+        plat::setText(fenster.findChild<QLineEdit *>("txtKurzbezeichnung"), tag.toString("dd.MM.yyyy"));
+        fenster.SpeichernUndAnzeigen();
+        // Cancel on the closing question: the window stays, the plan has reloaded.
+        plat::setText(fenster.findChild<QLineEdit *>("txtName"), "Betriebsfest");
+        antworten.answer(plat::vbCancel);
+        fenster.close();
+        beimAbbrechen = planFeiertage();
+        antworten.answer(plat::vbNo);
+    };
+    wählen("mnuFeiertage");
+    stavenor::frmFeiertag::WährendOffen() = nullptr;
+    EXPECT_TRUE(beimAbbrechen.contains(eintrag)) << beimAbbrechen.join(" | ").toStdString();
+    EXPECT_TRUE(planFeiertage().contains(eintrag));
+    EXPECT_EQ(meldungen(), QStringList({"Änderungen oder neue Daten speichern?", "Änderungen oder neue Daten speichern?"}));
 }
 
 TEST_F(Bedienung, NeueReservierungAusMenueUndKnopfOeffnetDenLeerenDialogUndLaedtNeu)
@@ -156,6 +195,33 @@ TEST_F(Bedienung, NeueReservierungAusMenueUndKnopfOeffnetDenLeerenDialogUndLaedt
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(Bedienung, NeueReservierungZeigtDasEchteFensterUndDerPlanLaedtDanach)
+{
+    const QDateTime start = stavenor::AnzeigeStart;
+    stavenor::frmReservierung::WährendOffen() = nullptr;
+    QStringList gesehen;
+    QList<qsizetype> ladungenWährendOffen;
+    stavenor::frmReservierung::BeimZeigen() = [&](stavenor::ReservierungsFenster &dialog) {
+        gesehen << plat::text(dialog.Steuerelement(QStringLiteral("fldVon")))
+                << plat::text(dialog.Steuerelement(QStringLiteral("Label4")))
+                << plat::text(dialog.Steuerelement(QStringLiteral("lbArt")));
+        ladungenWährendOffen << neuLadungen().size();
+    };
+    f->findChild<QPushButton *>(QStringLiteral("cmdReservierung"))->click();
+    stavenor::frmReservierung::BeimZeigen() = nullptr;
+
+    ASSERT_EQ(gesehen.size(), 3);
+    EXPECT_EQ(gesehen[0], QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(gesehen[1], f->findChild<QLabel *>(QStringLiteral("lbZimmerÜberschrift"))->text());
+    EXPECT_EQ(gesehen[2], f->findChild<QGroupBox *>(QStringLiteral("fraBelegungsart"))->title());
+    EXPECT_EQ(ladungenWährendOffen, (QList<qsizetype>{0}));
+    EXPECT_EQ(neuLadungen(), QStringList(1, zeige(start.date())));
+    EXPECT_FALSE(stavenor::ReservierungOffen);
+    EXPECT_FALSE(stavenor::NeueReservierung);
+    EXPECT_EQ(stavenor::frmReservierung::Instanz().Fenster(), nullptr);
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
 TEST_F(Bedienung, DatenAnzeigenAbZeigtDenEingegebenenTag)
 {
     antworten.answerInput(QStringLiteral("1.3.2024"));
@@ -167,9 +233,14 @@ TEST_F(Bedienung, DatenAnzeigenAbZeigtDenEingegebenenTag)
 
 TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
 {
-    stavenor::FensterWährendOffen() = [](const QString &) { stavenor::EinstellungenStatus = 2; };
+    QString titel;
+    testgui::onNextModal([&](QWidget *dialog) {
+        titel = dialog->windowTitle();
+        testgui::clickButton(dialog, QStringLiteral("OK"));
+    });
     antworten.answer(plat::vbOK);
     wählen("mnuDateiParameter");
+    EXPECT_EQ(titel, QStringLiteral("Einstellungen"));
 
     auto *neu = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
     ASSERT_NE(neu, nullptr);
@@ -187,7 +258,7 @@ TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
     // The new window's menu is connected as the old one's was.
     stavenor::FensterAufrufe().clear();
     f = neu;
-    wählen("mnuArtikel");
+    wählen("mnuSuchen");
     EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
 }
 

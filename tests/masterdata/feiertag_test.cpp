@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -505,6 +506,36 @@ TEST_F(Feiertage, NachDemSchliessenKenntDerPlanDenGespeichertenFeiertag)
     EXPECT_EQ(plan->aktualisiert, 2);
 }
 
+TEST_F(Feiertage, ZweiArbeitsplaetzeSpeichernZugleichUnterVerschiedenenSchluesseln)
+{
+    constexpr int kJe = 60;
+    QProcess zweiter;
+    zweiter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    zweiter.start(testsupport::testBinFolder() + "/feiertagschreiber",
+                  {env.file(data::kLokal), "Zweiter", QString::number(kJe), "2030-01-01"});
+    ASSERT_TRUE(zweiter.waitForStarted());
+    ASSERT_TRUE(zweiter.waitForReadyRead(60000));
+    ASSERT_EQ(zweiter.readLine().trimmed(), "bereit");
+    öffnen();
+    for (int i = 0; i < kJe; ++i) {
+        f->NeueDatenVorbereiten();
+        plat::setText(feld("txtName"), QStringLiteral("Erster %1").arg(i));
+        plat::setText(feld("txtKurzbezeichnung"), QDate(2040, 1, 1).addDays(i).toString("dd.MM.yyyy"));
+        f->SpeichernUndAnzeigen();
+    }
+    if (zweiter.state() != QProcess::NotRunning) {
+        ASSERT_TRUE(zweiter.waitForFinished(120000));
+    }
+    EXPECT_EQ(zweiter.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(zweiter.exitCode(), 0);
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
+    QSet<QString> schlüssel;
+    for (const QString &z : zeilen())
+        schlüssel.insert(z.section(';', 0, 0));
+    EXPECT_EQ(anzahl(), 2 * kJe);
+    EXPECT_EQ(schlüssel.size(), 2 * kJe);
+}
+
 // --- the import ------------------------------------------------------------------
 
 class Feiertagimport : public Feiertage {
@@ -520,7 +551,7 @@ protected:
         QFile::remove(env.file(data::kFeiertag));
         Database q = Database::create(env.file(data::kFeiertag));
         q.createTable("tbFeiertage", feldDef(QStringLiteral("IDFeiertage"), plat::db::dbLong));
-        q.appendField("tbFeiertage", feldDef(QStringLiteral("FTBezeichnung"), plat::db::dbText));
+        q.appendField("tbFeiertage", feldDef(QStringLiteral("FTBezeichnung"), plat::db::dbText, 255));
         q.appendField("tbFeiertage", feldDef(QStringLiteral("FTDatum"), plat::db::dbDate));
         for (const auto &[id, name, tag] : rows)
             q.execute("INSERT INTO tbFeiertage VALUES (?, ?, ?)", {id, name, tag.startOfDay()});
@@ -612,6 +643,23 @@ TEST_F(Feiertagimport, LeereQuelleSchreibtNichtsUndEinDoppeltesDatumKommtEinmal)
     knopf("cmdImport")->click();
     EXPECT_EQ(meldung(0).text, "Es wurden 1 Feiertage importiert.");
     EXPECT_EQ(zeilen(), QStringList{"1;Heiligabend;24.12.2026"});
+}
+
+TEST_F(Feiertagimport, EinFehlerMittenImKopierenLaesstKeineZeileZurueck)
+{
+    // The second name is longer than the target's 50 characters.
+    quelle({{1, "Neujahr", QDate(2026, 1, 1)}, {2, QString(60, QChar('x')), QDate(2026, 1, 2)},
+            {3, "Dreikönig", QDate(2026, 1, 6)}});
+    öffnen();
+    antworten.answer(plat::vbOK);
+    knopf("cmdImport")->click();
+    ASSERT_EQ(antworten.records().size(), 1);
+    EXPECT_FALSE(meldung(0).text.contains("importiert"));
+    EXPECT_EQ(meldung(0).icon, plat::Icon::Information);
+    EXPECT_EQ(meldung(0).title, "Pension Seeblick");
+    EXPECT_EQ(anzahl(), 0);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Feiertagimport, ImBeispieldatenmodusKommenDieFeiertageInDieBeispieldatei)

@@ -2,6 +2,9 @@
 // on a room label.
 #include "tests/plan/plan_support.h"
 
+#include "main/reservation/reservierungsfenster.h"
+#include "platform/gui/controlevents.h"
+
 #include "main/startup/beschriftunglesen.h"
 
 using namespace stavenor;
@@ -163,6 +166,27 @@ TEST_F(ZimmerKlickTest, DerKlickÖffnetDieReservierungImDialog)
     EXPECT_EQ(a.Felder.txtIDBelegung, QString::number(id));
     EXPECT_EQ(LetzteReservierung, id);
     EXPECT_FALSE(ReservierungOffen);
+}
+
+TEST_F(ZimmerKlickTest, DerKlickZeigtDasEchteFenster)
+{
+    const int id = belegung({.zimmer = 2, .von = -1, .bis = 2});
+    sql(QStringLiteral("UPDATE tblBelegung SET Wäsche1 = 7, Wäsche2 = 3"));
+    aufbauen(3);
+    frmReservierung::WährendOffen() = nullptr;
+    QString gezeigt;
+    frmReservierung::BeimZeigen() = [&](ReservierungsFenster &f) {
+        gezeigt = plat::text(f.Steuerelement(QStringLiteral("fldID")));
+        EXPECT_TRUE(ReservierungOffen);
+    };
+    ZimmerKlick(a, 2, um(9));
+    frmReservierung::BeimZeigen() = nullptr;
+
+    EXPECT_EQ(gezeigt, QString::number(id));
+    EXPECT_EQ(LetzteReservierung, id);
+    EXPECT_FALSE(ReservierungOffen);
+    EXPECT_EQ(frmReservierung::Instanz().Fenster(), nullptr);
+    EXPECT_TRUE(antworten.records().isEmpty());
 }
 
 TEST_F(ZimmerKlickTest, OhneAktuelleReservierungKommtDieMeldungMitZimmerUndTagen)

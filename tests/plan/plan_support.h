@@ -7,7 +7,7 @@
 
 #include "data/databasefiles.h"
 #include "data/katalog.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/hauptfensterlayout.h"
 #include "main/plan/planabfrage.h"
 #include "main/plan/planbeschriftung.h"
@@ -64,7 +64,9 @@ inline constexpr qint32 kTeilbelegt = 0x00FFFF; // type 4, named "teilbelegt" in
 inline const QStringList kTabellen = {
     QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"), QStringLiteral("tblBelegung"),
     QStringLiteral("Address"),         QStringLiteral("tbBelegArten"), QStringLiteral("tbFeiertage"),
-    QStringLiteral("tblParameter"),
+    QStringLiteral("tblParameter"),    QStringLiteral("tbAnreden"),    QStringLiteral("tbBlockbuchung"),
+    QStringLiteral("tbRechnungen"),    QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
+    QStringLiteral("tbZahlung"),
 };
 
 // One reservation as a test writes it; days counted from kS.
@@ -138,7 +140,8 @@ protected:
         ReservierungOffen = false;
         LetzteReservierung = 0;
         frmReservierung::Aufrufe().clear();
-        frmReservierung::WährendOffen() = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
+        frmReservierung::BeimZeigen() = nullptr;
         frmReservierung::Instanz() = frmReservierung{};
         LängsteAufenthalteVergessen();
         ZimmerListe.leeren();

@@ -1,7 +1,7 @@
 // The reservation context menu: what it enables, what its entries write and
 // what they hand to the windows they open.
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/startup/einstellungswerte.h"
@@ -10,6 +10,7 @@
 #include "platform/core/error.h"
 #include "platform/db/recordset.h"
 #include "tests/planinteraction/zeigerantworten.h"
+#include "tests/support/rechnungstabellen.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +48,17 @@ protected:
         ReservierungOffen = false;
         Hauptdatenbank = plat::db::Database::create(env.file(QStringLiteral("Lokal.mdb")));
         for (const char *sql : {
-                 "CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Checked BOOLEAN, Gelöscht BOOLEAN, Belegungsart INTEGER)",
+                 "CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Checked BOOLEAN, Gelöscht BOOLEAN, Belegungsart INTEGER, "
+                 "GastID INTEGER, IDAdressRechnung INTEGER, Abgerechnet INTEGER)",
                  "CREATE TABLE tbBelegArten (BelegungsID INTEGER, BelegungsArt TEXT)",
                  "CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER, WannAngelegt DATETIME)",
                  "INSERT INTO tbBelegArten VALUES (1, 'Gebucht'), (2, 'ANGEBOT'), (3, 'Angebot alt')",
-                 "INSERT INTO tblBelegung VALUES (1, 0, 0, 1), (2, 0, 0, 2), (3, 0, 0, 3), (4, 0, 1, 1), (5, 0, 0, 1), (6, 0, 0, 1)",
+                 "INSERT INTO tblBelegung (ID, Checked, Gelöscht, Belegungsart) "
+                 "VALUES (1, 0, 0, 1), (2, 0, 0, 2), (3, 0, 0, 3), (4, 0, 1, 1), (5, 0, 0, 1), (6, 0, 0, 1)",
                  "INSERT INTO tbBlockbuchung VALUES (8, 5, NULL), (8, 6, NULL), (8, 1, NULL)",
              })
             Hauptdatenbank.execute(QString::fromUtf8(sql));
+        testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
         ansicht.PlanZellen.resize(10);
         k.ansicht = &ansicht;
         k.neuZeichnen = [this] { ++gezeichnet; };
@@ -76,8 +80,7 @@ protected:
     {
         KontextmenüAnzeigen() = nullptr;
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
-        objRechnung().NochNichtBezahltErgebnis = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         ReservierungOffen = false;
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
@@ -176,7 +179,7 @@ TEST_F(Kontextmenü, ZahlungenBekommenDenGanzenBlock)
     EXPECT_EQ(FensterAufrufe()[0].Werte,
               (QStringList{QStringLiteral("ZahlungIDListe=1,5,6"), QStringLiteral("ZahlungModus=IDBelegung"),
                            QStringLiteral("ZahlungMerker2=True"), QStringLiteral("ZahlungMerker1=0"),
-                           QStringLiteral("IDBelegungbeiTeilzahlung=6")}));
+                           QStringLiteral("IDBelegungbeiTeilzahlung=6"), QStringLiteral("Zahlart=")}));
 }
 
 TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
@@ -189,16 +192,33 @@ TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
     EXPECT_EQ(FensterAufrufe()[1].Werte, (QStringList{QStringLiteral("IDBelegung=1"), QStringLiteral("IDAdresse=70")}));
     EXPECT_EQ(gezeichnet, 0);
 
-    objRechnung().NochNichtBezahltErgebnis = [](qint32) { return true; };
+    // Reservation 1 is not billed yet; billed, with its guest's invoice paid,
+    // the account is settled.
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET GastID = 70, IDAdressRechnung = 71, Abgerechnet = 0"));
     antworten.answer(plat::vbOK).answer(plat::vbOK);
     wählen(QStringLiteral("mnuKontStatus"));
-    objRechnung().NochNichtBezahltErgebnis = [](qint32) { return false; };
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1"));
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, IDAdresseRe, BetragBrutto, IST_Rechnung) "
+                                          "VALUES (9, 71, 80, 'R')"));
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten VALUES (9, 1, 0, 1)"));
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbZahlung (IdRechnung, Betrag, IdBelegung) VALUES (9, 80, 1)"));
     wählen(QStringLiteral("mnuKontStatus"));
     EXPECT_EQ(antworten.messageTexts(), (QStringList{QStringLiteral("Status: Offen"), QStringLiteral("Status: Bezahlt")}));
     // The answer is shown under the hourglass, the arrow comes back after it.
     EXPECT_EQ(antworten.sanduhren, (QList<bool>{true, true}));
     EXPECT_FALSE(sanduhr());
-    objRechnung().NochNichtBezahltErgebnis = nullptr;
+
+    // A failing look-up is reported by the payment state itself, which then
+    // counts the account as paid.
+    Hauptdatenbank.execute(QStringLiteral("DROP TABLE tbRePosten"));
+    antworten.clear();
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    wählen(QStringLiteral("mnuKontStatus"));
+    ASSERT_EQ(antworten.messages().size(), 2);
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
+    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Pension Seeblick"));
+    EXPECT_EQ(antworten.messageTexts()[1], QStringLiteral("Status: Bezahlt"));
+    EXPECT_FALSE(sanduhr());
 
     // The right button opens the reservation at once with "true"/"wahr".
     for (const char *w : {"TRUE", "Wahr"}) {
@@ -271,7 +291,6 @@ TEST_F(Kontextmenü, FehlerDerEinträgeWerdenGemeldetUndLassenKeineSanduhrZurüc
              };
          },
          true},
-        {"mnuKontStatus", [&] { objRechnung().NochNichtBezahltErgebnis = [&](qint32) -> bool { throw fehler; }; }, true},
         {"mnuKontRechnung", [&] { FensterWährendOffen() = [&](const QString &) { throw fehler; }; }, false},
         {"mnuKontResAdresse", [&] { FensterWährendOffen() = [&](const QString &) { throw fehler; }; }, false},
         // Opening the reservation runs in the pop-up's event loop too.
@@ -297,8 +316,7 @@ TEST_F(Kontextmenü, FehlerDerEinträgeWerdenGemeldetUndLassenKeineSanduhrZurüc
 
         k.neuZeichnen = [this] { ++gezeichnet; };
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
-        objRechnung().NochNichtBezahltErgebnis = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         ReservierungOffen = false;
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();

@@ -1,6 +1,6 @@
 // Creating a reservation with the mouse on the plan model: press date, drag
 // along a row, release into the reservation dialog, and the refusals.
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planmaus.h"
 #include "main/plan/planwerte.h"
@@ -11,6 +11,10 @@
 #include "main/startup/zimmerliste.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "tests/support/rechnungstabellen.h"
+#include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +201,7 @@ TEST_F(PlanMaus, DerDialogBeendetEineMarkierungUndFehlerWerdenGemeldet)
     };
     antworten.answer(plat::vbOK);
     ziehen(0, 130, 0);
-    frmReservierung::WährendOffen() = nullptr;
+    frmReservierung::WährendOffen() = [](frmReservierung &) {};
     ASSERT_EQ(antworten.records().size(), 1);
     EXPECT_EQ(antworten.records()[0].text, QStringLiteral("Der Dialog ist gescheitert."));
     EXPECT_EQ(antworten.records()[0].title, QStringLiteral("Pension Seeblick"));
@@ -235,6 +239,21 @@ TEST_F(PlanMaus, MitScrollbalkenZaehltDieZeileVomLetztenGezeigtenZimmer)
 
 TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
 {
+    // Reservation 77 of guest 5 with billing address 6; a stray document
+    // without lines shows whether the payment state was asked (its check
+    // deletes such documents first).
+    testsupport::TestEnvironment env;
+    Hauptdatenbank = plat::db::Database::create(env.file(QStringLiteral("Lokal.mdb")));
+    Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, GastID INTEGER, "
+                                          "IDAdressRechnung INTEGER, Belegungsart INTEGER, Abgerechnet INTEGER)"));
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblBelegung VALUES (77, 5, 6, 1, 0)"));
+    testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
+    const auto gefragt = [] {
+        const bool übrig = !Hauptdatenbank.openRecordset(QStringLiteral("SELECT ReNummer FROM tbRechnungen WHERE ReNummer = 99")).eof();
+        Hauptdatenbank.execute(QStringLiteral("INSERT OR IGNORE INTO tbRechnungen (ReNummer, BetragBrutto) VALUES (99, 0)"));
+        return !übrig;
+    };
+    gefragt();
     PlanZelle &z = a.PlanZellen[3];
     z.GästeZahl = 3;
     z.KürzelText = QStringLiteral("MÜL");
@@ -262,8 +281,7 @@ TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
         SCOPED_TRACE((fall.kürzel + fall.bezahlt).toStdString());
         z.IstEingecheckt = fall.eingecheckt;
         ZahlstatusAnzeigen = fall.zahlstatus;
-        objRechnung().NochNichtBezahltErgebnis = [&fall](qint32 id) { return id == 77 && fall.offen; };
-        objRechnung().NochNichtBezahltGefragt.clear();
+        Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = ?"), {fall.offen ? 0 : 1});
         PlanMausBewegen(a, f, d, 3, 100, MausTaste::Keine);
         EXPECT_EQ(f.lblKürzel, fall.kürzel);
         EXPECT_TRUE(f.KürzelSichtbar);
@@ -273,7 +291,7 @@ TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
         EXPECT_EQ(f.txtPosition, QStringLiteral("2160"));
         EXPECT_EQ(f.cmdBezahlt, fall.bezahlt);
         EXPECT_EQ(f.cmdBezahltFarbe, fall.farbe);
-        EXPECT_EQ(objRechnung().NochNichtBezahltGefragt, fall.zahlstatus ? QList<qint32>{77} : QList<qint32>{});
+        EXPECT_EQ(gefragt(), fall.zahlstatus);
         EXPECT_TRUE(f.HilfeÄndern);
         EXPECT_EQ(f.Hilfe, QStringLiteral("Reservierung vom: 11.01.2024 bis: 14.01.2024  von Anna Müller\r\n"
                                           "Sie können die Reservierung mit der rechten Maustaste öffnen."));
@@ -289,16 +307,20 @@ TEST_F(PlanMaus, UeberEinerReservierungZeigtDerPlanKuerzelHilfeUndZahlstand)
         EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("0"));
     }
 
-    // An error while the payment state is asked ends the details quietly.
+    // A failing payment state is reported by the check itself and counts as
+    // paid; the details are shown.
     ZahlstatusAnzeigen = true;
-    objRechnung().NochNichtBezahltErgebnis = [](qint32) -> bool {
-        throw plat::VbError(plat::err::ObjectUnloaded, QStringLiteral("weg"));
-    };
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0"));
+    Hauptdatenbank.execute(QStringLiteral("DROP TABLE tbRePosten"));
+    antworten.answer(plat::vbOK);
     PlanMausBewegen(a, f, d, 3, 100, MausTaste::Keine);
     EXPECT_EQ(a.Felder.txtIDBelegung, QStringLiteral("77"));
-    EXPECT_TRUE(antworten.records().isEmpty());
-    objRechnung().NochNichtBezahltErgebnis = nullptr;
+    EXPECT_EQ(f.cmdBezahlt, QStringLiteral("Bezahlt"));
+    EXPECT_EQ(f.lblKürzel, QStringLiteral("3/MÜL"));
+    ASSERT_EQ(antworten.records().size(), 1);
+    EXPECT_EQ(antworten.records()[0].icon, plat::Icon::Information);
     ZahlstatusAnzeigen = false;
+    Hauptdatenbank.close();
 }
 
 namespace {

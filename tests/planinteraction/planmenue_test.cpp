@@ -1,9 +1,10 @@
 // The main menu's searches, settings entry and last reservation, driven
 // through a window with the menu's entries.
 #include "main/plan/fensterstandins.h"
-#include "main/plan/frmreservierung_standin.h"
+#include "main/reservation/frmreservierung.h"
 #include "main/plan/planmenue.h"
 #include "main/plan/rechnungsobjekt.h"
+#include "main/settings/einstellungsstatus.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -11,6 +12,7 @@
 #include "platform/core/vbdate.h"
 #include "platform/db/database.h"
 #include "tests/planinteraction/zeigerantworten.h"
+#include "tests/support/rechnungstabellen.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,7 @@ struct ZählendesHauptfenster : Hauptfenster {
 
 class PlanMenü : public ::testing::Test {
 protected:
+    testsupport::TestEnvironment env;
     ZeigerAntworten antworten;
     plat::ScopedDialogs dialoge{antworten};
     QMainWindow fenster;
@@ -50,6 +53,18 @@ protected:
     void SetUp() override
     {
         FensterTitel = QStringLiteral("Pension Seeblick");
+        // Invoice 3 with the running number 1234 bills reservation 7 (after
+        // an item line of an item without reservation); invoice 4 with the
+        // running number 5 bills it too.
+        Hauptdatenbank = plat::db::Database::create(env.file(QStringLiteral("Lokal.mdb")));
+        Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Gelöscht BOOLEAN, Belegungsart INTEGER)"));
+        Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tbBelegArten (BelegungsID INTEGER, BelegungsArt TEXT)"));
+        Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (1, 'Gebucht')"));
+        Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblBelegung VALUES (7, 0, 1)"));
+        testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
+        Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, ReZaehler, IST_Rechnung) VALUES (3, 1234, 'R'), (4, 5, 'R')"));
+        Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRePosten (IDRePosten, IDBelegung) VALUES (1, NULL)"));
+        Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten VALUES (3, 1, 1, 0), (3, 2, 0, 7), (4, 3, 0, 7)"));
         QMenu *m = fenster.menuBar()->addMenu(QStringLiteral("x"));
         for (const char *n :
              {"mnuDateiParameter", "mnuAbreiseSuche", "mnurechnungsNummern", "mnuLetzte", "mnuAufbereiten", "mnuSuchen"})
@@ -70,10 +85,10 @@ protected:
     void TearDown() override
     {
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
-        objRechnung().IDBelegungErgebnis = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
+        Hauptdatenbank.close();
     }
     void wählen(const char *name)
     {
@@ -87,21 +102,29 @@ protected:
 
 TEST_F(PlanMenü, EinstellungenBauenDasFensterNurOhneAbbruchNeu)
 {
+    int gezeigt = 0;
+    std::function<void()> imDialog;
+    d.einstellungenZeigen = [&] {
+        ++gezeigt;
+        if (imDialog)
+            imDialog();
+    };
     antworten.answer(plat::vbCancel);
     wählen("mnuDateiParameter");
     EXPECT_EQ(erster, 0);
-    EXPECT_TRUE(FensterAufrufe().isEmpty());
+    EXPECT_EQ(gezeigt, 0);
 
-    FensterWährendOffen() = [](const QString &) { EinstellungenStatus = 1; };
+    imDialog = [] { EinstellungenStatus = 1; };
     antworten.answer(plat::vbOK);
     wählen("mnuDateiParameter");
     EXPECT_EQ(erster, 1);
+    EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(aufgebaut, 0);
     EXPECT_EQ(EinstellungenStatus, 0);
 
     // A dialog that leaves the hourglass behind: the rebuild starts with the
     // normal pointer.
-    FensterWährendOffen() = [](const QString &) {
+    imDialog = [] {
         EinstellungenStatus = 2;
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     };
@@ -109,8 +132,7 @@ TEST_F(PlanMenü, EinstellungenBauenDasFensterNurOhneAbbruchNeu)
     wählen("mnuDateiParameter");
     EXPECT_EQ(aufgebaut, 1);
     EXPECT_FALSE(sanduhrBeimAufbau);
-    EXPECT_EQ(FensterAufrufe().size(), 2);
-    EXPECT_EQ(FensterAufrufe()[0].Titel, QStringLiteral("Einstellungen"));
+    EXPECT_EQ(gezeigt, 2);
     EXPECT_TRUE(antworten.messages()[0].text.contains(QStringLiteral("das Programm Pension Seeblick auf allen")));
 }
 
@@ -128,13 +150,12 @@ TEST_F(PlanMenü, AbreisesucheFragtBeiUngültigemDatumNeu)
 
 TEST_F(PlanMenü, RechnungsnummernsucheUndLetzteReservierung)
 {
-    objRechnung().IDBelegungErgebnis = [](qint32 n) { return n == 17 ? 0 : 0; };
+    // No invoice has the running number 17.
     antworten.answerInput(QStringLiteral("12a")).answer(plat::vbYes).answerInput(QStringLiteral("17")).answer(plat::vbOK);
     wählen("mnurechnungsNummern");
     EXPECT_EQ(antworten.messageTexts(),
               (QStringList{QStringLiteral("Bitte geben Sie nur Ziffern ein. Möchten Sie die Eingabe wiederholen?"),
                            QStringLiteral("Diese Rechnungsnummer existiert nicht.")}));
-    objRechnung().IDBelegungErgebnis = nullptr;
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     LetzteReservierung = 0;
@@ -155,13 +176,6 @@ TEST_F(PlanMenü, RechnungsnummernsucheUndLetzteReservierung)
 
 TEST_F(PlanMenü, EineBekannteRechnungsnummerÖffnetDieRechnungIhrerReservierung)
 {
-    testsupport::TestEnvironment env;
-    Hauptdatenbank = plat::db::Database::create(env.file(QStringLiteral("Lokal.mdb")));
-    Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Gelöscht BOOLEAN, Belegungsart INTEGER)"));
-    Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tbBelegArten (BelegungsID INTEGER, BelegungsArt TEXT)"));
-    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (1, 'Gebucht')"));
-    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblBelegung VALUES (7, 0, 1)"));
-    objRechnung().IDBelegungErgebnis = [](qint32 n) { return n == 1234 ? 7 : 0; };
     bool sanduhrImFenster = true;
     FensterWährendOffen() = [&](const QString &) { sanduhrImFenster = sanduhr(); };
 
@@ -180,7 +194,6 @@ TEST_F(PlanMenü, EineBekannteRechnungsnummerÖffnetDieRechnungIhrerReservierung
     EXPECT_FALSE(sanduhr());
     EXPECT_TRUE(antworten.messages().isEmpty());
     EXPECT_FALSE(antworten.unexpected());
-    Hauptdatenbank.close();
 }
 
 TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
@@ -195,7 +208,7 @@ TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
         {"mnuDateiParameter",
          [&] {
              antworten.answer(plat::vbOK);
-             FensterWährendOffen() = [&](const QString &) { wirft364(); };
+             d.einstellungenZeigen = wirft364;
          },
          false},
         {"mnuAbreiseSuche",
@@ -208,10 +221,7 @@ TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
         {"mnurechnungsNummern",
          [&] {
              antworten.answerInput(QStringLiteral("5"));
-             objRechnung().IDBelegungErgebnis = [&](qint32) -> qint32 {
-                 wirft364();
-                 return 0;
-             };
+             FensterWährendOffen() = [&](const QString &) { wirft364(); };
          },
          true},
         {"mnuLetzte",
@@ -240,8 +250,7 @@ TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
         EXPECT_FALSE(sanduhr());
         EXPECT_FALSE(antworten.unexpected());
         FensterWährendOffen() = nullptr;
-        frmReservierung::WährendOffen() = nullptr;
-        objRechnung().IDBelegungErgebnis = nullptr;
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         // The stand-ins' unload did not run.
         ReservierungOffen = false;
         frmSuchen::Instanz().AbreisedatumMerken.clear();

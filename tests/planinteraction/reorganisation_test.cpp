@@ -272,11 +272,11 @@ TEST_F(ReorganisationTest, AlleBelegungenAufListenNenntDenGanzenBlock)
 {
     ausführen(QStringLiteral("INSERT INTO tbBlockbuchung VALUES (?, 7, ?), (?, 3, ?), (?, 5, ?), (?, 9, ?), (?, 9, ?)"),
               {1, tag(2024, 1, 1), 1, tag(2024, 1, 1), 1, tag(2024, 1, 1), 2, tag(2024, 1, 1), 1, tag(2024, 2, 1)});
-    clsRechnung &r = objRechnung();
-    EXPECT_EQ(r.AlleBelegungenAufListen(4, 0), QStringLiteral("4"));
-    EXPECT_EQ(r.AlleBelegungenAufListen(3, 0), QStringLiteral("3,5,7,9"));
+    const auto liste = [](qint32 id) { return objRechnung().AlleBelegungenAufListen(id, 0); };
+    EXPECT_EQ(liste(4), QStringLiteral("4"));
+    EXPECT_EQ(liste(3), QStringLiteral("3,5,7,9"));
     // Reservation 9's newest assignment is to block 1.
-    EXPECT_EQ(r.AlleBelegungenAufListen(9, 0), QStringLiteral("3,5,7,9"));
+    EXPECT_EQ(liste(9), QStringLiteral("3,5,7,9"));
 }
 
 TEST_F(ReorganisationTest, FragenUndMeldungenMitIhrenKnöpfenSymbolenUndTiteln)

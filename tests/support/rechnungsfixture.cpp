@@ -17,7 +17,7 @@ const QStringList &rechnungsTabellen()
         QStringLiteral("tbRechnungen"),      QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
         QStringLiteral("tbZahlung"),         QStringLiteral("tblBelegung"),            QStringLiteral("tbBlockbuchung"),
         QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbArtKategorie"),        QStringLiteral("tblParameter"),
-        QStringLiteral("tbZimmernummern"),   QStringLiteral("Address"),
+        QStringLiteral("tbZimmernummern"),   QStringLiteral("Address"),                QStringLiteral("tbZahlart"),
     };
     return tabellen;
 }

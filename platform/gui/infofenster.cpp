@@ -1,5 +1,5 @@
-// Info window.
-#include "main/startup/frmadresse.h"
+// The info window.
+#include "platform/gui/infofenster.h"
 
 #include "platform/core/programidentity.h"
 #include "platform/ipc/programstarter.h"
@@ -11,20 +11,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace stavenor {
+namespace plat {
 
-const QString frmAdresse::Internetadresse = QStringLiteral("www.velmora.example");
+const QString InfoFenster::Internetadresse = QStringLiteral("www.velmora.example");
 
-frmAdresse::frmAdresse(const QString &fensterTitel, QWidget *parent) : QDialog(parent)
+InfoFenster::InfoFenster(const QString &titel, const QString &programmzeile, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAdresse"));
-    setWindowTitle(QStringLiteral("'") + fensterTitel + QStringLiteral("' Info"));
+    setWindowTitle(QStringLiteral("'") + titel + QStringLiteral("' Info"));
 
     auto *layout = new QVBoxLayout(this);
-    lbPfad_ = new QLabel(plat::programFolder(), this);
-    lbPfad_->setObjectName(QStringLiteral("lbPfad"));
-    lbPfad_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(lbPfad_);
+    auto *label1 = new QLabel(programmzeile, this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setVisible(!programmzeile.isEmpty());
+    layout->addWidget(label1);
+    auto *lbPfad = new QLabel(programFolder(), this);
+    lbPfad->setObjectName(QStringLiteral("lbPfad"));
+    lbPfad->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(lbPfad);
 
     auto *rahmen = new QFrame(this);
     rahmen->setFrameShape(QFrame::StyledPanel);
@@ -57,24 +61,27 @@ frmAdresse::frmAdresse(const QString &fensterTitel, QWidget *parent) : QDialog(p
 
     auto *rechte = new QLabel(QStringLiteral("© Velmora Software. Alle Rechte vorbehalten."), this);
     layout->addWidget(rechte);
+    auto *lbRegNummer = new QLabel(this);
+    lbRegNummer->setObjectName(QStringLiteral("lbRegNummer"));
+    layout->addWidget(lbRegNummer);
 
-    cmdSchliessen_ = new QPushButton(QStringLiteral("&Schließen"), this);
-    cmdSchliessen_->setObjectName(QStringLiteral("cmdSchliessen"));
-    connect(cmdSchliessen_, &QPushButton::clicked, this, &frmAdresse::cmdSchliessen_Click);
-    layout->addWidget(cmdSchliessen_);
+    auto *cmdSchliessen = new QPushButton(QStringLiteral("&Schließen"), this);
+    cmdSchliessen->setObjectName(QStringLiteral("cmdSchliessen"));
+    connect(cmdSchliessen, &QPushButton::clicked, this, &InfoFenster::cmdSchliessen_Click);
+    layout->addWidget(cmdSchliessen);
 }
 
-void frmAdresse::lbInternet_Click()
+void InfoFenster::lbInternet_Click()
 {
-    plat::ipc::openDocument(Internetadresse);
+    ipc::openDocument(Internetadresse);
 }
 
-void frmAdresse::cmdSchliessen_Click()
+void InfoFenster::cmdSchliessen_Click()
 {
     close();
 }
 
-bool frmAdresse::eventFilter(QObject *watched, QEvent *event)
+bool InfoFenster::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lbInternet_ && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
@@ -84,4 +91,4 @@ bool frmAdresse::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-} // namespace stavenor
+} // namespace plat

@@ -1,0 +1,1262 @@
+// The address detail window.
+#include "address/records/frmadressdetail.h"
+
+#include "address/list/frmsuchen_standin.h"
+#include "address/lookups/lookupfenster_standin.h"
+#include "address/records/clsadressdaten.h"
+#include "address/records/fehlerfalle.h"
+#include "address/records/hilfemenue.h"
+#include "address/records/programmstart.h"
+#include "address/records/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/programidentity.h"
+#include "platform/core/vbdate.h"
+#include "platform/core/twips.h"
+#include "platform/core/vbformat.h"
+#include "platform/core/vbnumber.h"
+#include "platform/db/recordset.h"
+#include "platform/gui/controlevents.h"
+#include "platform/gui/datacombo.h"
+#include "platform/gui/flexgrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStackedWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vovizu {
+
+using plat::ControlKind;
+using plat::ControlSpec;
+
+QPointer<frmAdressDetail> frmAdressDetail::instanz_;
+
+namespace {
+
+const QString kTitel = QStringLiteral("Adressverwaltung");
+const QString kFrage = QStringLiteral("Änderungen  speichern?");
+
+// The kinds of free-text field.
+enum class Art { Text, Datum, Stempel };
+
+// One of the 39 free-text fields: its page (0 address, 1 contact person),
+// its maximum length (0: none), its kind and its help line.
+struct Feld {
+    const char *name;
+    int bereich;
+    int max;
+    Art art;
+    const char *hilfe;
+};
+
+const char *const kHilfeAdressnummer = "Hier können Sie selbst eine Adressnummer vergeben. Wenn das Feld leer bleibt, "
+                                       "wird automatisch eine neue Adressnummer erzeugt.";
+const char *const kHilfeName2 = "Zum Speichern einer Adresse muss das Feld für den Nachnamen ausgefüllt werden.";
+const char *const kHilfeAngelegtVon =
+    "Dieser Eintrag kann nur beim Anlegen eines Datensatzes ausgefüllt werden. Wenn er leer bleibt, erscheint hier "
+    "der Name, unter dem der Computerbenutzer sich angemeldet hat.";
+const char *const kHilfeGeändertVon =
+    "Dieser Eintrag kann nur beim Ändern eines Datensatzes ausgefüllt werden. Wenn er leer bleibt, erscheint hier "
+    "der Name, unter dem der Computerbenutzer sich angemeldet hat.";
+const char *const kHilfeName2Ansprech = "Das Feld Nachname muss zum Speichern eines Ansprechpartners gefüllt werden.";
+
+const Feld kFelder[] = {
+    {"txtAdressnummer", 0, 50, Art::Text, kHilfeAdressnummer},
+    {"txtName1", 0, 50, Art::Text, ""},
+    {"txtName2", 0, 50, Art::Text, kHilfeName2},
+    {"txtNameFirma", 0, 100, Art::Text, ""},
+    {"txtBranche", 0, 50, Art::Text, ""},
+    {"txtBeruf", 0, 50, Art::Text, ""},
+    {"txtStrasse", 0, 150, Art::Text, ""},
+    {"txtPLZ", 0, 0, Art::Text, ""},
+    {"txtOrt", 0, 0, Art::Text, nullptr},
+    {"txtPLZPostfach", 0, 50, Art::Text, ""},
+    {"txtPostfach", 0, 50, Art::Text, ""},
+    {"txtGeburtsdatum", 0, 20, Art::Datum, ""},
+    {"txtBemerkungenAdressen", 0, 250, Art::Text, ""},
+    {"txtTelefon", 0, 0, Art::Text, ""},
+    {"txtTelefonGesch", 0, 0, Art::Text, ""},
+    {"txtFAX", 0, 0, Art::Text, ""},
+    {"txtFaxGeschäft", 0, 0, Art::Text, ""},
+    {"txtHandy", 0, 0, Art::Text, ""},
+    {"txtHandyGeschäft", 0, 0, Art::Text, ""},
+    {"txtEmail", 0, 0, Art::Text, ""},
+    {"txtEmailGeschäft", 0, 0, Art::Text, ""},
+    {"txtInternet", 0, 0, Art::Text, ""},
+    {"txtKreditkarte", 0, 0, Art::Text, ""},
+    {"txtKreditkarteBis", 0, 0, Art::Datum, ""},
+    {"txtAngelegtAm", 0, 0, Art::Stempel, ""},
+    {"txtangelegtVon", 0, 0, Art::Text, kHilfeAngelegtVon},
+    {"txtgeändertAm", 0, 0, Art::Stempel, ""},
+    {"txtGeändertVon", 0, 0, Art::Text, kHilfeGeändertVon},
+    {"txtName1Ansprech", 1, 50, Art::Text, ""},
+    {"txtName2Ansprech", 1, 50, Art::Text, kHilfeName2Ansprech},
+    {"txtPositionAnsprech", 1, 50, Art::Text, ""},
+    {"txtStrasseAnsprech", 1, 50, Art::Text, ""},
+    {"txtPLZAnsprech", 1, 50, Art::Text, ""},
+    {"txtOrtAnsprech", 1, 50, Art::Text, ""},
+    {"txtTelefon1Ansprech", 1, 50, Art::Text, ""},
+    {"txtFAXAnsprech", 1, 50, Art::Text, ""},
+    {"txtTelefon2Ansprech", 1, 50, Art::Text, ""},
+    {"txtEMailAnsprech", 1, 50, Art::Text, ""},
+    {"txtBemerkungenAnsprech", 1, 255, Art::Text, ""},
+};
+
+// The six lookup lists: data control, query, shown and bound column, boxes.
+struct Liste {
+    const char *daten;
+    const char *abfrage;
+    const char *anzeige;
+    const char *schluessel;
+    QStringList boxen;
+};
+
+const QList<Liste> &Listen()
+{
+    static const QList<Liste> listen = {
+        {"dtaAnrede", "SELECT IDAnrede,Anrede FROm tbAnreden ORDER By Anrede;", "Anrede", "IDAnrede",
+         {QStringLiteral("cboAnrede"), QStringLiteral("cboAnredeAnsprech")}},
+        {"dtaKreditkarte", "SELECT IDKreditkarte,Kreditkarte FROm tbKreditkarte ORDER By Kreditkarte;",
+         "Kreditkarte", "IDKreditkarte", {QStringLiteral("cboKreditkarte")}},
+        {"dtaStatus", "SELECT IDStatus,Status FROM TBStatus ORDER BY Status;", "Status", "IDStatus",
+         {QStringLiteral("cboStatus")}},
+        {"dtaLand", "SELECT ID, Länder FROM TBLänder ORDER BY Länder;", "Länder", "ID",
+         {QStringLiteral("cboLand"), QStringLiteral("cboLandAnsprech")}},
+        {"dtaKlasse", "SELECT IDKlasse, Klasse FROM TBKlasse ORDER BY Klasse;", "Klasse", "IDKlasse",
+         {QStringLiteral("cboKlasse")}},
+        {"dtaBewertung", "SELECT IDBewertung, Bewertung FROM TBBewertung ORDER BY Bewertung;", "Bewertung",
+         "IDBewertung", {QStringLiteral("cboBewertung")}},
+    };
+    return listen;
+}
+
+// --- The layout ------------------------------------------------------------------
+
+constexpr int kZeile = 360;   // one row of fields
+constexpr int kHoehe = 315;   // a box's height
+constexpr int kLinks = 120;   // the labels
+constexpr int kFeld = 1800;   // the boxes
+constexpr int kBreite = 4560; // a box across the row
+
+// Builds the rows of one page. A row is a label and one or more controls
+// side by side; the widths of the controls are given, the last one takes what
+// is left (0).
+class Seite {
+public:
+    // feld: where the boxes begin; the row ends where the others' ends.
+    explicit Seite(int &tab, int feld = kFeld) : feld_(feld), tab_(tab) {}
+
+    struct Teil {
+        Teil(QString n, ControlKind k, int b = 0, QString c = QString(), int i = -1, bool s = true)
+            : name(std::move(n)), kind(k), breite(b), caption(std::move(c)), index(i), sichtbar(s)
+        {
+        }
+        QString name;
+        ControlKind kind;
+        int breite;
+        QString caption;
+        int index;
+        bool sichtbar;
+    };
+
+    void zeile(const QString &label, const QList<Teil> &teile, int zeilen = 1)
+    {
+        if (!label.isEmpty())
+            specs << ControlSpec(QStringLiteral("lb") + teile.first().name, ControlKind::Label, label,
+                                 {kLinks, y_ + 45, feld_ - kLinks - 60, kHoehe});
+        int x = feld_;
+        for (const Teil &t : teile) {
+            const int b = t.breite > 0 ? t.breite : kFeld + kBreite - x;
+            specs << ControlSpec(t.name, t.kind, t.caption, {x, y_, b, kHoehe + (zeilen - 1) * kZeile}, tab_++,
+                                 QString(), QString(), t.index, t.sichtbar);
+            x += b + 60;
+        }
+        y_ += zeilen * kZeile;
+    }
+    void frei(int twips) { y_ += twips; }
+    int y() const { return y_; }
+
+    QList<ControlSpec> specs;
+
+private:
+    int feld_;
+    int &tab_;
+    int y_ = 120;
+};
+
+using T = Seite::Teil;
+constexpr ControlKind Tx = ControlKind::TextBox;
+
+void Knöpfe(Seite &s, int index)
+{
+    s.frei(120);
+    s.zeile(QString(), {T{QStringLiteral("cmdNeu"), ControlKind::CommandButton, 1300, QStringLiteral("&Neu"), index},
+                        T{QStringLiteral("cmdSpeichern"), ControlKind::CommandButton, 1300,
+                          QStringLiteral("&Speichern"), index},
+                        T{QStringLiteral("cmdLöschen"), ControlKind::CommandButton, 1300, QStringLiteral("&Löschen"),
+                          index}});
+}
+
+T Nachschlag(const QString &name) { return T{name, ControlKind::CommandButton, 360, QStringLiteral("...")}; }
+
+QList<ControlSpec> SeiteStammdaten1(int &tab)
+{
+    Seite s(tab);
+    s.zeile(QStringLiteral("Adressnummer"), {T{QStringLiteral("txtAdressnummer"), Tx}});
+    s.zeile(QStringLiteral("Anrede"), {T{QStringLiteral("cboAnrede"), ControlKind::DataCombo, kBreite - 420},
+                                       Nachschlag(QStringLiteral("cmdAnrede"))});
+    s.zeile(QStringLiteral("Vorname"), {T{QStringLiteral("txtName1"), Tx}});
+    s.zeile(QStringLiteral("Nachname*"), {T{QStringLiteral("txtName2"), Tx}});
+    s.zeile(QStringLiteral("Firma/Name 2"), {T{QStringLiteral("txtNameFirma"), Tx}});
+    s.zeile(QStringLiteral("Branche"), {T{QStringLiteral("txtBranche"), Tx}});
+    s.zeile(QStringLiteral("Beruf"), {T{QStringLiteral("txtBeruf"), Tx}});
+    s.zeile(QStringLiteral("Straße"), {T{QStringLiteral("txtStrasse"), Tx}});
+    s.zeile(QStringLiteral("PLZ/ Ort"),
+            {T{QStringLiteral("txtPLZ"), Tx, 1000}, T{QStringLiteral("txtOrt"), ControlKind::ComboBox}});
+    s.zeile(QStringLiteral("Land*"), {T{QStringLiteral("cboLand"), ControlKind::DataCombo, kBreite - 420},
+                                      Nachschlag(QStringLiteral("cmdLand"))});
+    s.zeile(QStringLiteral("PLZ/ Postfach"),
+            {T{QStringLiteral("txtPLZPostfach"), Tx, 1000}, T{QStringLiteral("txtPostfach"), Tx}});
+    s.zeile(QStringLiteral("Geburtsdatum"), {T{QStringLiteral("txtGeburtsdatum"), Tx, 1400}});
+    s.zeile(QStringLiteral("Bemerkungen"), {T{QStringLiteral("txtBemerkungenAdressen"), ControlKind::MultiLineBox}},
+            4);
+    Knöpfe(s, 0);
+    return s.specs;
+}
+
+QList<ControlSpec> SeiteStammdaten2(int &tab)
+{
+    // The labels of this page are longer: the boxes begin further right.
+    constexpr int versatz = 360;
+    Seite s(tab, kFeld + versatz);
+    const int halb = (kBreite - versatz - 60) / 2;
+    s.zeile(QStringLiteral("Telefon priv./gesch."),
+            {T{QStringLiteral("txtTelefon"), Tx, halb}, T{QStringLiteral("txtTelefonGesch"), Tx}});
+    s.zeile(QStringLiteral("Fax priv./gesch."),
+            {T{QStringLiteral("txtFAX"), Tx, halb}, T{QStringLiteral("txtFaxGeschäft"), Tx}});
+    s.zeile(QStringLiteral("Handy priv./gesch."),
+            {T{QStringLiteral("txtHandy"), Tx, halb}, T{QStringLiteral("txtHandyGeschäft"), Tx}});
+    s.zeile(QStringLiteral("e-Mail priv."), {T{QStringLiteral("txtEmail"), Tx}});
+    s.zeile(QStringLiteral("e-Mail gesch."), {T{QStringLiteral("txtEmailGeschäft"), Tx}});
+    s.zeile(QStringLiteral("Internet"), {T{QStringLiteral("txtInternet"), Tx}});
+    s.zeile(QStringLiteral("Klassifizierung"), {T{QStringLiteral("cboKlasse"), ControlKind::DataCombo, kBreite - versatz - 420},
+                                                Nachschlag(QStringLiteral("cmdKlasse"))});
+    s.zeile(QStringLiteral("Bewertung"), {T{QStringLiteral("cboBewertung"), ControlKind::DataCombo, kBreite - versatz - 420},
+                                          Nachschlag(QStringLiteral("cmdBewertung"))});
+    s.zeile(QStringLiteral("Status"), {T{QStringLiteral("cboStatus"), ControlKind::DataCombo, kBreite - versatz - 420},
+                                       Nachschlag(QStringLiteral("cmdStatus"))});
+    s.zeile(QStringLiteral("Kreditkarte"),
+            {T{QStringLiteral("cboKreditkarte"), ControlKind::DataCombo, kBreite - versatz - 420},
+             Nachschlag(QStringLiteral("cmdKreditkarte"))});
+    s.zeile(QStringLiteral("Kreditkartennummer"), {T{QStringLiteral("txtKreditkarte"), Tx}});
+    s.zeile(QStringLiteral("Karte gültig bis"), {T{QStringLiteral("txtKreditkarteBis"), Tx, 1400}});
+    s.zeile(QString(), {T{QStringLiteral("chStammkunde"), ControlKind::CheckBox, halb, QStringLiteral("Stammkunde")},
+                        T{QStringLiteral("chRaucher"), ControlKind::CheckBox, 0, QStringLiteral("Raucher")}});
+    s.zeile(QStringLiteral("angelegt am"), {T{QStringLiteral("txtAngelegtAm"), Tx, 1400}});
+    s.zeile(QStringLiteral("angelegt von"), {T{QStringLiteral("txtangelegtVon"), Tx}});
+    s.zeile(QStringLiteral("letzte Änderung am"), {T{QStringLiteral("txtgeändertAm"), Tx, 1400}});
+    s.zeile(QStringLiteral("letzte Änderung von"), {T{QStringLiteral("txtGeändertVon"), Tx}});
+    Knöpfe(s, 1);
+    return s.specs;
+}
+
+QList<ControlSpec> SeiteAnsprechpartner(int &tab, int rasterOben, int rasterHoehe)
+{
+    Seite s(tab, kFeld + 360);
+    s.frei(rasterOben + rasterHoehe);
+    s.zeile(QStringLiteral("Anrede*"), {T{QStringLiteral("cboAnredeAnsprech"), ControlKind::DataCombo}});
+    s.zeile(QStringLiteral("Vorname/Nachname*"),
+            {T{QStringLiteral("txtName1Ansprech"), Tx, 1800}, T{QStringLiteral("txtName2Ansprech"), Tx}});
+    s.zeile(QStringLiteral("Position"), {T{QStringLiteral("txtPositionAnsprech"), Tx}});
+    s.zeile(QStringLiteral("Straße (abweichend)"), {T{QStringLiteral("txtStrasseAnsprech"), Tx}});
+    s.zeile(QStringLiteral("Ort (abweichend)"),
+            {T{QStringLiteral("txtPLZAnsprech"), Tx, 1000}, T{QStringLiteral("txtOrtAnsprech"), Tx}});
+    s.zeile(QStringLiteral("Land"), {T{QStringLiteral("cboLandAnsprech"), ControlKind::DataCombo}});
+    s.zeile(QStringLiteral("Telefon 1"), {T{QStringLiteral("txtTelefon1Ansprech"), Tx}});
+    s.zeile(QStringLiteral("Telefon 2/ FAX"),
+            {T{QStringLiteral("txtFAXAnsprech"), Tx, 1800}, T{QStringLiteral("txtTelefon2Ansprech"), Tx}});
+    s.zeile(QStringLiteral("e-Mail"), {T{QStringLiteral("txtEMailAnsprech"), Tx}});
+    s.zeile(QStringLiteral("Bemerkungen"), {T{QStringLiteral("txtBemerkungenAnsprech"), ControlKind::MultiLineBox}},
+            3);
+    s.zeile(QString(), {T{QStringLiteral("chBerücksichtigenAnsprech"), ControlKind::CheckBox, 2400,
+                          QStringLiteral("Berücksichtigen")},
+                        T{QStringLiteral("txtIDAnsprech"), Tx, 600, QString(), -1, false}});
+    s.frei(120);
+    s.zeile(QString(),
+            {T{QStringLiteral("cmdNeuAnsprech"), ControlKind::CommandButton, 1300, QStringLiteral("N&eu")},
+             T{QStringLiteral("cmdSpeichernAnsprech"), ControlKind::CommandButton, 1300, QStringLiteral("S&peichern")},
+             T{QStringLiteral("cmdLöschenAnsprech"), ControlKind::CommandButton, 1300, QStringLiteral("L&öschen")}});
+    s.specs.prepend(ControlSpec(QStringLiteral("lbNameÜbernehmen1"), ControlKind::Label,
+                                QStringLiteral("Ansprechpartner von  "), {kLinks, 120, kFeld + kBreite - kLinks, kHoehe}));
+    return s.specs;
+}
+
+QList<ControlSpec> SeiteKategorien(int &tab)
+{
+    const int breite = kFeld + kBreite - kLinks;
+    QList<ControlSpec> specs = {
+        {QStringLiteral("lbNameÜbernehmen2"), ControlKind::Label, QStringLiteral("Kategorien für  "),
+         {kLinks, 120, breite, kHoehe}},
+        {QStringLiteral("Frame1"), ControlKind::Frame, QString(), {kLinks, 480, breite, 600}},
+        {QStringLiteral("opAlle"), ControlKind::OptionButton, QStringLiteral("Alle"), {120, 240, 1800, kHoehe}, tab++,
+         QString(), QStringLiteral("Frame1"), 0},
+        {QStringLiteral("opAlle"), ControlKind::OptionButton, QStringLiteral("Bereits zugeordnet"),
+         {2040, 240, 2400, kHoehe}, tab++, QString(), QStringLiteral("Frame1"), 1},
+        {QStringLiteral("lstKategorie"), ControlKind::ListBox, QString(), {kLinks, 1200, breite, 3900}, tab++},
+        {QStringLiteral("cmdSpeichernzuordnung"), ControlKind::CommandButton, QStringLiteral("&Zuordnung speichern"),
+         {kLinks, 5220, 3000, kHoehe + 45}, tab++},
+        {QStringLiteral("cmdAufheben"), ControlKind::CommandButton, QStringLiteral("Alle Zuordnungen auf&heben"),
+         {kLinks + 3120, 5220, 3000, kHoehe + 45}, tab++},
+        {QStringLiteral("cmdKategorien"), ControlKind::CommandButton, QStringLiteral("&Kategorien einrichten"),
+         {kLinks, 5700, 3000, kHoehe + 45}, tab++},
+        {QStringLiteral("cmdVErwerfen"), ControlKind::CommandButton, QStringLiteral("Änderungen &verwerfen"),
+         {kLinks + 3120, 5700, 3000, kHoehe + 45}, tab++},
+    };
+    return specs;
+}
+
+// The help lines of the window's own controls.
+const QList<std::pair<QString, QString>> &Knopfhilfen()
+{
+    static const QList<std::pair<QString, QString>> hilfen = {
+        {QStringLiteral("chStammkunde"),
+         QStringLiteral("Geben Sie hier an, ob es sich bei der Adresse um einen Stammkunden handelt.")},
+        {QStringLiteral("cmdErster"), QStringLiteral("Springt auf die erste Adresse, die in der Übersicht angezeigt wird.")},
+        {QStringLiteral("cmdVoriger"),
+         QStringLiteral("Springt auf die vorige Adresse, bezogen auf die Daten der Übersicht.")},
+        {QStringLiteral("cmdNächster"),
+         QStringLiteral("Springt auf die nächste Adresse, bezogen auf die Daten der Übersicht.")},
+        {QStringLiteral("cmdLetzter"),
+         QStringLiteral("Springt auf die letzte Adresse, bezogen auf die Daten der Übersicht.")},
+        {QStringLiteral("cmdNeu"),
+         QStringLiteral("Leert alle Felder des Eingabeformulars, damit eine neue Adresse eingegeben werden kann.")},
+        {QStringLiteral("cmdSpeichern"),
+         QStringLiteral("Speichert einen neuen Adressdatensatz oder Änderungen eines bereits bestehenden "
+                        "Adressdatensatzes.\rÄnderungen bei den Ansprechpartnern und den Zuordnungen zu Kategorien "
+                        "müssen gesondert gespeichert werden.")},
+        {QStringLiteral("cmdLöschen"), QStringLiteral("Löscht die gezeigte Adresse, soweit sie nicht mehr benutzt wird.")},
+        {QStringLiteral("cmdVErwerfen"), QStringLiteral("Liest die gespeicherten Zuordnungen neu ein.")},
+    };
+    return hilfen;
+}
+
+bool istDatumErlaubt(int zeichen)
+{
+    return zeichen == 46 || zeichen == 8 || (zeichen >= '0' && zeichen <= '9');
+}
+
+} // namespace
+
+// --- Building -------------------------------------------------------------------------
+
+frmAdressDetail *frmAdressDetail::Instanz() { return instanz_.data(); }
+
+frmAdressDetail::frmAdressDetail()
+{
+    setObjectName(QStringLiteral("frmAdressDetail"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Adressverwaltung - Detail   Version 4.01"));
+    Aufbauen();
+    MenüsAufbauen();
+    FelderVerbinden();
+    instanz_ = this;
+}
+
+frmAdressDetail::~frmAdressDetail() = default;
+
+void frmAdressDetail::Aufbauen()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+    auto *flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    layout->addWidget(flaeche);
+
+    int tab = 0;
+    const int seitenBreite = kFeld + kBreite + 240;
+    const int seitenHoehe = 7900;
+    SSTab1_ = new QTabWidget(flaeche);
+    SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    plat::setTwipsRect(SSTab1_, {120, 120, seitenBreite, seitenHoehe});
+    SSTab2_ = new QTabWidget(flaeche);
+    SSTab2_->setObjectName(QStringLiteral("SSTab2"));
+    plat::setTwipsRect(SSTab2_, {seitenBreite + 240, 120, seitenBreite, seitenHoehe});
+    form_.add({QStringLiteral("SSTab1"), -1}, SSTab1_);
+    form_.add({QStringLiteral("SSTab2"), -1}, SSTab2_);
+
+    auto seite = [&](QTabWidget *tabs, const QString &titel, const QList<ControlSpec> &specs) {
+        auto *w = new QWidget(tabs);
+        tabs->addTab(w, titel);
+        const plat::Form f = plat::buildForm(w, specs);
+        for (const ControlSpec &s : specs)
+            form_.add({s.Name, s.Index}, f.control(s.Name, s.Index));
+        return w;
+    };
+    seite(SSTab1_, QStringLiteral("Stammdaten 1"), SeiteStammdaten1(tab));
+    seite(SSTab1_, QStringLiteral("Stammdaten 2"), SeiteStammdaten2(tab));
+    const int rasterOben = 480, rasterHoehe = 1300;
+    QWidget *ansprech = seite(SSTab2_, QStringLiteral("Ansprechpartner"),
+                              SeiteAnsprechpartner(tab, rasterOben, rasterHoehe));
+    seite(SSTab2_, QStringLiteral("Kategorien"), SeiteKategorien(tab));
+
+    flexAnsprech_ = new plat::FlexGrid(ansprech);
+    flexAnsprech_->setObjectName(QStringLiteral("flexAnsprech"));
+    plat::setTwipsRect(flexAnsprech_, {kLinks, rasterOben, kFeld + kBreite - kLinks, rasterHoehe});
+    form_.add({QStringLiteral("flexAnsprech"), -1}, flexAnsprech_);
+
+    const int unten = 120 + seitenHoehe + 120;
+    QList<ControlSpec> specs;
+    const char *nav[] = {"cmdErster", "cmdVoriger", "cmdNächster", "cmdLetzter"};
+    for (int i = 0; i < 4; ++i)
+        specs << ControlSpec(QString::fromUtf8(nav[i]), ControlKind::PictureButton, QString(),
+                             {120 + i * 480, unten, 420, 420}, tab++, QString(), QString(), -1, false);
+    specs << ControlSpec(QStringLiteral("Command1"), ControlKind::PictureButton, QString(),
+                         {2 * seitenBreite + 360 - 420, unten, 420, 420}, tab++);
+    specs << ControlSpec(QStringLiteral("txtIDAdresse"), Tx, QStringLiteral("0"), {2400, unten, 900, kHoehe}, -1,
+                         QString(), QString(), -1, false);
+    specs << ControlSpec(QStringLiteral("lbHilfe"), ControlKind::Label, QString(),
+                         {2400, unten, 2 * seitenBreite + 360 - 2400 - 540, 600});
+    const plat::Form f = plat::buildForm(flaeche, specs);
+    for (const ControlSpec &s : specs)
+        form_.add({s.Name, s.Index}, f.control(s.Name, s.Index));
+    lbHilfe_ = f.get<QLabel>(QStringLiteral("lbHilfe"));
+    lbHilfe_->setWordWrap(true);
+    lbHilfe_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QStyle::StandardPixmap bilder[] = {QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                             QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    for (int i = 0; i < 4; ++i)
+        f.get<QToolButton>(QString::fromUtf8(nav[i]))->setIcon(style()->standardIcon(bilder[i]));
+    auto *schliessen = f.get<QToolButton>(QStringLiteral("Command1"));
+    schliessen->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    schliessen->setToolTip(QStringLiteral("Schließen"));
+
+    FlexAdressUnter_ = new plat::FlexGrid(flaeche);
+    FlexAdressUnter_->setObjectName(QStringLiteral("FlexAdressUnter"));
+    FlexAdressUnter_->hide();
+    form_.add({QStringLiteral("FlexAdressUnter"), -1}, FlexAdressUnter_);
+    lstKategorie_ = form_.get<QListWidget>(QStringLiteral("lstKategorie"));
+    lstKategorie_->setSelectionMode(QAbstractItemView::MultiSelection);
+
+    for (int i = 0; i < 2; ++i)
+        plat::setBackColor(control(QStringLiteral("cmdLöschen"), i), plat::statecolor::Red);
+    // No button is pressed by Enter in a field: the window has no default button.
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+    auto *ort = form_.get<QComboBox>(QStringLiteral("txtOrt"));
+    ort->setInsertPolicy(QComboBox::NoInsert);
+    ort->setCompleter(nullptr);
+
+    const plat::TwipsRect gesamt{0, 0, 2 * seitenBreite + 360, unten + 720};
+    flaeche->setFixedSize(plat::twipsToPixels(gesamt.Width),
+                          plat::twipsToPixels(gesamt.Height));
+
+    // The names of the record logic's controls, in the order of the window.
+    for (const Feld &feld : kFelder)
+        namen_ << QString::fromUtf8(feld.name);
+    namen_ << QStringLiteral("txtIDAdresse") << QStringLiteral("txtIDAnsprech");
+    for (const Liste &l : Listen())
+        namen_ << l.boxen;
+    for (const Liste &l : Listen())
+        namen_ << QString::fromUtf8(l.daten);
+    namen_ << QStringLiteral("dtaAdressUnter") << QStringLiteral("dtaFlexAnsprech");
+    namen_ << QStringLiteral("chStammkunde") << QStringLiteral("chRaucher") << QStringLiteral("chBerücksichtigenAnsprech");
+    namen_ << QStringLiteral("flexAnsprech") << QStringLiteral("FlexAdressUnter") << QStringLiteral("opAlle")
+           << QStringLiteral("lstKategorie");
+
+    // The help line: the window's surface and the tab areas empty it, but
+    // not a move that a control under the mouse (a disabled one, a button)
+    // passes on to them.
+    flaechen_ << flaeche;
+    for (QTabWidget *t : {SSTab1_, SSTab2_}) {
+        plat::setHelpLine(t->tabBar(), lbHilfe_, QString());
+        flaechen_ << t;
+        for (QWidget *w : t->findChildren<QStackedWidget *>(Qt::FindDirectChildrenOnly))
+            flaechen_ << w;
+        for (int i = 0; i < t->count(); ++i)
+            flaechen_ << t->widget(i);
+    }
+    for (QWidget *w : flaechen_) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    for (const auto &[name, hilfe] : Knopfhilfen())
+        for (int i : {-1, 0, 1})
+            if (QWidget *w = control(name, i))
+                plat::setHelpLine(w, lbHilfe_, hilfe);
+}
+
+void frmAdressDetail::MenüsAufbauen()
+{
+    QMenu *datei = plat::addMenu(menuBar_, QStringLiteral("mnuDatei"), QStringLiteral("&Datei"));
+    connect(plat::addMenuEntry(datei, QStringLiteral("mnuÜbersicht"), QStringLiteral("&Übersicht")),
+            &QAction::triggered, this, [this] { mnuÜbersicht_Click(); });
+    datei->addSeparator();
+    connect(plat::addMenuEntry(datei, QStringLiteral("mnuBeenden"), QStringLiteral("&Beenden")), &QAction::triggered,
+            this, [this] { mnuBeenden_Click(); });
+
+    QMenu *hilfs = plat::addMenu(menuBar_, QStringLiteral("mnuHilfsstammdaten"), QStringLiteral("Hilfsstammda&ten"));
+    auto eintrag = [this](QMenu *m, const char *name, const char *caption, const char *fenster) {
+        connect(plat::addMenuEntry(m, QString::fromUtf8(name), QString::fromUtf8(caption)), &QAction::triggered, this,
+                [this, f = QString::fromUtf8(fenster)] { NachschlagefensterZeigen(f); });
+    };
+    eintrag(hilfs, "mnuAnrede", "&Anrede", "frmAnrede");
+    eintrag(hilfs, "mnuLänder", "&Länder", "frmLand");
+    hilfs->addSeparator();
+    eintrag(hilfs, "mnuKlassifizierung", "&Klassifizierung", "frmKlasse");
+    eintrag(hilfs, "mnuStatus", "&Status", "frmStatus");
+    eintrag(hilfs, "mnuBewertung", "&Bewertung", "frmBewertung");
+    eintrag(hilfs, "mnuKreditkarte", "K&reditkarten", "frmKreditkarte");
+    hilfs->addSeparator();
+    eintrag(hilfs, "mnuKategorien", "Ka&tegorien", "frmKategorie");
+
+    QMenu *hilfe = plat::addMenu(menuBar_, QStringLiteral("mnuHilfe"), QStringLiteral("&Hilfe"));
+    connect(plat::addMenuEntry(hilfe, QStringLiteral("mnuHandbuch"), QStringLiteral("&Handbuch")),
+            &QAction::triggered, this, [this] { mnuHandbuch_Click(); });
+    connect(plat::addMenuEntry(hilfe, QStringLiteral("mnuInfo"), QStringLiteral("&Info")), &QAction::triggered, this,
+            [this] { mnuInfo_Click(); });
+}
+
+void frmAdressDetail::FelderVerbinden()
+{
+    for (const Feld &f : kFelder) {
+        const QString name = QString::fromUtf8(f.name);
+        QWidget *w = feld(name);
+        bool *marke = f.bereich == 0 ? &AdresseGeändert : &AnsprechpartnerGeändert;
+        const int max = f.max;
+
+        if (auto *line = qobject_cast<QLineEdit *>(w); line && max > 0)
+            line->setMaxLength(max);
+        if (name == QLatin1String("txtName1") || name == QLatin1String("txtName2")) {
+            plat::onChange(w, [this] {
+                AdresseGeändert = true;
+                NamenÜbernehmen();
+            });
+        } else if (name == QLatin1String("txtPLZ")) {
+            plat::onChange(w, [this] { PLZ_Change(); });
+        } else if (auto *area = qobject_cast<QPlainTextEdit *>(w)) {
+            plat::onChange(w, [area, marke, max] {
+                if (max > 0 && area->toPlainText().size() > max) {
+                    // A box with a limit takes no more characters than it.
+                    area->setPlainText(area->toPlainText().left(max));
+                    area->moveCursor(QTextCursor::End);
+                    return;
+                }
+                *marke = true;
+            });
+        } else {
+            plat::onChange(w, [marke] { *marke = true; });
+        }
+
+        plat::onGotFocus(w, [w] {
+            if (auto *line = qobject_cast<QLineEdit *>(w))
+                line->selectAll();
+            else if (auto *area = qobject_cast<QPlainTextEdit *>(w))
+                area->selectAll();
+            else if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+                combo->lineEdit()->selectAll();
+        });
+
+        if (f.hilfe) {
+            // A disabled field leaves the help line as it is.
+            w->setMouseTracking(true);
+            if (auto *area = qobject_cast<QPlainTextEdit *>(w))
+                area->viewport()->setMouseTracking(true);
+            plat::onMouseMove(w, [this, w, hilfe = QString::fromUtf8(f.hilfe)](int, int, double, double) {
+                if (w->isEnabled())
+                    lbHilfe_->setText(hilfe);
+            });
+        }
+
+        switch (f.art) {
+        case Art::Text:
+            plat::onKeyPress(w, [](int &zeichen) {
+                if (zeichen == 39 || zeichen == 126 || zeichen == 59)
+                    zeichen = 0;
+            });
+            plat::onValidate(w, [this, w, name](bool &) {
+                if (!doppAnf_)
+                    doppAnf_ = std::make_unique<clsDoppAnf>();
+                if (doppAnf_->DoppZeichen(plat::text(w)))
+                    plat::setText(w, plat::text(w) + QLatin1Char('"'));
+                if (name == QLatin1String("txtPLZ"))
+                    PLZ_Validate();
+            });
+            break;
+        case Art::Datum:
+            plat::onKeyPress(w, [](int &zeichen) {
+                if (!istDatumErlaubt(zeichen))
+                    zeichen = 0;
+            });
+            plat::onValidate(w, [this, w, name](bool &cancel) {
+                DatumValidate(w, cancel, name == QLatin1String("txtGeburtsdatum"));
+            });
+            // Copying, cutting and pasting by keys is refused as well.
+            w->installEventFilter(this);
+            break;
+        case Art::Stempel:
+            w->setEnabled(false);
+            break;
+        }
+    }
+
+    auto *ort = form_.get<QComboBox>(QStringLiteral("txtOrt"));
+    plat::onClick(ort, [this] { Ort_Click(); });
+
+    plat::onClick(control(QStringLiteral("chStammkunde")), [] { AdresseGeändert = true; });
+    plat::onClick(control(QStringLiteral("chRaucher")), [] { AdresseGeändert = true; });
+    plat::onClick(control(QStringLiteral("chBerücksichtigenAnsprech")), [] { AnsprechpartnerGeändert = true; });
+    for (const Liste &l : Listen())
+        for (const QString &b : l.boxen) {
+            bool *marke = b.endsWith(QLatin1String("Ansprech")) ? &AnsprechpartnerGeändert : &AdresseGeändert;
+            plat::onChange(box(b), [marke] { *marke = true; });
+            plat::onClick(box(b), [marke] { *marke = true; });
+        }
+    connect(lstKategorie_, &QListWidget::itemClicked, this, [] { ZuordnungGeändert = true; });
+
+    // The buttons; one pressed by its access key first validates the
+    // control with the focus.
+    auto knopf = [this](const QString &name, int index, std::function<void()> aktion) {
+        QWidget *w = control(name, index);
+        w->installEventFilter(this);
+        plat::onClick(w, std::move(aktion));
+    };
+    for (int i : {0, 1}) {
+        knopf(QStringLiteral("cmdNeu"), i, [this] { cmdNeu_Click(); });
+        knopf(QStringLiteral("cmdSpeichern"), i, [this] { cmdSpeichern_Click(); });
+        knopf(QStringLiteral("cmdLöschen"), i, [this] { cmdLöschen_Click(); });
+    }
+    knopf(QStringLiteral("cmdVErwerfen"), -1, [this] { cmdVErwerfen_Click(); });
+    knopf(QStringLiteral("Command1"), -1, [this] { Command1_Click(); });
+    knopf(QStringLiteral("cmdErster"), -1, [this] { cmdErster_Click(); });
+    knopf(QStringLiteral("cmdVoriger"), -1, [this] { cmdVoriger_Click(); });
+    knopf(QStringLiteral("cmdNächster"), -1, [this] { cmdNächster_Click(); });
+    knopf(QStringLiteral("cmdLetzter"), -1, [this] { cmdLetzter_Click(); });
+    knopf(QStringLiteral("cmdSpeichernAnsprech"), -1, [this] { cmdSpeichernAnsprech_Click(); });
+    knopf(QStringLiteral("cmdSpeichernzuordnung"), -1, [this] { cmdSpeichernzuordnung_Click(); });
+    knopf(QStringLiteral("cmdNeuAnsprech"), -1, [] {});
+    knopf(QStringLiteral("cmdLöschenAnsprech"), -1, [] {});
+    knopf(QStringLiteral("cmdAufheben"), -1, [] {});
+    knopf(QStringLiteral("cmdKategorien"), -1, [this] { NachschlagefensterZeigen(QStringLiteral("frmKategorie")); });
+    const std::pair<const char *, const char *> nachschlag[] = {
+        {"cmdAnrede", "frmAnrede"}, {"cmdLand", "frmLand"}, {"cmdKlasse", "frmKlasse"},
+        {"cmdBewertung", "frmBewertung"}, {"cmdStatus", "frmStatus"}, {"cmdKreditkarte", "frmKreditkarte"}};
+    for (const auto &[k, f] : nachschlag)
+        knopf(QString::fromUtf8(k), -1, [this, f = QString::fromUtf8(f)] { NachschlagefensterZeigen(f); });
+
+    connect(SSTab2_, &QTabWidget::currentChanged, this, [this](int seite) { SSTab2_Wechsel(seite); });
+}
+
+// --- Showing and closing ----------------------------------------------------------------
+
+void frmAdressDetail::ZeigenModal(QWidget *parent)
+{
+    auto *fenster = new frmAdressDetail;
+    if (parent) {
+        fenster->setParent(parent, fenster->windowFlags() | Qt::Dialog);
+    }
+    fenster->Form_Load();
+    fenster->exec();
+}
+
+void frmAdressDetail::ZeigenNichtModal()
+{
+    auto *fenster = new frmAdressDetail;
+    fenster->Form_Load();
+    fenster->show();
+}
+
+void frmAdressDetail::Form_Load()
+{
+    AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
+    plat::setText(control(QStringLiteral("txtIDAdresse")), QString::number(AktuelleAdressID));
+    try {
+        for (const Liste &l : Listen())
+            for (const QString &b : l.boxen) {
+                plat::DataCombo *c = box(b);
+                c->setRowSource(DBLokal(), QString::fromUtf8(l.abfrage));
+                c->setListField(QString::fromUtf8(l.anzeige));
+                c->setBoundColumn(QString::fromUtf8(l.schluessel));
+            }
+        const qint32 id = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        ListFeldFüllen(QStringLiteral("Alle"), id);
+        clsAdressDaten(DBLokal()).ListeMarkieren(id);
+        LstMarkieren();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+    try {
+        AdresseAnzeigen();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+    if (frmSuchen *liste = frmSuchen::Instanz()) {
+        for (const char *n : {"cmdErster", "cmdVoriger", "cmdNächster", "cmdLetzter"})
+            control(QString::fromUtf8(n))->setVisible(true);
+        listenZeile_ = liste->MSFlexSuchen().Row();
+    }
+    SSTab1_->setCurrentIndex(0);
+    DetailfensterGeladen = true;
+}
+
+void frmAdressDetail::AdresseAnzeigen()
+{
+    QWidget *id = control(QStringLiteral("txtIDAdresse"));
+    if (AktuelleAdressID != 0)
+        plat::setText(id, QString::number(AktuelleAdressID));
+    if (plat::Val(plat::text(id)) == 0)
+        cmdNeu_Click();
+    else
+        clsAdressDaten(DBLokal()).FelderFüllen(*this, plat::CLng(plat::Val(plat::text(id))));
+}
+
+// Escape closes nothing: the window closes by its close button, its close
+// box and its menu.
+void frmAdressDetail::reject() {}
+
+void frmAdressDetail::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (entlädt_)
+        return;
+    if (modalOffen_ > 0) {
+        // A window of this program is open over this one: the close is carried
+        // out once it has closed.
+        schliessenAngefordert_ = true;
+        return;
+    }
+    if (Form_Unload())
+        event->accept();
+}
+
+bool frmAdressDetail::Form_Unload()
+{
+    entlädt_ = true;
+    try {
+        Speicherfrage();
+    } catch (const plat::VbError &) {
+    }
+    entlädt_ = false;
+    if (!Unverändert())
+        return false;
+    DetailfensterGeladen = false;
+    GemeinsameObjekteFreigeben();
+    doppAnf_.reset();
+    ProgrammEnde();
+    return true;
+}
+
+bool frmAdressDetail::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && flaechen_.contains(static_cast<QWidget *>(watched))) {
+        const QPoint wo = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+        if (QApplication::widgetAt(wo) == watched)
+            lbHilfe_->clear();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(event);
+        if ((k->modifiers() & Qt::ControlModifier) &&
+            (k->key() == Qt::Key_V || k->key() == Qt::Key_C || k->key() == Qt::Key_X))
+            return true;
+    } else if (event->type() == QEvent::Shortcut) {
+        // A button's access key: the control with the focus validates first,
+        // and a validation that keeps the focus stops the press.
+        auto *knopf = static_cast<QAbstractButton *>(watched);
+        if (FokusValidieren(knopf)) {
+            knopf->setFocus(Qt::ShortcutFocusReason);
+            if (knopf->hasFocus() || !knopf->isVisible())
+                plat::press(knopf);
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmAdressDetail::FokusValidieren(QWidget *knopf)
+{
+    QWidget *fokus = QApplication::focusWidget();
+    if (!fokus || fokus == knopf || fokus->window() != this)
+        return true;
+    // The focus may lie in a combo box's own line edit.
+    for (QWidget *w = fokus; w && w != this; w = w->parentWidget())
+        if (namen_.contains(w->objectName()))
+            return plat::validateControl(w);
+    return true;
+}
+
+// --- AdressFenster ----------------------------------------------------------------
+
+QWidget *frmAdressDetail::feld(const QString &name) const
+{
+    QWidget *w = form_.control(name);
+    if (!w)
+        throw plat::VbError(730, QStringLiteral("Steuerelement '%1' nicht gefunden").arg(name));
+    return w;
+}
+
+plat::DataCombo *frmAdressDetail::box(const QString &name) const
+{
+    auto *c = qobject_cast<plat::DataCombo *>(feld(name));
+    if (!c)
+        throw plat::VbError(438);
+    return c;
+}
+
+QStringList frmAdressDetail::Steuerelemente() const { return namen_; }
+
+QString frmAdressDetail::Text(const QString &name) const
+{
+    if (auto *c = qobject_cast<plat::DataCombo *>(feld(name)))
+        return c->text();
+    return plat::text(feld(name));
+}
+
+void frmAdressDetail::TextSetzen(const QString &name, const QString &text)
+{
+    if (auto *c = qobject_cast<plat::DataCombo *>(feld(name)))
+        c->setText(text);
+    else
+        plat::setText(feld(name), text);
+}
+
+QString frmAdressDetail::BoundText(const QString &name) const
+{
+    const QVariant v = box(name)->boundText();
+    return v.isNull() || !v.isValid() ? QString() : v.toString();
+}
+
+void frmAdressDetail::BoundTextSetzen(const QString &name, const QString &wert)
+{
+    bool ok = false;
+    const qint32 n = wert.toInt(&ok);
+    box(name)->setBoundText(ok && n != 0 ? QVariant(n) : QVariant());
+}
+
+int frmAdressDetail::Wert(const QString &name) const { return plat::checkValue(feld(name)); }
+
+void frmAdressDetail::WertSetzen(const QString &name, int wert) { plat::setCheckValue(feld(name), wert); }
+
+bool frmAdressDetail::Aktiviert(const QString &name) const
+{
+    QWidget *w = form_.control(name);
+    return w ? w->isEnabled() : namen_.contains(name);
+}
+
+void frmAdressDetail::AktiviertSetzen(const QString &name, bool aktiviert)
+{
+    if (QWidget *w = form_.control(name))
+        w->setEnabled(aktiviert);
+}
+
+void frmAdressDetail::DatenAktualisieren(const QString &datensteuerelement)
+{
+    for (const Liste &l : Listen())
+        if (datensteuerelement == QLatin1String(l.daten))
+            for (const QString &b : l.boxen)
+                box(b)->refresh();
+}
+
+void frmAdressDetail::ListeNeuAuflösen(const QString &datensteuerelement)
+{
+    try {
+        DatenAktualisieren(datensteuerelement);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::FlexFüllen(qint32)
+{
+    // The contact persons' grid is filled by the contact page, which comes
+    // with the lookup boxes' own behaviour; until then it stays empty.
+    flexAnsprech_->setRows(flexAnsprech_->FixedRows());
+}
+
+void frmAdressDetail::ListFeldFüllen(const QString &, qint32)
+{
+    // Filled by the categories page, which comes with the contact page; until
+    // then the list stays empty.
+    lstKategorie_->clear();
+}
+
+void frmAdressDetail::LstMarkieren()
+{
+    for (int i = 0; i < lstKategorie_->count(); ++i) {
+        QListWidgetItem *item = lstKategorie_->item(i);
+        item->setSelected(KategorieListe.contains(item->data(Qt::UserRole).toInt()));
+    }
+    ZuordnungGeändert = false;
+}
+
+void frmAdressDetail::KategorienAbwählen()
+{
+    for (int i = 0; i < lstKategorie_->count(); ++i)
+        lstKategorie_->item(i)->setSelected(false);
+}
+
+void frmAdressDetail::OptionWählen(const QString &name, int index)
+{
+    if (QWidget *w = form_.control(name, index))
+        plat::setCheckValue(w, 1);
+}
+
+void frmAdressDetail::UnteradressenZeigen(const QList<Unteradresse> &zeilen, const QList<int> &spaltenbreiten)
+{
+    FlexAdressUnter_->setCols(qMax(1, int(spaltenbreiten.size())));
+    FlexAdressUnter_->setFixedCols(0);
+    FlexAdressUnter_->setFixedRows(0);
+    FlexAdressUnter_->setRows(int(zeilen.size()));
+    for (int c = 0; c < spaltenbreiten.size(); ++c)
+        FlexAdressUnter_->setColWidth(c, spaltenbreiten[c]);
+    for (int r = 0; r < zeilen.size(); ++r) {
+        const Unteradresse &u = zeilen[r];
+        const QStringList werte{QString::number(u.ID), u.Auswahl, u.Nummer, u.Nachname, u.Vorname, u.Ort};
+        for (int c = 0; c < qMin(int(werte.size()), FlexAdressUnter_->Cols()); ++c)
+            FlexAdressUnter_->setTextMatrix(r, c, werte[c]);
+    }
+}
+
+// --- The save question and the operations -------------------------------------------------
+
+bool frmAdressDetail::Unverändert() { return !AdresseGeändert && !AnsprechpartnerGeändert && !ZuordnungGeändert; }
+
+int frmAdressDetail::Speicherfrage()
+{
+    if (Unverändert())
+        return 0;
+    const int antwort = plat::msgBox(kFrage, plat::vbYesNoCancel, kTitel);
+    if (antwort == plat::vbYes) {
+        if (AdresseGeändert)
+            cmdSpeichern_Click();
+        if (AnsprechpartnerGeändert)
+            cmdSpeichernAnsprech_Click();
+        if (ZuordnungGeändert)
+            cmdSpeichernzuordnung_Click();
+    } else if (antwort == plat::vbNo) {
+        AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
+    }
+    return antwort;
+}
+
+void frmAdressDetail::cmdNeu_Click()
+{
+    const int antwort = Speicherfrage();
+    // A refused save stops here with its message, so that nothing the user
+    // asked to keep is cleared away.
+    if (antwort == plat::vbCancel || (antwort == plat::vbYes && !Unverändert()))
+        return;
+    try {
+        plat::setText(control(QStringLiteral("txtIDAdresse")), QStringLiteral("0"));
+        clsAdressDaten daten(DBLokal());
+        daten.FelderLeeren(*this);
+        daten.FelderLeerenAnsprech(*this);
+        FlexFüllen(0);
+        KategorienAbwählen();
+        AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdSpeichern_Click()
+{
+    try {
+        if (Text(QStringLiteral("txtName2")).isEmpty()) {
+            plat::msgBox(QStringLiteral("Bitte geben Sie den Namen ein."), plat::vbOKOnly, kTitel);
+            control(QStringLiteral("txtName2"))->setFocus();
+            return;
+        }
+        if (Text(QStringLiteral("cboLand")).isEmpty()) {
+            plat::msgBox(QStringLiteral("Bitte geben Sie das Land an."), plat::vbOKOnly, kTitel);
+            control(QStringLiteral("cboLand"))->setFocus();
+            return;
+        }
+        QWidget *idFeld = control(QStringLiteral("txtIDAdresse"));
+        if (plat::text(idFeld).isEmpty())
+            plat::setText(idFeld, QStringLiteral("0"));
+        const qint32 id = clsAdressDaten(DBLokal()).AdressSpeichern(plat::CLng(plat::Val(plat::text(idFeld))), *this);
+        plat::setText(idFeld, QString::number(id));
+        AktuelleAdressID = id;
+        AdresseGeändert = false;
+        AktiviertSetzen(QStringLiteral("txtGeändertVon"), true);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdLöschen_Click()
+{
+    try {
+        const qint32 id = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        if (id == 0)
+            return;
+        if (plat::msgBox(QStringLiteral("Möchten Sie die ausgewählte Adresse löschen?"), plat::vbOKCancel, kTitel) ==
+            plat::vbCancel)
+            return;
+        clsAdressDaten daten(DBLokal());
+        switch (daten.AdresseLöschenMitErgebnis(id)) {
+        case clsAdressDaten::Löschergebnis::Fehler:
+            return;
+        case clsAdressDaten::Löschergebnis::Benutzt: {
+            QString text = QStringLiteral("Die ausgewählte Adresse wird noch von folgenden Programmen benutzt: ") +
+                           QLatin1Char('\r');
+            for (const QString &programm : daten.BenutztVon(id))
+                text += programm + QLatin1Char('\r');
+            text += QStringLiteral("und kann deswegen nicht gelöscht werden.");
+            plat::msgBox(text, plat::vbOKOnly, kTitel);
+            AdresseGeändert = false;
+            return;
+        }
+        case clsAdressDaten::Löschergebnis::Gelöscht:
+            break;
+        }
+        // Nothing of the deleted address is handed back or kept in the list.
+        AktuelleAdressID = 0;
+        ÜbersichtAktualisieren = true;
+        plat::setText(control(QStringLiteral("txtIDAdresse")), QStringLiteral("0"));
+        daten.FelderLeeren(*this);
+        daten.FelderLeerenAnsprech(*this);
+        KategorienAbwählen();
+        AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdVErwerfen_Click()
+{
+    try {
+        LstMarkieren();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdSpeichernAnsprech_Click()
+{
+    // The contact person's save comes with the contact page.
+}
+
+void frmAdressDetail::cmdSpeichernzuordnung_Click()
+{
+    // The category links' save comes with the categories page.
+}
+
+void frmAdressDetail::Command1_Click()
+{
+    Speicherfrage();
+    if (Unverändert())
+        close();
+}
+
+// --- Stepping through the list ----------------------------------------------------------
+
+void frmAdressDetail::cmdErster_Click()
+{
+    if (frmSuchen *l = frmSuchen::Instanz())
+        Navigieren(l->MSFlexSuchen().Rows() >= 2 ? 2 : -1);
+}
+
+void frmAdressDetail::cmdLetzter_Click()
+{
+    if (frmSuchen *l = frmSuchen::Instanz())
+        Navigieren(l->MSFlexSuchen().Rows() >= 2 ? l->MSFlexSuchen().Rows() - 1 : -1);
+}
+
+void frmAdressDetail::cmdNächster_Click()
+{
+    if (frmSuchen *l = frmSuchen::Instanz())
+        Navigieren(listenZeile_ + 1 < l->MSFlexSuchen().Rows() ? listenZeile_ + 1 : -1);
+}
+
+void frmAdressDetail::cmdVoriger_Click()
+{
+    Navigieren(listenZeile_ - 1 >= 2 ? listenZeile_ - 1 : -1);
+}
+
+void frmAdressDetail::Navigieren(int zielzeile)
+{
+    Speicherfrage();
+    if (!Unverändert() || zielzeile < 0)
+        return;
+    frmSuchen *liste = frmSuchen::Instanz();
+    if (!liste || zielzeile >= liste->MSFlexSuchen().Rows())
+        return;
+    const QString zelle = liste->MSFlexSuchen().TextMatrix(zielzeile, 26).trimmed();
+    if (zelle.isEmpty())
+        return;
+    try {
+        const qint32 id = plat::CLng(plat::Val(zelle));
+        clsAdressDaten(DBLokal()).FelderFüllen(*this, id);
+        plat::setText(control(QStringLiteral("txtIDAdresse")), QString::number(id));
+        AktuelleAdressID = id;
+        listenZeile_ = zielzeile;
+        ÜbersichtAktualisieren = true;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+// --- Pages, menus and fields -------------------------------------------------------------
+
+void frmAdressDetail::SSTab2_Wechsel(int neueSeite)
+{
+    const int alteSeite = sstab2Seite_;
+    sstab2Seite_ = neueSeite;
+    try {
+        if (alteSeite == 1 && ZuordnungGeändert) {
+            if (plat::msgBox(kFrage, plat::vbOKCancel, kTitel) == plat::vbOK)
+                cmdSpeichernzuordnung_Click();
+            else
+                ZuordnungGeändert = false;
+        } else if (alteSeite == 0 && AnsprechpartnerGeändert) {
+            if (plat::msgBox(kFrage, plat::vbOKCancel, kTitel) == plat::vbOK)
+                cmdSpeichernAnsprech_Click();
+            else
+                AnsprechpartnerGeändert = false;
+        }
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::mnuÜbersicht_Click()
+{
+    try {
+        AktuelleAdressID = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        if (!ÜbersichtGeladen)
+            frmSuchen::Öffnen();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+        return;
+    }
+    close();
+}
+
+void frmAdressDetail::mnuBeenden_Click() { ProgrammBeenden()(); }
+
+void frmAdressDetail::mnuHandbuch_Click() { HandbuchÖffnen(); }
+
+void frmAdressDetail::mnuInfo_Click()
+{
+    ++modalOffen_;
+    InfoZeigen(this);
+    --modalOffen_;
+    if (schliessenAngefordert_ && modalOffen_ == 0) {
+        schliessenAngefordert_ = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+}
+
+void frmAdressDetail::NachschlagefensterZeigen(const QString &fenster)
+{
+    ++modalOffen_;
+    try {
+        LookupFensterZeigen(fenster, this);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+    --modalOffen_;
+    if (fenster == QLatin1String("frmKategorie"))
+        lstKategorie_->setFocus();
+    if (schliessenAngefordert_ && modalOffen_ == 0) {
+        schliessenAngefordert_ = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+}
+
+void frmAdressDetail::NamenÜbernehmen()
+{
+    const QString name = Text(QStringLiteral("txtName1")) + QLatin1Char(' ') + Text(QStringLiteral("txtName2"));
+    plat::setText(control(QStringLiteral("lbNameÜbernehmen1")), QStringLiteral("Ansprechpartner von ") + name);
+    plat::setText(control(QStringLiteral("lbNameÜbernehmen2")), QStringLiteral("Kategorien für ") + name);
+}
+
+void frmAdressDetail::PLZ_Change()
+{
+    if (PLZWirdÜbernommen_)
+        return;
+    AdresseGeändert = true;
+    auto *ort = form_.get<QComboBox>(QStringLiteral("txtOrt"));
+    // A postcode typed anew leaves the town open for the look-up; a town of
+    // exactly five characters is kept.
+    if (Text(QStringLiteral("txtPLZ")).isEmpty() || ort->currentText().size() != 5) {
+        ort->clear();
+        plat::setText(ort, QString());
+    }
+}
+
+void frmAdressDetail::PLZ_Validate()
+{
+    const QString plz = Text(QStringLiteral("txtPLZ"));
+    auto *ort = form_.get<QComboBox>(QStringLiteral("txtOrt"));
+    if (plz.isEmpty() || !ort->currentText().isEmpty())
+        return;
+    try {
+        PLZListe_ = PLZSuchen(plat::programFolder(), plz);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+        return;
+    }
+    ort->clear();
+    plat::setText(ort, QString());
+    if (PLZListe_.isEmpty() || PLZListe_.first().Ort.isEmpty())
+        return;
+    for (int i = 0; i < PLZListe_.size(); ++i)
+        ort->addItem(PLZListe_[i].Ort, i);
+    OrtslisteWirdGefüllt_ = true;
+    ort->setCurrentIndex(0);
+    if (ort->lineEdit())
+        ort->lineEdit()->deselect();
+    OrtslisteWirdGefüllt_ = false;
+}
+
+void frmAdressDetail::Ort_Click()
+{
+    auto *ort = form_.get<QComboBox>(QStringLiteral("txtOrt"));
+    if (OrtslisteWirdGefüllt_ || ort->currentIndex() < 0)
+        return;
+    const int eintrag = ort->currentData().toInt();
+    if (eintrag < 0 || eintrag >= PLZListe_.size())
+        return;
+    PLZWirdÜbernommen_ = true;
+    plat::setText(control(QStringLiteral("txtPLZ")), PLZListe_[eintrag].PLZ);
+    PLZWirdÜbernommen_ = false;
+}
+
+void frmAdressDetail::DatumValidate(QWidget *feld, bool &cancel, bool umformen)
+{
+    QString text = plat::text(feld);
+    if (text.isEmpty())
+        return;
+    if (!Datum().IstDatum(text)) {
+        plat::msgBox(QStringLiteral("Bitte überprüfen Sie das Datum."), plat::vbOKOnly, kTitel);
+        cancel = true;
+        return;
+    }
+    if (umformen)
+        plat::setText(feld, plat::Format(plat::CDate(text), QStringLiteral("dd.mm.yyyy")));
+}
+
+} // namespace vovizu

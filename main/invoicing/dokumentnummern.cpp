@@ -1,0 +1,119 @@
+// Document numbers, running counters and printed numbers.
+#include "main/invoicing/dokumentnummern.h"
+
+#include "main/startup/programmwerte.h"
+#include "main/startup/rechnungsfenster.h"
+#include "main/startup/rechnungskern_standin.h"
+
+#include "platform/core/vbformat.h"
+#include "platform/db/recordset.h"
+
+namespace stavenor {
+
+namespace {
+
+const QString kAlle = QStringLiteral("Alle");
+
+// The lowest value from 1 missing in the ascending values of `rs` (column
+// 0), or the last value + 1 when none is missing; 1 without rows.
+qint32 ersteLücke(plat::db::Recordset &rs)
+{
+    qint32 erwartet = 1;
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint32 wert = rs.value(0).toInt();
+        if (wert != erwartet)
+            return erwartet;
+        ++erwartet;
+    }
+    return erwartet;
+}
+
+// The highest value of column 0 + 1; 1 when it is empty.
+qint32 höchsterPlusEins(const QString &abfrage)
+{
+    const QVariant höchster = Hauptdatenbank.openRecordset(abfrage).value(0);
+    return höchster.isNull() ? 1 : höchster.toInt() + 1;
+}
+
+} // namespace
+
+qint32 NeueDokumentnummer(bool alleWiederVergeben)
+{
+    const QString genommen = QStringLiteral("SELECT ReNummer AS Nummer FROM tbRechnungen WHERE ReNummer IS NOT NULL "
+                                            "UNION SELECT IdRechnung FROM tbZahlung WHERE IdRechnung IS NOT NULL");
+    if (!alleWiederVergeben)
+        return höchsterPlusEins(QStringLiteral("SELECT max(Nummer) FROM (") + genommen + QStringLiteral(")"));
+    // Numbers below 1 are never given; the walk starts at 1.
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(QStringLiteral("SELECT Nummer FROM (") + genommen +
+                                                          QStringLiteral(") WHERE Nummer >= 1 ORDER BY Nummer"));
+    return ersteLücke(rs);
+}
+
+qint32 clsRechnung::NaechsterReZaehler()
+{
+    if (FreieFüllen != kAlle)
+        return höchsterPlusEins(QStringLiteral("SELECT max(ReZaehler) FROM tbRechnungen"));
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT ReZaehler FROM tbRechnungen WHERE ReZaehler IS NOT NULL ORDER BY ReZaehler DESC"));
+    if (rs.eof())
+        return 1;
+    const qint32 höchster = rs.value(0).toInt();
+    qint32 kandidat = höchster;
+    int vergeben = 0;
+    // Downwards from the top: a row equal to the candidate moves both on; a
+    // row below it leaves a gap, whose candidates are checked one by one.
+    // Only candidates found taken count towards the bound of 50.
+    while (!rs.eof() && vergeben <= 50) {
+        if (rs.value(0).toInt() == kandidat) {
+            --kandidat;
+            rs.moveNext();
+        } else if (!ReZaehlerVorhanden(kandidat)) {
+            return kandidat;
+        } else {
+            --kandidat;
+            ++vergeben;
+        }
+    }
+    return höchster + 1;
+}
+
+bool clsRechnung::ReZaehlerVorhanden(qint32 Zaehler)
+{
+    return !Hauptdatenbank
+                .openRecordset(QStringLiteral("SELECT ReZaehler FROM tbRechnungen WHERE ReZaehler = ?"), {Zaehler})
+                .eof();
+}
+
+qint32 clsRechnung::NaechsterBesZaehler()
+{
+    if (FreieFüllen != kAlle)
+        return höchsterPlusEins(QStringLiteral("SELECT max(BesZaehler) FROM tbRechnungen"));
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT DISTINCT BesZaehler FROM tbRechnungen WHERE BesZaehler IS NOT NULL ORDER BY BesZaehler"));
+    return ersteLücke(rs);
+}
+
+QString Dokumentbuchstabe(bool IStrechnung)
+{
+    if (IStrechnung)
+        return QStringLiteral("R");
+    return frmRechnungPo::Instanz().Ist_Angebot ? QStringLiteral("A") : QStringLiteral("B");
+}
+
+QString GedruckteNummer(const QString &buchstabe, const QString &vorNummer, qint32 zaehler,
+                        const QString &datumsformat, const QString &datumText)
+{
+    QString nummer = buchstabe + QLatin1Char(' ') + vorNummer + QLatin1Char(' ') +
+                     plat::Format(double(zaehler), QStringLiteral("0000")) + QLatin1Char(' ');
+    if (!datumsformat.isEmpty())
+        nummer += plat::Format(datumText, datumsformat);
+    return nummer;
+}
+
+bool GedruckteNummerFehlt(const QString &feld)
+{
+    const QString text = feld.trimmed();
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+} // namespace stavenor

@@ -1,0 +1,165 @@
+// The window of the reservation dialog: its controls (built from the design
+// table), the opening and loading (Form_Load, subInitialisieren, the field
+// filling), the lock of a billed reservation (Speicheraktiv), the rules of
+// the small fields and the short info, the two forms (FormularGroesseSetzen)
+// and the closing (Form_Unload). It belongs to one frmReservierung object,
+// whose public variables it reads when it loads and resets when it unloads.
+//
+// Values written by code into its controls run their handlers as typing
+// does (platform/gui/controlevents.h); the flags LadenAktiv and
+// VonÄnderungGesperrt keep a handler's normal reaction out of the loading
+// where the handlers ask for it.
+#pragma once
+
+#include "main/reservation/reservierungszugriff.h"
+#include "platform/db/recordset.h"
+#include "platform/gui/eventgate.h"
+#include "platform/gui/formbuilder.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QAbstractButton;
+class QMenuBar;
+
+namespace plat {
+class DataCombo;
+}
+
+namespace stavenor {
+
+class frmReservierung;
+
+class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
+public:
+    explicit ReservierungsFenster(frmReservierung &formular, QWidget *parent = nullptr);
+    ~ReservierungsFenster() override;
+
+    // Form_Load: subInitialisieren with LadenAktiv raised for an existing
+    // reservation; afterwards LadenAktiv and VonÄnderungGesperrt are lowered
+    // (also when the initialisation stopped on an error, which it shows).
+    // Returns false when nothing was found to load: the window is then to be
+    // closed before it is shown.
+    bool Form_Load();
+    // Form_Unload: LetzteReservierung, the public variables back to their
+    // empty values, ReservierungOffen false. Errors are shown.
+    void Form_Unload();
+
+    // The control with that object name and array index; nullptr when the
+    // dialog has none.
+    QWidget *Steuerelement(const QString &name, int index = -1) const;
+    // The menu entry with that object name and index.
+    QAction *Menüeintrag(const QString &name, int index = -1) const;
+
+    // Enables (true) or disables (false) the reservation's fields and
+    // buttons: the lock of a billed reservation. Has no trap: errors reach
+    // the caller.
+    void Speicheraktiv(bool JaOderNein);
+    // Applies the large (true) or the small form. Has no trap.
+    void FormularGroesseSetzen(bool &Gross);
+
+    // The billing and payment displays and the billing switch of the
+    // document procedures, and the captions of the further-documents menu.
+    void AbrechnungsstatusAnzeigen();
+    void ZahlungsstatusAnzeigen();
+    void Abrechnen(int WieÄndern);
+    void DokumentMenüsBeschriften();
+
+    // Proposes the short info when it is empty and colours the field.
+    void KürzelVorschlagen();
+
+    // Saves the reservation; false when it was not saved. A dialog whose
+    // loading stopped on an error refuses with "Die Reservierung konnte
+    // nicht gespeichert werden" (title "Speicherkontrolle") and writes
+    // nothing. The save itself is installed by Speichern().
+    bool Reserv();
+    // The save procedure Reserv runs (none yet: nothing is saved).
+    static std::function<bool(ReservierungsFenster &)> &Speichern();
+
+    // The field filling from the current row of rsBelegungen (also the
+    // moving through a waiting list).
+    void FelderFüllen();
+
+    // The loading stopped on an error: the fields are filled only partly and
+    // the reservation must not be written. Stays set until the window closes.
+    bool UnvollständigGeladen() const { return unvollständig_; }
+
+    // The gate the dialog's own timers tick through: the loading and Reserv
+    // hold it, so that a tick arriving while they let events run waits until
+    // they have ended (plat::EventGate::connectTimer).
+    plat::EventGate &Tor() { return tor_; }
+
+    // The rows read at opening (one reservation, or a waiting list).
+    plat::db::Recordset &Belegungen() { return rsBelegungen; }
+
+    // Form-level flags.
+    bool LadenAktiv = false;
+    bool VonÄnderungGesperrt = false;
+    bool NeueAdresse = false;
+    bool AdresseBearbeiten = false;
+
+    // The clicks of the document and billing buttons, whose procedures come
+    // with the documents, and of the two cancel buttons ("cmdAbbrechen(1)"),
+    // by control name, in order.
+    const QStringList &Klicks() const { return klicks_; }
+
+    // ReservierungsZugriff.
+    QString ID() const override;
+    QString Kürzel() const override;
+    QString Von() const override;
+    QString Bis() const override;
+    QString Zimmer() const override;
+    QString Preis() const override;
+    QString AnzahlGäste() const override;
+    QString Gast() const override;
+    QVariant GastID() override;
+    QString Vorname() const override;
+    QVariant RechnungsadresseID() override;
+    QString Adressfeld(const QString &name) const override;
+    bool ZimmerAusFreien() const override;
+    void ÄnderungSetzen(const QString &wert) override;
+    void AdressÄnderungSetzen(const QString &wert) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    QWidget *c(const char *name, int index = -1) const;
+    QAbstractButton *knopf(const char *name, int index = -1) const;
+    plat::DataCombo *kombi(const char *name) const;
+    QString text(const char *name, int index = -1) const;
+    void setzeText(const char *name, const QString &wert, int index = -1);
+
+    void aufbauen();
+    void handlerVerbinden();
+    void feldregelnVerbinden();
+    void hilfetexteSetzen();
+    void bilderSetzen();
+
+    void subInitialisieren();
+    void neueReservierungVorbelegen();
+    bool vorhandeneLaden();
+    void initialisierungAbschliessen();
+    void ereignisseAbarbeiten();
+    void fensterbreiteSetzen(qint32 breite);
+    void abbrechenKnopfSetzen(int index);
+    void änderungMarkieren();
+    void kürzelGeändert();
+    void mnuGroesse_Click();
+    void dokumentKlick(const char *name);
+
+    frmReservierung &formular_;
+    plat::Form form_;
+    QWidget *fläche_ = nullptr;
+    QMenuBar *menü_ = nullptr;
+    plat::db::Recordset rsBelegungen;
+    plat::EventGate tor_;
+    bool unvollständig_ = false;
+    bool entladen_ = false;
+    bool leer_ = false;
+    QStringList klicks_;
+};
+
+} // namespace stavenor

@@ -1,0 +1,162 @@
+// The settings dialog frmParameter ("Einstellungen"): the tab control
+// tabParameter with its five pages, the buttons below it, the help label and
+// the procedures of the frame (load, page switch, apply step, per-page save,
+// OK, cancel, standard settings, unload, focus wrap, page keys), and the
+// display page "Anzeige" (frmparameter_anzeige.cpp). The pages "Farben",
+// "Texte", "Bezeichnungen" and "Zusatzspalten" exist and switch; their
+// contents come with their own modules.
+//
+// The dialog exists once: its first opener creates and loads it, its unload
+// destroys it, so that every opening reads all pages anew.
+#pragma once
+
+#include "common/clsdoppanf.h"
+#include "platform/gui/formbuilder.h"
+
+#include <QDialog>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace stavenor {
+
+class Hauptfenster;
+
+// What the dialog needs of its opener.
+struct EinstellungenDienste {
+    // The plan window whose scroll bar, room fields and captions the dialog
+    // reads and sets (on the settings loader's road: the window being
+    // loaded); nullptr: none.
+    Hauptfenster *plan = nullptr;
+    // The cancel button's rebuild of the plan window after a page was saved;
+    // empty on the settings loader's road, where the window being loaded
+    // reads the saved rows anyway.
+    std::function<void()> planNeuAufbauen;
+    // Ends the program (the unload's "Anwendung beenden?" answered OK).
+    std::function<void()> programmEnde;
+};
+
+// The screen's size in twips, as the dialog's arithmetic takes it.
+struct Bildschirmmaße {
+    qint32 Breite = 0;
+    qint32 Höhe = 0;
+};
+// The primary screen's full size, unless BildschirmVorgabe() holds one
+// (tests).
+Bildschirmmaße Bildschirm();
+std::optional<Bildschirmmaße> &BildschirmVorgabe();
+
+// The load, a page chosen and the dialog shown modally: the load selects
+// EinstellungenSeite, then `seite`, when given, is switched to without a
+// question (nothing is changed yet). Returns when the dialog was unloaded;
+// the caller decides whether the plan is rebuilt (EinstellungenStatus).
+void EinstellungenZeigen(const EinstellungenDienste &dienste, std::optional<int> seite = std::nullopt);
+
+class frmParameter : public QDialog {
+    Q_OBJECT
+public:
+    // The pages of tabParameter.
+    enum Seite { Anzeige = 0, Farben = 1, Texte = 2, Bezeichnungen = 3, Zusatzspalten = 4 };
+
+    // The loaded dialog, nullptr when it is not loaded.
+    static frmParameter *Geladen();
+    // The loaded dialog; when none is loaded, a new one is created and its
+    // load (Form_Load) runs. A failing load step shows the error's
+    // description (information icon, FensterTitel) and ends the load.
+    static frmParameter &Laden(const EinstellungenDienste &dienste);
+
+    // Selects a page (tabParameter.Tab), which runs the page switch.
+    void SeiteWählen(int seite);
+    int AktuelleSeite() const;
+    // Shows the dialog modally; returns when it was unloaded.
+    void ZeigenModal();
+
+    // The controls by name (and array index) as the window's code names them.
+    QWidget *Steuerelement(const QString &name, int index = -1) const;
+
+    // --- Public procedures -------------------------------------------------------
+    // Reads the room, first-day and time-line rows into page 0 and memory,
+    // and fills the day list.
+    void subAnzeige();
+    // Reads the row "Wäsche" into page 0, creating it when missing.
+    void WäscheFrühstückAuslesen();
+    // The per-page save of page `intTab` (writes only while cmdÜbernehmen is
+    // enabled); afterwards the apply button is disabled and the plan starts
+    // again at its first room. A failure is shown and ends it.
+    void subSpeichern(int &intTab);
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent *event) override;
+    // The page keys switch at once when their access key is pressed.
+    bool eventFilter(QObject *objekt, QEvent *event) override;
+
+private:
+    explicit frmParameter(const EinstellungenDienste &dienste);
+    ~frmParameter() override;
+
+    void steuerelementeAnlegen();
+    void anzeigeseiteAnlegen(QWidget *seite);
+    void hilfeTexteSetzen();
+    void anzeigeHandlerVerbinden();
+
+    // The frame's procedures.
+    void formLoad();
+    void seitenwechsel(int verlassen);
+    // The apply step; false when it saved nothing because the room count is
+    // above 70.
+    bool EinstellungenÜbernehmen(bool AnzeigeSeite);
+    void okKlick();
+    void abbrechenKlick();
+    void standardKlick();
+    // The unload (Form_Unload): the day count capped, the booking types
+    // rebuilt, the quote checker released; then the dialog is gone.
+    void entladen();
+    void fokusZurErstenEingabe();
+    void übernehmenAktivieren();
+    void fehlerZeigen(const QString &beschreibung);
+
+    // The display page's procedures.
+    void WährungLesen();
+    void WährungSpeichern();
+    void WäscheSpeichern();
+    void anzeigeSpeichern();
+    void anzeigeKorrekturen();
+    void zimmerzahlGeändert();
+    void höheVerlassen();
+    void darstellenPrüfen();
+    void mwstÄndern();
+
+    // Later pages' steps, empty until their modules come.
+    void subPositionenFüllen();
+    bool ReduzierungPrüfen();
+    void subZimmerzeilenAnpassen();
+    void seiteSpeichern(int seite);
+    void BelegungsartenSichern();
+    void BelegArtenNeuAufbauen();
+    void SeiteMerken(int seite);
+    void SeiteZurücksetzen(int seite);
+    void StandardwerteSchreiben();
+
+    EinstellungenDienste dienste_;
+    plat::Form form_;
+    QTabWidget *tabParameter_ = nullptr;
+    QPushButton *cmdOK_ = nullptr;
+    QPushButton *cmdÜbernehmen_ = nullptr;
+    QPushButton *cmdAbbrechen_ = nullptr;
+    QPushButton *cmdStandard_ = nullptr;
+    QLabel *lbHilfe_ = nullptr;
+    std::shared_ptr<const clsDoppAnf> doppAnf_ = std::make_shared<const clsDoppAnf>();
+    int seiteGezeigt_ = 0;
+    bool entladen_ = false;
+};
+
+} // namespace stavenor

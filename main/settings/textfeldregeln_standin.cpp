@@ -1,0 +1,59 @@
+// Stand-in of the master-data frame's text-box rules.
+#include "main/settings/textfeldregeln_standin.h"
+
+#include "common/clsdoppanf.h"
+#include "platform/gui/controlevents.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace stavenor {
+
+namespace {
+
+QLineEdit *zeile(QWidget *feld)
+{
+    if (auto *l = qobject_cast<QLineEdit *>(feld))
+        return l;
+    if (auto *c = qobject_cast<QComboBox *>(feld))
+        return c->lineEdit();
+    return nullptr;
+}
+
+} // namespace
+
+bool TextfeldZeichenVerweigert(int keyAscii)
+{
+    return keyAscii == '\'' || keyAscii == '~' || keyAscii == ';';
+}
+
+void TextAuswählenBeimEintritt(QWidget *feld)
+{
+    plat::onGotFocus(feld, [feld] {
+        // Qt places the cursor after the focus event; the selection is made
+        // once that is done.
+        QTimer::singleShot(0, feld, [feld] {
+            if (QLineEdit *l = zeile(feld))
+                l->selectAll();
+        });
+        if (QLineEdit *l = zeile(feld))
+            l->selectAll();
+    });
+}
+
+void TextfeldRegelnAnwenden(QWidget *feld, std::shared_ptr<const clsDoppAnf> quotes)
+{
+    TextAuswählenBeimEintritt(feld);
+    plat::onKeyPress(feld, [](int &keyAscii) {
+        if (TextfeldZeichenVerweigert(keyAscii))
+            keyAscii = 0;
+    });
+    plat::onLostFocus(feld, [feld, quotes] {
+        const QString text = plat::text(feld);
+        if (quotes->DoppZeichen(text))
+            plat::setText(feld, text + QLatin1Char('"'));
+    });
+}
+
+} // namespace stavenor

@@ -1,0 +1,29 @@
+// The text-box rules that the master-data windows' frame gives its fields,
+// as far as the settings dialog shares them, until that frame is built: the
+// whole text selected when the field gets the focus, the characters "'", "~"
+// and ";" dropped as they are typed, and an odd number of double quotes
+// closed by appending one when the field is left (DoppZeichen). The
+// master-data frame's own rules replace this file.
+#pragma once
+
+#include <memory>
+
+class QWidget;
+class clsDoppAnf;
+
+namespace stavenor {
+
+// Whether a typed character is one that text fields refuse.
+bool TextfeldZeichenVerweigert(int keyAscii);
+
+// Selects the whole text of a text box or editable combo box whenever it
+// gets the focus (its GotFocus handler).
+void TextAuswählenBeimEintritt(QWidget *feld);
+
+// Gives a text box (QLineEdit) or the text of an editable combo box the three
+// rules above; `quotes` checks the double quotes (the window's one checker, kept
+// alive by the field's handler).
+// Installs the field's GotFocus, KeyPress and LostFocus handlers.
+void TextfeldRegelnAnwenden(QWidget *feld, std::shared_ptr<const clsDoppAnf> quotes);
+
+} // namespace stavenor

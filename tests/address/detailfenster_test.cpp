@@ -1,0 +1,345 @@
+// The address detail window: navigation, the save question, save, delete,
+// the pages' questions, the menus and a close request.
+#include "tests/address/detailtest.h"
+
+#include "main/startup/fenstersuchen.h"
+#include "platform/gui/windowregistry_hook.h"
+#include "platform/ipc/programstarter.h"
+#include "platform/ipc/windowregistry.h"
+
+#include <QTabWidget>
+
+namespace adresstest {
+namespace {
+
+using vovizu::frmAdressDetail;
+using vovizu::frmSuchen;
+
+class Detail : public DetailTest {};
+
+TEST_F(Detail, VomStartOhneNavigationUndÜbersichtÖffnetDieListe)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    frmAdressDetail *f = öffnen(a);
+    for (const char *n : {"cmdErster", "cmdVoriger", "cmdNächster", "cmdLetzter"})
+        EXPECT_FALSE(ctl(f, n)->isVisibleTo(f)) << n;
+    EXPECT_EQ(text(f, "txtName2"), "Adler");
+    EXPECT_TRUE(vovizu::DetailfensterGeladen);
+
+    plat::findMenuEntry(static_cast<QWidget *>(f->menuBar()), QStringLiteral("mnuÜbersicht"))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frmAdressDetail::Instanz(), nullptr);
+    EXPECT_FALSE(vovizu::DetailfensterGeladen);
+    ASSERT_NE(frmSuchen::Instanz(), nullptr);
+    EXPECT_EQ(plat::ipc::clipboardText(), QString::number(a));
+    EXPECT_EQ(beendet, 0);
+}
+
+TEST_F(Detail, NavigationÜberDieZeilenDerListe)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    const int b = adresseMit(QStringLiteral("Berger"));
+    adresseMit(QStringLiteral("Christ"));
+    befehl({});
+    vovizu::ProgrammStart();
+    frmSuchen *liste = frmSuchen::Instanz();
+    ASSERT_NE(liste, nullptr);
+    liste->MSFlexSuchen().setTextMatrix(4, 26, QString()); // C without ID
+    imModalenFenster([&](frmAdressDetail &f) {
+        for (const char *n : {"cmdErster", "cmdVoriger", "cmdNächster", "cmdLetzter"})
+            EXPECT_TRUE(ctl(&f, n)->isVisibleTo(&f)) << n;
+        EXPECT_EQ(f.ListenZeile(), 2);
+        drücken(&f, "cmdVoriger");
+        EXPECT_EQ(f.ListenZeile(), 2);
+        EXPECT_FALSE(vovizu::ÜbersichtAktualisieren);
+        drücken(&f, "cmdNächster");
+        EXPECT_EQ(f.ListenZeile(), 3);
+        EXPECT_EQ(text(&f, "txtName2"), "Berger");
+        EXPECT_EQ(vovizu::AktuelleAdressID, b);
+        EXPECT_TRUE(vovizu::ÜbersichtAktualisieren);
+        drücken(&f, "cmdNächster");
+        drücken(&f, "cmdLetzter");
+        EXPECT_EQ(f.ListenZeile(), 3);
+        EXPECT_EQ(text(&f, "txtName2"), "Berger");
+        drücken(&f, "cmdErster");
+        EXPECT_EQ(f.ListenZeile(), 2);
+        EXPECT_EQ(vovizu::AktuelleAdressID, a);
+        EXPECT_EQ(liste->MSFlexSuchen().Row(), 2); // the list's own row does not follow
+        f.close();
+    });
+    liste->AdresseÖffnen(false);
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(Detail, DieSpeicherfrage)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    const int b = adresseMit(QStringLiteral("Berger"));
+    befehl({});
+    vovizu::ProgrammStart();
+    frmSuchen *liste = frmSuchen::Instanz();
+    imModalenFenster([&](frmAdressDetail &f) {
+        // Yes with an empty last name: the name message; no move, no close,
+        // and New stops too.
+        setzen(&f, "txtName2", QString());
+        antworten.answer(plat::vbYes).answer(plat::vbOK);
+        drücken(&f, "cmdNächster");
+        EXPECT_EQ(f.ListenZeile(), 2);
+        antworten.answer(plat::vbYes).answer(plat::vbOK);
+        f.close();
+        EXPECT_TRUE(f.isVisible());
+        setzen(&f, "txtName1", QStringLiteral("Anna"));
+        antworten.answer(plat::vbYes).answer(plat::vbOK);
+        drücken(&f, "cmdNeu", 0);
+        EXPECT_EQ(text(&f, "txtName1"), "Anna");
+        EXPECT_EQ(text(&f, "txtIDAdresse"), QString::number(a));
+        const QStringList texte = meldungen();
+        EXPECT_EQ(texte.count("Änderungen  speichern?"), 3);
+        EXPECT_EQ(texte.count("Bitte geben Sie den Namen ein."), 3);
+        // No: nothing written, the move goes on.
+        antworten.answer(plat::vbNo);
+        drücken(&f, "cmdNächster");
+        EXPECT_EQ(f.ListenZeile(), 3);
+        EXPECT_TRUE(frmAdressDetail::Unverändert());
+        // Cancel: stays.
+        setzen(&f, "txtName1", QStringLiteral("Bernd"));
+        antworten.answer(plat::vbCancel);
+        drücken(&f, "cmdVoriger");
+        EXPECT_EQ(f.ListenZeile(), 3);
+        // Yes with a name: saved, then moved.
+        antworten.answer(plat::vbYes);
+        drücken(&f, "cmdVoriger");
+        EXPECT_EQ(f.ListenZeile(), 2);
+        meldungen();
+        f.close();
+    });
+    liste->AdresseÖffnen(false);
+    EXPECT_EQ(spalte(a, "LastName"), "Adler");
+    EXPECT_TRUE(spalte(a, "FirstName").isNull());
+    EXPECT_EQ(spalte(b, "FirstName"), "Bernd");
+}
+
+TEST_F(Detail, NurBerücksichtigenFragtBeimVerlassenDerAnsprechpartner)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    frmAdressDetail *f = öffnen(a);
+    auto *tabs = f->findChild<QTabWidget *>("SSTab2");
+    f->WertSetzen(QStringLiteral("chBerücksichtigenAnsprech"), 1);
+    EXPECT_TRUE(vovizu::AnsprechpartnerGeändert);
+    EXPECT_FALSE(vovizu::AdresseGeändert);
+    antworten.answer(plat::vbCancel);
+    tabs->setCurrentIndex(1);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, "Änderungen  speichern?");
+    EXPECT_EQ(antworten.messages()[0].buttons, plat::Buttons::OKCancel);
+    EXPECT_EQ(antworten.messages()[0].title, "Adressverwaltung");
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_FALSE(vovizu::AnsprechpartnerGeändert);
+    // Cancel on the categories page clears its mark, and nothing asks again.
+    vovizu::ZuordnungGeändert = true;
+    antworten.answer(plat::vbCancel);
+    tabs->setCurrentIndex(0);
+    EXPECT_FALSE(vovizu::ZuordnungGeändert);
+    antworten.clear();
+    f->close();
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(Detail, SpeichernPrüftNameUndLand)
+{
+    frmAdressDetail *f = öffnen(0);
+    aktivieren(f);
+    EXPECT_TRUE(ctl(f, "txtangelegtVon")->isEnabled());
+    EXPECT_FALSE(ctl(f, "txtGeändertVon")->isEnabled());
+    EXPECT_EQ(text(f, "cboLand"), "Deutschland");
+    antworten.answer(plat::vbOK);
+    drücken(f, "cmdSpeichern", 1);
+    EXPECT_EQ(meldungen(), QStringList{"Bitte geben Sie den Namen ein."});
+    EXPECT_EQ(QApplication::focusWidget(), ctl(f, "txtName2"));
+    setzen(f, "txtName2", QStringLiteral("Huber"));
+    setzen(f, "cboLand", QString());
+    antworten.answer(plat::vbOK);
+    drücken(f, "cmdSpeichern", 0);
+    EXPECT_EQ(meldungen(), QStringList{"Bitte geben Sie das Land an."});
+    EXPECT_TRUE(ctl(f, "cboLand")->hasFocus() || ctl(f, "cboLand")->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(anzahl("Address"), 0);
+
+    setzen(f, "cboLand", QStringLiteral("Österreich"));
+    drücken(f, "cmdSpeichern", 0);
+    EXPECT_TRUE(meldungen().isEmpty());
+    const int id = text(f, "txtIDAdresse").toInt();
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(vovizu::AktuelleAdressID, id);
+    EXPECT_FALSE(vovizu::AdresseGeändert);
+    EXPECT_TRUE(ctl(f, "txtGeändertVon")->isEnabled());
+    EXPECT_EQ(spalte(id, "Country"), "Österreich");
+    EXPECT_EQ(spalte(id, "WerErstellt"), kBenutzer);
+}
+
+TEST_F(Detail, EinZuGroßesFeldWirdGemeldetUndNichtsGehtVerloren)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    frmAdressDetail *f = öffnen(a);
+    setzen(f, "txtPLZ", QString(21, QLatin1Char('1')));
+    antworten.answer(plat::vbOK);
+    drücken(f, "cmdSpeichern", 0);
+    EXPECT_EQ(meldungen(),
+              QStringList{"Das Feld ist zu klein für die Datenmenge, die Sie hinzufügen wollten."});
+    EXPECT_TRUE(spalte(a, "PostalCode").isNull());
+    EXPECT_EQ(text(f, "txtPLZ"), QString(21, QLatin1Char('1')));
+    EXPECT_TRUE(vovizu::AdresseGeändert);
+}
+
+TEST_F(Detail, EineUnbekannteIDZeigtLeereFelderUndSpeichertNicht)
+{
+    frmAdressDetail *f = öffnen(-5);
+    EXPECT_EQ(text(f, "txtIDAdresse"), "-5");
+    EXPECT_EQ(text(f, "txtName2"), QString());
+    setzen(f, "txtName2", QStringLiteral("Neu"));
+    antworten.answer(plat::vbOK);
+    drücken(f, "cmdSpeichern", 0);
+    EXPECT_EQ(meldungen(), QStringList{"Kein aktueller Datensatz."});
+    EXPECT_EQ(anzahl("Address"), 0);
+}
+
+TEST_F(Detail, LöschenFragtUndPrüftDieBenutzung)
+{
+    const int a = adresse({{"LastName", "Adler"}, {"BenutztVon1", "Stavenor"}, {"BenutztVon2", "Blockbuchung"}});
+    const int b = adresseMit(QStringLiteral("Berger"));
+    const int c = adresseMit(QStringLiteral("Christ"));
+    sql("INSERT INTO tblBelegung (GastID) VALUES (?)", {a});
+    sql("INSERT INTO tblBelegung (GastID) VALUES (?)", {b});
+    sql("INSERT INTO tbAnsprechpartner (IDAdresse, Nachname) VALUES (?, 'Kontakt')", {c});
+    sql("INSERT INTO tbAdresskategorie (AdressKatName) VALUES ('Golf')");
+    sql("INSERT INTO tbAdress_zu_Adresskategorie (IDAdresse, IDAdressKategorie) VALUES (?, 1)", {c});
+
+    frmAdressDetail *f = öffnen(a);
+    antworten.answer(plat::vbCancel);
+    drücken(f, "cmdLöschen", 0);
+    EXPECT_EQ(meldungen(), QStringList{"Möchten Sie die ausgewählte Adresse löschen?"});
+
+    setzen(f, "txtName1", QStringLiteral("Anna"));
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    drücken(f, "cmdLöschen", 1);
+    const QString kopf = "Die ausgewählte Adresse wird noch von folgenden Programmen benutzt: ";
+    const QString fuss = "und kann deswegen nicht gelöscht werden.";
+    EXPECT_EQ(meldungen().value(1), kopf + "\rStavenor\rBlockbuchung\r" + fuss);
+    EXPECT_FALSE(vovizu::AdresseGeändert);
+    EXPECT_EQ(anzahl("Address"), 3);
+    f->close();
+
+    f = öffnen(b);
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    drücken(f, "cmdLöschen", 0);
+    EXPECT_EQ(meldungen().value(1), kopf + "\r" + fuss);
+    f->close();
+
+    f = öffnen(c);
+    vovizu::ÜbersichtAktualisieren = false;
+    antworten.answer(plat::vbOK);
+    drücken(f, "cmdLöschen", 0);
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(wert("SELECT count(*) FROM Address WHERE ID = ?", {c}).toInt(), 0);
+    EXPECT_EQ(anzahl("tbAnsprechpartner"), 0);
+    EXPECT_EQ(anzahl("tbAdress_zu_Adresskategorie"), 0);
+    EXPECT_EQ(text(f, "txtIDAdresse"), "0");
+    EXPECT_EQ(text(f, "txtName2"), QString());
+    EXPECT_EQ(vovizu::AktuelleAdressID, 0);
+    EXPECT_TRUE(vovizu::ÜbersichtAktualisieren);
+    EXPECT_TRUE(frmAdressDetail::Unverändert());
+
+    // ID 0: nothing happens.
+    drücken(f, "cmdLöschen", 0);
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(Detail, ZweiArbeitsplätzeÜberDasFenster)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    frmAdressDetail *f = öffnen(a);
+    sql("UPDATE Address SET Phone = '0815' WHERE ID = ?", {a});
+    setzen(f, "txtOrt", QStringLiteral("Passau"));
+    drücken(f, "cmdSpeichern", 0);
+    EXPECT_TRUE(antworten.records().isEmpty());
+    EXPECT_EQ(spalte(a, "Phone"), "0815");
+    EXPECT_EQ(spalte(a, "City"), "Passau");
+}
+
+TEST_F(Detail, MenüsUndHandbuch)
+{
+    frmAdressDetail *f = öffnen(0);
+    QStringList menues;
+    for (QAction *m : f->menuBar()->actions()) {
+        QStringList eintraege{m->text()};
+        for (QAction *e : m->menu()->actions())
+            eintraege << (e->isSeparator() ? QStringLiteral("-") : e->text());
+        menues << eintraege.join('|');
+    }
+    EXPECT_EQ(menues, (QStringList{"&Datei|&Übersicht|-|&Beenden",
+                                   "Hilfsstammda&ten|&Anrede|&Länder|-|&Klassifizierung|&Status|&Bewertung|"
+                                   "K&reditkarten|-|Ka&tegorien",
+                                   "&Hilfe|&Handbuch|&Info"}));
+
+    plat::ipc::StartRecorder recorder;
+    antworten.answer(plat::vbOK);
+    f->mnuHandbuch_Click();
+    EXPECT_EQ(meldungen(), QStringList{"Datei nicht gefunden."});
+    EXPECT_TRUE(recorder.calls.isEmpty());
+    QFile handbuch(env.file("Adr_HaBu.pdf"));
+    ASSERT_TRUE(handbuch.open(QIODevice::WriteOnly));
+    handbuch.close();
+    f->mnuHandbuch_Click();
+    ASSERT_EQ(recorder.calls.size(), 1);
+    EXPECT_EQ(recorder.calls[0].url, QUrl::fromLocalFile(env.file("Adr_HaBu.pdf")));
+}
+
+TEST_F(Detail, NachschlagefensterFrischenDieListeAuf)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    frmAdressDetail *f = öffnen(a);
+    QStringList gezeigt;
+    vovizu::LookupFensterWährendOffen() = [&](const QString &name) {
+        gezeigt << name + '=' + QApplication::activeModalWidget()->windowTitle();
+        sql("INSERT INTO tbKlasse (Klasse) VALUES ('Gold')");
+    };
+    f->NachschlagefensterZeigen(QStringLiteral("frmKlasse"));
+    EXPECT_EQ(gezeigt, QStringList{"frmKlasse=Klassifizierungen verwalten"});
+    auto *klasse = qobject_cast<plat::DataCombo *>(ctl(f, "cboKlasse"));
+    ASSERT_EQ(klasse->rowCount(), 1);
+    EXPECT_EQ(klasse->rowText(0), "Gold");
+    f->NachschlagefensterZeigen(QStringLiteral("frmKategorie"));
+    EXPECT_EQ(gezeigt.last(), "frmKategorie=Kategorien verwalten");
+}
+
+TEST_F(Detail, SchließanforderungStelltDieSpeicherfrage)
+{
+    plat::installWindowRegistryHook(*qApp);
+    const int a = adresseMit(QStringLiteral("Adler"));
+    frmAdressDetail *f = öffnen(a);
+    QApplication::processEvents();
+    setzen(f, "txtName1", QStringLiteral("Anna"));
+    antworten.answer(plat::vbCancel);
+    EXPECT_TRUE(stavenor::FensterSuchen(false, QStringLiteral("adressverwaltung - detail")));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(meldungen(), QStringList{"Änderungen  speichern?"});
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(stavenor::FensterSuchen(true, QStringLiteral("adressverwaltung - detail")));
+
+    // While a lookup window is open over it, the close waits for it.
+    vovizu::AdresseGeändert = false;
+    vovizu::LookupFensterWährendOffen() = [f](const QString &) {
+        f->close();
+        EXPECT_TRUE(f->isVisible());
+    };
+    f->NachschlagefensterZeigen(QStringLiteral("frmAnrede"));
+    EXPECT_TRUE(vovizu::DetailfensterGeladen);
+    QApplication::processEvents();
+    EXPECT_FALSE(vovizu::DetailfensterGeladen);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(plat::ipc::clipboardText(), QString::number(a));
+    EXPECT_EQ(beendet, 1);
+}
+
+} // namespace
+} // namespace adresstest

@@ -1,0 +1,324 @@
+// The display page: its day list, the room-count field, the checks on
+// leaving, the day count and weekday, the laundry row, the currency and the
+// VAT field.
+#include "tests/settings/dialog_support.h"
+
+#include "main/settings/einstellungsstatus.h"
+#include "main/masterdata/frmmwst.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/programmwerte.h"
+#include "main/startup/rechnungskern_standin.h"
+#include "platform/core/vbnumber.h"
+#include "platform/gui/controlevents.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace einstellungstest;
+using stavenor::frmParameter;
+
+namespace {
+
+const QString kHaupt = QStringLiteral("Lokal.mdb");
+const QString kPlatz = QStringLiteral("Beispiel.mdb");
+
+class Anzeigeseite : public Einstellungsdialog {
+protected:
+    void SetUp() override
+    {
+        Einstellungsdialog::SetUp();
+        parameterSetzen(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1"), QStringLiteral("8"));
+        einlesen();
+    }
+    QComboBox *box(const QString &name) const { return qobject_cast<QComboBox *>(c(name)); }
+    bool gewählt(const QString &name, int index) const { return plat::checkValue(c(name, index)) != 0; }
+};
+
+} // namespace
+
+TEST_F(Anzeigeseite, DieTagelisteReichtBisUnterDieGrößteTagzahl)
+{
+    öffnen();
+    EXPECT_EQ(stavenor::AnzahlTageMax, 50);
+    QComboBox *tage = box(QStringLiteral("cboTage"));
+    ASSERT_EQ(tage->count(), 22);
+    EXPECT_EQ(tage->itemText(0), QStringLiteral("28"));
+    EXPECT_EQ(tage->itemText(21), QStringLiteral("49"));
+    drücken(QStringLiteral("cmdAbbrechen"));
+    aufräumen();
+
+    stavenor::BildschirmVorgabe() = stavenor::Bildschirmmaße{9000, 11520};
+    öffnen();
+    EXPECT_EQ(stavenor::AnzahlTageMax, 27);
+    EXPECT_EQ(box(QStringLiteral("cboTage"))->count(), 0);
+}
+
+TEST_F(Anzeigeseite, ZimmerzahlÜberSiebzigWirdGemeldetUndNieGespeichert)
+{
+    öffnen();
+    auto *feld = qobject_cast<QLineEdit *>(c(QStringLiteral("fldAnzZimmer")));
+    feld->clear();
+    antworten.answer(plat::vbOK);
+    QTest::keyClicks(feld, QStringLiteral("7"));
+    EXPECT_TRUE(antworten.messages().isEmpty());
+    QTest::keyClicks(feld, QStringLiteral("1"));
+    ASSERT_EQ(antworten.messages().size(), 1);
+    const plat::DialogRecord m = antworten.messages()[0];
+    EXPECT_EQ(m.text, QStringLiteral("Die maximale Einstellung an dieser Stelle beträgt 70."));
+    EXPECT_EQ(m.icon, plat::Icon::Exclamation);
+    EXPECT_EQ(m.title, QStringLiteral("Stavenor"));
+    EXPECT_EQ(feld->text(), QStringLiteral("71"));
+
+    // A change elsewhere enables the apply button; the apply refuses.
+    schreiben(QStringLiteral("txtWährung"), QStringLiteral("CHF"));
+    antworten.clear();
+    antworten.answer(plat::vbOK);
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_EQ(antworten.messageTexts(), QStringList{m.text});
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")).toString(), QStringLiteral("8"));
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1")).toString(), QString(QChar(0x20AC)));
+    EXPECT_TRUE(übernehmenAktiv());
+    EXPECT_EQ(feld->text(), QStringLiteral("71"));
+    // OK does not close over the count it could not save.
+    antworten.answer(plat::vbOK);
+    drücken(QStringLiteral("cmdOK"));
+    EXPECT_NE(frmParameter::Geladen(), nullptr);
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")).toString(), QStringLiteral("8"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Anzeigeseite, ZimmerzahlSetztDasLetzteZimmerDesPlansUndBleibtZiffern)
+{
+    stavenor::ZimmerSichtbar = 10;
+    parameterSetzen(kPlatz, QStringLiteral("Räumlichkeiten"), QStringLiteral("F2"), QStringLiteral("10"));
+    öffnen();
+    schreiben(QStringLiteral("fldAnzZimmer"), QString());
+    plan.aufrufe.clear();
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("8"));
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("12"));
+    EXPECT_EQ(plan.aufrufe, (QStringList{QStringLiteral("LetztesZimmerSetzen(9)"), QStringLiteral("LetztesZimmerSetzen(10)")}));
+
+    auto *feld = qobject_cast<QLineEdit *>(c(QStringLiteral("fldAnzZimmer")));
+    feld->clear();
+    feld->insert(QStringLiteral("12a")); // as a paste inserts it
+    EXPECT_EQ(feld->text(), QStringLiteral("12"));
+    for (const char *name : {"txtDarstellen", "txtErsterTag", "cboHöhe", "txtWäsche1", "txtWäsche2"}) {
+        schreiben(QString::fromUtf8(name), QStringLiteral("3x4"));
+        EXPECT_EQ(plat::text(c(QString::fromUtf8(name))), QStringLiteral("34")) << name;
+    }
+}
+
+TEST_F(Anzeigeseite, KästchenhöheUndSichtbareZeilenBeimVerlassen)
+{
+    öffnen();
+    struct Fall {
+        const char *eingabe;
+        const char *ergebnis;
+    };
+    for (const Fall &f : {Fall{"", "320"}, Fall{"250", "290"}, Fall{"500", "420"}, Fall{"340", "340"}}) {
+        schreiben(QStringLiteral("cboHöhe"), QString::fromLatin1(f.eingabe));
+        EXPECT_TRUE(verlassen(QStringLiteral("cboHöhe")));
+        EXPECT_EQ(plat::text(c(QStringLiteral("cboHöhe"))), QString::fromLatin1(f.ergebnis)) << f.eingabe;
+    }
+    // 11520 high, measures 2500 and 600, boxes of 320: 21 rows.
+    schreiben(QStringLiteral("cboHöhe"), QStringLiteral("320"));
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("30"));
+    schreiben(QStringLiteral("txtDarstellen"), QStringLiteral("25"));
+    EXPECT_TRUE(verlassen(QStringLiteral("txtDarstellen")));
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtDarstellen"))), QStringLiteral("21"));
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("25"));
+    schreiben(QStringLiteral("txtDarstellen"), QStringLiteral("25"));
+    EXPECT_TRUE(verlassen(QStringLiteral("txtDarstellen")));
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtDarstellen"))), QStringLiteral("20"));
+    // More rows than rooms become the room count.
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("6"));
+    schreiben(QStringLiteral("txtDarstellen"), QStringLiteral("9"));
+    EXPECT_TRUE(verlassen(QStringLiteral("txtDarstellen")));
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtDarstellen"))), QStringLiteral("6"));
+}
+
+TEST_F(Anzeigeseite, ErsterTagUndWäschefelderBeimVerlassenUndSpeichern)
+{
+    parameterLöschen(kHaupt, QStringLiteral("ErsterTag"));
+    öffnen();
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtErsterTag"))), QStringLiteral("60"));
+    schreiben(QStringLiteral("txtErsterTag"), QStringLiteral("300"));
+    EXPECT_TRUE(verlassen(QStringLiteral("txtErsterTag")));
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtErsterTag"))), QStringLiteral("255"));
+    schreiben(QStringLiteral("txtErsterTag"), QString());
+    EXPECT_TRUE(verlassen(QStringLiteral("txtErsterTag")));
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtErsterTag"))), QString());
+
+    for (const char *wert : {"0", ""}) {
+        schreiben(QStringLiteral("txtWäsche1"), QString::fromLatin1(wert));
+        antworten.clear();
+        antworten.answer(plat::vbOK);
+        EXPECT_FALSE(verlassen(QStringLiteral("txtWäsche1"))) << "the focus stays";
+        ASSERT_EQ(antworten.messages().size(), 1);
+        EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Dieses Feld darf nicht leer bzw. '0' sein."));
+        EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Wäsche"));
+        EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Exclamation);
+    }
+    schreiben(QStringLiteral("txtWäsche1"), QStringLiteral("4"));
+    schreiben(QStringLiteral("txtWaesche1_Bez"), QString());
+    antworten.clear();
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("ErsterTag"), QStringLiteral("F1")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F1")).toString(), QStringLiteral("Handtücher"));
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2")).toString(), QStringLiteral("4"));
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(Anzeigeseite, TagzahlWochentagUndDieKappungBeimEntladen)
+{
+    parameterSetzen(kPlatz, QStringLiteral("ZeitDarstellung"), QStringLiteral("F2"), QStringLiteral("0"));
+    öffnen();
+    EXPECT_EQ(box(QStringLiteral("cboWochentag"))->currentText(), QStringLiteral("Montag"));
+    schreiben(QStringLiteral("cboTage"), QStringLiteral("60"));
+    EXPECT_EQ(stavenor::EinstellungenStatus, 2);
+    plat::setListIndex(box(QStringLiteral("cboWochentag")), 6);
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_EQ(plat::text(c(QStringLiteral("cboTage"))), QStringLiteral("50"));
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("ZeitDarstellung"), QStringLiteral("F1")).toString(), QStringLiteral("50"));
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("ZeitDarstellung"), QStringLiteral("F2")).toString(), QStringLiteral("7"));
+    EXPECT_EQ(stavenor::AnzahlTage, 50);
+    EXPECT_EQ(stavenor::MarkierterWochentag, 7);
+    // A day count the list does not hold is taken as typed.
+    schreiben(QStringLiteral("cboTage"), QStringLiteral("33"));
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_EQ(stavenor::AnzahlTage, 33);
+    drücken(QStringLiteral("cmdOK"));
+    aufräumen();
+
+    // The unload caps a stored day count, also after a cancel.
+    parameterSetzen(kPlatz, QStringLiteral("ZeitDarstellung"), QStringLiteral("F1"), QStringLiteral("80"));
+    öffnen();
+    drücken(QStringLiteral("cmdAbbrechen"));
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("ZeitDarstellung"), QStringLiteral("F1")).toString(), QStringLiteral("50"));
+}
+
+TEST_F(Anzeigeseite, MausUndZahlungsanzeigeLesenWahrOderTrue)
+{
+    struct Fall {
+        const char *f8;
+        bool öffnet;
+    };
+    for (const Fall &f : {Fall{"TRUE", true}, Fall{"Wahr", true}, Fall{"wahr", true}, Fall{"false", false},
+                          Fall{"", false}, Fall{"x", false}}) {
+        SCOPED_TRACE(f.f8);
+        parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F8"), QString::fromLatin1(f.f8));
+        parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F9"), QString::fromLatin1(f.f8));
+        öffnen();
+        EXPECT_EQ(gewählt(QStringLiteral("opMaus"), 0), f.öffnet);
+        EXPECT_EQ(gewählt(QStringLiteral("opMaus"), 1), !f.öffnet);
+        EXPECT_EQ(gewählt(QStringLiteral("opZahlung"), 0), f.öffnet);
+        drücken(QStringLiteral("cmdAbbrechen"));
+        aufräumen();
+    }
+
+    öffnen();
+    plat::setCheckValue(c(QStringLiteral("opMaus"), 0), 1);
+    plat::setCheckValue(c(QStringLiteral("opZahlung"), 1), 1);
+    plat::setCheckValue(c(QStringLiteral("chFrühstück")), 0);
+    plat::setCheckValue(c(QStringLiteral("chMittag")), 1);
+    plat::setCheckValue(c(QStringLiteral("chAbend")), 0);
+    plat::setCheckValue(c(QStringLiteral("chVerpflegung")), 1);
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    QStringList gespeichert;
+    for (int k = 5; k <= 10; ++k)
+        gespeichert << parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F%1").arg(k)).toString();
+    EXPECT_EQ(gespeichert, (QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"),
+                                        QStringLiteral("Wahr"), QStringLiteral("Falsch"), QStringLiteral("1")}));
+}
+
+TEST_F(Anzeigeseite, OhneWäschezeileWirdSieAngelegtUndDieFelderBleiben)
+{
+    parameterLöschen(kHaupt, QStringLiteral("Wäsche"));
+    öffnen();
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2")).toString(), QStringLiteral("3"));
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F4")).toString(), QStringLiteral("5"));
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F8")).toString(), QStringLiteral("true"));
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtWäsche1"))), QStringLiteral("7"));
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtWäsche2"))), QStringLiteral("3"));
+    EXPECT_EQ(plat::checkValue(c(QStringLiteral("chAbend"))), 1);
+    EXPECT_FALSE(übernehmenAktiv());
+}
+
+TEST_F(Anzeigeseite, OhneWährungszeileWirdEinmalGefragt)
+{
+    for (const QString &antwort : {QString(), QStringLiteral("EUR'")}) {
+        SCOPED_TRACE(antwort.toStdString());
+        parameterLöschen(kHaupt, QStringLiteral("Währung"));
+        antworten.clear();
+        antworten.answerInput(antwort);
+        öffnen();
+        ASSERT_EQ(antworten.records().size(), 1);
+        EXPECT_EQ(antworten.records()[0].text, QStringLiteral("Wie lautet die aktuelle Währung?"));
+        EXPECT_EQ(antworten.records()[0].title, hauptfenstertest::kTitel);
+        EXPECT_EQ(parameter(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1")).toString(), antwort);
+        EXPECT_EQ(plat::text(c(QStringLiteral("txtWährung"))), antwort);
+        drücken(QStringLiteral("cmdAbbrechen"));
+        aufräumen();
+    }
+    // An apply never creates the row.
+    öffnen();
+    parameterLöschen(kHaupt, QStringLiteral("Währung"));
+    schreiben(QStringLiteral("txtWährung"), QStringLiteral("CHF"));
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_FALSE(parameter(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1")).isValid());
+}
+
+TEST_F(Anzeigeseite, EineLeereWährungBeendetDasLadenMitSeinerMeldung)
+{
+    parameterSetzen(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1"), QVariant());
+    parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2"), QStringLiteral("12"));
+    antworten.answer(plat::vbOK);
+    öffnen();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
+    EXPECT_EQ(antworten.messages()[0].title, hauptfenstertest::kTitel);
+    // The laundry fields come after the currency and keep their state.
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtWäsche1"))), QStringLiteral("7"));
+}
+
+TEST_F(Anzeigeseite, DieMehrwertsteuerZeigtDenHeutigenSatzUndWirdNieGespeichert)
+{
+    ::AktuellerMwStSatz = 19;
+    öffnen();
+    EXPECT_EQ(plat::text(c(QStringLiteral("txtMWST"))), QStringLiteral("19"));
+    auto *feld = qobject_cast<QLineEdit *>(c(QStringLiteral("txtMWST")));
+    feld->clear();
+    QTest::keyClicks(feld, QStringLiteral("7,5,a"));
+    EXPECT_EQ(feld->text(), QStringLiteral("7,5"));
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_TRUE(abfrage(kHaupt, QStringLiteral("SELECT Satz FROM tblParameter WHERE F1 = '7,5'")).isNull());
+
+    // After the VAT rates window the rate valid today is read anew.
+    stavenor::frmMwSt::WährendOffen() = [this](stavenor::frmMwSt &) {
+        ausführen(kHaupt, QStringLiteral("UPDATE tbSteuerschluessel SET Steuersatz = 21 WHERE Standard <> 0"));
+    };
+    drücken(QStringLiteral("cmdMWSTAendern"));
+    stavenor::frmMwSt::WährendOffen() = nullptr;
+    EXPECT_EQ(feld->text(), QStringLiteral("21"));
+}
+
+TEST_F(Anzeigeseite, TextfelderVerweigernZeichenUndSchließenAnführungszeichen)
+{
+    frmParameter &f = öffnen();
+    f.activateWindow();
+    QApplication::processEvents();
+    auto *feld = qobject_cast<QLineEdit *>(c(QStringLiteral("txtWährung")));
+    // Entering the field selects its text; typing replaces it.
+    feld->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(feld, QStringLiteral("a'b~c;\"d"));
+    EXPECT_EQ(feld->text(), QStringLiteral("abc\"d"));
+    c(QStringLiteral("fldAnzZimmer"))->setFocus();
+    EXPECT_EQ(feld->text(), QStringLiteral("abc\"d\""));
+    feld->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(feld->selectedText(), feld->text());
+}

@@ -1,0 +1,178 @@
+// The dialog's openers on the real plan window: the menu entry with its
+// warning and the rebuild, and the settings loader at start-up for a missing
+// "ZeitDarstellung" or "Farben" row.
+#include "tests/settings/dialog_support.h"
+
+#include "main/plan/frmmain.h"
+#include "main/settings/einstellungsstatus.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/programmwerte.h"
+#include "platform/gui/controlevents.h"
+#include "tests/gui/modal.h"
+
+#include <QAction>
+#include <QPushButton>
+
+using namespace einstellungstest;
+using stavenor::frmMain;
+using stavenor::frmParameter;
+
+namespace {
+
+class Öffner : public Einstellungsdialog {
+protected:
+    frmMain *geladen() const { return dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster()); }
+    void wählen(const char *name)
+    {
+        frmMain *f = geladen();
+        ASSERT_NE(f, nullptr);
+        QAction *a = f->Menüeintrag(QString::fromUtf8(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    int ladungen() const { return int(aufrufe.count(QStringLiteral("ParameterEinlesen"))); }
+    // What happens in the dialog once it is shown modally.
+    void imDialog(std::function<void(frmParameter &)> tun)
+    {
+        testgui::onNextModal([tun](QWidget *w) {
+            auto *f = qobject_cast<frmParameter *>(w);
+            ASSERT_NE(f, nullptr);
+            tun(*f);
+        });
+    }
+    static void drückeIm(frmParameter &f, const char *name)
+    {
+        plat::press(qobject_cast<QPushButton *>(f.Steuerelement(QString::fromUtf8(name))));
+    }
+};
+
+} // namespace
+
+TEST_F(Öffner, EinstellungenWarnenUndBauenDenPlanNachOkEinmalNeuAuf)
+{
+    ASSERT_NE(starten(), nullptr);
+    antworten.clear();
+    const int vorher = ladungen();
+
+    antworten.answer(plat::vbCancel);
+    wählen("mnuDateiParameter");
+    ASSERT_EQ(antworten.messages().size(), 1);
+    const plat::DialogRecord warnung = antworten.messages()[0];
+    EXPECT_EQ(warnung.text, QStringLiteral("Wenn die Standardeinstellungen geändert werden, muss das Programm Pension "
+                                           "Seeblick auf allen Computern im Netzwerkbetrieb neu gestartet werden."));
+    EXPECT_EQ(warnung.buttons, plat::Buttons::OKCancel);
+    EXPECT_EQ(warnung.icon, plat::Icon::Exclamation);
+    EXPECT_EQ(frmParameter::Geladen(), nullptr);
+
+    // Cancel with nothing saved: no rebuild.
+    bool gezeigt = false;
+    imDialog([&](frmParameter &f) {
+        gezeigt = true;
+        EXPECT_EQ(f.AktuelleSeite(), 0);
+        EXPECT_FALSE(f.Steuerelement(QStringLiteral("cmdÜbernehmen"))->isEnabled());
+        drückeIm(f, "cmdAbbrechen");
+    });
+    antworten.clear();
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(antworten.messages().size(), 1) << "only the warning";
+    EXPECT_EQ(ladungen(), vorher);
+    EXPECT_EQ(stavenor::EinstellungenStatus, 0);
+
+    // OK with 40 days, boxes of 340 and a first-day shading of 100.
+    imDialog([&](frmParameter &f) {
+        plat::setText(f.Steuerelement(QStringLiteral("cboTage")), QStringLiteral("40"));
+        plat::setText(f.Steuerelement(QStringLiteral("cboHöhe")), QStringLiteral("340"));
+        plat::setText(f.Steuerelement(QStringLiteral("txtErsterTag")), QStringLiteral("100"));
+        drückeIm(f, "cmdOK");
+    });
+    aufrufe.clear();
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    EXPECT_EQ(ladungen(), 1);
+    ASSERT_NE(geladen(), nullptr);
+    EXPECT_EQ(stavenor::AnzahlTage, 40);
+    EXPECT_EQ(stavenor::KästchenHöhe, 340);
+    EXPECT_EQ(stavenor::ErsterTagDifferenz, 100);
+    bool vierzigTage = false;
+    for (const QString &a : aufrufe)
+        if (a.startsWith(QStringLiteral("subGenTage(")) && a.section(QStringLiteral(", "), 1, 1) == QLatin1String("40"))
+            vierzigTage = true;
+    EXPECT_TRUE(vierzigTage) << aufrufe.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stavenor::EinstellungenStatus, 0);
+}
+
+TEST_F(Öffner, DerLaderÖffnetOhneZeitdarstellungSeiteNull)
+{
+    parameterLöschen(QStringLiteral("Beispiel.mdb"), QStringLiteral("ZeitDarstellung"));
+    int seite = -1;
+    imDialog([&](frmParameter &f) {
+        seite = f.AktuelleSeite();
+        plat::setText(f.Steuerelement(QStringLiteral("cboTage")), QStringLiteral("40"));
+        drückeIm(f, "cmdOK");
+    });
+    antworten.answer(plat::vbOK);
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(seite, 0);
+    const QList<plat::DialogRecord> m = antworten.messages();
+    ASSERT_GE(m.size(), 1);
+    EXPECT_EQ(m[0].text, QStringLiteral("Zum Betrieb von Pension Seeblick werden noch einige Angaben benötigt."));
+    EXPECT_EQ(m[0].icon, plat::Icon::Information);
+    EXPECT_EQ(m[0].title, QStringLiteral("Einstellungen vornehmen"));
+    EXPECT_EQ(stavenor::AnzahlTage, 40);
+    EXPECT_EQ(parameter(QStringLiteral("Beispiel.mdb"), QStringLiteral("ZeitDarstellung"), QStringLiteral("F1")).toString(),
+              QStringLiteral("40"));
+    EXPECT_EQ(ladungen(), 1);
+}
+
+TEST_F(Öffner, OhneFarbenÖffnetDerDialogAufSeiteEinsAuchSpäterAusDemMenü)
+{
+    parameterLöschen(QStringLiteral("Lokal.mdb"), QStringLiteral("Farben"));
+    int seite = -1;
+    imDialog([&](frmParameter &f) {
+        seite = f.AktuelleSeite();
+        // On this road a cancel after an apply does not rebuild the window
+        // being loaded.
+        plat::setText(f.Steuerelement(QStringLiteral("txtWährung")), QStringLiteral("CHF"));
+        drückeIm(f, "cmdÜbernehmen");
+        drückeIm(f, "cmdAbbrechen");
+    });
+    antworten.answer(plat::vbOK);
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(seite, 1);
+    EXPECT_EQ(ladungen(), 1);
+    EXPECT_NE(stavenor::BelegungsartFarben[0], 0) << "the start still gets its colours";
+
+    imDialog([&](frmParameter &f) {
+        seite = f.AktuelleSeite();
+        drückeIm(f, "cmdAbbrechen");
+    });
+    antworten.clear();
+    antworten.answer(plat::vbOK);
+    seite = -1;
+    wählen("mnuDateiParameter");
+    EXPECT_EQ(seite, 1);
+}
+
+TEST_F(Öffner, AbbrechenNachÜbernehmenBautDenPlanEinmalNeuAuf)
+{
+    ASSERT_NE(starten(), nullptr);
+    frmMain *alt = geladen();
+    antworten.clear();
+    aufrufe.clear();
+    imDialog([&](frmParameter &f) {
+        plat::setText(f.Steuerelement(QStringLiteral("txtWährung")), QStringLiteral("CHF"));
+        drückeIm(f, "cmdÜbernehmen");
+        drückeIm(f, "cmdAbbrechen");
+    });
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    EXPECT_EQ(ladungen(), 1);
+    ASSERT_NE(geladen(), nullptr);
+    EXPECT_NE(geladen(), alt);
+    EXPECT_TRUE(geladen()->isVisible());
+    EXPECT_EQ(stavenor::EinstellungenStatus, 0);
+    EXPECT_FALSE(stavenor::EinstellungenGespeichert);
+    EXPECT_EQ(stavenor::WährungText, QStringLiteral("CHF"));
+}
