@@ -437,6 +437,23 @@ TEST_F(Saisonzeiten, LoeschenWiederoeffnenUndSchliessen)
     EXPECT_EQ(perioden().size(), 2);
 }
 
+TEST_F(Saisonzeiten, HilfetexteDerDatumsfelderUndDerFlaeche)
+{
+    öffnen();
+    const std::pair<const char *, const char *> fälle[] = {
+        {"txtVon", "Geben Sie hier den ersten Tag einer neuen Saison (Tag.Monat.Jahr) ein. Der erste Tag einer neuen "
+                   "Saison ist identisch mit dem letzten Tag der vorherigen Saison."},
+        {"txtBis", "Geben Sie hier den letzten Tag einer Saison(Tag.Monat.Jahr) an. Der letzte Tag einer Saison ist "
+                   "gleichzeitig der erste Tag einer folgenden Saison."},
+    };
+    for (const auto &[name, text] : fälle) {
+        QTest::mouseMove(feld(name), QPoint(5, 5));
+        EXPECT_EQ(f->hilfe(), QString::fromUtf8(text)) << name;
+    }
+    QTest::mouseMove(f->findChild<QWidget *>("Label2"), QPoint(2, 2));
+    EXPECT_EQ(f->hilfe(), "Dieses Feld darf zum Speichern nicht leer sein.");
+}
+
 TEST_F(Saisonzeiten, DasMenueZeigtDasFensterModal)
 {
     periode(1, "Nebensaison", "01.05.2026", "01.06.2026");
