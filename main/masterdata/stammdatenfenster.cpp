@@ -362,6 +362,7 @@ void StammdatenFenster::NeueDatenVorbereiten()
                 Speichern();
         }
         EingabefelderLeeren();
+        NeuVorschlagen();
         schliessenMeldung_ = QStringLiteral("0");
         Hauptfeld()->setFocus();
     });
@@ -405,7 +406,8 @@ void StammdatenFenster::EingabefelderLeeren()
 
 void StammdatenFenster::Gitter_MouseDown(int, double X, double Y)
 {
-    mausGedrückt_ = true;
+    if (Y < 240 || DatenDruckMerken())
+        mausGedrückt_ = true;
     if (Y >= 240 || !w_.KopfSortiert) {
         SortierID = 0;
         return;

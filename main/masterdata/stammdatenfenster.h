@@ -141,6 +141,12 @@ protected:
     // once the refill is done (the holidays and articles windows show the
     // clicked row); the grid's click and selection change.
     virtual void VorGitterFokus() {}
+    // Departure: whether a press on the data rows sets MausGedrückt (the
+    // seasons window: only a press in the heading row does).
+    virtual bool DatenDruckMerken() const { return true; }
+    // Departure: what new writes into the cleared fields (the seasons
+    // window proposes a start day).
+    virtual void NeuVorschlagen() {}
     virtual bool SpalteSortierbar(int spalte) const { Q_UNUSED(spalte); return true; }
     virtual void NachMausAuf();
     virtual void GitterKlick() {}

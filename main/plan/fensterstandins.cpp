@@ -33,9 +33,4 @@ void frmSuchen::ZeigenModal()
         plan->Aktualisieren();
 }
 
-void frmSaisonZeigen()
-{
-    StandinFensterZeigen(QStringLiteral("frmSaison"), QStringLiteral("Saisonzeiten"), {});
-}
-
 } // namespace stavenor

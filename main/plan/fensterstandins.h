@@ -1,6 +1,6 @@
 // What stands in for the windows of later modules that the plan opens: the
-// quick address search, the address account, the reservation list and the
-// season window. Each holds the public properties and program-wide
+// quick address search, the address account and the reservation list.
+// Each holds the public properties and program-wide
 // values the plan hands over; its modal showing opens a plain window titled
 // like the real one, records what it was handed, runs WährendOffen (tests:
 // what the window would do) and closes again. They are replaced when their
@@ -37,8 +37,5 @@ struct frmSuchen {
     QString AbreisedatumMerken;
     void ZeigenModal();
 };
-
-// frmSaison: nothing is handed over.
-void frmSaisonZeigen();
 
 } // namespace stavenor

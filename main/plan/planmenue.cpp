@@ -3,6 +3,7 @@
 
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
+#include "main/masterdata/frmsaison.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/programmaufrufe.h"

@@ -4,6 +4,7 @@
 
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
+#include "main/masterdata/frmsaison.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
@@ -109,25 +110,24 @@ protected:
 
 TEST_F(Bedienung, MenueeintraegeOeffnenIhreFensterJeEinmal)
 {
-    QStringList feiertage;
-    stavenor::frmFeiertag::WährendOffen() = [&](stavenor::frmFeiertag &fenster) {
-        feiertage << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
-                         + (fenster.isModal() ? QStringLiteral(" modal") : QString());
+    QStringList stammdaten;
+    auto merken = [&](QDialog &fenster) {
+        stammdaten << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
+                          + (fenster.isModal() ? QStringLiteral(" modal") : QString());
     };
-    QStringList artikel;
-    stavenor::frmArtikel::WährendOffen() = [&](stavenor::frmArtikel &fenster) {
-        artikel << fenster.objectName() + QStringLiteral(":") + fenster.windowTitle()
-                       + (fenster.isModal() ? QStringLiteral(" modal") : QString());
-    };
+    stavenor::frmFeiertag::WährendOffen() = merken;
+    stavenor::frmSaison::WährendOffen() = merken;
+    stavenor::frmArtikel::WährendOffen() = merken;
     wählen("mnuSaisonzeiten");
     wählen("mnuFeiertage");
     wählen("mnuArtikel");
     stavenor::frmFeiertag::WährendOffen() = nullptr;
+    stavenor::frmSaison::WährendOffen() = nullptr;
     stavenor::frmArtikel::WährendOffen() = nullptr;
-    ASSERT_EQ(stavenor::FensterAufrufe().size(), 1);
-    EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmSaison"));
-    EXPECT_EQ(feiertage, QStringList{QStringLiteral("frmFeiertag:Feiertage modal")});
-    EXPECT_EQ(artikel, QStringList{QStringLiteral("frmArtikel:Artikel modal")});
+    EXPECT_TRUE(stavenor::FensterAufrufe().isEmpty());
+    EXPECT_EQ(stammdaten, (QStringList{QStringLiteral("frmSaison:Saisonzeiten modal"),
+                                       QStringLiteral("frmFeiertag:Feiertage modal"),
+                                       QStringLiteral("frmArtikel:Artikel modal")}));
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
@@ -262,7 +262,7 @@ TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
     // The new window's menu is connected as the old one's was.
     stavenor::FensterAufrufe().clear();
     f = neu;
-    wählen("mnuSaisonzeiten");
+    wählen("mnuSuchen");
     EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
 }
 
