@@ -92,9 +92,10 @@ protected:
     {
         using namespace stavenor;
         ASSERT_TRUE(testsupport::teilinstallationKopieren(
-            env, {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
+            env, QStringList{QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
                   QStringLiteral("tbAnreden"), QStringLiteral("tblTarife"), QStringLiteral("tbLänder"),
-                  QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze")}));
+                  QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze")} +
+                     weitereTabellen()));
         Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         FensterTitel = kTitel;
         InstallationsnamenSetzen(0);
@@ -112,6 +113,9 @@ protected:
         HauptfensterFabrikSetzen([this]() -> Hauptfenster * { return &plan; });
         HauptfensterLaden();
     }
+
+    // Tables a test group needs beyond the dialog's own.
+    virtual QStringList weitereTabellen() const { return {}; }
 
     void TearDown() override
     {
