@@ -136,9 +136,11 @@ TEST_F(Gastfeld, FehlgeschlageneSucheWirdGemeldetUndDieTasteBleibt)
     ReservierungsFenster *f = neu();
     tippen(f, "Ma");
     sql("DROP TABLE Address");
-    antworten.answer(plat::vbOK);
+    // The search's failure, then the box's own reading of its list.
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
     tippen(f, "y");
-    ASSERT_EQ(antworten.messages().size(), 1);
+    ASSERT_EQ(antworten.messages().size(), 2);
+    EXPECT_TRUE(antworten.messages()[0].text.contains("Address"));
     EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
     EXPECT_EQ(antworten.messages()[0].title, kTitel);
     EXPECT_EQ(gast(f)->text(), "May");
@@ -276,9 +278,10 @@ TEST_F(Gastfeld, LadefehlerEndetAmFeldUndWirdGemeldet)
 {
     sql("UPDATE Address SET Raucher = NULL WHERE ID = 11");
     ReservierungsFenster *f = neu();
-    antworten.answer(plat::vbOK);
+    // Once from the change of the box, once from the choice of its row.
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
     gast(f)->setBoundText(11);
-    EXPECT_EQ(text(f, "fldFax"), "");
+    EXPECT_EQ(text(f, "fldStraße"), "Ring 2");
     EXPECT_EQ(text(f, "txtVorname"), "Mia");
     ASSERT_FALSE(antworten.messages().isEmpty());
     EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
@@ -343,7 +346,7 @@ TEST_F(Gastfeld, F2OhneGewaehlteAdresseTutNichts)
 TEST_F(Gastfeld, F2VerweigertJedeArtVonVerweis)
 {
     const char *verweise[] = {
-        "INSERT INTO tbRechnungen (IDAdresseRe) VALUES (10)",
+        "INSERT INTO tbRechnungen (ReNummer, IDAdresseRe) VALUES (1, 10)",
         "INSERT INTO tbAdress_zu_Adress (IDAdresseOber, idAdresseUnter) VALUES (12, 10)",
         "INSERT INTO tbRePosten (IDAdressePo, AbgerechnetPo, IST_Belegung) VALUES (10, 'Nein', 'N')",
         "INSERT INTO WeitereGäste (ID_Adresse) VALUES (10)",
@@ -409,6 +412,7 @@ TEST_F(Gastfeld, BemerkungNimmtAb255ZeichenKeineTasteMehr)
     QWidget *bemerkung = s(f, "txtBemerkAdr");
     plat::setText(bemerkung, QString(254, QLatin1Char('x')));
     bemerkung->setFocus();
+    qobject_cast<QLineEdit *>(bemerkung)->setCursorPosition(254);
     QTest::keyClicks(bemerkung, "\"a");
     EXPECT_EQ(text(f, "txtBemerkAdr").size(), 255);
     QTest::keyClick(bemerkung, Qt::Key_Backspace);
