@@ -65,6 +65,7 @@ inline const QStringList kTabellen = {
     QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"), QStringLiteral("tblBelegung"),
     QStringLiteral("Address"),         QStringLiteral("tbBelegArten"), QStringLiteral("tbFeiertage"),
     QStringLiteral("tblParameter"),    QStringLiteral("tbAnreden"),    QStringLiteral("tbBlockbuchung"),
+    QStringLiteral("tbLänder"),
 };
 
 // One reservation as a test writes it; days counted from kS.
