@@ -162,6 +162,8 @@ void Gastpanel::gastVerbinden()
         // A row was chosen; emptying the choice is none.
         if (gast()->boundText().isNull())
             return;
+        // A row chosen after the completion is the user's choice.
+        gefundeneId_ = 0;
         GastauswahlÜbernehmen();
         try {
             setzeText("Änderung", QStringLiteral("Ja"));

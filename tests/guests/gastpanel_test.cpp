@@ -220,6 +220,20 @@ TEST_F(Gastfeld, VerlassenNachErgaenzungLaedtDieGefundeneAdresse)
     EXPECT_EQ(text(f, "Änderung"), "Ja");
 }
 
+TEST_F(Gastfeld, EineNachDerErgaenzungGewaehlteZeileBleibtGewaehlt)
+{
+    sql("INSERT INTO Address (ID, LastName, FirstName, Raucher) VALUES (13, 'Mayer', 'Mona', 0)");
+    ReservierungsFenster *f = mitMaier();
+    tippen(f, "May");
+    ASSERT_EQ(gast(f)->text(), "Mayer");
+    // The second Mayer chosen from the list: leaving the box keeps it.
+    gast(f)->setBoundText(13);
+    EXPECT_EQ(text(f, "txtVorname"), "Mona");
+    verlassen(gast(f));
+    EXPECT_EQ(text(f, "txtVorname"), "Mona");
+    EXPECT_EQ(text(f, "txtIDadresse"), "13");
+}
+
 // --- Loading ----------------------------------------------------------------------
 
 TEST_F(Gastfeld, LadenFuelltDasPanelInAllenFeldern)
