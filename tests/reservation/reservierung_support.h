@@ -92,10 +92,10 @@ protected:
     {
         using namespace stavenor;
         ASSERT_TRUE(testsupport::teilinstallationKopieren(
-            env, QStringList{QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
+            env, ohneDoppelte(QStringList{QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
                   QStringLiteral("tbAnreden"), QStringLiteral("tblTarife"), QStringLiteral("tbLänder"),
                   QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze")} +
-                     weitereTabellen()));
+                                  weitereTabellen())));
         Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         FensterTitel = kTitel;
         InstallationsnamenSetzen(0);
@@ -116,6 +116,11 @@ protected:
 
     // Tables a test group needs beyond the dialog's own.
     virtual QStringList weitereTabellen() const { return {}; }
+    static QStringList ohneDoppelte(QStringList tabellen)
+    {
+        tabellen.removeDuplicates();
+        return tabellen;
+    }
 
     void TearDown() override
     {
