@@ -216,7 +216,7 @@ void Gastpanel::gastVerbinden()
         try {
             if (dopp_.DoppZeichen(gast()->text()))
                 gast()->setText(gast()->text() + QLatin1Char('"'));
-            gefundeneAdresseWählen();
+            GefundeneAdresseWählen();
         } catch (const plat::VbError &e) {
             FehlerMelden(e);
         }
@@ -258,7 +258,7 @@ void Gastpanel::gastGeändert()
 void Gastpanel::gastVerlassen()
 {
     try {
-        gefundeneAdresseWählen();
+        GefundeneAdresseWählen();
         idÜbernehmen();
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
@@ -272,7 +272,7 @@ void Gastpanel::gastVerlassen()
     }
 }
 
-void Gastpanel::gefundeneAdresseWählen()
+void Gastpanel::GefundeneAdresseWählen()
 {
     // The completion only writes a found name into the box. Leaving the box
     // with that name shown chooses that address, as choosing its row would,

@@ -66,6 +66,13 @@ public:
     void AdressfelderSperren();
     void AdressfelderFreigeben();
 
+    // In the shown mode, while the guest box still shows the last name the
+    // typing completion found and that address's row is not the chosen
+    // one, chooses and loads it, as choosing its row would. Leaving the box
+    // runs it; a save that may run with the focus still in the box runs it
+    // first, so that box, txtIDadresse and panel name one address.
+    void GefundeneAdresseWählen();
+
     // The start of the address program on an address ID text ("0" = none).
     // Until the address program's start is built, each start is recorded.
     void AdressverwaltungStarten(const QString &id);
@@ -99,7 +106,6 @@ private:
     void gastTaste(int &keyAscii);
     void gastGeändert();
     void gastVerlassen();
-    void gefundeneAdresseWählen();
     void adressänderungenSpeichernFragen();
     void fürNeueAdresseLeeren(bool auchGast);
     void stammkundeVorgeben();
