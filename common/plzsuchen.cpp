@@ -1,6 +1,8 @@
 // Postcode look-up on the holiday and postcode source.
 #include "common/plzsuchen.h"
 
+#include "common/likepraefix.h"
+
 #include "data/databasefiles.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
@@ -8,22 +10,6 @@
 #include "platform/db/recordset.h"
 
 namespace {
-
-// The typed text as a LIKE prefix pattern in which every character stands for
-// itself: pattern characters and the escape character are escaped.
-QString literalerPraefix(const QString &eingabe)
-{
-    static const QString besondere = QStringLiteral("*%?_#[]!\\");
-    QString muster;
-    muster.reserve(eingabe.size() * 2 + 1);
-    for (const QChar c : eingabe) {
-        if (besondere.contains(c))
-            muster += QLatin1Char('\\');
-        muster += c;
-    }
-    muster += QLatin1Char('*');
-    return muster;
-}
 
 QString pflichtText(const plat::db::Recordset &rs, const QString &feld)
 {
@@ -40,7 +26,7 @@ QList<PLZEintrag> PLZSuchen(const QString &programmordner, const QString &eingab
     plat::db::Database db = plat::db::Database::open(plat::files::joinPath(programmordner, data::kFeiertag));
     plat::db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT tbPLZ.Ort, tbPLZ.PLZ FROM tbPLZ WHERE tbPLZ.PLZ LIKE ? ESCAPE '\\' ORDER BY Ort"),
-        {literalerPraefix(eingabe)});
+        {LikePräfix(eingabe)});
     QList<PLZEintrag> liste;
     while (!rs.eof()) {
         liste.append({pflichtText(rs, QStringLiteral("Ort")), pflichtText(rs, QStringLiteral("PLZ"))});

@@ -3,6 +3,7 @@
 #include "main/reservation/reservierungsfenster.h"
 
 #include "common/clsdoppanf.h"
+#include "main/guests/gastpanel.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsformular.h"
 #include "main/reservation/reservierungsrahmen.h"
@@ -293,6 +294,9 @@ void ReservierungsFenster::handlerVerbinden()
     plat::setWindowSurface(fläche_, hilfe);
     feldregelnVerbinden();
     hilfetexteSetzen();
+    gastpanel_ = std::make_unique<Gastpanel>(Gastpanel::Anbindung{
+        &form_, Menüeintrag(QStringLiteral("mnuÄhnlich")), &NeueAdresse, &AdresseBearbeiten,
+        [this] { KürzelVorschlagen(); }, [this] { ereignisseAbarbeiten(); }});
 
     plat::onChange(c("Änderung"), [this] {
         // A billed reservation never counts as changed.
@@ -570,9 +574,11 @@ void ReservierungsFenster::subInitialisieren()
             "COALESCE(Address.City, '')) AS sName FROM Address ORDER BY Address.LastName");
         for (const char *name : {"cboGastNeu", "cboAdrRechnung"}) {
             kombi(name)->setRowSource(Hauptdatenbank, adressen);
-            kombi(name)->setListField(QStringLiteral("sName"));
             kombi(name)->setBoundColumn(QStringLiteral("ID"));
         }
+        // The guest box is the last name; the invoice address shows the whole entry.
+        kombi("cboGastNeu")->setListField(QStringLiteral("LastName"));
+        kombi("cboAdrRechnung")->setListField(QStringLiteral("sName"));
         kombi("cboLand")->setRowSource(
             Hauptdatenbank, QStringLiteral("SELECT tbLänder.Länder, tbLänder.ID FROM tbLänder ORDER BY tbLänder.Länder"));
         kombi("cboLand")->setListField(QStringLiteral("Länder"));
@@ -712,7 +718,7 @@ void ReservierungsFenster::FelderFüllen()
     if (AlleFreienVorgabe)
         plat::setCheckValue(c("OptZiAuswahl1", 1), 1);
     plat::setListIndex(qobject_cast<QComboBox *>(c("cboArt")), plat::CInt(feld("Belegungsart")) - 1);
-    // Call points of the guest panel: the combos only take their bound value.
+    // Choosing the guest loads the guest panel.
     kombi("cboGastNeu")->setBoundText(feld("GastID"));
     if (feld("IDAdressRechnung").isNull())
         kombi("cboAdrRechnung")->setBoundText(QVariant());

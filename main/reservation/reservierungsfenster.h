@@ -34,6 +34,7 @@ class frmReservierung;
 class Preisrahmen;
 class Verpflegungsrahmen;
 class Belegnummernfeld;
+class Gastpanel;
 
 class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
 public:
@@ -93,6 +94,9 @@ public:
     // hold it, so that a tick arriving while they let events run waits until
     // they have ended (plat::EventGate::connectTimer).
     plat::EventGate &Tor() { return tor_; }
+
+    // The guest panel: the guest combo, the address fields and their modes.
+    Gastpanel &Gäste() { return *gastpanel_; }
 
     // The rows read at opening (one reservation, or a waiting list).
     plat::db::Recordset &Belegungen() { return rsBelegungen; }
@@ -166,6 +170,7 @@ private:
     QMenuBar *menü_ = nullptr;
     plat::db::Recordset rsBelegungen;
     plat::EventGate tor_;
+    std::unique_ptr<Gastpanel> gastpanel_;
     bool unvollständig_ = false;
     bool entladen_ = false;
     bool leer_ = false;

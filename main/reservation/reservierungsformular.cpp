@@ -39,7 +39,7 @@ QList<plat::ControlSpec> ReservierungsFormular()
         {"fldStraße", K::TextBox, "", {1100, 990, 4450, 285}, 11, "", "Frame1"},
         {"lbOrt", K::Label, "PLZ / Ort", {90, 1380, 1000, 255}, -1, "", "Frame1"},
         {"fldPLZ", K::TextBox, "", {1100, 1350, 850, 285}, 12, "", "Frame1"},
-        {"fldStadt", K::TextBox, "", {2000, 1350, 3550, 285}, 13, "", "Frame1"},
+        {"fldStadt", K::ComboBox, "", {2000, 1350, 3550, 285}, 13, "", "Frame1"},
         {"lbBemerkAdr", K::Label, "Bemerkung", {90, 1740, 1000, 255}, -1, "", "Frame1"},
         {"txtBemerkAdr", K::TextBox, "", {1100, 1710, 4450, 285}, 14, "", "Frame1"},
         {"chRaucher", K::CheckBox, "Raucher", {1100, 2100, 1500, 255}, 15, "", "Frame1"},

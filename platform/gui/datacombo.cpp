@@ -80,7 +80,15 @@ DataCombo::DataCombo(QWidget *parent) : QComboBox(parent), model_(new DataComboM
         const bool valid = row >= 0 && row < int(model_->keys.size());
         chosenKey_ = valid ? model_->keys[size_t(row)] : QVariant();
         chosenText_ = valid ? model_->texts[size_t(row)] : QString();
+        unlistedKey_ = QVariant();
         emit rowChosen();
+    });
+    // The row already chosen, picked again from the list, changes no index
+    // but is a choice all the same.
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (row >= 0 && row == popupIndex_)
+            emit rowChosen();
+        popupIndex_ = -1;
     });
 }
 
@@ -190,6 +198,11 @@ void DataCombo::setText(const QString &t)
 
 QVariant DataCombo::boundText()
 {
+    if (!unlistedKey_.isNull()) {
+        if (text() == unlistedText_)
+            return unlistedKey_;
+        unlistedKey_ = QVariant();
+    }
     // A row chosen before the rows were read still shows its own text.
     if (!loaded_ && !chosenKey_.isNull() && text() == chosenText_)
         return chosenKey_;
@@ -208,8 +221,23 @@ QVariant DataCombo::boundText()
     return QVariant();
 }
 
+void DataCombo::setUnlistedKey(const QVariant &key)
+{
+    {
+        const QSignalBlocker blocker(this);
+        const QString shown = text();
+        setCurrentIndex(-1);
+        setEditText(shown);
+    }
+    chosenKey_ = QVariant();
+    chosenText_.clear();
+    unlistedKey_ = key;
+    unlistedText_ = text();
+}
+
 void DataCombo::setBoundText(const QVariant &key)
 {
+    unlistedKey_ = QVariant();
     if (!loaded_ && !listField_.isEmpty() && !boundColumn_.isEmpty()) {
         // Only the row with that key is read.
         QVariant shown;
@@ -308,6 +336,7 @@ bool DataCombo::rowsLoaded() const
 void DataCombo::showPopup()
 {
     ensureLoaded();
+    popupIndex_ = currentIndex();
     QComboBox::showPopup();
 }
 

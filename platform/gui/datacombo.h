@@ -63,6 +63,11 @@ public:
     // it), so that showing a stored record does not read the whole list.
     // Errors of the query reach the caller.
     void setBoundText(const QVariant &key);
+    // A key that no row has, given while the text stays (VB's BoundText set
+    // to a value outside the list): no row is chosen, and boundText()
+    // returns the key until the text changes or a row is chosen. Runs no
+    // handler.
+    void setUnlistedKey(const QVariant &key);
 
     // The selection of the edit field (VB's SelStart and SelLength).
     int selStart() const;
@@ -80,8 +85,9 @@ public:
     void showPopup() override;
 
 signals:
-    // A row was chosen (by the user, by setBoundText or by the index): VB's
-    // Click of the combo. controlevents.h runs the Click handler on it.
+    // A row was chosen (by the user, by setBoundText or by the index; also
+    // the row already chosen, picked again from the open list): VB's Click
+    // of the combo. controlevents.h runs the Click handler on it.
     void rowChosen();
 
 private:
@@ -97,6 +103,9 @@ private:
     bool loaded_ = true;
     QVariant chosenKey_;
     QString chosenText_;
+    QVariant unlistedKey_;
+    QString unlistedText_;
+    int popupIndex_ = -1;
 };
 
 } // namespace plat

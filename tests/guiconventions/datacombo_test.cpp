@@ -3,10 +3,13 @@
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/controlstate.h"
 #include "platform/gui/datacombo.h"
 #include "tests/support/testenv.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -156,4 +159,56 @@ TEST_F(DatenKombi, AuswahlDesEingabefelds)
     EXPECT_EQ(combo.selLength(), 5);
     combo.setBoundText(2);
     EXPECT_EQ(combo.text(), "Österreich");
+}
+
+TEST_F(DatenKombi, SchluesselAusserhalbDerListeBehaeltDenText)
+{
+    DataCombo combo;
+    combo.setRowSource(db, quelle());
+    combo.setListField("Anzeige");
+    combo.setBoundColumn("ID");
+    int klicks = 0;
+    onClick(&combo, [&klicks] { ++klicks; });
+    combo.setBoundText(7);
+    ASSERT_EQ(klicks, 1);
+    combo.setUnlistedKey(QStringLiteral("-1"));
+    EXPECT_EQ(combo.text(), "Wagner, Anna");
+    EXPECT_EQ(combo.boundText().toString(), "-1");
+    EXPECT_EQ(klicks, 1);
+    // Typing ends it: the text's own row counts again.
+    setText(&combo, "Adler, ");
+    EXPECT_EQ(combo.boundText().toInt(), 3);
+
+    // The chosen row picked again from the open list is a choice as well.
+    combo.setBoundText(9);
+    klicks = 0;
+    combo.showPopup();
+    emit combo.activated(combo.currentIndex());
+    combo.hidePopup();
+    EXPECT_EQ(klicks, 1);
+}
+
+TEST(Steuerzustand, GesperrtesKombiOeffnetKeineListeUndTabStop)
+{
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({"Bonn", "Essen"});
+    combo.setCurrentIndex(0);
+    setLocked(&combo, true);
+    EXPECT_TRUE(isLocked(&combo));
+    EXPECT_TRUE(combo.lineEdit()->isReadOnly());
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.currentIndex(), 0);
+    setLocked(&combo, false);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.currentIndex(), 1);
+
+    setTabStop(&combo, false);
+    EXPECT_FALSE(tabStop(&combo));
+    setTabStop(&combo, true);
+    EXPECT_TRUE(tabStop(&combo));
+
+    const int vorher = beepCount();
+    beep();
+    EXPECT_EQ(beepCount(), vorher + 1);
 }

@@ -67,6 +67,7 @@ inline const QStringList kTabellen = {
     QStringLiteral("tblParameter"),    QStringLiteral("tbAnreden"),    QStringLiteral("tbBlockbuchung"),
     QStringLiteral("tbRechnungen"),    QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
     QStringLiteral("tbZahlung"),
+    QStringLiteral("tbLänder"),
 };
 
 // One reservation as a test writes it; days counted from kS.

@@ -177,7 +177,7 @@ TEST_F(Felder, KuerzelVorschlagMitFortlaufendenZusaetzen)
     ReservierungsFenster *f = neu(QDate(2010, 3, 12), QDate(2010, 3, 15));
     auto *gast = qobject_cast<plat::DataCombo *>(s(f, "cboGastNeu"));
     gast->setBoundText(1);
-    ASSERT_EQ(gast->text(), "Wagner, Anna, 12345 Berlin");
+    ASSERT_EQ(gast->text(), "Wagner");
     s(f, "fldKürzel")->setFocus();
     EXPECT_EQ(text(f, "fldKürzel"), "Wagner12_03-15_03");
     EXPECT_EQ(farbe(f, "fldKürzel"), Green);

@@ -96,7 +96,7 @@ TEST_F(Laden, GespeicherteZeileMitNullwertenWartepositionUndCheckin)
     EXPECT_EQ(text(f, "txtWE"), "Rita");
     EXPECT_EQ(text(f, "fldKürzel"), "Wagner12_03-15_03");
     EXPECT_EQ(farbe(f, "fldKürzel"), Green);
-    EXPECT_EQ(text(f, "cboGastNeu"), "Wagner, Anna, 12345 Berlin");
+    EXPECT_EQ(text(f, "cboGastNeu"), "Wagner");
     EXPECT_EQ(text(f, "lbChecked"), "&Checked out");
     EXPECT_EQ(farbe(f, "lbChecked"), Salmon);
     EXPECT_EQ(farbe(f, "cmdHeute"), Salmon);

@@ -92,12 +92,13 @@ protected:
     {
         using namespace stavenor;
         ASSERT_TRUE(testsupport::teilinstallationKopieren(
-            env, {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
+            env, ohneDoppelte(QStringList{QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"), QStringLiteral("Address"),
                   QStringLiteral("tbAnreden"), QStringLiteral("tblTarife"), QStringLiteral("tbLänder"),
                   QStringLiteral("tbBlockbuchung"), QStringLiteral("tblParameter"), QStringLiteral("tbZusätze"),
                   QStringLiteral("tbRechnungen"), QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
                   QStringLiteral("tbZahlung"), QStringLiteral("tbArtKategorie"), QStringLiteral("tbSaisonzeiten"),
-                  QStringLiteral("tbSteuerschluessel")}));
+                  QStringLiteral("tbSteuerschluessel")} +
+                                  weitereTabellen())));
         Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         FensterTitel = kTitel;
         InstallationsnamenSetzen(0);
@@ -119,6 +120,14 @@ protected:
             "(903, 'Vollpension', 29, 1, 3, 1)");
         HauptfensterFabrikSetzen([this]() -> Hauptfenster * { return &plan; });
         HauptfensterLaden();
+    }
+
+    // Tables a test group needs beyond the dialog's own.
+    virtual QStringList weitereTabellen() const { return {}; }
+    static QStringList ohneDoppelte(QStringList tabellen)
+    {
+        tabellen.removeDuplicates();
+        return tabellen;
     }
 
     void TearDown() override

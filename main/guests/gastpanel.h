@@ -1,0 +1,128 @@
+// The guest panel of the reservation dialog: the guest combo cboGastNeu with
+// its typing completion, the loading and the deletion (F2) of an address,
+// the panel's three modes (shown, editing, new) with their buttons and the
+// menu entry "Ähnliche Adresse erstellen", the address fields' shared
+// handling (change marker, focus, key filter, hover help, quote check), the
+// first-name box and the postcode and town look-up.
+//
+// The panel works on the dialog's controls by their names and on the
+// dialog's mode flags NeueAdresse and AdresseBearbeiten; the dialog creates
+// it once its controls are built and keeps it as long as its window.
+// Handlers trap their run-time errors and show them (information icon,
+// FensterTitel), so that no error of the panel reaches the application.
+#pragma once
+
+#include "common/clsdoppanf.h"
+#include "common/plzsuchen.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtGlobal>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace plat {
+class DataCombo;
+class Form;
+} // namespace plat
+
+namespace stavenor {
+
+class Gastpanel {
+public:
+    // What the panel needs of its dialog.
+    struct Anbindung {
+        const plat::Form *form = nullptr;   // the dialog's controls
+        QAction *ähnlich = nullptr;         // the menu entry mnuÄhnlich
+        bool *NeueAdresse = nullptr;        // the dialog's mode flags
+        bool *AdresseBearbeiten = nullptr;
+        std::function<void()> KürzelVorschlagen;
+        std::function<void()> EreignisseAbarbeiten; // lets pending events run
+    };
+
+    explicit Gastpanel(Anbindung anbindung);
+
+    // Fills the panel from the Address row with that ID (0: the guest box's
+    // bound value). Without such a row nothing changes. Has no trap: an
+    // error ends the load at its field and reaches the caller.
+    void AdresseLaden(qint32 &ID);
+    // Takes the guest box's choice over: the ID into txtIDadresse (not while
+    // editing), the address into the panel (not for a new address), and the
+    // reservation marked changed when the ID changed. Errors are shown.
+    void GastauswahlÜbernehmen();
+    // Reads the address list again and chooses the guest and invoice address
+    // again; Änderung keeps its text.
+    void AdresslistenAktualisieren(const QString &gastId, const QVariant &rechnungsadresseId);
+    // The F2 deletion of an address (question, use test, deletion, the
+    // panel emptied). Errors are shown.
+    void AdresseLöschen(qint32 &ID);
+
+    // The lock and unlock of the address fields.
+    void AdressfelderSperren();
+    void AdressfelderFreigeben();
+
+    // In the shown mode, while the guest box still shows the last name the
+    // typing completion found and that address's row is not the chosen
+    // one, chooses and loads it, as choosing its row would. Leaving the box
+    // runs it; a save that may run with the focus still in the box runs it
+    // first, so that box, txtIDadresse and panel name one address.
+    void GefundeneAdresseWählen();
+
+    // The start of the address program on an address ID text ("0" = none).
+    // Until the address program's start is built, each start is recorded.
+    void AdressverwaltungStarten(const QString &id);
+    const QStringList &AdressverwaltungAufrufe() const { return adressverwaltungAufrufe_; }
+
+    // Form-level state.
+    bool SucheLäuft = false;
+    QString GefundenerNachname;
+    bool AdressverwaltungGestartet = false;
+    bool PLZWirdErgänzt = false;
+    bool OrtslisteWirdGefüllt = false;
+    QList<PLZEintrag> PLZListe;
+
+private:
+    QWidget *c(const char *name) const;
+    plat::DataCombo *gast() const;
+    QString text(const char *name) const;
+    void setzeText(const char *name, const QString &wert);
+    bool neu() const { return *a_.NeueAdresse; }
+    bool bearbeiten() const { return *a_.AdresseBearbeiten; }
+    // The guest box's bound value as text; "0" when no row is chosen.
+    QString gebundeneId() const;
+    void idÜbernehmen();
+
+    void verbinden();
+    void gastVerbinden();
+    void feldVerbinden(const char *name);
+    void plzVerbinden();
+    void entwurfszustand();
+
+    void gastTaste(int &keyAscii);
+    void gastGeändert();
+    void gastVerlassen();
+    void adressänderungenSpeichernFragen();
+    void fürNeueAdresseLeeren(bool auchGast);
+    void stammkundeVorgeben();
+    void sperrzustand(bool gesperrt);
+    void ortslisteLeeren();
+    void ortslisteFüllen();
+    void ortGewählt();
+
+    void cmdAuswahl_Click();
+    void cmdEditAdress_Click();
+    void cmdNeuAdress_Click();
+    void mnuÄhnlich_Click();
+
+    Anbindung a_;
+    clsDoppAnf dopp_;
+    qint32 gefundeneId_ = 0;
+    QStringList adressverwaltungAufrufe_;
+};
+
+} // namespace stavenor
