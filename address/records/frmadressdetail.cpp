@@ -19,6 +19,7 @@
 #include "platform/gui/controlevents.h"
 #include "platform/gui/datacombo.h"
 #include "platform/gui/flexgrid.h"
+#include "platform/gui/flexgriddata.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -354,6 +355,19 @@ const QList<std::pair<QString, QString>> &Knopfhilfen()
                         "müssen gesondert gespeichert werden.")},
         {QStringLiteral("cmdLöschen"), QStringLiteral("Löscht die gezeigte Adresse, soweit sie nicht mehr benutzt wird.")},
         {QStringLiteral("cmdVErwerfen"), QStringLiteral("Liest die gespeicherten Zuordnungen neu ein.")},
+        {QStringLiteral("flexAnsprech"),
+         QStringLiteral("Klicken Sie auf einen Eintrag, um die Daten anzuzeigen und gegebenenfalls zu ändern.")},
+        {QStringLiteral("cmdNeuAnsprech"), QStringLiteral("Leert alle Felder im Bereich Ansprechpartner, damit ein "
+                                                          "neuer Ansprechpartner eingegeben werden kann.")},
+        {QStringLiteral("cmdSpeichernAnsprech"), QStringLiteral("Speichert neue Daten oder Änderungen der Ansprechpartner.")},
+        {QStringLiteral("cmdLöschenAnsprech"), QStringLiteral("Löscht den gewählten Ansprechpartner.")},
+        {QStringLiteral("lstKategorie"), QStringLiteral("Zum Markieren mehrerer Einträge halten Sie die Taste 'Strg' "
+                                                        "gedrückt und klicken dann mit der Maus auf die Einträge.")},
+        {QStringLiteral("cmdSpeichernzuordnung"), QStringLiteral("Speichert die markierten Zuordnungen für diese Adresse.")},
+        {QStringLiteral("cmdAufheben"), QStringLiteral("Löscht alle Zuordnungen für diese Adresse.")},
+        {QStringLiteral("cmdKategorien"),
+         QStringLiteral("Klicken Sie hier, wenn Sie neue Kategorien einrichten oder Zuordnungen zu Kategorien "
+                        "aktualisieren bzw. ändern möchten.")},
     };
     return hilfen;
 }
@@ -456,7 +470,8 @@ void frmAdressDetail::Aufbauen()
     FlexAdressUnter_->hide();
     form_.add({QStringLiteral("FlexAdressUnter"), -1}, FlexAdressUnter_);
     lstKategorie_ = form_.get<QListWidget>(QStringLiteral("lstKategorie"));
-    lstKategorie_->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstKategorie_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstKategorie_->setSortingEnabled(false);
 
     for (int i = 0; i < 2; ++i)
         plat::setBackColor(control(QStringLiteral("cmdLöschen"), i), plat::statecolor::Red);
@@ -504,6 +519,10 @@ void frmAdressDetail::Aufbauen()
         for (int i : {-1, 0, 1})
             if (QWidget *w = control(name, i))
                 plat::setHelpLine(w, lbHilfe_, hilfe);
+    plat::setHelpLine(control(QStringLiteral("opAlle"), 0), lbHilfe_,
+                      QStringLiteral("Zeigt alle Kategorien an. Die markierten Einträge sind dieser Adresse zugeordnet."));
+    plat::setHelpLine(control(QStringLiteral("opAlle"), 1), lbHilfe_,
+                      QStringLiteral("Zeigt nur die Einträge an, die dieser Adresse zugeordnet wurden."));
 }
 
 void frmAdressDetail::MenüsAufbauen()
@@ -654,9 +673,18 @@ void frmAdressDetail::FelderVerbinden()
     knopf(QStringLiteral("cmdLetzter"), -1, [this] { cmdLetzter_Click(); });
     knopf(QStringLiteral("cmdSpeichernAnsprech"), -1, [this] { cmdSpeichernAnsprech_Click(); });
     knopf(QStringLiteral("cmdSpeichernzuordnung"), -1, [this] { cmdSpeichernzuordnung_Click(); });
-    knopf(QStringLiteral("cmdNeuAnsprech"), -1, [] {});
-    knopf(QStringLiteral("cmdLöschenAnsprech"), -1, [] {});
-    knopf(QStringLiteral("cmdAufheben"), -1, [] {});
+    knopf(QStringLiteral("cmdNeuAnsprech"), -1, [this] { cmdNeuAnsprech_Click(); });
+    knopf(QStringLiteral("cmdLöschenAnsprech"), -1, [this] { cmdLöschenAnsprech_Click(); });
+    knopf(QStringLiteral("cmdAufheben"), -1, [this] { cmdAufheben_Click(); });
+    for (int i : {0, 1}) {
+        QWidget *option = control(QStringLiteral("opAlle"), i);
+        plat::onClick(option, [this, option] {
+            // Only the button that becomes selected shows the list.
+            if (plat::checkValue(option) != 0)
+                opAlle_Click();
+        });
+    }
+    connect(flexAnsprech_, &plat::FlexGrid::SelChange, this, [this] { flexAnsprech_SelChange(); });
     knopf(QStringLiteral("cmdKategorien"), -1, [this] { NachschlagefensterZeigen(QStringLiteral("frmKategorie")); });
     const std::pair<const char *, const char *> nachschlag[] = {
         {"cmdAnrede", "frmAnrede"}, {"cmdLand", "frmLand"}, {"cmdKlasse", "frmKlasse"},
@@ -886,18 +914,66 @@ void frmAdressDetail::ListeNeuAuflösen(const QString &datensteuerelement)
     }
 }
 
-void frmAdressDetail::FlexFüllen(qint32)
+void frmAdressDetail::FlexFüllen(qint32 IDAdresse)
 {
-    // The contact persons' grid is filled by the contact page, which comes
-    // with the lookup boxes' own behaviour; until then it stays empty.
-    flexAnsprech_->setRows(flexAnsprech_->FixedRows());
+    // Rows of one last name keep the order in which they were entered.
+    plat::db::Recordset rs = DBLokal().openRecordset(
+        QStringLiteral("SELECT IDAnsprechpartner, Vorname, Nachname, Telefon1 AS Telefon FROM tbAnsprechpartner "
+                       "WHERE IDAdresse = ? ORDER BY Nachname, IDAnsprechpartner"),
+        {IDAdresse});
+    flexAnsprech_->setFixedCols(0);
+    flexAnsprech_->setFixedRows(1);
+    plat::fillFlexGrid(*flexAnsprech_, rs);
+    rs.close();
+    flexAnsprech_->setColWidth(0, 0);
+    const int breite = plat::pixelsToTwips(flexAnsprech_->width()) / 3 - 40;
+    for (int c = 1; c < qMin(4, flexAnsprech_->Cols()); ++c)
+        flexAnsprech_->setColWidth(c, breite);
+    const qint32 id = AnsprechAusRaster();
+    plat::setText(control(QStringLiteral("txtIDAnsprech")), QString::number(id));
+    clsAdressDaten(DBLokal()).FelderFüllenAnsprech(*this, id);
+    AnsprechpartnerGeändert = false;
 }
 
-void frmAdressDetail::ListFeldFüllen(const QString &, qint32)
+qint32 frmAdressDetail::AnsprechAusRaster() const
 {
-    // Filled by the categories page, which comes with the contact page; until
-    // then the list stays empty.
+    const int zeile = flexAnsprech_->Row();
+    if (zeile < flexAnsprech_->FixedRows() || zeile >= flexAnsprech_->Rows())
+        return 0;
+    return plat::CLng(plat::Val(flexAnsprech_->TextMatrix(zeile, 0)));
+}
+
+void frmAdressDetail::flexAnsprech_SelChange()
+{
+    try {
+        const qint32 id = AnsprechAusRaster();
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QString::number(id));
+        clsAdressDaten(DBLokal()).FelderFüllenAnsprech(*this, id);
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::ListFeldFüllen(const QString &strWas, qint32 IDAdresse)
+{
     lstKategorie_->clear();
+    plat::db::Recordset rs =
+        strWas == QLatin1String("Alle")
+            ? DBLokal().openRecordset(QStringLiteral("SELECT IDAdressKategorie, AdressKatName FROM tbAdresskategorie "
+                                                     "ORDER BY IDAdressKategorie"))
+            : DBLokal().openRecordset(
+                  QStringLiteral("SELECT tbAdresskategorie.IDAdressKategorie, tbAdresskategorie.AdressKatName "
+                                 "FROM tbAdress_zu_Adresskategorie INNER JOIN tbAdresskategorie "
+                                 "ON tbAdress_zu_Adresskategorie.IDAdressKategorie = tbAdresskategorie.IDAdressKategorie "
+                                 "WHERE tbAdress_zu_Adresskategorie.IDAdresse = ? "
+                                 "ORDER BY tbAdresskategorie.IDAdressKategorie"),
+                  {IDAdresse});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant name = rs.value(1);
+        auto *item = new QListWidgetItem(name.isNull() ? QString() : name.toString(), lstKategorie_);
+        item->setData(Qt::UserRole, plat::CLng(rs.value(0)));
+    }
 }
 
 void frmAdressDetail::LstMarkieren()
@@ -1053,14 +1129,134 @@ void frmAdressDetail::cmdVErwerfen_Click()
     }
 }
 
+void frmAdressDetail::cmdNeuAnsprech_Click()
+{
+    try {
+        if (AnsprechpartnerGeändert) {
+            if (plat::msgBox(QStringLiteral("Änderungem speichern?"), plat::vbOKCancel, kTitel) == plat::vbCancel)
+                return;
+            cmdSpeichernAnsprech_Click();
+            // A refused save stops here with its message and its focus.
+            if (AnsprechpartnerGeändert)
+                return;
+        }
+        clsAdressDaten(DBLokal()).FelderLeerenAnsprech(*this);
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QStringLiteral("0"));
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
 void frmAdressDetail::cmdSpeichernAnsprech_Click()
 {
-    // The contact person's save comes with the contact page.
+    try {
+        const std::pair<const char *, const char *> pflicht[] = {
+            {"txtName2Ansprech", "Bitte geben Sie den Namen ein."},
+            {"cboLandAnsprech", "Bitte geben Sie das Land an."},
+            {"cboAnredeAnsprech", "Bitte geben Sie die Anrede ein."},
+        };
+        for (const auto &[name, meldung] : pflicht) {
+            if (Text(QString::fromUtf8(name)).isEmpty()) {
+                plat::msgBox(QString::fromUtf8(meldung), plat::vbOKOnly, kTitel);
+                control(QString::fromUtf8(name))->setFocus();
+                return;
+            }
+        }
+        const qint32 adresse = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        if (adresse == 0) {
+            plat::msgBox(QStringLiteral("Bitte wählen Sie zunächst eine Adresse aus bzw. speichern zunächst die Daten "
+                                        "der neuen Adresse."),
+                         plat::vbOKOnly, kTitel);
+            return;
+        }
+        const qint32 id = clsAdressDaten(DBLokal()).Ansprechspeichern(
+            plat::CLng(plat::Val(Text(QStringLiteral("txtIDAnsprech")))), *this);
+        FlexFüllen(adresse);
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QString::number(id));
+        for (int r = flexAnsprech_->FixedRows(); r < flexAnsprech_->Rows(); ++r) {
+            if (plat::CLng(plat::Val(flexAnsprech_->TextMatrix(r, 0))) == id) {
+                flexAnsprech_->setRow(r);
+                flexAnsprech_->setCol(0);
+                flexAnsprech_->setColSel(flexAnsprech_->Cols() - 1);
+                break;
+            }
+        }
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdLöschenAnsprech_Click()
+{
+    try {
+        const qint32 id = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAnsprech"))));
+        if (id == 0)
+            return;
+        if (plat::msgBox(QStringLiteral("Möchten Sie den ausgewählten Ansprechpartner löschen?"), plat::vbOKCancel,
+                         kTitel) == plat::vbCancel)
+            return;
+        DBLokal().execute(QStringLiteral("DELETE FROM tbAnsprechpartner WHERE IDAnsprechpartner = ?"), {id});
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QStringLiteral("0"));
+        FlexFüllen(plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse")))));
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
 }
 
 void frmAdressDetail::cmdSpeichernzuordnung_Click()
 {
-    // The category links' save comes with the categories page.
+    try {
+        QList<qint32> liste;
+        for (int i = 0; i < lstKategorie_->count(); ++i)
+            if (lstKategorie_->item(i)->isSelected())
+                liste << lstKategorie_->item(i)->data(Qt::UserRole).toInt();
+        KategorieListe = liste.isEmpty() ? QList<qint32>{0} : liste;
+        const qint32 adresse = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        if (adresse != 0)
+            clsAdressDaten(DBLokal()).KatSpeichern(adresse);
+        else
+            plat::msgBox(QStringLiteral("Bitte wählen Sie zunächst eine Adresse aus."), plat::vbOKOnly, kTitel);
+        ZuordnungGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdAufheben_Click()
+{
+    try {
+        if (plat::msgBox(QStringLiteral("Sollen alle Zuordnungen für diesen Kunden gelöscht werden?"), plat::vbOKCancel,
+                         kTitel) == plat::vbCancel)
+            return;
+        KategorienAbwählen();
+        cmdSpeichernzuordnung_Click();
+        if (plat::checkValue(control(QStringLiteral("opAlle"), 0)) == 0)
+            OptionWählen(QStringLiteral("opAlle"), 0);
+        ZuordnungGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::opAlle_Click()
+{
+    try {
+        const qint32 adresse = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        const bool zugeordnet = plat::checkValue(control(QStringLiteral("opAlle"), 1)) != 0;
+        if (zugeordnet && adresse == 0) {
+            plat::msgBox(QStringLiteral("Speichern Sie zunächst die Adressdaten."), plat::vbOKOnly, kTitel);
+            OptionWählen(QStringLiteral("opAlle"), 0);
+            return;
+        }
+        ListFeldFüllen(zugeordnet ? QStringLiteral("Auswahl") : QStringLiteral("Alle"), adresse);
+        clsAdressDaten(DBLokal()).ListeMarkieren(adresse);
+        LstMarkieren();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
 }
 
 void frmAdressDetail::Command1_Click()

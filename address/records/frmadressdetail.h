@@ -82,9 +82,15 @@ public:
     void cmdVoriger_Click();
     void cmdNächster_Click();
     void cmdLetzter_Click();
-    // The contact person's and the category links' save buttons.
+    // The contact person's buttons.
+    void cmdNeuAnsprech_Click();
     void cmdSpeichernAnsprech_Click();
+    void cmdLöschenAnsprech_Click();
+    // The category links: store the marks, remove every link, and what the
+    // option buttons "Alle" / "Bereits zugeordnet" show.
     void cmdSpeichernzuordnung_Click();
+    void cmdAufheben_Click();
+    void opAlle_Click();
 
     void mnuÜbersicht_Click();
     void mnuBeenden_Click();
@@ -118,6 +124,10 @@ private:
     void AdresseAnzeigen();
     void Navigieren(int zielzeile);
     void KategorienAbwählen();
+    // Loads the contact person of the grid's current row into the fields.
+    void flexAnsprech_SelChange();
+    // The ID of the contact person in the grid's current row, 0 when none.
+    qint32 AnsprechAusRaster() const;
     void NamenÜbernehmen();
     void SSTab2_Wechsel(int neueSeite);
     void PLZ_Validate();
