@@ -62,7 +62,10 @@ public:
     // Fills the category list with every category ("Alle") or with those of
     // the address.
     void ListFeldFüllen(const QString &strWas, qint32 IDAdresse);
-    // After a lookup window closed: reads the list of that data control again.
+    // After a lookup window closed: reads the list of that data control again
+    // and resolves its boxes anew; a box whose key still exists keeps it and
+    // shows the entry's present name, any other is resolved by its text or
+    // emptied. Asks nothing and stores nothing.
     void ListeNeuAuflösen(const QString &datensteuerelement);
 
     // --- The window's operations (also what its buttons and menus run) -------
@@ -124,6 +127,9 @@ private:
     void AdresseAnzeigen();
     void Navigieren(int zielzeile);
     void KategorienAbwählen();
+    // Leaving a lookup box: chooses the entry of its text, or stores a new
+    // one after a question.
+    void BoxVerlassen(const QString &name, const QString &datensteuerelement);
     // Loads the contact person of the grid's current row into the fields.
     void flexAnsprech_SelChange();
     // The ID of the contact person in the grid's current row, 0 when none.
