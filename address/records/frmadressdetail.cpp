@@ -1077,7 +1077,7 @@ void frmAdressDetail::BoxVerlassen(const QString &name, const QString &datensteu
                 return;
             }
             std::function<Zusatzwerte()> schluesselNeu;
-            if (tabelle == QLatin1String("tbLänder"))
+            if (datensteuerelement == QLatin1String("dtaLand"))
                 schluesselNeu = [] {
                     return Zusatzwerte{{QStringLiteral("LänderSchlüssel"),
                                         QString::number(clsLänderdaten(DBLokal()).NächsterSchlüssel())}};

@@ -162,7 +162,7 @@ TEST_F(Ansprech, NeuMitÄnderungen)
     setzen(f, "txtName2Ansprech", QStringLiteral("Maier"));
     antworten.answer(plat::vbOK);
     drücken(f, "cmdNeuAnsprech");
-    EXPECT_EQ(wert(QStringLiteral("SELECT Position FROM tbAnsprechpartner")), "Koch");
+    EXPECT_EQ(wert(QStringLiteral("SELECT Position FROM tbAnsprechpartner")), QStringLiteral("Koch"));
     EXPECT_EQ(text(f, "txtIDAnsprech"), "0");
     EXPECT_EQ(text(f, "txtName2Ansprech"), "");
     EXPECT_EQ(text(f, "cboLandAnsprech"), "Deutschland");
