@@ -595,6 +595,12 @@ void frmAdressDetail::Aufbauen()
         for (int i : {-1, 0, 1})
             if (QWidget *w = control(name, i))
                 plat::setHelpLine(w, lbHilfe_, hilfe);
+    // The grid and the list take the mouse on their viewports.
+    for (QAbstractScrollArea *fläche : {static_cast<QAbstractScrollArea *>(flexAnsprech_),
+                                        static_cast<QAbstractScrollArea *>(lstKategorie_)})
+        for (const auto &[name, hilfe] : Knopfhilfen())
+            if (name == fläche->objectName())
+                plat::setHelpLine(fläche->viewport(), lbHilfe_, hilfe);
     plat::setHelpLine(control(QStringLiteral("opAlle"), 0), lbHilfe_,
                       QStringLiteral("Zeigt alle Kategorien an. Die markierten Einträge sind dieser Adresse zugeordnet."));
     plat::setHelpLine(control(QStringLiteral("opAlle"), 1), lbHilfe_,

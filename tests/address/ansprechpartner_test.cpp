@@ -4,6 +4,7 @@
 #include "platform/core/twips.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -59,6 +60,17 @@ TEST_F(Ansprech, OhneKontakteLeeresRasterUndGeleerteFelder)
     EXPECT_EQ(text(f, "txtIDAnsprech"), "0");
     drücken(f, "cmdLöschenAnsprech");
     EXPECT_TRUE(antworten.records().isEmpty());
+
+    auto *hilfe = qobject_cast<QLabel *>(ctl(f, "lbHilfe"));
+    auto bewegen = [](QWidget *w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    bewegen(g->viewport());
+    EXPECT_EQ(hilfe->text(), "Klicken Sie auf einen Eintrag, um die Daten anzuzeigen und gegebenenfalls zu ändern.");
+    bewegen(f->findChild<QListWidget *>("lstKategorie")->viewport());
+    EXPECT_EQ(hilfe->text().left(24), "Zum Markieren mehrerer E");
 }
 
 TEST_F(Ansprech, SpeichernPrüftInDieserReihenfolge)

@@ -186,7 +186,7 @@ TEST_F(Nachschlag, KnöpfeHilfeUndNeuAuflösen)
                       Qt::NoModifier);
         QApplication::sendEvent(w, &e);
     };
-    bewegen(ctl(f, "cboLand"));
+    bewegen(cbo(f, "cboLand")->lineEdit());
     EXPECT_EQ(hilfe->text(), "Zum Speichern einer Adresse muss ein Land angegeben werden.\rWenn Sie ein neues Land "
                              "eingeben, kann es beim Verlassen des Feldes in die Liste aufgenommen werden.");
     bewegen(ctl(f, "cmdKlasse"));
