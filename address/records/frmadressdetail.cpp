@@ -2,12 +2,15 @@
 #include "address/records/frmadressdetail.h"
 
 #include "address/list/frmsuchen_standin.h"
+#include "address/lookups/clslaenderdaten_standin.h"
 #include "address/lookups/lookupfenster_standin.h"
+#include "address/records/clsdbcboeinstellen.h"
 #include "address/records/clsadressdaten.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/hilfemenue.h"
 #include "address/records/programmstart.h"
 #include "address/records/programmwerte.h"
+#include "common/eintragnachtext.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/programidentity.h"
@@ -19,6 +22,7 @@
 #include "platform/gui/controlevents.h"
 #include "platform/gui/datacombo.h"
 #include "platform/gui/flexgrid.h"
+#include "platform/gui/flexgriddata.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -120,32 +124,100 @@ const Feld kFelder[] = {
     {"txtBemerkungenAnsprech", 1, 255, Art::Text, ""},
 };
 
-// The six lookup lists: data control, query, shown and bound column, boxes.
+// The six lookup lists: data control, query, shown and bound column, boxes,
+// table, the question before a new entry is stored, and the help lines of
+// the boxes.
 struct Liste {
     const char *daten;
     const char *abfrage;
     const char *anzeige;
     const char *schluessel;
     QStringList boxen;
+    const char *tabelle;
+    const char *frage;
+    QStringList hilfen;
 };
+
+const QString kHilfeLand = QStringLiteral("Zum Speichern einer Adresse muss ein Land angegeben werden.\rWenn Sie ein "
+                                          "neues Land eingeben, kann es beim Verlassen des Feldes in die Liste "
+                                          "aufgenommen werden.");
 
 const QList<Liste> &Listen()
 {
     static const QList<Liste> listen = {
         {"dtaAnrede", "SELECT IDAnrede,Anrede FROm tbAnreden ORDER By Anrede;", "Anrede", "IDAnrede",
-         {QStringLiteral("cboAnrede"), QStringLiteral("cboAnredeAnsprech")}},
+         {QStringLiteral("cboAnrede"), QStringLiteral("cboAnredeAnsprech")}, "tbAnreden",
+         "Diese Anrede existiert noch nicht. Soll sie jetzt gespeichert werden?",
+         {QStringLiteral("Wenn Sie eine neue Anrede eingeben, kann Sie beim Verlassen des Feldes in die Liste "
+                         "aufgenommen werden."),
+          QStringLiteral("Wenn Sie eine neue Anrede eingeben, kann sie beim Verlassen des Feldes in die Liste "
+                         "aufgenommen werden.")}},
         {"dtaKreditkarte", "SELECT IDKreditkarte,Kreditkarte FROm tbKreditkarte ORDER By Kreditkarte;",
-         "Kreditkarte", "IDKreditkarte", {QStringLiteral("cboKreditkarte")}},
+         "Kreditkarte", "IDKreditkarte", {QStringLiteral("cboKreditkarte")}, "tbKreditkarte",
+         "Diese Kreditkarte existiert noch nicht. Soll sie jetzt gespeichert werden?",
+         {QStringLiteral("Wenn Sie eine neue Kreditkarte eingeben, kann sie beim Verlassen des Feldes in die Liste "
+                         "aufgenommen werden.")}},
         {"dtaStatus", "SELECT IDStatus,Status FROM TBStatus ORDER BY Status;", "Status", "IDStatus",
-         {QStringLiteral("cboStatus")}},
+         {QStringLiteral("cboStatus")}, "tbStatus",
+         "Dieser Status existiert noch nicht. Soll er jetzt gespeichert werden?",
+         {QStringLiteral("Wenn Sie einen neuen Status eingeben, kann sie beim Verlassen des Feldes in die Liste "
+                         "aufgenommen werden.")}},
         {"dtaLand", "SELECT ID, Länder FROM TBLänder ORDER BY Länder;", "Länder", "ID",
-         {QStringLiteral("cboLand"), QStringLiteral("cboLandAnsprech")}},
+         {QStringLiteral("cboLand"), QStringLiteral("cboLandAnsprech")}, "tbLänder",
+         "Dieses Land existiert noch nicht in der Liste. Soll es jetzt gespeichert werden?", {kHilfeLand, kHilfeLand}},
         {"dtaKlasse", "SELECT IDKlasse, Klasse FROM TBKlasse ORDER BY Klasse;", "Klasse", "IDKlasse",
-         {QStringLiteral("cboKlasse")}},
+         {QStringLiteral("cboKlasse")}, "tbKlasse",
+         "Diese Klassifizierung existiert noch nicht. Soll sie jetzt gespeichert werden?",
+         {QStringLiteral("Wenn Sie eine neue Klassifizierung eingeben, kann sie beim Verlassen des Feldes in die "
+                         "Liste aufgenommen werden.")}},
         {"dtaBewertung", "SELECT IDBewertung, Bewertung FROM TBBewertung ORDER BY Bewertung;", "Bewertung",
-         "IDBewertung", {QStringLiteral("cboBewertung")}},
+         "IDBewertung", {QStringLiteral("cboBewertung")}, "tbBewertung",
+         "Diese Bewertung existiert noch nicht. Soll sie jetzt gespeichert werden?",
+         {QStringLiteral("Wenn Sie eine neue Bewertung eingeben, kann sie beim Verlassen des Feldes in die Liste "
+                         "aufgenommen werden.")}},
     };
     return listen;
+}
+
+// The lookup buttons: name, array index, the window they show and the box
+// that takes the focus afterwards.
+struct Nachschlagknopf {
+    const char *name;
+    int index;
+    const char *fenster;
+    const char *fokus;
+    const char *hilfe;
+};
+
+const char *const kHilfeKnopfAnrede = "Klicken Sie hier, wenn Sie Änderungen an bestehenden Anreden vornehmnen "
+                                      "wollen, oder neue Anreden einrichten möchten.";
+const char *const kHilfeKnopfLand = "Klicken Sie hier, wenn Sie Änderungen an bestehenden Ländereinträgen "
+                                    "vornehmnen wollen, oder die Daten für einen neuen Eintrag einrichten möchten.";
+
+const Nachschlagknopf kNachschlagknöpfe[] = {
+    {"cmdAnrede", 0, "frmAnrede", "cboAnredeAnsprech", kHilfeKnopfAnrede},
+    {"cmdAnrede", 1, "frmAnrede", "cboAnredeAnsprech", kHilfeKnopfAnrede},
+    {"cmdLand", 0, "frmLand", "cboLand", kHilfeKnopfLand},
+    {"cmdLand", 1, "frmLand", "cboLand", kHilfeKnopfLand},
+    {"cmdKlasse", -1, "frmKlasse", "cboKlasse",
+     "Klicken Sie hier, wenn Sie Änderungen an einer bestehenden Klassifizierung vornehmnen wollen, oder die Daten "
+     "für einen neuen Eintrag einrichten möchten."},
+    {"cmdBewertung", -1, "frmBewertung", "cboBewertung",
+     "Klicken Sie hier, wenn Sie Änderungen an einer bestehenden Bewertung vornehmnen wollen, oder die Daten für "
+     "einen neuen Eintrag einrichten möchten."},
+    {"cmdStatus", -1, "frmStatus", "cboStatus",
+     "Klicken Sie hier, wenn Sie Änderungen an einem bestehenden Status vornehmnen wollen, oder die Daten für einen "
+     "neuen Eintrag einrichten möchten."},
+    {"cmdKreditkarte", -1, "frmKreditkarte", "cboKreditkarte",
+     "Klicken Sie hier, wenn Sie Änderungen an einem bestehenden Kreditkarteneintrag vornehmnen wollen, oder die "
+     "Daten für einen neuen Eintrag einrichten möchten."},
+};
+
+// The boxes whose typing stops after 49 characters.
+bool mitGrenze(const QString &box)
+{
+    return box == QLatin1String("cboAnrede") || box == QLatin1String("cboAnredeAnsprech") ||
+           box == QLatin1String("cboLand") || box == QLatin1String("cboLandAnsprech");
 }
 
 // --- The layout ------------------------------------------------------------------
@@ -215,14 +287,17 @@ void Knöpfe(Seite &s, int index)
                           index}});
 }
 
-T Nachschlag(const QString &name) { return T{name, ControlKind::CommandButton, 360, QStringLiteral("...")}; }
+T Nachschlag(const QString &name, int index = -1)
+{
+    return T{name, ControlKind::CommandButton, 360, QStringLiteral("..."), index};
+}
 
 QList<ControlSpec> SeiteStammdaten1(int &tab)
 {
     Seite s(tab);
     s.zeile(QStringLiteral("Adressnummer"), {T{QStringLiteral("txtAdressnummer"), Tx}});
     s.zeile(QStringLiteral("Anrede"), {T{QStringLiteral("cboAnrede"), ControlKind::DataCombo, kBreite - 420},
-                                       Nachschlag(QStringLiteral("cmdAnrede"))});
+                                       Nachschlag(QStringLiteral("cmdAnrede"), 1)});
     s.zeile(QStringLiteral("Vorname"), {T{QStringLiteral("txtName1"), Tx}});
     s.zeile(QStringLiteral("Nachname*"), {T{QStringLiteral("txtName2"), Tx}});
     s.zeile(QStringLiteral("Firma/Name 2"), {T{QStringLiteral("txtNameFirma"), Tx}});
@@ -232,7 +307,7 @@ QList<ControlSpec> SeiteStammdaten1(int &tab)
     s.zeile(QStringLiteral("PLZ/ Ort"),
             {T{QStringLiteral("txtPLZ"), Tx, 1000}, T{QStringLiteral("txtOrt"), ControlKind::ComboBox}});
     s.zeile(QStringLiteral("Land*"), {T{QStringLiteral("cboLand"), ControlKind::DataCombo, kBreite - 420},
-                                      Nachschlag(QStringLiteral("cmdLand"))});
+                                      Nachschlag(QStringLiteral("cmdLand"), 1)});
     s.zeile(QStringLiteral("PLZ/ Postfach"),
             {T{QStringLiteral("txtPLZPostfach"), Tx, 1000}, T{QStringLiteral("txtPostfach"), Tx}});
     s.zeile(QStringLiteral("Geburtsdatum"), {T{QStringLiteral("txtGeburtsdatum"), Tx, 1400}});
@@ -282,14 +357,16 @@ QList<ControlSpec> SeiteAnsprechpartner(int &tab, int rasterOben, int rasterHoeh
 {
     Seite s(tab, kFeld + 360);
     s.frei(rasterOben + rasterHoehe);
-    s.zeile(QStringLiteral("Anrede*"), {T{QStringLiteral("cboAnredeAnsprech"), ControlKind::DataCombo}});
+    s.zeile(QStringLiteral("Anrede*"), {T{QStringLiteral("cboAnredeAnsprech"), ControlKind::DataCombo, kBreite - 360 - 420},
+                                        Nachschlag(QStringLiteral("cmdAnrede"), 0)});
     s.zeile(QStringLiteral("Vorname/Nachname*"),
             {T{QStringLiteral("txtName1Ansprech"), Tx, 1800}, T{QStringLiteral("txtName2Ansprech"), Tx}});
     s.zeile(QStringLiteral("Position"), {T{QStringLiteral("txtPositionAnsprech"), Tx}});
     s.zeile(QStringLiteral("Straße (abweichend)"), {T{QStringLiteral("txtStrasseAnsprech"), Tx}});
     s.zeile(QStringLiteral("Ort (abweichend)"),
             {T{QStringLiteral("txtPLZAnsprech"), Tx, 1000}, T{QStringLiteral("txtOrtAnsprech"), Tx}});
-    s.zeile(QStringLiteral("Land"), {T{QStringLiteral("cboLandAnsprech"), ControlKind::DataCombo}});
+    s.zeile(QStringLiteral("Land"), {T{QStringLiteral("cboLandAnsprech"), ControlKind::DataCombo, kBreite - 360 - 420},
+                                     Nachschlag(QStringLiteral("cmdLand"), 0)});
     s.zeile(QStringLiteral("Telefon 1"), {T{QStringLiteral("txtTelefon1Ansprech"), Tx}});
     s.zeile(QStringLiteral("Telefon 2/ FAX"),
             {T{QStringLiteral("txtFAXAnsprech"), Tx, 1800}, T{QStringLiteral("txtTelefon2Ansprech"), Tx}});
@@ -354,6 +431,19 @@ const QList<std::pair<QString, QString>> &Knopfhilfen()
                         "müssen gesondert gespeichert werden.")},
         {QStringLiteral("cmdLöschen"), QStringLiteral("Löscht die gezeigte Adresse, soweit sie nicht mehr benutzt wird.")},
         {QStringLiteral("cmdVErwerfen"), QStringLiteral("Liest die gespeicherten Zuordnungen neu ein.")},
+        {QStringLiteral("flexAnsprech"),
+         QStringLiteral("Klicken Sie auf einen Eintrag, um die Daten anzuzeigen und gegebenenfalls zu ändern.")},
+        {QStringLiteral("cmdNeuAnsprech"), QStringLiteral("Leert alle Felder im Bereich Ansprechpartner, damit ein "
+                                                          "neuer Ansprechpartner eingegeben werden kann.")},
+        {QStringLiteral("cmdSpeichernAnsprech"), QStringLiteral("Speichert neue Daten oder Änderungen der Ansprechpartner.")},
+        {QStringLiteral("cmdLöschenAnsprech"), QStringLiteral("Löscht den gewählten Ansprechpartner.")},
+        {QStringLiteral("lstKategorie"), QStringLiteral("Zum Markieren mehrerer Einträge halten Sie die Taste 'Strg' "
+                                                        "gedrückt und klicken dann mit der Maus auf die Einträge.")},
+        {QStringLiteral("cmdSpeichernzuordnung"), QStringLiteral("Speichert die markierten Zuordnungen für diese Adresse.")},
+        {QStringLiteral("cmdAufheben"), QStringLiteral("Löscht alle Zuordnungen für diese Adresse.")},
+        {QStringLiteral("cmdKategorien"),
+         QStringLiteral("Klicken Sie hier, wenn Sie neue Kategorien einrichten oder Zuordnungen zu Kategorien "
+                        "aktualisieren bzw. ändern möchten.")},
     };
     return hilfen;
 }
@@ -456,7 +546,8 @@ void frmAdressDetail::Aufbauen()
     FlexAdressUnter_->hide();
     form_.add({QStringLiteral("FlexAdressUnter"), -1}, FlexAdressUnter_);
     lstKategorie_ = form_.get<QListWidget>(QStringLiteral("lstKategorie"));
-    lstKategorie_->setSelectionMode(QAbstractItemView::MultiSelection);
+    lstKategorie_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstKategorie_->setSortingEnabled(false);
 
     for (int i = 0; i < 2; ++i)
         plat::setBackColor(control(QStringLiteral("cmdLöschen"), i), plat::statecolor::Red);
@@ -504,6 +595,16 @@ void frmAdressDetail::Aufbauen()
         for (int i : {-1, 0, 1})
             if (QWidget *w = control(name, i))
                 plat::setHelpLine(w, lbHilfe_, hilfe);
+    // The grid and the list take the mouse on their viewports.
+    for (QAbstractScrollArea *fläche : {static_cast<QAbstractScrollArea *>(flexAnsprech_),
+                                        static_cast<QAbstractScrollArea *>(lstKategorie_)})
+        for (const auto &[name, hilfe] : Knopfhilfen())
+            if (name == fläche->objectName())
+                plat::setHelpLine(fläche->viewport(), lbHilfe_, hilfe);
+    plat::setHelpLine(control(QStringLiteral("opAlle"), 0), lbHilfe_,
+                      QStringLiteral("Zeigt alle Kategorien an. Die markierten Einträge sind dieser Adresse zugeordnet."));
+    plat::setHelpLine(control(QStringLiteral("opAlle"), 1), lbHilfe_,
+                      QStringLiteral("Zeigt nur die Einträge an, die dieser Adresse zugeordnet wurden."));
 }
 
 void frmAdressDetail::MenüsAufbauen()
@@ -627,10 +728,32 @@ void frmAdressDetail::FelderVerbinden()
     plat::onClick(control(QStringLiteral("chRaucher")), [] { AdresseGeändert = true; });
     plat::onClick(control(QStringLiteral("chBerücksichtigenAnsprech")), [] { AnsprechpartnerGeändert = true; });
     for (const Liste &l : Listen())
-        for (const QString &b : l.boxen) {
+        for (int i = 0; i < l.boxen.size(); ++i) {
+            const QString &b = l.boxen[i];
+            plat::DataCombo *c = box(b);
             bool *marke = b.endsWith(QLatin1String("Ansprech")) ? &AnsprechpartnerGeändert : &AdresseGeändert;
-            plat::onChange(box(b), [marke] { *marke = true; });
-            plat::onClick(box(b), [marke] { *marke = true; });
+            const bool anrede = b == QLatin1String("cboAnrede");
+            plat::onChange(c, [c, marke, anrede] {
+                *marke = true;
+                if (anrede && c->text().isEmpty())
+                    c->setBoundText(QVariant());
+            });
+            if (!anrede)
+                plat::onClick(c, [marke] { *marke = true; });
+            plat::onGotFocus(c, [c] {
+                if (c->lineEdit())
+                    c->lineEdit()->selectAll();
+            });
+            const bool grenze = mitGrenze(b);
+            plat::onKeyPress(c, [c, grenze](int &zeichen) {
+                if (zeichen == 39 || zeichen == 126 || zeichen == 59 || (grenze && c->text().size() > 48))
+                    zeichen = 0;
+            });
+            c->setMouseTracking(true);
+            plat::onMouseMove(c, [this, hilfe = l.hilfen.value(i)](int, int, double, double) {
+                lbHilfe_->setText(hilfe);
+            });
+            plat::onValidate(c, [this, b, &l](bool &) { BoxVerlassen(b, l.daten); });
         }
     connect(lstKategorie_, &QListWidget::itemClicked, this, [] { ZuordnungGeändert = true; });
 
@@ -654,15 +777,28 @@ void frmAdressDetail::FelderVerbinden()
     knopf(QStringLiteral("cmdLetzter"), -1, [this] { cmdLetzter_Click(); });
     knopf(QStringLiteral("cmdSpeichernAnsprech"), -1, [this] { cmdSpeichernAnsprech_Click(); });
     knopf(QStringLiteral("cmdSpeichernzuordnung"), -1, [this] { cmdSpeichernzuordnung_Click(); });
-    knopf(QStringLiteral("cmdNeuAnsprech"), -1, [] {});
-    knopf(QStringLiteral("cmdLöschenAnsprech"), -1, [] {});
-    knopf(QStringLiteral("cmdAufheben"), -1, [] {});
+    knopf(QStringLiteral("cmdNeuAnsprech"), -1, [this] { cmdNeuAnsprech_Click(); });
+    knopf(QStringLiteral("cmdLöschenAnsprech"), -1, [this] { cmdLöschenAnsprech_Click(); });
+    knopf(QStringLiteral("cmdAufheben"), -1, [this] { cmdAufheben_Click(); });
+    for (int i : {0, 1}) {
+        QWidget *option = control(QStringLiteral("opAlle"), i);
+        plat::onClick(option, [this, option] {
+            // Only the button that becomes selected shows the list.
+            if (plat::checkValue(option) != 0)
+                opAlle_Click();
+        });
+    }
+    connect(flexAnsprech_, &plat::FlexGrid::SelChange, this, [this] { flexAnsprech_SelChange(); });
     knopf(QStringLiteral("cmdKategorien"), -1, [this] { NachschlagefensterZeigen(QStringLiteral("frmKategorie")); });
-    const std::pair<const char *, const char *> nachschlag[] = {
-        {"cmdAnrede", "frmAnrede"}, {"cmdLand", "frmLand"}, {"cmdKlasse", "frmKlasse"},
-        {"cmdBewertung", "frmBewertung"}, {"cmdStatus", "frmStatus"}, {"cmdKreditkarte", "frmKreditkarte"}};
-    for (const auto &[k, f] : nachschlag)
-        knopf(QString::fromUtf8(k), -1, [this, f = QString::fromUtf8(f)] { NachschlagefensterZeigen(f); });
+    for (const Nachschlagknopf &k : kNachschlagknöpfe) {
+        knopf(QString::fromUtf8(k.name), k.index,
+              [this, f = QString::fromUtf8(k.fenster), fokus = QString::fromUtf8(k.fokus)] {
+                  NachschlagefensterZeigen(f);
+                  if (QWidget *w = control(fokus))
+                      w->setFocus();
+              });
+        plat::setHelpLine(control(QString::fromUtf8(k.name), k.index), lbHilfe_, QString::fromUtf8(k.hilfe));
+    }
 
     connect(SSTab2_, &QTabWidget::currentChanged, this, [this](int seite) { SSTab2_Wechsel(seite); });
 }
@@ -877,27 +1013,150 @@ void frmAdressDetail::DatenAktualisieren(const QString &datensteuerelement)
                 box(b)->refresh();
 }
 
+static const Liste *listeVon(const QString &datensteuerelement)
+{
+    for (const Liste &l : Listen())
+        if (datensteuerelement == QLatin1String(l.daten))
+            return &l;
+    return nullptr;
+}
+
 void frmAdressDetail::ListeNeuAuflösen(const QString &datensteuerelement)
 {
+    const Liste *l = listeVon(datensteuerelement);
+    if (!l)
+        return;
     try {
+        // Both boxes of a pair first: their texts and their chosen keys.
+        QList<std::pair<QString, QVariant>> vorher;
+        for (const QString &b : l->boxen)
+            vorher.append({box(b)->text(), box(b)->boundText()});
         DatenAktualisieren(datensteuerelement);
+        for (int i = 0; i < l->boxen.size(); ++i) {
+            plat::DataCombo *c = box(l->boxen[i]);
+            const auto &[text, schluessel] = vorher[i];
+            // A key that still exists stays chosen, also after a rename.
+            if (schluessel.isValid() && !schluessel.isNull()) {
+                c->setBoundText(schluessel);
+                if (c->boundText().isValid())
+                    continue;
+            }
+            c->setText(text);
+            const qint32 id = text.isEmpty() ? 0
+                                             : DBCboEinstellen(DBLokal()).BoundTextSuchen(
+                                                   QString::fromUtf8(l->tabelle), QString::fromUtf8(l->anzeige),
+                                                   QString::fromUtf8(l->schluessel), text);
+            if (id != 0)
+                c->setBoundText(id);
+            else
+                c->setText(QString());
+        }
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }
 }
 
-void frmAdressDetail::FlexFüllen(qint32)
+void frmAdressDetail::BoxVerlassen(const QString &name, const QString &datensteuerelement)
 {
-    // The contact persons' grid is filled by the contact page, which comes
-    // with the lookup boxes' own behaviour; until then it stays empty.
-    flexAnsprech_->setRows(flexAnsprech_->FixedRows());
+    const Liste *l = listeVon(datensteuerelement);
+    plat::DataCombo *c = box(name);
+    try {
+        QString text = c->text();
+        if (text.isEmpty()) {
+            c->setBoundText(QVariant());
+            return;
+        }
+        if (!doppAnf_)
+            doppAnf_ = std::make_unique<clsDoppAnf>();
+        if (doppAnf_->DoppZeichen(text)) {
+            text += QLatin1Char('"');
+            c->setText(text);
+        }
+        const QString tabelle = QString::fromUtf8(l->tabelle), textFeld = QString::fromUtf8(l->anzeige),
+                      idFeld = QString::fromUtf8(l->schluessel);
+        qint32 id = DBCboEinstellen(DBLokal()).BoundTextSuchen(tabelle, textFeld, idFeld, text);
+        if (id == 0) {
+            // The question comes before any lock is taken; the text is then
+            // looked up again and added in one transaction.
+            if (plat::msgBox(QString::fromUtf8(l->frage), plat::vbOKCancel, kTitel) != plat::vbOK) {
+                c->setText(QString());
+                return;
+            }
+            std::function<Zusatzwerte()> schluesselNeu;
+            if (datensteuerelement == QLatin1String("dtaLand"))
+                schluesselNeu = [] {
+                    return Zusatzwerte{{QStringLiteral("LänderSchlüssel"),
+                                        QString::number(clsLänderdaten(DBLokal()).NächsterSchlüssel())}};
+                };
+            id = EintragSichern(DBLokal(), tabelle, textFeld, idFeld, text, schluesselNeu);
+            DatenAktualisieren(datensteuerelement);
+        }
+        c->setBoundText(id);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
 }
 
-void frmAdressDetail::ListFeldFüllen(const QString &, qint32)
+void frmAdressDetail::FlexFüllen(qint32 IDAdresse)
 {
-    // Filled by the categories page, which comes with the contact page; until
-    // then the list stays empty.
+    // Rows of one last name keep the order in which they were entered.
+    plat::db::Recordset rs = DBLokal().openRecordset(
+        QStringLiteral("SELECT IDAnsprechpartner, Vorname, Nachname, Telefon1 AS Telefon FROM tbAnsprechpartner "
+                       "WHERE IDAdresse = ? ORDER BY Nachname, IDAnsprechpartner"),
+        {IDAdresse});
+    flexAnsprech_->setFixedCols(0);
+    flexAnsprech_->setFixedRows(1);
+    plat::fillFlexGrid(*flexAnsprech_, rs);
+    rs.close();
+    flexAnsprech_->setColWidth(0, 0);
+    const int breite = plat::pixelsToTwips(flexAnsprech_->width()) / 3 - 40;
+    for (int c = 1; c < qMin(4, flexAnsprech_->Cols()); ++c)
+        flexAnsprech_->setColWidth(c, breite);
+    const qint32 id = AnsprechAusRaster();
+    plat::setText(control(QStringLiteral("txtIDAnsprech")), QString::number(id));
+    clsAdressDaten(DBLokal()).FelderFüllenAnsprech(*this, id);
+    AnsprechpartnerGeändert = false;
+}
+
+qint32 frmAdressDetail::AnsprechAusRaster() const
+{
+    const int zeile = flexAnsprech_->Row();
+    if (zeile < flexAnsprech_->FixedRows() || zeile >= flexAnsprech_->Rows())
+        return 0;
+    return plat::CLng(plat::Val(flexAnsprech_->TextMatrix(zeile, 0)));
+}
+
+void frmAdressDetail::flexAnsprech_SelChange()
+{
+    try {
+        const qint32 id = AnsprechAusRaster();
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QString::number(id));
+        clsAdressDaten(DBLokal()).FelderFüllenAnsprech(*this, id);
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::ListFeldFüllen(const QString &strWas, qint32 IDAdresse)
+{
     lstKategorie_->clear();
+    plat::db::Recordset rs =
+        strWas == QLatin1String("Alle")
+            ? DBLokal().openRecordset(QStringLiteral("SELECT IDAdressKategorie, AdressKatName FROM tbAdresskategorie "
+                                                     "ORDER BY IDAdressKategorie"))
+            : DBLokal().openRecordset(
+                  QStringLiteral("SELECT tbAdresskategorie.IDAdressKategorie, tbAdresskategorie.AdressKatName "
+                                 "FROM tbAdress_zu_Adresskategorie INNER JOIN tbAdresskategorie "
+                                 "ON tbAdress_zu_Adresskategorie.IDAdressKategorie = tbAdresskategorie.IDAdressKategorie "
+                                 "WHERE tbAdress_zu_Adresskategorie.IDAdresse = ? "
+                                 "ORDER BY tbAdresskategorie.IDAdressKategorie"),
+                  {IDAdresse});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant name = rs.value(1);
+        auto *item = new QListWidgetItem(name.isNull() ? QString() : name.toString(), lstKategorie_);
+        item->setData(Qt::UserRole, plat::CLng(rs.value(0)));
+    }
 }
 
 void frmAdressDetail::LstMarkieren()
@@ -1053,14 +1312,134 @@ void frmAdressDetail::cmdVErwerfen_Click()
     }
 }
 
+void frmAdressDetail::cmdNeuAnsprech_Click()
+{
+    try {
+        if (AnsprechpartnerGeändert) {
+            if (plat::msgBox(QStringLiteral("Änderungem speichern?"), plat::vbOKCancel, kTitel) == plat::vbCancel)
+                return;
+            cmdSpeichernAnsprech_Click();
+            // A refused save stops here with its message and its focus.
+            if (AnsprechpartnerGeändert)
+                return;
+        }
+        clsAdressDaten(DBLokal()).FelderLeerenAnsprech(*this);
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QStringLiteral("0"));
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
 void frmAdressDetail::cmdSpeichernAnsprech_Click()
 {
-    // The contact person's save comes with the contact page.
+    try {
+        const std::pair<const char *, const char *> pflicht[] = {
+            {"txtName2Ansprech", "Bitte geben Sie den Namen ein."},
+            {"cboLandAnsprech", "Bitte geben Sie das Land an."},
+            {"cboAnredeAnsprech", "Bitte geben Sie die Anrede ein."},
+        };
+        for (const auto &[name, meldung] : pflicht) {
+            if (Text(QString::fromUtf8(name)).isEmpty()) {
+                plat::msgBox(QString::fromUtf8(meldung), plat::vbOKOnly, kTitel);
+                control(QString::fromUtf8(name))->setFocus();
+                return;
+            }
+        }
+        const qint32 adresse = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        if (adresse == 0) {
+            plat::msgBox(QStringLiteral("Bitte wählen Sie zunächst eine Adresse aus bzw. speichern zunächst die Daten "
+                                        "der neuen Adresse."),
+                         plat::vbOKOnly, kTitel);
+            return;
+        }
+        const qint32 id = clsAdressDaten(DBLokal()).Ansprechspeichern(
+            plat::CLng(plat::Val(Text(QStringLiteral("txtIDAnsprech")))), *this);
+        FlexFüllen(adresse);
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QString::number(id));
+        for (int r = flexAnsprech_->FixedRows(); r < flexAnsprech_->Rows(); ++r) {
+            if (plat::CLng(plat::Val(flexAnsprech_->TextMatrix(r, 0))) == id) {
+                flexAnsprech_->setRow(r);
+                flexAnsprech_->setCol(0);
+                flexAnsprech_->setColSel(flexAnsprech_->Cols() - 1);
+                break;
+            }
+        }
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdLöschenAnsprech_Click()
+{
+    try {
+        const qint32 id = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAnsprech"))));
+        if (id == 0)
+            return;
+        if (plat::msgBox(QStringLiteral("Möchten Sie den ausgewählten Ansprechpartner löschen?"), plat::vbOKCancel,
+                         kTitel) == plat::vbCancel)
+            return;
+        DBLokal().execute(QStringLiteral("DELETE FROM tbAnsprechpartner WHERE IDAnsprechpartner = ?"), {id});
+        plat::setText(control(QStringLiteral("txtIDAnsprech")), QStringLiteral("0"));
+        FlexFüllen(plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse")))));
+        AnsprechpartnerGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
 }
 
 void frmAdressDetail::cmdSpeichernzuordnung_Click()
 {
-    // The category links' save comes with the categories page.
+    try {
+        QList<qint32> liste;
+        for (int i = 0; i < lstKategorie_->count(); ++i)
+            if (lstKategorie_->item(i)->isSelected())
+                liste << lstKategorie_->item(i)->data(Qt::UserRole).toInt();
+        KategorieListe = liste.isEmpty() ? QList<qint32>{0} : liste;
+        const qint32 adresse = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        if (adresse != 0)
+            clsAdressDaten(DBLokal()).KatSpeichern(adresse);
+        else
+            plat::msgBox(QStringLiteral("Bitte wählen Sie zunächst eine Adresse aus."), plat::vbOKOnly, kTitel);
+        ZuordnungGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::cmdAufheben_Click()
+{
+    try {
+        if (plat::msgBox(QStringLiteral("Sollen alle Zuordnungen für diesen Kunden gelöscht werden?"), plat::vbOKCancel,
+                         kTitel) == plat::vbCancel)
+            return;
+        KategorienAbwählen();
+        cmdSpeichernzuordnung_Click();
+        if (plat::checkValue(control(QStringLiteral("opAlle"), 0)) == 0)
+            OptionWählen(QStringLiteral("opAlle"), 0);
+        ZuordnungGeändert = false;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void frmAdressDetail::opAlle_Click()
+{
+    try {
+        const qint32 adresse = plat::CLng(plat::Val(Text(QStringLiteral("txtIDAdresse"))));
+        const bool zugeordnet = plat::checkValue(control(QStringLiteral("opAlle"), 1)) != 0;
+        if (zugeordnet && adresse == 0) {
+            plat::msgBox(QStringLiteral("Speichern Sie zunächst die Adressdaten."), plat::vbOKOnly, kTitel);
+            OptionWählen(QStringLiteral("opAlle"), 0);
+            return;
+        }
+        ListFeldFüllen(zugeordnet ? QStringLiteral("Auswahl") : QStringLiteral("Alle"), adresse);
+        clsAdressDaten(DBLokal()).ListeMarkieren(adresse);
+        LstMarkieren();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
 }
 
 void frmAdressDetail::Command1_Click()

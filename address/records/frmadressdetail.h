@@ -62,7 +62,10 @@ public:
     // Fills the category list with every category ("Alle") or with those of
     // the address.
     void ListFeldFüllen(const QString &strWas, qint32 IDAdresse);
-    // After a lookup window closed: reads the list of that data control again.
+    // After a lookup window closed: reads the list of that data control again
+    // and resolves its boxes anew; a box whose key still exists keeps it and
+    // shows the entry's present name, any other is resolved by its text or
+    // emptied. Asks nothing and stores nothing.
     void ListeNeuAuflösen(const QString &datensteuerelement);
 
     // --- The window's operations (also what its buttons and menus run) -------
@@ -82,9 +85,15 @@ public:
     void cmdVoriger_Click();
     void cmdNächster_Click();
     void cmdLetzter_Click();
-    // The contact person's and the category links' save buttons.
+    // The contact person's buttons.
+    void cmdNeuAnsprech_Click();
     void cmdSpeichernAnsprech_Click();
+    void cmdLöschenAnsprech_Click();
+    // The category links: store the marks, remove every link, and what the
+    // option buttons "Alle" / "Bereits zugeordnet" show.
     void cmdSpeichernzuordnung_Click();
+    void cmdAufheben_Click();
+    void opAlle_Click();
 
     void mnuÜbersicht_Click();
     void mnuBeenden_Click();
@@ -118,6 +127,13 @@ private:
     void AdresseAnzeigen();
     void Navigieren(int zielzeile);
     void KategorienAbwählen();
+    // Leaving a lookup box: chooses the entry of its text, or stores a new
+    // one after a question.
+    void BoxVerlassen(const QString &name, const QString &datensteuerelement);
+    // Loads the contact person of the grid's current row into the fields.
+    void flexAnsprech_SelChange();
+    // The ID of the contact person in the grid's current row, 0 when none.
+    qint32 AnsprechAusRaster() const;
     void NamenÜbernehmen();
     void SSTab2_Wechsel(int neueSeite);
     void PLZ_Validate();
