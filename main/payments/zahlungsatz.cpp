@@ -1,0 +1,110 @@
+// The payment record below the payment window.
+#include "main/payments/zahlungsatz.h"
+
+#include "common/transaktion.h"
+#include "main/startup/rechnungskern_standin.h"
+#include "platform/core/vbdate.h"
+#include "platform/core/vbnumber.h"
+#include "platform/db/recordset.h"
+
+#include <QList>
+
+namespace stavenor {
+
+bool BetragFehlt(const QString &betrag)
+{
+    const QString t = betrag.trimmed();
+    if (t.isEmpty())
+        return true;
+    return plat::isNumericText(t) && plat::parseGermanNumber(t) == 0.0;
+}
+
+qint32 ZahlungSchreiben(plat::db::Database db, const Zahlungsdaten &d, const std::function<bool()> &betragÄndern)
+{
+    // The conversions come first, so that a wrong amount or date writes nothing.
+    const double betrag = plat::parseGermanNumber(d.Betrag.trimmed());
+    const QDateTime datum = plat::CDate(d.ZahlDatum);
+
+    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM tbZahlung WHERE IDZahlung = ?"), {d.IDZahlung});
+    if (rs.eof()) {
+        rs.addNew();
+    } else {
+        const QVariant gespeichert = rs.value(QStringLiteral("Betrag"));
+        if (!gespeichert.isNull() && gespeichert.toDouble() != betrag && !(betragÄndern && betragÄndern()))
+            return 0;
+        rs.edit();
+    }
+    rs.setValue(QStringLiteral("IdBelegung"), d.IdBelegung);
+    switch (d.Zuordnung) {
+    case Rechnungszuordnung::Ohne:
+        rs.setValue(QStringLiteral("IdRechnung"), QVariant());
+        break;
+    case Rechnungszuordnung::Gewählt:
+        rs.setValue(QStringLiteral("IdRechnung"), d.IdRechnung);
+        break;
+    case Rechnungszuordnung::Suchen:
+        if (const qint32 nummer = objRechnung().RechnungFindenBelegung(d.IdBelegung); nummer != 0)
+            rs.setValue(QStringLiteral("IdRechnung"), nummer);
+        break;
+    }
+    rs.setValue(QStringLiteral("Betrag"), betrag);
+    rs.setValue(QStringLiteral("ZahlDatum"), datum);
+    rs.setValue(QStringLiteral("Zahlung_Bem"), d.Bemerkung);
+    rs.setValue(QStringLiteral("Zahlart"), d.Zahlart);
+    rs.setValue(QStringLiteral("WasBezahlt"), d.WasBezahlt.isEmpty() ? QVariant() : QVariant(d.WasBezahlt));
+    try {
+        rs.update();
+    } catch (...) {
+        rs.cancelUpdate();
+        throw;
+    }
+    rs.moveToLastModified();
+    return qint32(rs.value(QStringLiteral("IDZahlung")).toLongLong());
+}
+
+void ZahlungEntfernen(plat::db::Database db, qint32 idZahlung)
+{
+    db.execute(QStringLiteral("DELETE FROM tbZahlung WHERE IDZahlung = ?"), {idZahlung});
+}
+
+int ZahlungsnummernErgänzen(plat::db::Database db)
+{
+    return InEinerTransaktion(db, [&] {
+        auto ohne = db.openRecordset(QStringLiteral("SELECT IDZahlung FROM tbZahlung WHERE IDZahlung Is Null"));
+        if (ohne.eof())
+            return 0;
+        // The numbers taken, ascending: the gaps between them are the free ones.
+        auto vergeben = db.openRecordset(
+            QStringLiteral("SELECT DISTINCT IDZahlung FROM tbZahlung WHERE IDZahlung >= 1 ORDER BY IDZahlung"));
+        qint32 kandidat = 1;
+        auto nächsteFreie = [&] {
+            while (!vergeben.eof() && vergeben.value(0).toLongLong() <= kandidat) {
+                if (vergeben.value(0).toLongLong() == kandidat)
+                    ++kandidat;
+                vergeben.moveNext();
+            }
+            return kandidat++;
+        };
+        int anzahl = 0;
+        for (; !ohne.eof(); ohne.moveNext()) {
+            ohne.edit();
+            ohne.setValue(0, nächsteFreie());
+            ohne.update();
+            ++anzahl;
+        }
+        return anzahl;
+    });
+}
+
+QString OffeneAbrechnungErmitteln(const QString &IDs)
+{
+    QString ergebnis;
+    if (objRechnung().ZusatzpostenOffen(IDs))
+        ergebnis = QStringLiteral("Zusatzposten");
+    if (!objRechnung().BelegungAbgerechnet(IDs))
+        ergebnis = ergebnis == QLatin1String("Zusatzposten") ? QStringLiteral("ReservierungZusatzposten")
+                                                             : QStringLiteral("Reservierung");
+    return ergebnis;
+}
+
+} // namespace stavenor
