@@ -67,7 +67,7 @@ void ZahlungEntfernen(plat::db::Database db, qint32 idZahlung)
     db.execute(QStringLiteral("DELETE FROM tbZahlung WHERE IDZahlung = ?"), {idZahlung});
 }
 
-int ZahlungsnummernErgänzen(plat::db::Database db)
+int ZahlungdatenErgaenzen(plat::db::Database db)
 {
     return InEinerTransaktion(db, [&] {
         auto ohne = db.openRecordset(QStringLiteral("SELECT IDZahlung FROM tbZahlung WHERE IDZahlung Is Null"));

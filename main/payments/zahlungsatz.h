@@ -59,7 +59,7 @@ void ZahlungEntfernen(plat::db::Database db, qint32 idZahlung);
 // in turn, in one write transaction (a second workstation repairing at the
 // same time waits and then finds nothing left to number). Returns how many
 // rows were numbered.
-int ZahlungsnummernErgänzen(plat::db::Database db);
+int ZahlungdatenErgaenzen(plat::db::Database db);
 
 // Which parts of the reservations of the comma list are not billed yet: ""
 // when everything is, "Zusatzposten" when an extra item is on no invoice,

@@ -167,10 +167,10 @@ TEST_F(ZahlungsatzTest, PaymentsWithoutNumberGetTheLowestFreeOnes)
                                {id, betrag});
     ASSERT_EQ(fx.wert(QStringLiteral("SELECT Count(*) FROM tbZahlung WHERE IDZahlung Is Null")).toInt(), 2);
 
-    EXPECT_EQ(ZahlungsnummernErgänzen(Hauptdatenbank), 2);
+    EXPECT_EQ(ZahlungdatenErgaenzen(Hauptdatenbank), 2);
     EXPECT_EQ(fx.wert(QStringLiteral("SELECT IDZahlung FROM tbZahlung WHERE Betrag = 30")).toInt(), 2);
     EXPECT_EQ(fx.wert(QStringLiteral("SELECT IDZahlung FROM tbZahlung WHERE Betrag = 40")).toInt(), 4);
-    EXPECT_EQ(ZahlungsnummernErgänzen(Hauptdatenbank), 0);
+    EXPECT_EQ(ZahlungdatenErgaenzen(Hauptdatenbank), 0);
 }
 
 TEST_F(ZahlungsatzTest, WhatIsStillUnbilled)

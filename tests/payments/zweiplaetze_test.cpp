@@ -94,7 +94,7 @@ TEST_F(ZweiPlaetzeTest, TwoRepairsAtOnceGiveEveryNumberOnce)
     ASSERT_EQ(QString::fromUtf8(zweiter.readLine()).trimmed(), QStringLiteral("bereit"));
     zweiter.write("los\n");
     zweiter.closeWriteChannel();
-    const int meine = ZahlungsnummernErgänzen(Hauptdatenbank);
+    const int meine = ZahlungdatenErgaenzen(Hauptdatenbank);
     ASSERT_TRUE(zweiter.waitForFinished(60000));
     EXPECT_EQ(zweiter.exitCode(), 0) << zweiter.readAllStandardError().toStdString();
     const int seine = QString::fromUtf8(zweiter.readAll()).trimmed().toInt();

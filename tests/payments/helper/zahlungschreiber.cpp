@@ -27,7 +27,7 @@ int main(int argc, char **argv)
         std::fflush(stdout);
         ein.readLine();
         try {
-            std::printf("%d\n", stavenor::ZahlungsnummernErgänzen(stavenor::Hauptdatenbank));
+            std::printf("%d\n", stavenor::ZahlungdatenErgaenzen(stavenor::Hauptdatenbank));
         } catch (const plat::VbError &e) {
             std::fprintf(stderr, "%s\n", qPrintable(e.description()));
             return 1;
