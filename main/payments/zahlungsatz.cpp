@@ -96,6 +96,34 @@ int ZahlungdatenErgaenzen(plat::db::Database db)
     });
 }
 
+bool ZahlartHinzufügen(plat::db::Database db, const QString &name)
+{
+    const QString t = name.trimmed();
+    if (t.isEmpty())
+        return false;
+    auto rs = db.openRecordset(QStringLiteral("SELECT Zahlarten FROM tbZahlart WHERE Zahlarten = ?"), {t});
+    if (!rs.eof())
+        return false;
+    rs.addNew();
+    try {
+        rs.setValue(0, t);
+        rs.update();
+    } catch (...) {
+        rs.cancelUpdate();
+        throw;
+    }
+    return true;
+}
+
+bool ZahlartEntfernen(plat::db::Database db, const QString &name)
+{
+    auto rs = db.openRecordset(QStringLiteral("SELECT Zahlarten FROM tbZahlart WHERE Zahlarten = ?"), {name});
+    if (rs.eof())
+        return false;
+    rs.deleteRecord();
+    return true;
+}
+
 QString OffeneAbrechnungErmitteln(const QString &IDs)
 {
     QString ergebnis;

@@ -61,6 +61,17 @@ void ZahlungEntfernen(plat::db::Database db, qint32 idZahlung);
 // rows were numbered.
 int ZahlungdatenErgaenzen(plat::db::Database db);
 
+// Adds the payment method `name` without surrounding blanks to tbZahlart of
+// `db`, unless it is empty or already there (names compared as equal texts
+// without regard to letter case, never as a pattern). Returns whether a row
+// was added; the added name is the trimmed one. Throws plat::VbError 3163 for
+// a name longer than the field's 50 characters; nothing is added then.
+bool ZahlartHinzufügen(plat::db::Database db, const QString &name);
+
+// Deletes the one row of tbZahlart whose name equals `name` (without regard to
+// letter case). Returns whether a row was deleted.
+bool ZahlartEntfernen(plat::db::Database db, const QString &name);
+
 // Which parts of the reservations of the comma list are not billed yet: ""
 // when everything is, "Zusatzposten" when an extra item is on no invoice,
 // "Reservierung" when a reservation is not billed completely, and

@@ -5,6 +5,7 @@
 #include "main/payments/zahlungsatz.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/error.h"
+#include "platform/db/recordset.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -182,4 +183,33 @@ TEST_F(ZahlungsatzTest, WhatIsStillUnbilled)
     EXPECT_EQ(OffeneAbrechnungErmitteln(QStringLiteral("5")), QString());
     fx.posten(5);
     EXPECT_EQ(OffeneAbrechnungErmitteln(QStringLiteral("5")), QStringLiteral("Zusatzposten"));
+}
+
+TEST_F(ZahlungsatzTest, PaymentMethodsAreComparedAsValues)
+{
+    auto namen = [&] {
+        QStringList n;
+        for (auto rs = Hauptdatenbank.openRecordset(QStringLiteral("SELECT Zahlarten FROM tbZahlart ORDER BY Zahlarten"));
+             !rs.eof(); rs.moveNext())
+            n << rs.value(0).toString();
+        return n;
+    };
+    Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbZahlart"));
+    EXPECT_TRUE(ZahlartHinzufügen(Hauptdatenbank, QStringLiteral("Bar")));
+    EXPECT_TRUE(ZahlartHinzufügen(Hauptdatenbank, QStringLiteral(" Karte ")));
+    EXPECT_FALSE(ZahlartHinzufügen(Hauptdatenbank, QStringLiteral("Karte")));
+    EXPECT_FALSE(ZahlartHinzufügen(Hauptdatenbank, QStringLiteral("bar")));
+    EXPECT_FALSE(ZahlartHinzufügen(Hauptdatenbank, QStringLiteral("   ")));
+    EXPECT_TRUE(ZahlartHinzufügen(Hauptdatenbank, QStringLiteral("B*")));
+    try {
+        ZahlartHinzufügen(Hauptdatenbank, QString(51, QLatin1Char('x')));
+        ADD_FAILURE() << "a name beyond 50 characters was taken";
+    } catch (const plat::VbError &e) {
+        EXPECT_EQ(e.number(), 3163);
+    }
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("B*"), QStringLiteral("Bar"), QStringLiteral("Karte")}));
+
+    EXPECT_TRUE(ZahlartEntfernen(Hauptdatenbank, QStringLiteral("B*")));
+    EXPECT_FALSE(ZahlartEntfernen(Hauptdatenbank, QStringLiteral("Scheck")));
+    EXPECT_EQ(namen(), (QStringList{QStringLiteral("Bar"), QStringLiteral("Karte")}));
 }
