@@ -2,8 +2,11 @@
 #include "main/payments/zahlungsatz.h"
 
 #include "common/transaktion.h"
+#include "main/invoicing/idliste.h"
+#include "main/startup/programmwerte.h"
 #include "main/startup/rechnungskern_standin.h"
 #include "platform/core/vbdate.h"
+#include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 
@@ -122,6 +125,38 @@ bool ZahlartEntfernen(plat::db::Database db, const QString &name)
         return false;
     rs.deleteRecord();
     return true;
+}
+
+QString BelegnummerLesen(qint32 IDBelegung)
+{
+    auto rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT BelegNummer_eigen FROM tblBelegung WHERE ID = ?"), {IDBelegung});
+    return rs.eof() ? QString() : rs.value(0).toString();
+}
+
+QString ZimmertextErmitteln(const QString &IDs)
+{
+    const IdListe ids = IdListeLesen(IDs);
+    auto rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT tblBelegung.ID, tbZimmernummern.NeueNummer, tblBelegung.Von, tblBelegung.Bis, "
+                       "Address.FirstName, Address.LastName FROM (tblBelegung "
+                       "INNER JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
+                       "INNER JOIN Address ON tblBelegung.GastID = Address.ID WHERE tblBelegung.ID IN (%1) "
+                       "ORDER BY tblBelegung.ID")
+            .arg(ids.platzhalter),
+        ids.werte);
+    QStringList räume;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString eigene = BelegnummerLesen(qint32(rs.value(0).toLongLong()));
+        räume << rs.value(1).toString() + (eigene.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(eigene));
+    }
+    if (räume.size() != 1)
+        return räume.join(QStringLiteral(", "));
+    rs.moveFirst();
+    const QVariant vorname = rs.value(4);
+    return räume[0] + QStringLiteral(",  vom ") + plat::Format(rs.value(2).toDateTime(), QStringLiteral("dd.mm.yy"))
+           + QStringLiteral(" bis ") + plat::Format(rs.value(3).toDateTime(), QStringLiteral("dd.mm.yy")) + QStringLiteral(", ")
+           + (vorname.isNull() ? QString() : vorname.toString() + QLatin1Char(' ')) + rs.value(5).toString();
 }
 
 QString OffeneAbrechnungErmitteln(const QString &IDs)

@@ -72,6 +72,16 @@ bool ZahlartHinzufügen(plat::db::Database db, const QString &name);
 // letter case). Returns whether a row was deleted.
 bool ZahlartEntfernen(plat::db::Database db, const QString &name);
 
+// The reservation's own number (BelegNummer_eigen); "" without row or number.
+QString BelegnummerLesen(qint32 IDBelegung);
+
+// The rooms the payment window is for, from Hauptdatenbank: for one
+// reservation "12 (7),  vom 02.03.26 bis 05.03.26, Anna Wagner" (its own
+// number in brackets when it has one, the first name only when there is
+// one), for several their rooms joined by ", " in reservation order; "" when
+// none of them is found.
+QString ZimmertextErmitteln(const QString &IDs);
+
 // Which parts of the reservations of the comma list are not billed yet: ""
 // when everything is, "Zusatzposten" when an extra item is on no invoice,
 // "Reservierung" when a reservation is not billed completely, and

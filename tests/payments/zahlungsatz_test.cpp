@@ -213,3 +213,20 @@ TEST_F(ZahlungsatzTest, PaymentMethodsAreComparedAsValues)
     EXPECT_FALSE(ZahlartEntfernen(Hauptdatenbank, QStringLiteral("Scheck")));
     EXPECT_EQ(namen(), (QStringList{QStringLiteral("Bar"), QStringLiteral("Karte")}));
 }
+
+TEST_F(ZahlungsatzTest, TheRoomTextNamesTheRoomsOrTheOneStay)
+{
+    fx.einfügen(QStringLiteral("Address"), felder({{"ID", 1}, {"FirstName", QStringLiteral("Anna")}, {"LastName", QStringLiteral("Wagner")}}));
+    fx.einfügen(QStringLiteral("Address"), felder({{"ID", 2}, {"LastName", QStringLiteral("Wagner")}}));
+    int zimmer = 20;
+    for (const auto &[id, nummer] : {std::pair{5, "12"}, {6, "14"}, {7, "15"}, {9, "16"}}) {
+        fx.einfügen(QStringLiteral("tbZimmernummern"), felder({{"Zimmernummer", zimmer}, {"NeueNummer", QString::fromUtf8(nummer)}}));
+        fx.belegung(id, felder({{"Zimmernummer", zimmer++}, {"GastID", id == 9 ? 1 : 2}, {"Von", QDate(2026, 3, 2)},
+                                {"Bis", QDate(2026, 3, 5)}}));
+    }
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET BelegNummer_eigen = '7' WHERE ID = 5"));
+    EXPECT_EQ(ZimmertextErmitteln(QStringLiteral("7,5,6")), QStringLiteral("12 (7), 14, 15"));
+    EXPECT_EQ(ZimmertextErmitteln(QStringLiteral("9")), QStringLiteral("16,  vom 02.03.26 bis 05.03.26, Anna Wagner"));
+    EXPECT_EQ(ZimmertextErmitteln(QStringLiteral("6")), QStringLiteral("14,  vom 02.03.26 bis 05.03.26, Wagner"));
+    EXPECT_EQ(ZimmertextErmitteln(QStringLiteral("99")), QString());
+}
