@@ -6,6 +6,7 @@
 // modules are built.
 #pragma once
 
+#include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
 
 #include <QList>
@@ -34,14 +35,8 @@ std::function<void(const QString &fenster)> &FensterWährendOffen();
 // the hand-over `werte`.
 void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
 
-// --- Program-wide hand-over values of the payment window ---------------------------
-inline QString ZahlungIDListe;
-inline QString ZahlungModus;
-inline bool ZahlungMerker2 = false;
-inline int ZahlungMerker1 = 0;
-
 // frmZahlung: the payment window (ZahlungIDListe, ZahlungModus,
-// ZahlungMerker1/2 program-wide); Zahlart presets the type of a new payment
+// ZahlungMerker1/2 program-wide, in programmwerte.h); Zahlart presets the type of a new payment
 // and is emptied when the window closes. The showing records
 // "ZahlungIDListe=", "ZahlungModus=", "ZahlungMerker2=", "ZahlungMerker1=",
 // "IDBelegungbeiTeilzahlung=" and "Zahlart=", titled "Zahlungen".

@@ -8,8 +8,20 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QtGlobal>
 
 namespace stavenor {
+
+// --- Hand-over values of the payment window ------------------------------------
+
+// What every opener of the payment window sets before showing it: the comma
+// list of the reservations, the mode ("IDBelegung"), the payment whose row is
+// selected (0 for none) and whether a payment was saved through the save
+// button since the window opened.
+inline QString ZahlungIDListe;
+inline QString ZahlungModus;
+inline qint32 ZahlungMerker1 = 0;
+inline bool ZahlungMerker2 = false;
 
 // --- Databases and title ------------------------------------------------------
 
