@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -36,19 +37,19 @@ using plat::ControlKind;
 QList<plat::ControlSpec> SuchenFormular()
 {
     return {
-        {QStringLiteral("Frame1"), ControlKind::Frame, QStringLiteral("Anzeige"), {100, 60, 7400, 560}, 0},
+        {QStringLiteral("Frame1"), ControlKind::Frame, QStringLiteral("Anzeige"), {100, 60, 8000, 560}, 0},
         {QStringLiteral("Label1"), ControlKind::Label, QStringLiteral("Abreisedatum nicht mehr als:"),
-         {120, 240, 2300, 255}, -1, {}, QStringLiteral("Frame1")},
-        {QStringLiteral("cboAnzeige"), ControlKind::ComboBox, {}, {2440, 200, 1500, 315}, 1, {}, QStringLiteral("Frame1")},
-        {QStringLiteral("Label2"), ControlKind::Label, QStringLiteral(" in der Vergangenheit"), {4000, 240, 1800, 255},
+         {120, 240, 2500, 255}, -1, {}, QStringLiteral("Frame1")},
+        {QStringLiteral("cboAnzeige"), ControlKind::ComboBox, {}, {2640, 200, 1500, 315}, 1, {}, QStringLiteral("Frame1")},
+        {QStringLiteral("Label2"), ControlKind::Label, QStringLiteral(" in der Vergangenheit"), {4200, 240, 1750, 255},
          -1, {}, QStringLiteral("Frame1")},
         {QStringLiteral("cmdVorgabe"), ControlKind::CommandButton, QStringLiteral("als &Vorgabe speichern"),
-         {5800, 180, 1500, 340}, 2, {}, QStringLiteral("Frame1")},
+         {6000, 180, 1900, 340}, 2, {}, QStringLiteral("Frame1")},
         {QStringLiteral("cmdFilter"), ControlKind::CommandButton, QStringLiteral("&Filter ausführen"),
-         {7700, 180, 1500, 440}, 3},
+         {8250, 180, 1500, 440}, 3},
         {QStringLiteral("cmdAktualisieren"), ControlKind::CommandButton, QStringLiteral("A&ktua- lisieren"),
-         {9300, 180, 1100, 440}, 4},
-        {QStringLiteral("cmdAbbrechen"), ControlKind::PictureButton, QStringLiteral("Schließen"), {10500, 180, 500, 440}, 5},
+         {9850, 180, 1400, 440}, 4},
+        {QStringLiteral("cmdAbbrechen"), ControlKind::PictureButton, QStringLiteral("Schließen"), {11350, 180, 900, 440}, 5},
         {QStringLiteral("txtHilfe"), ControlKind::TextBox, {}, {100, 7000, 14000, 285}, -1},
     };
 }
@@ -68,6 +69,10 @@ void SuchenFenster::aufbauen()
 {
     setObjectName(QStringLiteral("frmSuchen"));
     setWindowTitle(QStringLiteral("Daten suchen"));
+    // The design's face is an 8-point one, as the plan window's.
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
     menü_ = new QMenuBar(this);
     menü_->setNativeMenuBar(false);
     auto eintrag = [this](QMenu *m, const char *name, const QString &text, auto handler) {
