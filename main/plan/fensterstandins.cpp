@@ -18,19 +18,4 @@ void frmAdrSuchen::ZeigenModal()
     strSuchwort.clear();
 }
 
-frmSuchen &frmSuchen::Instanz()
-{
-    static frmSuchen f;
-    return f;
-}
-
-void frmSuchen::ZeigenModal()
-{
-    StandinFensterZeigen(QStringLiteral("frmSuchen"), QStringLiteral("Daten suchen, Listen erstellen"),
-                         {QStringLiteral("AbreisedatumMerken=") + AbreisedatumMerken});
-    AbreisedatumMerken.clear();
-    if (Hauptfenster *plan = GeladenesHauptfenster())
-        plan->Aktualisieren();
-}
-
 } // namespace stavenor

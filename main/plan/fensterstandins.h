@@ -1,7 +1,6 @@
 // What stands in for the windows of later modules that the plan opens: the
-// quick address search, the address account and the reservation list.
-// Each holds the public properties and program-wide
-// values the plan hands over; its modal showing opens a plain window titled
+// quick address search and the address account. Each holds the public
+// properties and program-wide values the plan hands over; its modal showing opens a plain window titled
 // like the real one, records what it was handed, runs WährendOffen (tests:
 // what the window would do) and closes again. They are replaced when their
 // modules are built. Their helpers and the stand-ins of the invoice window,
@@ -29,13 +28,5 @@ struct frmAdrSuchen {
     void ZeigenModal();
 };
 
-// frmSuchen: the reservation list; AbreisedatumMerken opens it on the
-// departures of that day. Its unload redraws the loaded plan window's period
-// (subZeigeDatum(AnzeigeStart, AnzahlTage), through its refresh button).
-struct frmSuchen {
-    static frmSuchen &Instanz();
-    QString AbreisedatumMerken;
-    void ZeigenModal();
-};
 
 } // namespace stavenor

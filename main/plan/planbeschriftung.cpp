@@ -157,7 +157,9 @@ std::optional<QString> BeschriftungÄndern(const QString &feld)
         FehlerMelden(e);
         return std::nullopt;
     }
-    SpaltenbeschriftungSetzen(antwort, feld == QStringLiteral("F2") ? QStringLiteral("F11") : QStringLiteral("F8"));
+    // The reservation list heads its room column 6 and its booking-type
+    // column 17 with these captions.
+    SpaltenbeschriftungSetzen(antwort, feld == QStringLiteral("F2") ? QStringLiteral("F6") : QStringLiteral("F17"));
     return antwort;
 }
 

@@ -54,7 +54,7 @@ inline const QString kBeschriftungTooltip = QStringLiteral("Bezeichnung ändern 
 // Asks for the new name until it holds neither ";" nor "~" (each refused
 // with its message); an empty answer (blanks only, or Cancel) changes
 // nothing. Stores the answer as typed in that field of the settings row
-// "Beschriftungen" (created when missing) and in "F8" / "F11" of the row
+// "Beschriftungen" (created when missing) and in "F17" / "F6" of the row
 // "Spaltenbeschriftung" (SpaltenbeschriftungSetzen). Returns the new caption,
 // or nothing when the caption keeps its text (no answer, or a failure before
 // the first row was saved, shown with the information icon and

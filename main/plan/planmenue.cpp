@@ -1,6 +1,7 @@
 // The plan window's main menu actions.
 #include "main/plan/planmenue.h"
 
+#include "main/lists/frmsuchen.h"
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/masterdata/frmsaison.h"

@@ -48,7 +48,7 @@ inline const QString kTitel = QStringLiteral("Pension Seeblick");
 inline const QStringList kTabellen = {
     QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"),           QStringLiteral("tblBelegung"),
     QStringLiteral("Address"),         QStringLiteral("tbBelegArten"),        QStringLiteral("TblHilfeDarstellung"),
-    QStringLiteral("tblParameter"),
+    QStringLiteral("tblParameter"),   QStringLiteral("tbRePosten"),
 };
 
 // The plan window as the lists read it: its two captions.

@@ -28,14 +28,19 @@ TEST_F(BeschriftungTest, DerUmbenannteRahmenStehtInDenEinstellungenUndInDerListe
 {
     sql(QStringLiteral("INSERT INTO tblParameter (Satz, F1, F2) VALUES ('Beschriftungen', 'Belegungsart', "
                        "'Einheiten')"));
-    sql(QStringLiteral("INSERT INTO tblParameter (Satz, F8, F11) VALUES ('Spaltenbeschriftung', 'Art', 'Zimmer')"));
+    sql(QStringLiteral("INSERT INTO tblParameter (Satz, F6, F8, F11, F17) VALUES ('Spaltenbeschriftung', 'Zimmer', "
+                       "'Nachname', 'PLZ', 'Art')"));
     antworten.answerInput(QStringLiteral("Reserviert als:"));
 
     EXPECT_EQ(BeschriftungÄndern(QStringLiteral("F1")), QStringLiteral("Reserviert als:"));
     EXPECT_EQ(feld(QStringLiteral("Beschriftungen"), QStringLiteral("F1")), QStringLiteral("Reserviert als:"));
     EXPECT_EQ(feld(QStringLiteral("Beschriftungen"), QStringLiteral("F2")), QStringLiteral("Einheiten"));
-    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F8")), QStringLiteral("Reserviert als:"));
-    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F11")), QStringLiteral("Zimmer"));
+    // The list's booking-type column 17 takes it; its last names (8) and
+    // postal codes (11) keep their headings.
+    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F17")), QStringLiteral("Reserviert als:"));
+    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F8")), QStringLiteral("Nachname"));
+    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F6")), QStringLiteral("Zimmer"));
+    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F11")), QStringLiteral("PLZ"));
     // What the next load of the window reads.
     EXPECT_EQ(BeschriftungLesen(QStringLiteral("F1")), QStringLiteral("Reserviert als:"));
 
@@ -87,8 +92,9 @@ TEST_F(BeschriftungTest, DieRaumüberschriftBehältIhreLeerzeichenUndFehlendeZei
     sql(QStringLiteral("INSERT INTO tblParameter (Satz) VALUES ('Spaltenbeschriftung')"));
     antworten.answerInput(QStringLiteral("Räume"));
     BeschriftungÄndern(QStringLiteral("F2"));
-    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F11")), QStringLiteral("Räume"));
-    EXPECT_TRUE(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F8")).isNull());
+    EXPECT_EQ(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F6")), QStringLiteral("Räume"));
+    EXPECT_TRUE(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F17")).isNull());
+    EXPECT_TRUE(feld(QStringLiteral("Spaltenbeschriftung"), QStringLiteral("F11")).isNull());
 }
 
 TEST_F(BeschriftungTest, HilfezeilenDerZimmerUndDesRahmens)

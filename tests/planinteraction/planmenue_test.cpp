@@ -1,5 +1,6 @@
 // The main menu's searches, settings entry and last reservation, driven
 // through a window with the menu's entries.
+#include "main/lists/frmsuchen.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/planmenue.h"
@@ -81,11 +82,14 @@ protected:
         PlanMenüVerbinden(fenster, d);
         FensterAufrufe().clear();
         frmReservierung::Aufrufe().clear();
+        frmSuchen::Aufrufe().clear();
+        frmSuchen::WährendOffen() = [](frmSuchen &) {};
     }
     void TearDown() override
     {
         FensterWährendOffen() = nullptr;
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
+        frmSuchen::WährendOffen() = nullptr;
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
         Hauptdatenbank.close();
@@ -140,11 +144,10 @@ TEST_F(PlanMenü, AbreisesucheFragtBeiUngültigemDatumNeu)
 {
     antworten.answerInput(QStringLiteral("31.02.2024")).answer(plat::vbOK).answerInput(QStringLiteral("1.3.2024"));
     wählen("mnuAbreiseSuche");
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe()[0].Werte, (QStringList{QStringLiteral("AbreisedatumMerken=1.3.2024")}));
+    EXPECT_EQ(frmSuchen::Aufrufe(), (QStringList{QStringLiteral("1.3.2024")}));
     antworten.answerInput(QStringLiteral("x")).answer(plat::vbCancel);
     wählen("mnuAbreiseSuche");
-    EXPECT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_EQ(frmSuchen::Aufrufe().size(), 1);
     EXPECT_FALSE(antworten.unexpected());
 }
 
@@ -214,10 +217,10 @@ TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
         {"mnuAbreiseSuche",
          [&] {
              antworten.answerInput(QStringLiteral("1.3.2024"));
-             FensterWährendOffen() = [&](const QString &) { wirft364(); };
+             frmSuchen::WährendOffen() = [&](frmSuchen &) { wirft364(); };
          },
          false},
-        {"mnuSuchen", [&] { FensterWährendOffen() = [&](const QString &) { wirft364(); }; }, true},
+        {"mnuSuchen", [&] { frmSuchen::WährendOffen() = [&](frmSuchen &) { wirft364(); }; }, true},
         {"mnurechnungsNummern",
          [&] {
              antworten.answerInput(QStringLiteral("5"));
@@ -251,6 +254,7 @@ TEST_F(PlanMenü, Fehler364GehtNurBeiEinstellungenUndAbreisesucheStillDurch)
         EXPECT_FALSE(antworten.unexpected());
         FensterWährendOffen() = nullptr;
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
+        frmSuchen::WährendOffen() = [](frmSuchen &) {};
         // The stand-ins' unload did not run.
         ReservierungOffen = false;
         frmSuchen::Instanz().AbreisedatumMerken.clear();
@@ -274,13 +278,12 @@ TEST_F(PlanMenü, DieReservierungslisteZeichnetDenPlanBeimSchliessenNeu)
 
     bool sanduhrImFenster = false;
     int aktualisiertImFenster = -1;
-    FensterWährendOffen() = [&](const QString &) {
+    frmSuchen::WährendOffen() = [&](frmSuchen &) {
         sanduhrImFenster = sanduhr();
         aktualisiertImFenster = plan.aktualisiert;
     };
     wählen("mnuSuchen");
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe()[0].Werte, QStringList{QStringLiteral("AbreisedatumMerken=")});
+    EXPECT_EQ(frmSuchen::Aufrufe(), QStringList{QString()});
     EXPECT_TRUE(sanduhrImFenster);
     EXPECT_EQ(aktualisiertImFenster, 0);
     EXPECT_EQ(plan.aktualisiert, 1);
@@ -289,9 +292,8 @@ TEST_F(PlanMenü, DieReservierungslisteZeichnetDenPlanBeimSchliessenNeu)
     // The departures list closes the same way.
     antworten.answerInput(plat::CStr(QDate::currentDate()));
     wählen("mnuAbreiseSuche");
-    ASSERT_EQ(FensterAufrufe().size(), 2);
-    EXPECT_EQ(FensterAufrufe()[1].Werte,
-              QStringList{QStringLiteral("AbreisedatumMerken=") + plat::CStr(QDate::currentDate())});
+    EXPECT_EQ(frmSuchen::Aufrufe(), (QStringList{QString(), plat::CStr(QDate::currentDate())}));
+    EXPECT_TRUE(frmSuchen::Instanz().AbreisedatumMerken.isEmpty());
     EXPECT_EQ(plan.aktualisiert, 2);
     EXPECT_FALSE(antworten.unexpected());
 }

@@ -1,0 +1,715 @@
+// The reservation list window.
+#include "main/lists/frmsuchen.h"
+
+#include "main/lists/listenspalten.h"
+#include "main/lists/reservierungsabfrage.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/fehlerfalle.h"
+#include "main/startup/hauptfenster.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/heute.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace stavenor {
+
+namespace {
+
+constexpr qint32 kGrün = 0xADFF95;
+constexpr qint32 kWeiß = 0xFFFFFF;
+constexpr int kIDSpalte = 29;
+
+using plat::ControlKind;
+
+QList<plat::ControlSpec> SuchenFormular()
+{
+    return {
+        {QStringLiteral("Frame1"), ControlKind::Frame, QStringLiteral("Anzeige"), {100, 60, 8000, 560}, 0},
+        {QStringLiteral("Label1"), ControlKind::Label, QStringLiteral("Abreisedatum nicht mehr als:"),
+         {120, 240, 2500, 255}, -1, {}, QStringLiteral("Frame1")},
+        {QStringLiteral("cboAnzeige"), ControlKind::ComboBox, {}, {2640, 200, 1500, 315}, 1, {}, QStringLiteral("Frame1")},
+        {QStringLiteral("Label2"), ControlKind::Label, QStringLiteral(" in der Vergangenheit"), {4200, 240, 1750, 255},
+         -1, {}, QStringLiteral("Frame1")},
+        {QStringLiteral("cmdVorgabe"), ControlKind::CommandButton, QStringLiteral("als &Vorgabe speichern"),
+         {6000, 180, 1900, 340}, 2, {}, QStringLiteral("Frame1")},
+        {QStringLiteral("cmdFilter"), ControlKind::CommandButton, QStringLiteral("&Filter ausführen"),
+         {8250, 180, 1500, 440}, 3},
+        {QStringLiteral("cmdAktualisieren"), ControlKind::CommandButton, QStringLiteral("A&ktua- lisieren"),
+         {9850, 180, 1400, 440}, 4},
+        {QStringLiteral("cmdAbbrechen"), ControlKind::PictureButton, QStringLiteral("Schließen"), {11350, 180, 900, 440}, 5},
+        {QStringLiteral("txtHilfe"), ControlKind::TextBox, {}, {100, 7000, 14000, 285}, -1},
+    };
+}
+
+} // namespace
+
+// --- Building ------------------------------------------------------------------
+
+SuchenFenster::SuchenFenster(frmSuchen &formular, QWidget *parent) : QDialog(parent), formular_(formular)
+{
+    aufbauen();
+}
+
+SuchenFenster::~SuchenFenster() = default;
+
+void SuchenFenster::aufbauen()
+{
+    setObjectName(QStringLiteral("frmSuchen"));
+    setWindowTitle(QStringLiteral("Daten suchen"));
+    // The design's face is an 8-point one, as the plan window's.
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
+    menü_ = new QMenuBar(this);
+    menü_->setNativeMenuBar(false);
+    auto eintrag = [this](QMenu *m, const char *name, const QString &text, auto handler) {
+        QAction *a = plat::addMenuEntry(m, QString::fromUtf8(name), text);
+        if constexpr (!std::is_same_v<decltype(handler), std::nullptr_t>)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    auto schliessen = [this] { close(); };
+    QMenu *datei = plat::addMenu(menü_, QStringLiteral("mnuDatei"), QStringLiteral("&Datei"));
+    eintrag(datei, "mnuFormSchliessen", QStringLiteral("&Schließen"), schliessen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    QMenu *bearb = plat::addMenu(menü_, QStringLiteral("mnuBearbeiten"), QStringLiteral("&Bearbeiten"));
+    eintrag(bearb, "mnuFilterEntfernen", QStringLiteral("Alle &Filter entfernen"), nullptr)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    eintrag(bearb, "mnuÜberschriften", QStringLiteral("&Überschriften ändern"), [this] { ÜberschriftÄndern(); });
+    eintrag(bearb, "mnuSpaltenAusblenden", QStringLiteral("&Spalten ausblenden"), [this] { SpalteAusblenden(); });
+    eintrag(bearb, "mnuSpaltenEinblenden", QStringLiteral("&Alle Spalten einblenden"),
+            [this] { AlleSpaltenEinblenden(); });
+    eintrag(bearb, "mnuLayout", QStringLiteral("&Layout speichern"), [this] { SpaltenbreitenSpeichern(); });
+    eintrag(bearb, "mnuCheckout", QStringLiteral("Gäste mit Reservierungen in der &Vergangenheit auschecken"), nullptr);
+    eintrag(bearb, "mnuAbgerechnet", QStringLiteral("Status alter &Reservierungen auf 'Abgerechnet' setzen"), nullptr);
+    eintrag(bearb, "mnuUrsprung", QStringLiteral("Status alter Reservierungen in den &ursprünglichen Zustand setzen"),
+            nullptr);
+    kontext_ = plat::addMenu(menü_, QStringLiteral("mnuKontext1"), QStringLiteral("kontext"));
+    kontext_->menuAction()->setVisible(false);
+    eintrag(kontext_, "mnuABISZ", QStringLiteral("Sortieren &A - Z"), nullptr);
+    eintrag(kontext_, "mnuZBISA", QStringLiteral("Sortieren &Z - A"), nullptr);
+    eintrag(kontext_, "mnuReservierung", QStringLiteral("&Reservierung öffnen"), nullptr);
+    eintrag(kontext_, "mnuKontResAdresse", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
+    eintrag(kontext_, "mnuFilterWegKont", QStringLiteral("alle &Filter entfernen "), nullptr);
+    eintrag(kontext_, "mnuSchliessenKont", QStringLiteral("&Schließen"), schliessen);
+    eintrag(kontext_, "mnuSpalteausblendenKontext", QStringLiteral("S&palte ausblenden"), [this] { SpalteAusblenden(); });
+    eintrag(kontext_, "mnuSpaltenEinblendenKontext", QStringLiteral("alle Spalten &einblenden"),
+            [this] { AlleSpaltenEinblenden(); });
+    eintrag(kontext_, "mnuÜberschriftenKontext", QStringLiteral("&Überschriften ändern"), [this] { ÜberschriftÄndern(); });
+    eintrag(kontext_, "mnuLayoutKon", QStringLiteral("&Layout speichern"), [this] { SpaltenbreitenSpeichern(); });
+    QMenu *daten = plat::addMenu(menü_, QStringLiteral("mnuDatenAnzeigen"), QStringLiteral("Daten &anzeigen"));
+    eintrag(daten, "mnuReservierungN", QStringLiteral("&Reservierung öffnen"), nullptr);
+    eintrag(daten, "mnuAdrUebersichtRes", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
+    eintrag(daten, "mnuAdressverwaltung", QStringLiteral("A&dressverwaltung"), nullptr);
+    eintrag(daten, "mnuAlleChecked", QStringLiteral("&Alle Gäste im Haus"), nullptr);
+    eintrag(daten, "mnuAnreise", QStringLiteral("A&nreise"), nullptr);
+    eintrag(daten, "mnuAbreise", QStringLiteral("A&breise"), nullptr);
+    eintrag(daten, "mnuKundennummer", QStringLiteral("Nach &Kundennummer suchen"), nullptr);
+    eintrag(daten, "mnuOffenPosten", QStringLiteral("Nicht abgerechnete Reser&vierungen"), nullptr);
+    QMenu *druck = plat::addMenu(menü_, QStringLiteral("mnuDruckenAllg"), QStringLiteral("Dr&ucken"));
+    eintrag(druck, "mnuFrühstück", QStringLiteral("&Frühstücksliste"), nullptr);
+    eintrag(druck, "mnuHalpension", QStringLiteral("&Liste für Mittagessen"), nullptr);
+    eintrag(druck, "mnuVollpension", QStringLiteral("Liste für &Abendessen"), nullptr);
+    eintrag(druck, "mnuVorgabedatum", QStringLiteral("&Vorgabedatum für Essenslisten"), nullptr);
+    eintrag(druck, "mnuAlleGästeImHausDruck", QStringLiteral("alle &Gäste im Haus"), nullptr);
+    eintrag(druck, "mnuAnreiseDruck", QStringLiteral("&Anreisedaten"), nullptr);
+    eintrag(druck, "mnuAbreisedruck", QStringLiteral("A&breisedaten "), nullptr);
+    eintrag(druck, "mnuWäsche1", QStringLiteral("&Wäschelisten"), nullptr);
+    eintrag(druck, "mnuTagesliste", QStringLiteral("&Tagesliste"), nullptr);
+    eintrag(druck, "mnuÜbersDrucken", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
+    eintrag(druck, "mnuDrucken", QStringLiteral("Sichtbaren Bereich des Bildschirms &drucken"), nullptr);
+    QMenu *export_ = plat::addMenu(menü_, QStringLiteral("mnuExport"), QStringLiteral("Daten &exportieren (allgdat.doc)"));
+    eintrag(export_, "mnuFrühstückExport", QStringLiteral("&Frühstücksliste"), nullptr);
+    eintrag(export_, "mnuGästeInHausExport", QStringLiteral("alle &Gäste im Haus"), nullptr);
+    eintrag(export_, "mnuAnreiseExport", QStringLiteral("&Anreisedaten"), nullptr);
+    eintrag(export_, "mnuAbreiseExport", QStringLiteral("A&breisedaten"), nullptr);
+    eintrag(export_, "mnuWäscheEsport", QStringLiteral("&Wäscheliste"), nullptr);
+    eintrag(export_, "mnuTageslisteExport", QStringLiteral("&Tagesliste"), nullptr);
+    eintrag(export_, "mnuDatenMitFilterExport", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
+    QMenu *weitere = plat::addMenu(menü_, QStringLiteral("mnuWeitere"), QStringLiteral("&Weitere Dokumente"));
+    for (int i = 1; i <= 5; ++i)
+        plat::addMenuEntry(weitere, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i), i);
+    eintrag(weitere, "mnuPfade", QStringLiteral("&Pfade festlegen"), nullptr);
+
+    fläche_ = new QWidget(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(menü_);
+    layout->addWidget(fläche_);
+    form_ = plat::buildForm(fläche_, SuchenFormular());
+    cboAnzeige_ = form_.get<QComboBox>(QStringLiteral("cboAnzeige"));
+
+    MSFlexSuchen_ = new plat::FlexGrid(fläche_);
+    MSFlexSuchen_->setObjectName(QStringLiteral("MSFlexSuchen"));
+    plat::setTwipsRect(MSFlexSuchen_, {100, 720, 14000, 6200});
+    MSFlexSuchen_->setCols(32);
+    MSFlexSuchen_->setRows(3);
+    MSFlexSuchen_->setFixedRows(2);
+    MSFlexSuchen_->setFixedCols(1);
+    MSFlexSuchen_->installEventFilter(this);
+    adoLokal_ = std::make_unique<plat::FlexGridData>(*MSFlexSuchen_);
+    form_.add({QStringLiteral("MSFlexSuchen")}, MSFlexSuchen_);
+    resize(plat::twipsRect(MSFlexSuchen_).Width / 15 + 40, 560);
+
+    qobject_cast<QWidget *>(form_.control(QStringLiteral("cmdFilter")))
+        ->setToolTip(QStringLiteral("Filter ausführen auch mit der Return Taste"));
+    connect(cboAnzeige_, &QComboBox::activated, this, [this] { cboAnzeige_Click(); });
+    cboAnzeige_->installEventFilter(this);
+    connect(form_.get<QAbstractButton>(QStringLiteral("cmdVorgabe")), &QAbstractButton::clicked, this,
+            [this] { cmdVorgabe_Click(); });
+    connect(form_.get<QAbstractButton>(QStringLiteral("cmdFilter")), &QAbstractButton::clicked, this,
+            [this] { cmdFilter_Click(); });
+    connect(form_.get<QAbstractButton>(QStringLiteral("cmdAktualisieren")), &QAbstractButton::clicked, this,
+            [this] { cmdAktualisieren_Click(); });
+    connect(form_.get<QAbstractButton>(QStringLiteral("cmdAbbrechen")), &QAbstractButton::clicked, this,
+            [this] { close(); });
+
+    plat::FlexGrid *g = MSFlexSuchen_;
+    connect(g, &plat::FlexGrid::RowColChange, this, [this, g] {
+        gemerkteID_ = g->Row() >= 2 && adoLokal_->RecordCount() > 0 ? g->TextMatrix(g->Row(), kIDSpalte).toInt() : 0;
+    });
+    connect(g, &plat::FlexGrid::EnterCell, this, [g] {
+        if (g->Row() >= 2 && g->Col() != 0)
+            g->setCellBackColor(kGrün);
+    });
+    connect(g, &plat::FlexGrid::LeaveCell, this, [g] {
+        if (g->Row() >= 2 && g->Col() != 0)
+            g->setCellBackColor(kWeiß);
+    });
+    connect(g, &plat::FlexGrid::MouseDown, this, [this](int knopf, int, double, double) {
+        if (knopf == 2)
+            kontext_->popup(QCursor::pos());
+    });
+}
+
+// --- Loading and closing -----------------------------------------------------
+
+bool SuchenFenster::Form_Load()
+{
+    if (Hauptfenster *plan = GeladenesHauptfenster())
+        plan->SuchenIstOffenSetzen(QStringLiteral("1"));
+    adoLokal_->setDatabase(&Hauptdatenbank);
+    try {
+        if (!formular_.AbreisedatumMerken.isEmpty()) {
+            txtAllgFilter_ = QStringLiteral("Abreise");
+            txtDatumMerken_ = formular_.AbreisedatumMerken;
+        }
+        pfade_.Pfadfinden();
+        for (int k = 1; k <= 5; ++k)
+            if (QAction *a = plat::findMenuEntry(this, QStringLiteral("mnuDok"), k))
+                a->setText(pfade_.strMenüName(k));
+        ladenLäuft_ = true;
+        cboAnzeige_->clear();
+        const QStringList einträge = AnzeigeEinträge();
+        for (int i = 0; i < einträge.size(); ++i)
+            cboAnzeige_->addItem(einträge[i], AnzeigeLänge(i));
+        cboAnzeige_->setCurrentIndex(AnzeigeSuchenVorgabe >= 0 && AnzeigeSuchenVorgabe < 27 ? AnzeigeSuchenVorgabe : -1);
+        ladenLäuft_ = false;
+        AbrechnungsstatusAktualisieren();
+        if (!formular_.AbreisedatumMerken.isEmpty()) {
+            txtAllgFilter_ = QStringLiteral("Abreise");
+            const QString tag = formular_.AbreisedatumMerken;
+            if (!FilterAusführen(MSFlexSuchen_->Col()))
+                return false;
+            MSFlexSuchen_->setTextMatrix(0, 0, QStringLiteral("Abreise"));
+            MSFlexSuchen_->setTextMatrix(1, 0, tag);
+        } else {
+            Datensuchen(AnzeigeSuchenVorgabe);
+            plat::FlexGrid *g = MSFlexSuchen_;
+            int c = g->Col();
+            if (c >= 1 && c <= ListenSpalten && g->ColWidth(c) <= 0) {
+                for (int schritt = 0; schritt < ListenSpalten; ++schritt) {
+                    c = c >= ListenSpalten ? 1 : c + 1;
+                    if (g->ColWidth(c) > 0) {
+                        g->setCol(c);
+                        g->setColSel(c);
+                        g->setRowSel(g->Row());
+                        break;
+                    }
+                }
+            }
+            if (g->Row() >= 2)
+                g->setCellBackColor(kGrün);
+        }
+    } catch (const plat::VbError &e) {
+        ladenLäuft_ = false;
+        FehlerMelden(e);
+    }
+    if (const Hauptfenster *plan = GeladenesHauptfenster(); plan && plan->BeispieldatenAngehakt()) {
+        plat::findMenuEntry(this, QStringLiteral("mnuDruckenAllg"))->setVisible(false);
+        plat::findMenuEntry(this, QStringLiteral("mnuExport"))->setVisible(false);
+    }
+    return !entladen_;
+}
+
+void SuchenFenster::Entladen()
+{
+    if (entladen_)
+        return;
+    entladen_ = true;
+    formular_.AbreisedatumMerken.clear();
+    if (Hauptfenster *plan = GeladenesHauptfenster()) {
+        plan->SuchenIstOffenSetzen(QStringLiteral("0"));
+        plan->Aktualisieren();
+    }
+}
+
+void SuchenFenster::done(int r)
+{
+    Entladen();
+    QDialog::done(r);
+}
+
+void SuchenFenster::closeEvent(QCloseEvent *event)
+{
+    Entladen();
+    QDialog::closeEvent(event);
+}
+
+void SuchenFenster::GitterSanduhr(bool an)
+{
+    if (an)
+        MSFlexSuchen_->setCursor(Qt::WaitCursor);
+    else
+        MSFlexSuchen_->unsetCursor();
+}
+
+void SuchenFenster::Sanduhr(bool an)
+{
+    if (an) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        ++sanduhrTiefe_;
+    } else {
+        while (sanduhrTiefe_ > 0) {
+            QGuiApplication::restoreOverrideCursor();
+            --sanduhrTiefe_;
+        }
+    }
+    GitterSanduhr(an);
+}
+
+void SuchenFenster::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void SuchenFenster::FormResize()
+{
+    if (!MSFlexSuchen_ || !fläche_)
+        return;
+    const qint32 breite = qint32(fläche_->width()) * 15, höhe = qint32(fläche_->height()) * 15;
+    plat::TwipsRect g = plat::twipsRect(MSFlexSuchen_);
+    if (breite - 400 <= 0 || höhe - 1300 - g.Top <= 0)
+        return;
+    g.Width = breite - 400;
+    g.Left = 100;
+    g.Height = höhe - 1300 - g.Top;
+    plat::setTwipsRect(MSFlexSuchen_, g);
+    if (QWidget *hilfe = form_.control(QStringLiteral("txtHilfe")))
+        plat::setTwipsRect(hilfe, {g.Left, g.Top + g.Height + 30, g.Width, plat::twipsRect(hilfe).Height});
+    Sanduhr(false);
+}
+
+void SuchenFenster::contextMenuEvent(QContextMenuEvent *event)
+{
+    kontext_->popup(event->globalPos());
+}
+
+// --- The list ------------------------------------------------------------------
+
+void SuchenFenster::ÜberschriftenEinrichten()
+{
+    plat::FlexGrid *g = MSFlexSuchen_;
+    const QStringList h = SpaltenBeschriftung();
+    g->setTextMatrix(0, 0, QString());
+    g->setColWidth(0, 800);
+    g->setTextMatrix(1, 0, QStringLiteral("Filter"));
+    for (int i = 1; i <= ListenSpalten; ++i)
+        g->setTextMatrix(0, i, h.value(i - 1));
+    g->setColWidth(29, 0);
+    g->setColWidth(30, 0);
+    g->setColWidth(31, 0);
+    g->setTextMatrix(0, 0, QString::number(adoLokal_->RecordCount()));
+    g->setColAlignment(25, 7); // right, vertically centred
+    g->setColAlignment(26, 7);
+    // The widths last: a value that is no width stops there with the error,
+    // the later columns keep theirs.
+    const QList<int> b = Spaltenbreiten();
+    for (int i = 1; i <= ListenSpalten; ++i)
+        g->setColWidth(i, b.value(i - 1));
+}
+
+void SuchenFenster::Datensuchen(int anzeige)
+{
+    const int c = MSFlexSuchen_->Col();
+    try {
+        const ListenAnweisung a = UngefilterteListe(anzeige, plat::Heute());
+        adoLokal_->setRecordSource(a.sql, a.werte);
+        adoLokal_->Refresh();
+        ÜberschriftenEinrichten();
+        MSFlexSuchen_->setTextMatrix(0, 0, QString::number(adoLokal_->RecordCount()));
+        ZeileWiederfinden(c);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+bool SuchenFenster::DatenFiltern(const QStringList &bed, int spalte)
+{
+    bool ergebnis = false;
+    Sanduhr(true);
+    QApplication::processEvents();
+    try {
+        ListenFilter f;
+        f.texte = bed;
+        f.spalte = spalte;
+        f.modus = txtAllgFilter_;
+        f.datumMerken = txtDatumMerken_;
+        f.anzeigeText = cboAnzeige_->currentText();
+        f.anzeigeIndex = cboAnzeige_->currentIndex();
+        f.heute = plat::Heute();
+        const ListenAnweisung a = GefilterteListe(f);
+        if (!KeineDaten(a)) {
+            adoLokal_->setRecordSource(a.sql, a.werte);
+            adoLokal_->Refresh();
+            ÜberschriftenEinrichten();
+            ZeileWiederfinden(spalte);
+            MSFlexSuchen_->setTextMatrix(0, 0, QString::number(adoLokal_->RecordCount()));
+            ergebnis = true;
+        }
+    } catch (const plat::VbError &e) {
+        Sanduhr(false);
+        FehlerMelden(e);
+        return false;
+    }
+    Sanduhr(false);
+    return ergebnis;
+}
+
+QStringList SuchenFenster::Filterzeile() const
+{
+    QStringList l;
+    for (int i = 1; i <= ListenSpalten; ++i)
+        l << MSFlexSuchen_->TextMatrix(1, i);
+    return l;
+}
+
+void SuchenFenster::FilterEinFügen(const QStringList &texte)
+{
+    for (int i = 1; i <= ListenSpalten; ++i)
+        MSFlexSuchen_->setTextMatrix(1, i, texte.value(i - 1));
+}
+
+bool SuchenFenster::FilterAusführen(int spalte)
+{
+    Sanduhr(true);
+    const bool abreise = !formular_.AbreisedatumMerken.isEmpty();
+    const QStringList bed = abreise ? QStringList(ListenSpalten, QString()) : Filterzeile();
+    bool ok = DatenFiltern(bed, spalte);
+    if (ok) {
+        FilterEinFügen(bed);
+        filterMerken_ = bed;
+    } else {
+        Sanduhr(false);
+        plat::msgBox(QStringLiteral("Keine Daten gefunden"), plat::vbInformation);
+        if (abreise) {
+            Entladen();
+            hide();
+        } else {
+            FilterEinFügen(filterMerken_);
+        }
+    }
+    Sanduhr(false);
+    return ok;
+}
+
+void SuchenFenster::ZeileWiederfinden(int spalte)
+{
+    plat::FlexGrid *g = MSFlexSuchen_;
+    if (gemerkteID_ != 0) {
+        const QString id = QString::number(gemerkteID_);
+        int gefunden = -1;
+        for (int r = 0; r < g->Rows() && gefunden < 0; ++r)
+            if (g->TextMatrix(r, kIDSpalte) == id)
+                gefunden = r;
+        if (gefunden >= 0)
+            g->setRow(gefunden);
+        else
+            gemerkteID_ = 0;
+    } else if (g->Rows() >= 3) {
+        g->setRow(2);
+    }
+    if (spalte >= 0 && spalte < g->Cols())
+        g->setCol(spalte);
+    if (g->Row() >= 2 && g->Col() != 0)
+        g->setCellBackColor(kGrün);
+    QApplication::processEvents();
+    if (g->Rows() >= 3)
+        g->setTopRow(g->Row() > 5 ? g->Row() - 3 : std::max(g->Row(), 2));
+    if (gemerkteID_ == 0 && g->Rows() >= 3)
+        g->setTopRow(2);
+}
+
+// --- Keys --------------------------------------------------------------------
+
+bool SuchenFenster::eventFilter(QObject *objekt, QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(ereignis);
+        if (objekt == MSFlexSuchen_) {
+            int taste = 0;
+            switch (k->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                taste = 13;
+                break;
+            case Qt::Key_Backspace:
+                taste = 8;
+                break;
+            case Qt::Key_Tab:
+                taste = 9;
+                break;
+            default:
+                if (!k->text().isEmpty() && k->text().at(0).isPrint() && !(k->modifiers() & Qt::ControlModifier))
+                    taste = k->text().at(0).unicode();
+            }
+            if (taste != 0) {
+                FilterTaste(taste);
+                return true;
+            }
+        }
+    } else if (ereignis->type() == QEvent::FocusOut && objekt == cboAnzeige_) {
+        if (!cboAnzeige_Validate())
+            QMetaObject::invokeMethod(cboAnzeige_, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(objekt, ereignis);
+}
+
+void SuchenFenster::FilterTaste(int taste)
+{
+    plat::FlexGrid *g = MSFlexSuchen_;
+    const int c = g->Col();
+    if (taste == 39)
+        return;
+    if (taste == 13) {
+        Sanduhr(true);
+        FilterAusführen(c);
+    } else if (taste == 8) {
+        QString t = g->TextMatrix(1, c);
+        if (!t.isEmpty()) {
+            t.chop(1);
+            g->setTextMatrix(1, c, t);
+        }
+    } else if (taste == 9) {
+        int neu = c;
+        if (c == g->Cols() - 2) {
+            neu = 1;
+        } else {
+            int s = c;
+            for (int schritt = 0; schritt < ListenSpalten; ++schritt) {
+                s = s >= ListenSpalten ? 1 : s + 1;
+                if (g->ColWidth(s) > 0) {
+                    neu = s;
+                    break;
+                }
+            }
+        }
+        if (neu != c) {
+            g->setCol(neu);
+            g->setLeftCol(neu);
+        }
+    } else if (c >= 1 && c <= ListenSpalten) {
+        g->setTextMatrix(1, c, g->TextMatrix(1, c) + QChar(taste));
+    }
+    Sanduhr(false);
+}
+
+// --- Controls ------------------------------------------------------------------
+
+void SuchenFenster::cboAnzeige_Click()
+{
+    if (ladenLäuft_)
+        return;
+    Sanduhr(true);
+    FilterAusführen(MSFlexSuchen_->Col());
+    Sanduhr(false);
+}
+
+bool SuchenFenster::cboAnzeige_Validate()
+{
+    try {
+        if (cboAnzeige_->currentText().isEmpty())
+            cboAnzeige_->setEditText(QStringLiteral("0"));
+        const QString text = cboAnzeige_->currentText();
+        for (int i = 0; i < cboAnzeige_->count(); ++i)
+            if (cboAnzeige_->itemText(i).compare(text, Qt::CaseInsensitive) == 0) {
+                cboAnzeige_->setCurrentIndex(i);
+                cboAnzeige_Click();
+                return true;
+            }
+        plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."), plat::vbOKOnly, FensterTitel);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+    return false;
+}
+
+void SuchenFenster::cmdVorgabe_Click()
+{
+    try {
+        AnzeigeVorgabeSpeichern(cboAnzeige_->currentIndex());
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void SuchenFenster::cmdAktualisieren_Click()
+{
+    plat::FlexGrid *g = MSFlexSuchen_;
+    const int c = g->Col(), r = g->Row();
+    if (r < 2 || g->TextMatrix(r, kIDSpalte).toInt() == 0)
+        return;
+    try {
+        const QStringList filter = Filterzeile();
+        gemerkteID_ = g->TextMatrix(r, kIDSpalte).toInt();
+        AbrechnungsstatusAktualisieren();
+        adoLokal_->Refresh();
+        ÜberschriftenEinrichten();
+        QApplication::processEvents();
+        FilterEinFügen(filter);
+        ZeileWiederfinden(c);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+    Sanduhr(false);
+}
+
+void SuchenFenster::ÜberschriftÄndern()
+{
+    try {
+        const int c = MSFlexSuchen_->Col();
+        const QString h = MSFlexSuchen_->TextMatrix(0, c);
+        const QString antwort = plat::inputBox(
+            QStringLiteral("Geben Sie die neue Bezeichnung für die %1. Spalte (%2) ein").arg(c).arg(h), FensterTitel);
+        if (antwort.isEmpty())
+            return;
+        ÜberschriftSpeichern(c, antwort);
+        MSFlexSuchen_->setTextMatrix(0, c, antwort);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void SuchenFenster::SpalteAusblenden()
+{
+    MSFlexSuchen_->setColWidth(MSFlexSuchen_->Col(), 0);
+}
+
+void SuchenFenster::AlleSpaltenEinblenden()
+{
+    for (int i = 1; i <= ListenSpalten; ++i)
+        if (MSFlexSuchen_->ColWidth(i) <= 0)
+            MSFlexSuchen_->setColWidth(i, StandardSpaltenbreite);
+    MSFlexSuchen_->setColWidth(29, 0);
+}
+
+void SuchenFenster::SpaltenbreitenSpeichern()
+{
+    try {
+        QList<int> b;
+        for (int i = 1; i <= ListenSpalten; ++i)
+            b << MSFlexSuchen_->ColWidth(i);
+        SpaltenbreitenSchreiben(b);
+        MSFlexSuchen_->setColWidth(30, 0);
+        MSFlexSuchen_->setColWidth(31, 0);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+// --- The public face -----------------------------------------------------------
+
+frmSuchen &frmSuchen::Instanz()
+{
+    static frmSuchen f;
+    return f;
+}
+
+std::function<void(SuchenFenster &)> &frmSuchen::BeimZeigen()
+{
+    static std::function<void(SuchenFenster &)> f;
+    return f;
+}
+
+SuchenFenster *frmSuchen::Öffnen()
+{
+    fenster_ = std::make_unique<SuchenFenster>(*this);
+    if (!fenster_->Form_Load()) {
+        fenster_.reset();
+        return nullptr;
+    }
+    fenster_->show();
+    return fenster_.get();
+}
+
+void frmSuchen::Schließen()
+{
+    if (fenster_) {
+        fenster_->close();
+        fenster_.reset();
+    }
+}
+
+QStringList &frmSuchen::Aufrufe()
+{
+    static QStringList l;
+    return l;
+}
+
+std::function<void(frmSuchen &)> &frmSuchen::WährendOffen()
+{
+    static std::function<void(frmSuchen &)> f;
+    return f;
+}
+
+void frmSuchen::ZeigenModal()
+{
+    Aufrufe() << AbreisedatumMerken;
+    if (WährendOffen()) {
+        WährendOffen()(*this);
+        AbreisedatumMerken.clear();
+        if (Hauptfenster *plan = GeladenesHauptfenster())
+            plan->Aktualisieren();
+        return;
+    }
+    fenster_ = std::make_unique<SuchenFenster>(*this);
+    if (!fenster_->Form_Load()) {
+        fenster_.reset();
+        throw plat::VbError(plat::err::ObjectUnloaded);
+    }
+    if (BeimZeigen()) {
+        fenster_->show();
+        BeimZeigen()(*fenster_);
+        if (fenster_)
+            fenster_->close();
+    } else {
+        fenster_->exec();
+    }
+    fenster_.reset();
+}
+
+} // namespace stavenor

@@ -1,0 +1,293 @@
+// The reservation list window: opening with its defaults, the plan's flag
+// and redraw, filters typed into the filter row, the keys, the departure
+// mode, the columns' menu entries and the refresh.
+#include "main/lists/frmsuchen.h"
+
+#include "tests/lists/listen_support.h"
+
+#include "main/lists/listenspalten.h"
+#include "platform/core/heute.h"
+#include "platform/core/error.h"
+#include "platform/core/vbdate.h"
+#include "platform/core/vbformat.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+
+using namespace stavenor;
+using namespace listentest;
+
+namespace {
+
+class ZählPlan : public Plan {
+public:
+    void Aktualisieren() override { ++aktualisiert; }
+    QString SuchenIstOffen() const override { return offen; }
+    void SuchenIstOffenSetzen(const QString &wert) override { offen = wert; }
+    bool BeispieldatenAngehakt() const override { return beispiel; }
+    int aktualisiert = 0;
+    QString offen = QStringLiteral("0");
+    bool beispiel = false;
+};
+
+class Fenster : public ListenTest {
+protected:
+    plat::FesteUhr uhr{kHeute};
+    ZählPlan zplan;
+    int müller = 0, kleinMüller = 0, mueller = 0, abreiseHeute = 0;
+
+    void SetUp() override
+    {
+        ListenTest::SetUp();
+        HauptfensterEntladen();
+        HauptfensterFabrikSetzen([this]() -> Hauptfenster * { return &zplan; });
+        HauptfensterLaden();
+        AnzeigeSuchenVorgabe = 0;
+        zimmer(1, QStringLiteral("101"));
+        adresse(1, QStringLiteral("Anna"), QStringLiteral("Müller"));
+        adresse(2, QStringLiteral("Bert"), QStringLiteral("müller"));
+        adresse(3, QStringLiteral("Carl"), QStringLiteral("Mueller"));
+        müller = belegung(stay(1, kHeute.addDays(-3), 3));
+        kleinMüller = belegung(stay(2, kHeute.addDays(2), 2));
+        mueller = belegung(stay(3, kHeute.addDays(-40), 2));
+        abreiseHeute = müller;
+        frmSuchen::Instanz().AbreisedatumMerken.clear();
+    }
+    void TearDown() override
+    {
+        frmSuchen::Instanz().Schließen();
+        AnzeigeSuchenVorgabe = 0;
+        ListenTest::TearDown();
+    }
+    Reservierung stay(int gast, const QDate &von, int nächte)
+    {
+        Reservierung r;
+        r.gast = gast;
+        r.von = von;
+        r.bis = von.addDays(nächte);
+        r.preisProNacht = 55.0;
+        r.preis = 55.0 * nächte;
+        r.nächte = nächte;
+        return r;
+    }
+    // The IDs of the data rows.
+    static QList<int> ids(const SuchenFenster &f)
+    {
+        QList<int> l;
+        for (int r = 2; r < f.Gitter().Rows(); ++r)
+            l << f.Zelle(r, 29).toInt();
+        return l;
+    }
+    static void tippen(SuchenFenster &f, int spalte, const QString &text)
+    {
+        f.Gitter().setCol(spalte);
+        for (QChar ch : text)
+            f.FilterTaste(ch.unicode());
+    }
+};
+
+TEST_F(Fenster, OeffnenMitVorgabenUndSchliessen)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Daten suchen"));
+    EXPECT_EQ(zplan.offen, QStringLiteral("1"));
+    ASSERT_EQ(f->cboAnzeige()->count(), 27);
+    EXPECT_EQ(f->cboAnzeige()->currentText(), QStringLiteral("Alle"));
+    EXPECT_EQ(f->cboAnzeige()->itemText(26), QStringLiteral("10 Jahre"));
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("3"));
+    EXPECT_EQ(f->Zelle(1, 0), QStringLiteral("Filter"));
+    EXPECT_EQ(f->Zelle(0, 6), QStringLiteral("Zimmer"));
+    EXPECT_EQ(f->Zelle(0, 17), QStringLiteral("Reserviert von:"));
+    EXPECT_EQ(f->Zelle(0, 8), QStringLiteral("Nachname"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT F17 FROM tblParameter WHERE Satz = 'SpaltenBeschriftung'")).toString(),
+              QStringLiteral("Reserviert von:"));
+    EXPECT_EQ(f->Gitter().ColWidth(0), 800);
+    for (int i = 1; i <= 28; ++i)
+        EXPECT_EQ(f->Gitter().ColWidth(i), 1200) << i;
+    for (int i = 29; i <= 31; ++i)
+        EXPECT_EQ(f->Gitter().ColWidth(i), 0) << i;
+    EXPECT_EQ(f->Gitter().ColAlignment(25), 7);
+    // Ordered by arrival.
+    EXPECT_EQ(ids(*f), (QList<int>{mueller, müller, kleinMüller}));
+    EXPECT_EQ(f->Zelle(2, 19), plat::Format(kHeute.addDays(-38), QStringLiteral("dd.mm.yy")));
+    EXPECT_EQ(f->Zelle(2, 26), QStringLiteral("110,00"));
+    EXPECT_EQ(zplan.aktualisiert, 0);
+    f->close();
+    EXPECT_EQ(zplan.aktualisiert, 1);
+    EXPECT_EQ(zplan.offen, QStringLiteral("0"));
+    frmSuchen::Instanz().Schließen();
+    EXPECT_EQ(zplan.aktualisiert, 1);
+}
+
+TEST_F(Fenster, FilterZeileUndTasten)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    tippen(*f, 8, QStringLiteral("mü"));
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("mü"));
+    f->FilterTaste('\'');
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("mü"));
+    f->FilterTaste(13);
+    EXPECT_EQ(ids(*f), (QList<int>{müller, kleinMüller}));
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("2"));
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("mü"));
+
+    // No match: the message, the rows and the last working filter stay.
+    f->FilterTaste(8);
+    f->FilterTaste(8);
+    f->FilterTaste(8);
+    EXPECT_EQ(f->Zelle(1, 8), QString());
+    tippen(*f, 8, QStringLiteral("zz"));
+    antworten.answer(plat::vbOK);
+    f->FilterTaste(13);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Keine Daten gefunden"));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
+    EXPECT_EQ(ids(*f), (QList<int>{müller, kleinMüller}));
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("mü"));
+
+    // The grid passes typed keys, Enter and Tab to the filter row.
+    f->Gitter().setCol(12);
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(&f->Gitter(), &x);
+    EXPECT_EQ(f->Zelle(1, 12), QStringLiteral("x"));
+    f->Gitter().setColWidth(13, 0);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(&f->Gitter(), &tab);
+    EXPECT_EQ(f->Gitter().Col(), 14);
+    EXPECT_EQ(f->Gitter().LeftCol(), 14);
+    f->Gitter().setCol(28);
+    f->FilterTaste(9);
+    EXPECT_EQ(f->Gitter().Col(), 1);
+    // All list columns hidden: Tab stays.
+    for (int i = 1; i <= 28; ++i)
+        f->Gitter().setColWidth(i, 0);
+    f->Gitter().setCol(5);
+    f->FilterTaste(9);
+    EXPECT_EQ(f->Gitter().Col(), 5);
+    f->AlleSpaltenEinblenden();
+    EXPECT_EQ(f->Gitter().ColWidth(8), 1200);
+    EXPECT_EQ(f->Gitter().ColWidth(29), 0);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, PeriodeVorgabeUndSpalten)
+{
+    AnzeigeSuchenVorgabe = 5; // 1 Monat
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cboAnzeige()->currentText(), QStringLiteral("1 Monat"));
+    EXPECT_EQ(ids(*f), (QList<int>{müller, kleinMüller}));
+    f->cboAnzeige()->setCurrentIndex(6);
+    f->cmdVorgabe_Click();
+    EXPECT_EQ(wert(QStringLiteral("SELECT F1 FROM tblParameter WHERE Satz = 'AnzeigeSuchen'")).toString(),
+              QStringLiteral("6"));
+    EXPECT_EQ(AnzeigeSuchenVorgabe, 6);
+    f->cboAnzeige()->setEditText(QStringLiteral("alle"));
+    EXPECT_TRUE(f->cboAnzeige_Validate());
+    EXPECT_EQ(f->cboAnzeige()->currentIndex(), 0);
+    EXPECT_EQ(ids(*f).size(), 3);
+    f->cboAnzeige()->setEditText(QStringLiteral("5 Tage"));
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(f->cboAnzeige_Validate());
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."));
+    EXPECT_EQ(antworten.messages()[0].title, kTitel);
+    f->cboAnzeige()->setCurrentIndex(0);
+
+    // Renaming column 12, hiding column 8 and storing the layout.
+    f->Gitter().setCol(12);
+    antworten.answerInput(QStringLiteral("Wohnort"));
+    f->ÜberschriftÄndern();
+    EXPECT_EQ(antworten.records().last().text, QStringLiteral("Geben Sie die neue Bezeichnung für die 12. Spalte (Ort) ein"));
+    EXPECT_EQ(f->Zelle(0, 12), QStringLiteral("Wohnort"));
+    antworten.answerInput(QString());
+    f->ÜberschriftÄndern();
+    EXPECT_EQ(f->Zelle(0, 12), QStringLiteral("Wohnort"));
+    f->Gitter().setCol(8);
+    f->SpalteAusblenden();
+    f->SpaltenbreitenSpeichern();
+    frmSuchen::Instanz().Schließen();
+    f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Gitter().ColWidth(8), 0);
+    EXPECT_EQ(f->Zelle(0, 12), QStringLiteral("Wohnort"));
+    // Renaming with column 0 current shows the error; the headings stay.
+    f->Gitter().setCol(0);
+    antworten.answerInput(QStringLiteral("x")).answer(plat::vbOK);
+    const QString vorher = f->Zelle(0, 0);
+    f->ÜberschriftÄndern();
+    EXPECT_EQ(antworten.messages().last().icon, plat::Icon::Information);
+    EXPECT_EQ(f->Zelle(0, 0), vorher);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, AbreiseModus)
+{
+    // A day without departures: the message, the window never shows, the plan is redrawn.
+    frmSuchen::Instanz().AbreisedatumMerken = plat::CStr(kHeute.addDays(30));
+    antworten.answer(plat::vbOK);
+    EXPECT_EQ(frmSuchen::Instanz().Öffnen(), nullptr);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Keine Daten gefunden"));
+    EXPECT_EQ(zplan.aktualisiert, 1);
+    EXPECT_EQ(zplan.offen, QStringLiteral("0"));
+    EXPECT_TRUE(frmSuchen::Instanz().AbreisedatumMerken.isEmpty());
+
+    frmSuchen::Instanz().AbreisedatumMerken = plat::CStr(kHeute);
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ids(*f), (QList<int>{abreiseHeute}));
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("Abreise"));
+    EXPECT_EQ(f->Zelle(1, 0), plat::CStr(kHeute));
+    EXPECT_EQ(f->Listenmodus(), QStringLiteral("Abreise"));
+}
+
+TEST_F(Fenster, ModalesZeigenUndBeispieldaten)
+{
+    zplan.beispiel = true;
+    bool gezeigt = false;
+    frmSuchen::BeimZeigen() = [&](SuchenFenster &f) {
+        gezeigt = true;
+        EXPECT_FALSE(plat::findMenuEntry(&f, QStringLiteral("mnuDruckenAllg"))->isVisible());
+        EXPECT_FALSE(plat::findMenuEntry(&f, QStringLiteral("mnuExport"))->isVisible());
+        EXPECT_EQ(zplan.offen, QStringLiteral("1"));
+    };
+    frmSuchen::Instanz().ZeigenModal();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(zplan.aktualisiert, 1);
+    frmSuchen::Instanz().AbreisedatumMerken = plat::CStr(kHeute.addDays(30));
+    antworten.answer(plat::vbOK);
+    try {
+        frmSuchen::Instanz().ZeigenModal();
+        ADD_FAILURE();
+    } catch (const plat::VbError &e) {
+        EXPECT_EQ(e.number(), plat::err::ObjectUnloaded);
+    }
+    EXPECT_EQ(zplan.aktualisiert, 2);
+    frmSuchen::BeimZeigen() = nullptr;
+}
+
+TEST_F(Fenster, Aktualisieren)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    tippen(*f, 8, QStringLiteral("m"));
+    f->FilterTaste(13);
+    f->Gitter().setRow(3);
+    const int id = f->Zelle(3, 29).toInt();
+    sql(QStringLiteral("UPDATE Address SET FirstName = 'Neu' WHERE ID = (SELECT GastID FROM tblBelegung WHERE ID = ?)"),
+        {id});
+    f->cmdAktualisieren_Click();
+    EXPECT_EQ(f->Gitter().Row(), 3);
+    EXPECT_EQ(f->Zelle(3, 7), QStringLiteral("Neu"));
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("m"));
+    // With the filter row current nothing happens.
+    f->Gitter().setRow(1);
+    f->cmdAktualisieren_Click();
+    EXPECT_EQ(f->Gitter().Row(), 1);
+}
+
+} // namespace

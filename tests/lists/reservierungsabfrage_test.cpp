@@ -1,0 +1,228 @@
+// The reservation list's statements: the period limits, the filters with
+// their Null rules and bound values, the order, the modes and the billing
+// state.
+#include "main/lists/reservierungsabfrage.h"
+
+#include "tests/lists/listen_support.h"
+
+#include "platform/core/vbdate.h"
+
+using namespace stavenor;
+using namespace listentest;
+
+namespace {
+
+TEST(Reservierungsliste, PeriodeUndGrenze)
+{
+    const QStringList e = AnzeigeEinträge();
+    ASSERT_EQ(e.size(), 27);
+    EXPECT_EQ(e.at(0), QStringLiteral("Alle"));
+    EXPECT_EQ(e.at(4), QStringLiteral("4 Wochen"));
+    EXPECT_EQ(e.at(5), QStringLiteral("1 Monat"));
+    EXPECT_EQ(e.at(16), QStringLiteral("12 Monate"));
+    EXPECT_EQ(e.at(17), QStringLiteral("1 Jahr"));
+    EXPECT_EQ(e.at(26), QStringLiteral("10 Jahre"));
+    EXPECT_FALSE(AnzeigeGrenze(0, QDate(2026, 3, 15)));
+    const struct {
+        int index;
+        QDate heute, grenze;
+    } fälle[] = {
+        {1, QDate(2026, 3, 15), QDate(2026, 3, 8)},   {4, QDate(2026, 3, 15), QDate(2026, 2, 15)},
+        {5, QDate(2026, 3, 31), QDate(2026, 2, 28)},  {17, QDate(2024, 2, 29), QDate(2023, 2, 28)},
+        {26, QDate(2026, 3, 15), QDate(2016, 3, 15)},
+    };
+    for (const auto &f : fälle)
+        EXPECT_EQ(AnzeigeGrenze(f.index, f.heute), f.grenze) << f.index;
+}
+
+class Abfrage : public ListenTest {
+protected:
+    void SetUp() override
+    {
+        ListenTest::SetUp();
+        zimmer(1, QStringLiteral("101"));
+        zimmer(2, QStringLiteral("102"));
+        adresse(1, QStringLiteral("Anna"), QStringLiteral("Müller"));
+        adresse(2, QStringLiteral("Bert"), QStringLiteral("müller"));
+        adresse(3, QStringLiteral("Carl"), QStringLiteral("Mueller"));
+        adresse(4, QStringLiteral("Dora"), QStringLiteral("Ober"));
+        adresse(5, QStringLiteral("Emil"), QString());
+    }
+
+    Reservierung voll(int gast, const QDate &von, int nächte)
+    {
+        Reservierung r;
+        r.gast = gast;
+        r.von = von;
+        r.bis = von.addDays(nächte);
+        r.preisProNacht = 55.0;
+        r.preis = 55.0 * nächte;
+        r.nächte = nächte;
+        return r;
+    }
+
+    // The IDs (column 29) of the filtered list.
+    QList<int> ids(const ListenFilter &f)
+    {
+        const ListenAnweisung a = GefilterteListe(f);
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(a.sql, a.werte);
+        QList<int> l;
+        for (; !rs.eof(); rs.moveNext())
+            l << rs.value(28).toInt();
+        return l;
+    }
+    QList<int> mit(int spalte, const QString &text, int sortierung = 0)
+    {
+        ListenFilter f;
+        f.texte = QStringList(28, QString());
+        f.texte[spalte - 1] = text;
+        f.spalte = sortierung;
+        f.modus = QStringLiteral("Alle");
+        f.anzeigeText = QStringLiteral("Alle");
+        f.heute = kHeute;
+        return ids(f);
+    }
+};
+
+TEST_F(Abfrage, FilterDerSpalten)
+{
+    Reservierung r1 = voll(1, QDate(2010, 5, 1), 2);
+    r1.frühstück = true;
+    const int a = belegung(r1);
+    Reservierung r2 = voll(2, QDate(2010, 4, 30), 1);
+    r2.preisProNacht = 120.5;
+    r2.preis = 120.5;
+    const int b = belegung(r2);
+    const int c = belegung(voll(3, QDate(2011, 5, 1), 3));
+    const int d = belegung(voll(4, QDate(2010, 5, 2), 1));
+    sql(QStringLiteral("UPDATE tblBelegung SET BelegNummer_eigen = ? WHERE ID = ?"), {QStringLiteral("A-0123"), a});
+    sql(QStringLiteral("UPDATE tblBelegung SET BelegNummer_eigen = ? WHERE ID = ?"), {QStringLiteral("B-9912"), c});
+
+    EXPECT_EQ(mit(8, QStringLiteral("mü")), (QList<int>{b, a}));
+    EXPECT_EQ(mit(8, QStringLiteral("%er"), 8).size(), 4);
+    EXPECT_EQ(mit(2, QStringLiteral("12")), (QList<int>{a, c}));
+    EXPECT_EQ(mit(5, QStringLiteral("n")), (QList<int>{b, d, c}));
+    EXPECT_EQ(mit(5, QStringLiteral("Ja")), (QList<int>{a}));
+    EXPECT_EQ(mit(5, QStringLiteral("x")).size(), 4);
+    EXPECT_EQ(mit(18, QStringLiteral("<1.5.2010")), (QList<int>{b}));
+    EXPECT_EQ(mit(18, QStringLiteral(">1.5.2010")), (QList<int>{d, c}));
+    EXPECT_EQ(mit(18, QStringLiteral("1.5.2010")), (QList<int>{a}));
+    EXPECT_TRUE(mit(18, QStringLiteral("<abc")).isEmpty());
+    EXPECT_EQ(mit(18, QStringLiteral("01.05")), (QList<int>{a, c}));
+    EXPECT_EQ(mit(26, QStringLiteral("120,5")), (QList<int>{b}));
+    EXPECT_EQ(mit(25, QStringLiteral("55")), (QList<int>{a, d, c}));
+    EXPECT_TRUE(mit(24, QStringLiteral("a\"; --")).isEmpty());
+    EXPECT_TRUE(mit(24, QStringLiteral("a'; DROP TABLE tblBelegung; --")).isEmpty());
+    EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM tblBelegung")).toInt(), 4);
+    // Ordered by the last name in column 8, by arrival in column 0.
+    const QList<int> nachName = mit(8, QString(), 8);
+    ASSERT_EQ(nachName.size(), 4);
+    EXPECT_EQ(nachName.first(), c);
+    EXPECT_EQ(nachName.last(), d);
+    EXPECT_EQ(mit(8, QString(), 0), (QList<int>{b, a, d, c}));
+}
+
+TEST_F(Abfrage, NullRegelnUndUngefilterteListe)
+{
+    const int voll1 = belegung(voll(1, QDate(2026, 5, 1), 2));
+    Reservierung ohnePreis = voll(5, QDate(2026, 5, 2), 2);
+    ohnePreis.preis = QVariant();
+    const int p = belegung(ohnePreis);
+    Reservierung ohneNächte = voll(1, QDate(2026, 5, 3), 2);
+    ohneNächte.nächte = QVariant();
+    const int n = belegung(ohneNächte);
+    Reservierung ohneZimmer = voll(1, QDate(2026, 5, 4), 2);
+    ohneZimmer.zimmer = 9;
+    belegung(ohneZimmer);
+    Reservierung ohneAdresse = voll(77, QDate(2026, 5, 4), 2);
+    belegung(ohneAdresse);
+
+    EXPECT_EQ(mit(1, QString()), (QList<int>{voll1}));
+    const ListenAnweisung u = UngefilterteListe(0, kHeute);
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(u.sql, u.werte);
+    QList<int> l;
+    for (; !rs.eof(); rs.moveNext())
+        l << rs.value(28).toInt();
+    EXPECT_EQ(l, (QList<int>{voll1, p, n}));
+}
+
+TEST_F(Abfrage, PeriodeUndModi)
+{
+    const int tag21 = belegung(voll(1, kHeute.addDays(-23), 2));
+    const int tag22 = belegung(voll(2, kHeute.addDays(-24), 2));
+    Reservierung geparkt = voll(3, kHeute.addDays(-1), 1);
+    geparkt.geparkt = true;
+    const int g = belegung(geparkt);
+    Reservierung angebot = voll(4, kHeute.addDays(-1), 1);
+    angebot.art = 2;
+    belegung(angebot);
+    const int heute = belegung(voll(1, kHeute.addDays(-1), 1));
+
+    const ListenAnweisung u = UngefilterteListe(3, kHeute);
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(u.sql, u.werte);
+    QList<int> l;
+    for (; !rs.eof(); rs.moveNext())
+        l << rs.value(28).toInt();
+    EXPECT_TRUE(l.contains(tag21));
+    EXPECT_FALSE(l.contains(tag22));
+
+    ListenFilter f;
+    f.modus = QStringLiteral("Abreise");
+    f.datumMerken = plat::CStr(kHeute);
+    f.anzeigeText = QStringLiteral("Alle");
+    f.heute = kHeute;
+    EXPECT_EQ(ids(f), (QList<int>{heute}));
+    f.anzeigeText = QStringLiteral("3 Wochen");
+    f.anzeigeIndex = 3;
+    f.datumMerken = plat::CStr(kHeute.addDays(-22));
+    EXPECT_TRUE(ids(f).isEmpty());
+    f.modus = QStringLiteral("Alle");
+    EXPECT_TRUE(ids(f).contains(g));
+    EXPECT_FALSE(ids(f).contains(tag22));
+    EXPECT_TRUE(KeineDaten(GefilterteListe(ListenFilter{{QStringLiteral("x")}, 0, {}, {}, QStringLiteral("Alle"), 0, kHeute})));
+}
+
+TEST_F(Abfrage, Abrechnungsstatus)
+{
+    sql(QStringLiteral("INSERT INTO tbBelegArten (BelegungsID, BelegungsArt) VALUES (3, 'Belegt')"));
+    struct Fall {
+        int abgerechnet;
+        bool gelöscht;
+        QVariant art;
+        QVariantList posten;
+        QString abg;
+    };
+    const QVariant kein;
+    const Fall fälle[] = {
+        {0, false, 3, {}, QStringLiteral("Nein")},
+        {1, false, 3, {QStringLiteral("Warten")}, QStringLiteral("Nein")},
+        {1, false, 3, {QStringLiteral("Ja"), kein}, QStringLiteral("Ja")},
+        {2, false, 3, {}, QStringLiteral("Ja")},
+        {0, true, 3, {}, QStringLiteral("Ja")},
+        {0, false, 2, {}, QStringLiteral("Ja")},
+        {0, false, 2, {QStringLiteral("Nein")}, QStringLiteral("Nein")},
+        {0, false, 9, {QStringLiteral("Nein")}, QStringLiteral("Ja")},
+    };
+    QList<int> ids;
+    for (const Fall &f : fälle) {
+        Reservierung r = voll(1, kHeute, 1);
+        r.art = f.art;
+        r.geparkt = f.gelöscht;
+        r.abg = QStringLiteral("x");
+        const int id = belegung(r);
+        sql(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = ? WHERE ID = ?"), {f.abgerechnet, id});
+        for (const QVariant &po : f.posten)
+            sql(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, AbgerechnetPo) VALUES (?, ?)"), {id, po});
+        ids << id;
+    }
+    AbrechnungsstatusAktualisieren();
+    for (int i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(wert(QStringLiteral("SELECT Abg_Temp FROM tblBelegung WHERE ID = ?"), {ids[i]}).toString(),
+                  fälle[i].abg)
+            << i;
+    EXPECT_FALSE(Hauptdatenbank.inTransaction());
+    AbrechnungsstatusAktualisieren();
+    EXPECT_EQ(Hauptdatenbank.recordsAffected(), 0);
+}
+
+} // namespace
