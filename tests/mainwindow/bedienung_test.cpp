@@ -5,6 +5,7 @@
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/masterdata/frmsaison.h"
+#include "main/lists/frmsuchen.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
@@ -260,10 +261,12 @@ TEST_F(Bedienung, EinstellungenMitOkBauenDasFensterOhneFragenNeuAuf)
     EXPECT_TRUE(aufrufe.contains(QStringLiteral("ParameterEinlesen")));
 
     // The new window's menu is connected as the old one's was.
-    stavenor::FensterAufrufe().clear();
+    stavenor::frmSuchen::Aufrufe().clear();
+    stavenor::frmSuchen::WährendOffen() = [](stavenor::frmSuchen &) {};
     f = neu;
     wählen("mnuSuchen");
-    EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
+    stavenor::frmSuchen::WährendOffen() = nullptr;
+    EXPECT_EQ(stavenor::frmSuchen::Aufrufe().size(), 1);
 }
 
 TEST_F(Bedienung, AktualisierenLaedtDenGezeigtenZeitraumNeu)
