@@ -89,9 +89,9 @@ public:
     // The widget as T (qobject_cast), nullptr when missing or of another kind.
     template<class T>
     T *get(const QString &name, int index = -1) const;
-    // Every control in the order of the specification rows.
+    // Every control in the order of the design table's rows.
     const QList<QWidget *> &controls() const { return order_; }
-    // The controls whose Tag equals tag, in specification order.
+    // The controls whose Tag equals tag, in the design table's order.
     QList<QWidget *> withTag(const QString &tag) const;
 
     void add(const ControlKey &key, QWidget *widget);
