@@ -52,11 +52,8 @@ public:
 // payment days. Returns its ID.
 qint32 ordnerBauen(const QString &ordner, int anzahl)
 {
+    // The data model indexes the payments by reservation.
     data::teilinstallationAnlegen(ordner, kTabellen);
-    {
-        plat::db::Database zentral = plat::db::Database::open(QDir(ordner).filePath(data::kZentral), plat::db::passwordConnect());
-        zentral.createIndex(QStringLiteral("tbZahlung"), {QStringLiteral("IdBelegung"), false, false, {QStringLiteral("IdBelegung")}});
-    }
     plat::db::Database beispiel =
         plat::db::Database::create(QDir(ordner).filePath(data::kBeispiel), plat::db::passwordConnect());
     plat::db::FieldDef satz, f1;
