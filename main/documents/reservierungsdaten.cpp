@@ -7,7 +7,8 @@
 #include "main/documents/dokumentwerte.h"
 #include "platform/core/heute.h"
 #include "main/documents/wordautomation.h"
-#include "main/documents/zahlungsliste_standin.h"
+#include "main/invoicing/rechnungslisten.h"
+#include "main/startup/rechnungskern_standin.h"
 #include "main/documents/zimmerueberschrift_standin.h"
 #include "main/documents/zusatzposten_standin.h"
 #include "main/startup/fehlerfalle.h"
@@ -119,7 +120,7 @@ bool Gesetzt(const QVariant &flag)
 // text in double quotes.
 void Zahlungstexte(qint32 id, QString &daten, QString &summen)
 {
-    ZahlungenAuflisten_Belegung(id);
+    objRechnung().ZahlungenAuflisten_Belegung(id);
     QStringList tage, beträge;
     for (const ZahlungEintrag &z : std::as_const(ZahlungsListe)) {
         if (z.Betrag == 0)
