@@ -10,7 +10,7 @@
 #include "data/grunddateien.h"
 #include "main/invoicing/clsrechnungabrechnen.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "platform/db/database.h"
 
 #include <QCoreApplication>

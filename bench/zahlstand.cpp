@@ -12,7 +12,7 @@
 
 #include "main/invoicing/clsrechnungabrechnen.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

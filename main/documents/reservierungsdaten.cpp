@@ -8,7 +8,7 @@
 #include "platform/core/heute.h"
 #include "main/documents/wordautomation.h"
 #include "main/invoicing/rechnungslisten.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/documents/zimmerueberschrift_standin.h"
 #include "main/documents/zusatzposten_standin.h"
 #include "main/startup/fehlerfalle.h"

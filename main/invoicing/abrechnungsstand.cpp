@@ -8,7 +8,7 @@
 
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include "platform/core/error.h"
 #include "platform/core/vbnumber.h"

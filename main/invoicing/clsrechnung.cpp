@@ -5,7 +5,7 @@
 
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include "platform/core/vbrt.h"
 #include "platform/db/recordset.h"

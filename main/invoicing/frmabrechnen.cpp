@@ -5,7 +5,7 @@
 #include "main/startup/fensterstandins.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"

@@ -2,7 +2,7 @@
 #include "main/invoicing/frmrenummer.h"
 
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/gui/controlevents.h"

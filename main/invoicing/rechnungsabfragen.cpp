@@ -6,7 +6,7 @@
 #include "main/invoicing/rechnungslisten.h"
 
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include "platform/core/error.h"
 #include "platform/db/recordset.h"

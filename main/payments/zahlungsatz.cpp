@@ -4,7 +4,7 @@
 #include "common/transaktion.h"
 #include "main/invoicing/idliste.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"

@@ -4,7 +4,7 @@
 #include "main/invoicing/rechnungslisten.h"
 #include "main/payments/zahlungsatz.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 

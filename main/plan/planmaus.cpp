@@ -7,7 +7,7 @@
 #include "main/plan/planziehen.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"

@@ -1,9 +1,9 @@
-// The shared invoice object objRechnung (main/startup/rechnungskern_standin.h)
+// The shared invoice object objRechnung (main/startup/rechnungsobjekt.h)
 // and the address data preparation the menu starts, which stands in until the
 // guests module provides it: it counts its runs.
 #pragma once
 
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 namespace stavenor {
 

@@ -9,7 +9,7 @@
 #include "main/startup/installation.h"
 #include "main/startup/objmwst.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/startup/standardwerte.h"
 #include "main/startup/tarifewaesche.h"
 #include "main/startup/zahlungenumstellen.h"

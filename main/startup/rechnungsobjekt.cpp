@@ -1,5 +1,5 @@
 // The shared invoice object.
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 namespace stavenor {
 

@@ -9,7 +9,7 @@
 #include "common/clsmwst.h"
 #include "main/startup/fensterstandins.h"
 #include "main/startup/objmwst.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 

@@ -7,7 +7,7 @@
 
 #include "main/invoicing/dokumentsaetze.h"
 #include "main/startup/fensterstandins.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include <QList>
 

@@ -12,7 +12,7 @@
 #include "main/startup/hauptfenster.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/startup/zimmerliste.h"
 #include "main/startup/zimmervorgaben.h"
 #include "platform/core/dialogs.h"

@@ -7,7 +7,7 @@
 #include "main/masterdata/frmmwst.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "platform/core/vbnumber.h"
 #include "platform/gui/controlevents.h"
 

@@ -3,7 +3,7 @@
 #include "tests/settingsloader/ladertest.h"
 
 #include "common/clsmwst.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/startup/standardwerte.h"
 
 using namespace stavenor;

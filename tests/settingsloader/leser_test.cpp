@@ -5,7 +5,7 @@
 
 #include "common/clsmwst.h"
 #include "main/startup/beschriftunglesen.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/startup/tarifewaesche.h"
 #include "platform/core/heute.h"
 

@@ -15,7 +15,7 @@
 #include "main/invoicing/dokumentsaetze.h"
 #include "main/startup/fensterstandins.h"
 #include "main/startup/programmwerte.h"
-#include "main/startup/rechnungskern_standin.h"
+#include "main/startup/rechnungsobjekt.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
