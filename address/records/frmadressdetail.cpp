@@ -1,5 +1,6 @@
 // The address detail window.
 #include "address/records/frmadressdetail.h"
+#include "common/textzeichen.h"
 
 #include "address/list/frmsuchen_standin.h"
 #include "address/lookups/clslaenderdaten_standin.h"
@@ -692,7 +693,7 @@ void frmAdressDetail::FelderVerbinden()
         switch (f.art) {
         case Art::Text:
             plat::onKeyPress(w, [](int &zeichen) {
-                if (zeichen == 39 || zeichen == 126 || zeichen == 59)
+                if (TextzeichenVerweigert(zeichen))
                     zeichen = 0;
             });
             plat::onValidate(w, [this, w, name](bool &) {
@@ -746,7 +747,7 @@ void frmAdressDetail::FelderVerbinden()
             });
             const bool grenze = mitGrenze(b);
             plat::onKeyPress(c, [c, grenze](int &zeichen) {
-                if (zeichen == 39 || zeichen == 126 || zeichen == 59 || (grenze && c->text().size() > 48))
+                if (TextzeichenVerweigert(zeichen) || (grenze && c->text().size() > 48))
                     zeichen = 0;
             });
             c->setMouseTracking(true);

@@ -1,5 +1,6 @@
 // The guest panel's window-less rules.
 #include "main/guests/gastadresse.h"
+#include "common/textzeichen.h"
 
 #include "common/likepraefix.h"
 #include "main/startup/programmwerte.h"
@@ -109,7 +110,7 @@ QString SuchtextBilden(const QString &text, int p, int &keyAscii)
 
 int AdresstasteFiltern(int keyAscii)
 {
-    return keyAscii == 39 || keyAscii == 126 || keyAscii == 59 ? 0 : keyAscii;
+    return TextzeichenVerweigert(keyAscii) ? 0 : keyAscii;
 }
 
 int AdressbemerkungstasteFiltern(int keyAscii, qsizetype textLänge)

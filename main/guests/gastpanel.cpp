@@ -1,5 +1,6 @@
 // The guest panel of the reservation dialog.
 #include "main/guests/gastpanel.h"
+#include "common/textzeichen.h"
 
 #include "main/guests/gastadresse.h"
 #include "main/startup/adressbenutzung.h"
@@ -295,7 +296,7 @@ void Gastpanel::GefundeneAdresseWählen()
 void Gastpanel::gastTaste(int &keyAscii)
 {
     // 1 - 4
-    if (keyAscii == 59 || keyAscii == 39 || keyAscii == 126) {
+    if (TextzeichenVerweigert(keyAscii)) {
         keyAscii = 0;
         return;
     }

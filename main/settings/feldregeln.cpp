@@ -1,7 +1,7 @@
 // The settings dialog's field helper.
 #include "main/settings/feldregeln.h"
 
-#include "main/settings/textfeldregeln_standin.h"
+#include "main/settings/textfeldregeln.h"
 #include "main/startup/beschriftunglesen.h"
 
 namespace stavenor {

@@ -1,5 +1,6 @@
-// Stand-in of the master-data frame's text-box rules.
-#include "main/settings/textfeldregeln_standin.h"
+// The text-box rules of the settings dialog's text fields.
+#include "main/settings/textfeldregeln.h"
+#include "common/textzeichen.h"
 
 #include "common/clsdoppanf.h"
 #include "platform/gui/controlevents.h"
@@ -23,10 +24,6 @@ QLineEdit *zeile(QWidget *feld)
 
 } // namespace
 
-bool TextfeldZeichenVerweigert(int keyAscii)
-{
-    return keyAscii == '\'' || keyAscii == '~' || keyAscii == ';';
-}
 
 void TextAuswählenBeimEintritt(QWidget *feld)
 {
@@ -46,7 +43,7 @@ void TextfeldRegelnAnwenden(QWidget *feld, std::shared_ptr<const clsDoppAnf> quo
 {
     TextAuswählenBeimEintritt(feld);
     plat::onKeyPress(feld, [](int &keyAscii) {
-        if (TextfeldZeichenVerweigert(keyAscii))
+        if (TextzeichenVerweigert(keyAscii))
             keyAscii = 0;
     });
     plat::onLostFocus(feld, [feld, quotes] {

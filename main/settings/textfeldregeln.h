@@ -1,9 +1,7 @@
-// The text-box rules that the master-data windows' frame gives its fields,
-// as far as the settings dialog shares them, until that frame is built: the
-// whole text selected when the field gets the focus, the characters "'", "~"
-// and ";" dropped as they are typed, and an odd number of double quotes
-// closed by appending one when the field is left (DoppZeichen). The
-// master-data frame's own rules replace this file.
+// The text-box rules of the settings dialog's text fields: the whole text
+// selected when the field gets the focus, the characters "'", "~" and ";"
+// dropped as they are typed (common/textzeichen.h), and an odd number of
+// double quotes closed by appending one when the field is left (DoppZeichen).
 #pragma once
 
 #include <memory>
@@ -12,9 +10,6 @@ class QWidget;
 class clsDoppAnf;
 
 namespace stavenor {
-
-// Whether a typed character is one that text fields refuse.
-bool TextfeldZeichenVerweigert(int keyAscii);
 
 // Selects the whole text of a text box or editable combo box whenever it
 // gets the focus (its GotFocus handler).
