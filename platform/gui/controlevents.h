@@ -43,6 +43,10 @@ inline constexpr int vbAltMask = 4;
 using Handler = std::function<void()>;
 using KeyPressHandler = std::function<void(int &keyAscii)>;
 using KeyHandler = std::function<void(int &keyCode, int shift)>;
+
+// VB's key code of a Qt key (vbKeyA = 65, vbKeyF1 = 112, vbKeyReturn = 13,
+// the cursor keys 37 to 40 …); 0 for a key VB names no code for.
+int vbKeyCodeOf(int qtKey);
 using MouseHandler = std::function<void(int button, int shift, double xTwips, double yTwips)>;
 using ValidateHandler = std::function<void(bool &cancel)>;
 

@@ -1,5 +1,7 @@
 #include "platform/gui/flexgrid.h"
 
+#include "platform/gui/controlevents.h"
+
 #include "platform/core/error.h"
 #include "platform/core/twips.h"
 #include "platform/core/vbnumber.h"
@@ -24,37 +26,14 @@ constexpr int kCellMargin = 3; // pixels of text inside a cell's edge
 [[noreturn]] void badIndex() { throw VbError(381, QStringLiteral("Ungültiger Index für Eigenschaftenfeld")); }
 [[noreturn]] void badValue() { throw VbError(380, QStringLiteral("Ungültiger Eigenschaftswert")); }
 
-// The VB key code of a Qt key, 0 for keys without one.
+// The VB key code of a Qt key, 0 for keys without one; the digits of the
+// number pad have codes of their own (96 …).
 int vbKeyCode(const QKeyEvent *event)
 {
     const int k = event->key();
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return k;  // 65 … 90
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return (event->modifiers() & Qt::KeypadModifier) ? 96 + (k - Qt::Key_0) : k;
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F16)
-        return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    default: return 0;
-    }
+    if (k >= Qt::Key_0 && k <= Qt::Key_9 && (event->modifiers() & Qt::KeypadModifier))
+        return 96 + (k - Qt::Key_0);
+    return vbKeyCodeOf(k);
 }
 
 // The character a key types for KeyPress, 0 for none.
