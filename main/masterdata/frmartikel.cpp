@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace stavenor {
 
@@ -357,14 +356,7 @@ bool frmArtikel::ArtikeldatenErgaenzen() { return FehlendeSchlüsselVergeben(327
 void frmArtikelZeigen()
 {
     frmArtikel fenster(QApplication::activeWindow());
-    if (frmArtikel::WährendOffen()) {
-        QTimer::singleShot(0, &fenster, [&fenster] {
-            frmArtikel::WährendOffen()(fenster);
-            if (fenster.isVisible())
-                fenster.close();
-        });
-    }
-    fenster.exec();
+    ModalZeigen(fenster, frmArtikel::WährendOffen());
 }
 
 } // namespace stavenor

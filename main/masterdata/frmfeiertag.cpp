@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
 namespace stavenor {
 
@@ -357,14 +356,7 @@ void frmFeiertag::FeiertageImportieren()
 void frmFeiertagZeigen()
 {
     frmFeiertag fenster(QApplication::activeWindow());
-    if (frmFeiertag::WährendOffen()) {
-        QTimer::singleShot(0, &fenster, [&fenster] {
-            frmFeiertag::WährendOffen()(fenster);
-            if (fenster.isVisible())
-                fenster.close();
-        });
-    }
-    fenster.exec();
+    ModalZeigen(fenster, frmFeiertag::WährendOffen());
 }
 
 } // namespace stavenor

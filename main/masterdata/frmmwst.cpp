@@ -20,7 +20,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <limits>
 
@@ -352,14 +351,7 @@ bool frmMwSt::MwStdatenErgaenzen() { return FehlendeSchlüsselVergeben(std::nume
 void frmMwStZeigen()
 {
     frmMwSt fenster(QApplication::activeWindow());
-    if (frmMwSt::WährendOffen()) {
-        QTimer::singleShot(0, &fenster, [&fenster] {
-            frmMwSt::WährendOffen()(fenster);
-            if (fenster.isVisible())
-                fenster.close();
-        });
-    }
-    fenster.exec();
+    ModalZeigen(fenster, frmMwSt::WährendOffen());
 }
 
 } // namespace stavenor

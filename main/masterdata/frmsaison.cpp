@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace stavenor {
 
@@ -272,14 +271,7 @@ bool frmSaison::SaisonSpeichern()
 void frmSaisonZeigen()
 {
     frmSaison fenster(QApplication::activeWindow());
-    if (frmSaison::WährendOffen()) {
-        QTimer::singleShot(0, &fenster, [&fenster] {
-            frmSaison::WährendOffen()(fenster);
-            if (fenster.isVisible())
-                fenster.close();
-        });
-    }
-    fenster.exec();
+    ModalZeigen(fenster, frmSaison::WährendOffen());
 }
 
 } // namespace stavenor

@@ -19,7 +19,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 
 namespace stavenor {
 
@@ -232,14 +231,7 @@ void SaisonpreiseZeigen(qint32 zimmer, const QString &bezeichnung)
     SaisonpreisZimmer = zimmer;
     frmSaisonpreise fenster(QApplication::activeWindow());
     plat::setText(fenster.lbZimmer(), QStringLiteral("Preise für Zimmer '") + bezeichnung + QStringLiteral("'"));
-    if (frmSaisonpreise::WährendOffen()) {
-        QTimer::singleShot(0, &fenster, [&fenster] {
-            frmSaisonpreise::WährendOffen()(fenster);
-            if (fenster.isVisible())
-                fenster.close();
-        });
-    }
-    fenster.exec();
+    ModalZeigen(fenster, frmSaisonpreise::WährendOffen());
 }
 
 } // namespace stavenor

@@ -24,6 +24,7 @@
 #include "platform/gui/flexgriddata.h"
 
 #include <QDialog>
+#include <QTimer>
 #include <QString>
 
 #include <functional>
@@ -227,5 +228,21 @@ private:
     QGroupBox *FramHilfe_;
     QLabel *lbHilfe_;
 };
+
+// Shows a master-data window modally. While `währendOffen` is set (tests:
+// what the user does), it runs as soon as the window is up, and the window
+// is closed afterwards when it is still open.
+template <class Fenster>
+void ModalZeigen(Fenster &fenster, const std::function<void(Fenster &)> &währendOffen)
+{
+    if (währendOffen) {
+        QTimer::singleShot(0, &fenster, [&fenster, &währendOffen] {
+            währendOffen(fenster);
+            if (fenster.isVisible())
+                fenster.close();
+        });
+    }
+    fenster.exec();
+}
 
 } // namespace stavenor
