@@ -149,6 +149,9 @@ frmNachschlagliste::frmNachschlagliste(const Nachschlagliste &l, QWidget *parent
         plat::onClick(schliessen, [this] { close(); });
     if (lbHilfe_)
         plat::setHelpLine(control(QStringLiteral("cmdKeinePuplikate")), lbHilfe_, kHilfeBereinigen);
+    // The window opens with the focus in the grid, so that the input fields
+    // see it arrive.
+    gitter_->setFocus();
     connect(gitter_, &plat::FlexGrid::SelChange, this, [this] { Falle([this] { Gitter_SelChange(); }); });
     connect(gitter_, &plat::FlexGrid::Click, this, [this] { Falle([this] { Gitter_Click(); }); });
     offen = this;
