@@ -43,7 +43,7 @@ const QString kHilfeBereinigen =
 // over row 0 (12 rows in view, the heading row counted), the input fields
 // below it, the buttons to the right.
 constexpr int kLinks = 120, kGitterOben = 420, kGitterHöhe = 12 * 240 + 60, kRand = 30, kRollbalken = 330;
-constexpr int kFelderOben = kGitterOben + kGitterHöhe + 120, kKnopfBreite = 2655, kKnopfHöhe = 375;
+constexpr int kFelderOben = kGitterOben + kGitterHöhe + 120, kKnopfBreite = 3100, kKnopfHöhe = 375;
 
 // The key of a grid cell's text, 0 for none.
 qint32 schlüsselVon(const QString &text)
@@ -81,7 +81,7 @@ frmNachschlagliste::frmNachschlagliste(const Nachschlagliste &l, QWidget *parent
         specs << ControlSpec{QStringLiteral("cmdRegionSort"), ControlKind::CommandButton, l_.Kopf2,
                              {kLinks + kRand + l_.Breite1, kGitterOben + kRand, l_.Breite2, 240}}
               << ControlSpec{QStringLiteral("Label2"), ControlKind::Label, l_.ZweitLabel,
-                             {links, kFelderOben, l_.Breite2, 240}}
+                             {links, kFelderOben, std::max(l_.Breite2 + kRollbalken, 1800), 240}}
               << ControlSpec{QStringLiteral("txtBemerkung"), ControlKind::TextBox, QString(),
                              {links, kFelderOben + 255, l_.Breite2 + kRollbalken - 60, 315}, 1};
     }
@@ -104,6 +104,13 @@ frmNachschlagliste::frmNachschlagliste(const Nachschlagliste &l, QWidget *parent
     QFont fett = überschrift->font();
     fett.setBold(true);
     überschrift->setFont(fett);
+    // The heading buttons carry their captions in the grid's narrow columns.
+    for (const char *kopf : {"cmdAbkürzungSort", "cmdRegionSort"})
+        if (QWidget *k = control(QString::fromUtf8(kopf))) {
+            QFont klein = k->font();
+            klein.setPointSizeF(klein.pointSizeF() * 0.85);
+            k->setFont(klein);
+        }
     if (auto *icon = form_.get<QToolButton>(QStringLiteral("cmdSchliessen")))
         icon->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
