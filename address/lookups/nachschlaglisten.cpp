@@ -3,6 +3,7 @@
 
 #include "address/records/programmwerte.h"
 #include "common/clsdatenaufbereitung.h"
+#include "common/landingebrauch.h"
 #include "common/sqlnamen.h"
 #include "common/transaktion.h"
 #include "platform/core/vbnumber.h"
@@ -40,7 +41,7 @@ Nachschlagliste liste(const char *fenster, const char *tabelle, const char *schl
     l.InGebrauch = QString::fromUtf8(inGebrauch);
     l.Zuordnen = zuordnen;
     l.Daten = QString::fromUtf8(daten);
-    l.Verweise = {{QStringLiteral("Address"), l.Schlüssel == QLatin1String("ID") ? QStringLiteral("IDLand") : l.Schlüssel}};
+    l.Verweise = {{QStringLiteral("Address"), l.Schlüssel}};
     return l;
 }
 
@@ -82,9 +83,9 @@ QList<Nachschlagliste> listenAufbauen()
               "Der Datensatz kann nicht gelöscht werden. Das Land wird noch verwendet.", &ZuordnenLandID, "dtaLand");
     land.LeerZweit = QStringLiteral("Das Feld 'Länderschlüssel' darf zum Speichern nicht leer sein.");
     // An address names its country also by its text, and contact persons
-    // keep a country in use too.
-    land.Verweise << Eintragsverweis{QStringLiteral("Address"), QStringLiteral("Country"), true}
-                  << Eintragsverweis{QStringLiteral("tbAnsprechpartner"), QStringLiteral("IDLand")};
+    // keep a country in use too: the main program's test.
+    land.Verweise.clear();
+    land.Verwendet = &LandInGebrauch;
     land.SchlüsselVorschlagen = true;
     Nachschlagliste kreditkarte =
         liste("frmKreditkarte", "tbKreditkarte", "IDKreditkarte", "Kreditkarte", "", "Kreditkarten verwalten",
@@ -183,20 +184,16 @@ qint32 EintragEinfügen(plat::db::Database db, const Nachschlagliste &l, const Q
 
 bool EintragVerwendet(plat::db::Database db, const Nachschlagliste &l, qint32 id)
 {
-    for (const Eintragsverweis &v : l.Verweise) {
-        QVariant wert = id;
-        if (v.perText) {
-            const std::optional<Listeneintrag> e = EintragLesen(db, l, id);
-            if (!e || e->Text.isEmpty())
-                continue;
-            wert = e->Text;
-        }
+    if (l.Verwendet) {
+        const std::optional<Listeneintrag> e = EintragLesen(db, l, id);
+        return l.Verwendet(db, id, e ? e->Text : QString());
+    }
+    for (const Eintragsverweis &v : l.Verweise)
         if (!db.openRecordset(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                                   .arg(sqlName(v.Tabelle), sqlName(v.Feld)),
-                              {wert})
+                              {id})
                  .eof())
             return true;
-    }
     return false;
 }
 

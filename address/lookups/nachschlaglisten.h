@@ -10,18 +10,17 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <optional>
 
 namespace vovizu {
 
-// A column that names an entry of a list and so keeps it in use: by the
-// entry's key, or (perText) by its text.
+// A column that names an entry of a list by its key and so keeps it in use.
 struct Eintragsverweis {
     QString Tabelle;
     QString Feld;
-    bool perText = false;
 };
 
 // One lookup list and its window.
@@ -46,6 +45,9 @@ struct Nachschlagliste {
     qint32 *Zuordnen = nullptr; // the picked value; nullptr for none
     QString Daten;         // the data control of the address window that the list feeds
     QList<Eintragsverweis> Verweise;
+    // A test of its own that the entry (key, text) is in use, in place of
+    // the references; nullptr for none.
+    bool (*Verwendet)(plat::db::Database db, const QVariant &id, const QString &text) = nullptr;
     QString SchliessenCaption; // "" for the close icon
     // The grid keeps its heading row alone when the list is empty.
     bool NurKopfzeile = false;

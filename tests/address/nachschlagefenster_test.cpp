@@ -416,6 +416,31 @@ TEST_F(Listenfenster, Schliessen)
     EXPECT_TRUE(schliessen(f));
 }
 
+TEST_F(Listenfenster, ZuLangerTextWirdNichtZurückgeschrieben)
+{
+    // The salutation window reports the failure itself and its Save clears
+    // the change flag; the others end the Save with the failure.
+    struct Fall {
+        const char *fenster;
+        int länge;
+        const char *flagDanach;
+    };
+    for (const Fall &fall : {Fall{"frmAnrede", 51, "0"}, Fall{"frmKlasse", 256, "1"}}) {
+        SCOPED_TRACE(fall.fenster);
+        const QList<int> ids = einträge(fall.fenster, {"Alt"});
+        frmNachschlagliste *f = laden(QString::fromUtf8(fall.fenster));
+        plat::setText(f->txtName(), QString(fall.länge, QLatin1Char('x')));
+        antworten.answer(plat::vbOK);
+        drücken(f, "cmdSpeichern");
+        const QStringList b = boxen();
+        ASSERT_EQ(b.size(), 1);
+        EXPECT_TRUE(b[0].endsWith("|Adressverwaltung|OK|"));
+        EXPECT_EQ(f->txtSchliessenMeldung(), fall.flagDanach);
+        const vovizu::Nachschlagliste &l = *vovizu::NachschlaglisteVon(QString::fromUtf8(fall.fenster));
+        EXPECT_EQ(vovizu::EintragLesen(db, l, ids[0])->Text, "Alt");
+    }
+}
+
 TEST_F(Listenfenster, EingabefelderFilternUndWählenAlles)
 {
     einträge("frmLand", {});
