@@ -38,7 +38,7 @@ public:
     explicit frmNachschlagliste(const Nachschlagliste &l, QWidget *parent = nullptr);
     ~frmNachschlagliste() override;
 
-    // The lookup window that is open, nullptr when none is.
+    // The lookup window that exists (the one shown last), nullptr when none does.
     static frmNachschlagliste *Offen();
 
     // Loading: sort code "1", the first entry selected and loaded, picked
