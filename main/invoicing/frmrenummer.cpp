@@ -1,6 +1,8 @@
 // The settings window of documents and its number tab.
 #include "main/invoicing/frmrenummer.h"
 
+#include "main/invoicing/druckoptionenseiten.h"
+
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 
@@ -34,6 +36,7 @@ frmRenummer::frmRenummer(QWidget *parent)
         const int verlassen = std::exchange(aktuellerTab_, neu);
         TabVerlassen(verlassen);
     });
+    DruckoptionenSeitenAufbauen(*this);
 
     Hilfe(cmdSchliessen_, QStringLiteral("Schließt dieses Formular."));
     const QString frame1 = QStringLiteral(
@@ -55,10 +58,14 @@ frmRenummer::frmRenummer(QWidget *parent)
     plat::onClick(cmdSchliessen_, [this] { close(); });
 
     // The load: the number tab from its row; the other tabs' boxes are
-    // filled by their modules, and their flags start cleared.
+    // filled by their modules, and their flags start cleared; then the
+    // print-option boxes, which store nothing while they are set.
     NummernLaden();
     ZahlungszieleGeändert = false;
     TexteGeändert = false;
+    setWirdGeladen(true);
+    DruckoptionenSeitenLaden(*this);
+    setWirdGeladen(false);
 }
 
 frmRenummer::~frmRenummer() = default;
