@@ -187,7 +187,7 @@ void clsRechnungDetail::Postenzeile(qint32 IDPostenRe, qint32 Reihenfolge)
     z.Zahlart.clear();
     z.Zimmernummer = zimmer;
     const QString artikel = TextOderLeer(feld("ArtikelPo"));
-    z.Artikel = aufenthalt && artikel == QLatin1String("Übernachtungen") ? QString() : artikel;
+    z.Artikel = aufenthalt && artikel == QStringLiteral("Übernachtungen") ? QString() : artikel;
     z.ZimBemerkung.clear();
     if (z.Einzelpreis == 0) {
         z.Menge = 0;
