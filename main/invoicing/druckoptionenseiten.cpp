@@ -119,8 +119,8 @@ const QList<Tabseite> &Seiten()
 
 // Measures of the tabs in twips.
 constexpr qint32 kRand = 120;
-constexpr qint32 kBreite = 7920;
-constexpr qint32 kSpalte = 3900;
+constexpr qint32 kBreite = 9720;
+constexpr qint32 kSpalte = 4800;
 constexpr qint32 kAbstand = 120;
 constexpr qint32 kKopf = 300;
 constexpr qint32 kSchritt = 300;

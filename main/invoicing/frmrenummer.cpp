@@ -8,8 +8,10 @@
 
 #include "platform/core/dialogs.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/formbuilder.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <utility>
@@ -36,6 +38,12 @@ frmRenummer::frmRenummer(QWidget *parent)
         const int verlassen = std::exchange(aktuellerTab_, neu);
         TabVerlassen(verlassen);
     });
+    // Wider than the number window of reservations, for the two columns of
+    // the print-option tabs.
+    plat::setTwipsWidth(this, 10320);
+    plat::setTwipsWidth(SSTab1_, 10080);
+    plat::setTwipsWidth(lbHilfe_, 9480);
+    plat::setTwipsLeft(cmdSchliessen_, 9720);
     DruckoptionenSeitenAufbauen(*this);
 
     Hilfe(cmdSchliessen_, QStringLiteral("Schließt dieses Formular."));

@@ -116,3 +116,4 @@ TEST_F(Druckoptionen, AnOtherWordShowsAnUntickedBox)
     EXPECT_TRUE(box(w, "chZwischensummeB")->isChecked());
     EXPECT_EQ(f1(QStringLiteral("ZwischenR")).toString(), QStringLiteral("vielleicht"));
 }
+
