@@ -231,7 +231,11 @@ void Rechnungsfenster::FlexgridAuswählenPosten(qint32 ID)
             TextSetzen(QStringLiteral("txtRenummer"), renummer);
         } else {
             TextSetzen(QStringLiteral("txtID"), grid_->TextMatrix(r, 0));
-            const qint32 id = streng(Text(QStringLiteral("txtID")));
+            // The field holds "0" for an empty value.
+            const QString text = Text(QStringLiteral("txtID"));
+            const qint32 id = text.isEmpty() ? 0 : streng(text);
+            if (text.isEmpty())
+                TextSetzen(QStringLiteral("txtID"), QStringLiteral("0"));
             const QString renummer = id == 0 ? QStringLiteral("0") : QString::number(objRechnung().RechnungFinden(0, id));
             TextSetzen(QStringLiteral("txtRenummer"), renummer);
         }
