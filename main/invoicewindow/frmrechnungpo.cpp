@@ -42,6 +42,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace stavenor {
 
 namespace {
@@ -296,9 +298,18 @@ void Rechnungsfenster::ZeigenModal()
     if (!dialog_)
         erzeugen();
     zeigend_ = true;
+    // An error of the hook ends the showing and reaches the caller, as an
+    // error inside the window's own code would.
+    std::exception_ptr fehler;
     if (BeimZeigen()) {
-        QTimer::singleShot(0, dialog_, [this] {
-            BeimZeigen()(*this);
+        QTimer::singleShot(0, dialog_, [this, &fehler] {
+            try {
+                BeimZeigen()(*this);
+            } catch (...) {
+                fehler = std::current_exception();
+                freigeben();
+                return;
+            }
             if (dialog_ && !Entladen())
                 freigeben();
         });
@@ -308,6 +319,8 @@ void Rechnungsfenster::ZeigenModal()
     zeigend_ = false;
     if (dialog_ == d && d)
         freigeben();
+    if (fehler)
+        std::rethrow_exception(fehler);
 }
 
 bool Rechnungsfenster::Angezeigt() const
