@@ -73,10 +73,8 @@ Rechnungsfenster &Rechnungsfenster::Objekt()
 
 Rechnungsfenster::Rechnungsfenster() = default;
 
-Rechnungsfenster::~Rechnungsfenster()
-{
-    delete dialog_.data();
-}
+// A window still loaded when the program ends goes with the application.
+Rechnungsfenster::~Rechnungsfenster() = default;
 
 std::function<void(Rechnungsfenster &)> &Rechnungsfenster::BeimZeigen()
 {
@@ -132,6 +130,10 @@ void Rechnungsfenster::erzeugen()
 {
     auto *d = new RechnungsDialog(*this);
     dialog_ = d;
+    // The window's own flags start afresh with every load.
+    TitelZimmer.clear();
+    programmBewegung_ = AngebotBestätigungLäuft = FilterAuswahlAus = false;
+    AnsichtGesperrt = FilterGesperrt = false;
     d->setObjectName(QStringLiteral("frmRechnungPo"));
     d->setWindowTitle(QStringLiteral("Rechnungen"));
     d->setModal(true);

@@ -160,8 +160,7 @@ void Rechnungsfenster::opRePosten_Click(int index)
 
 void Rechnungsfenster::PostenFiltern(bool filtern)
 {
-    const QString gebunden = cboGastNeu();
-    const qint32 adresse = gebunden.isEmpty() ? 0 : plat::CLng(QVariant(gebunden));
+    const qint32 adresse = plat::CLng(QVariant(cboGastNeu()));
     const bool gesperrt = AnsichtGesperrt;
     AnsichtGesperrt = true;
     optionSetzen(QStringLiteral("opAnzeige"), 0);

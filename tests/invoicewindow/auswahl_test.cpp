@@ -85,6 +85,52 @@ TEST_F(Auswahl, AbVierzehnZeilenSteigtDieZeileDarüberNachOben)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Auswahl, AuswahlwechselUndKlickFüllenDieVerstecktenFelder)
+{
+    laden(5);
+    fenster.TextSetzen(QStringLiteral("txtAlleBelegungen"), QStringLiteral("x"));
+    // Moving to the item: its fields, but not the block's reservations.
+    grid().setRow(3);
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtID")), QStringLiteral("102"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtStatus")), QStringLiteral("Z"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtZimmer")), QStringLiteral("12/4711"));
+    EXPECT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtAlleBelegungen")), QStringLiteral("x"));
+    // A click on the stay of 6.
+    grid().setRow(4);
+    emit grid().Click();
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtIDBelegung")), QStringLiteral("6"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtID")), QStringLiteral("0"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtAlleBelegungen")), QStringLiteral("5,6,8"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtZimmer")), QStringLiteral("14/"));
+    EXPECT_EQ(fenster.Dialog()->windowTitle(), QStringLiteral("Rechnungen für Zimmer: 14/"));
+    EXPECT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
+    // The cell left turns white, the one entered light green.
+    EXPECT_EQ(grid().cellBackColorAt(3, 3), 0xFFFFFF);
+    EXPECT_EQ(grid().cellBackColorAt(4, 3), kHellgrün);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Auswahl, ZelleVerlassenFragtNachUngespeichertenDaten)
+{
+    laden(5);
+    fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("1"));
+    antworten.answer(plat::vbNo);
+    grid().setRow(3);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Änderungen oder neue Daten speichern?"));
+    EXPECT_EQ(antworten.messages()[0].buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtSchliessenMeldung")), QStringLiteral("0"));
+
+    // Without the save button the mark is cleared without a question.
+    fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("1"));
+    fenster.Steuerelement(QStringLiteral("cmdSpeichern"))->setEnabled(false);
+    grid().setRow(2);
+    EXPECT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtSchliessenMeldung")), QStringLiteral("0"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(Auswahl, AbgerechnetOhneBelegIstBG)
 {
     fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE ID = 5"));

@@ -101,6 +101,19 @@ TEST_F(Postenraster, FilterUndAnsichtSchaltenEinanderUm)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Postenraster, DieSperrenFallenAuchNachEinemFehler)
+{
+    laden(5);
+    fenster.cboGastNeuSetzen(QString());
+    antworten.answer(plat::vbOK);
+    plat::setCheckValue(option("opRePosten", 1), 1);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Typen unverträglich"));
+    EXPECT_FALSE(fenster.AnsichtGesperrt);
+    EXPECT_FALSE(fenster.FilterGesperrt);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(Postenraster, AnsichtKlickAufLeererZeileFülltNichtNeu)
 {
     laden(7);
