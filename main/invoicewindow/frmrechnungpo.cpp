@@ -372,6 +372,9 @@ void Rechnungsfenster::freigeben()
     objMwStFreigeben();
     DruckModusRechnung = false;
     RechnungsfensterGeladen = false;
+    // A window that is not loaded works on no offer; the other public values
+    // stay for the next opening.
+    Ist_Angebot = false;
     RechnungsDialog *d = dialog_.data();
     dialog_ = nullptr;
     form_ = plat::Form();

@@ -101,8 +101,11 @@ TEST_F(Fenster, ZweitesModalesZeigenGibtFehler400)
     EXPECT_EQ(nummer, 400);
     EXPECT_EQ(fenster.Dialog(), nullptr);
     EXPECT_FALSE(RechnungsfensterGeladen);
-    // The public values stay for the next opening.
+    // The public values stay for the next opening; a window that is not
+    // loaded works on no offer.
     EXPECT_EQ(fenster.IDBelegung, 5);
+    EXPECT_FALSE(fenster.Ist_Angebot);
+    EXPECT_EQ(fenster.txtIDBelegung(), QString());
     EXPECT_FALSE(antworten.unexpected());
 }
 
