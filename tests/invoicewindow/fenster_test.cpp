@@ -61,6 +61,34 @@ TEST_F(Fenster, LadenEinesGeladenenFenstersTutNichts)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Fenster, VorgabenDerAnzahlungUndDerZahlungsziele)
+{
+    struct Fall {
+        const char *anzahlung; // nullptr: no row
+        const char *berechnung;
+        bool angehakt;
+        int wahl;
+        const char *bezug;
+    };
+    for (const Fall &f : {Fall{nullptr, nullptr, false, 1, "Reiseantritt"}, Fall{"Ja", "0", true, 0, "Rechnungsdatum"},
+                          Fall{"Nein", "1", false, 1, "Reiseantritt"}, Fall{"Ja", "2", true, 2, "Geteilt"},
+                          Fall{"Ja", "x", true, 2, "Geteilt"}}) {
+        SCOPED_TRACE(f.berechnung ? f.berechnung : "-");
+        fx.db().execute(QStringLiteral("DELETE FROM tblParameter WHERE Satz LIKE 'RechnungAnz%'"));
+        if (f.anzahlung)
+            einstellung(QStringLiteral("RechnungAnzahlung"), QString::fromUtf8(f.anzahlung));
+        if (f.berechnung)
+            einstellung(QStringLiteral("RechnungAnzBerechnung"), QString::fromUtf8(f.berechnung));
+        laden(5);
+        EXPECT_EQ(fenster.chAnzahlung(), f.angehakt);
+        EXPECT_EQ(fenster.opBerechnung(), f.wahl);
+        EXPECT_EQ(fenster.Steuerelement(QStringLiteral("opBerechnung"), 0)->isEnabled(), f.angehakt);
+        EXPECT_EQ(objRechnung().BezugZahlungsziel, QString::fromUtf8(f.bezug));
+        fenster.Entladen();
+    }
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(Fenster, EinFehlgeschlagenesLadenLässtKeinFensterZurück)
 {
     DefekterPlan defekt;
