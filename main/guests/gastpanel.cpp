@@ -860,7 +860,13 @@ void Gastpanel::landVerbinden()
         if (!land->text().trimmed().isEmpty())
             landTaste(13);
     });
-    plat::onKeyDown(land, [this](int &code, int) { landTaste(code); });
+    plat::onKeyDown(land, [this](int &code, int) {
+        // The key is the box's: its edit field passes F2 and Enter on.
+        if (code == 13 || code == 113) {
+            landTaste(code);
+            code = 0;
+        }
+    });
 }
 
 bool Gastpanel::LandSuchen()
@@ -876,8 +882,10 @@ bool Gastpanel::LandSuchen()
                                         land->text(), gebunden.isNull() ? QVariant(QString()) : gebunden, false);
     if (plat::Val(id) == 0)
         return false;
-    // Choosing the row it already shows would mark the address changed.
-    if (gebunden.isNull() || gebunden.toString() != id)
+    // The row is chosen, so that the text is the list's; choosing the row
+    // it already shows would mark the address changed.
+    const int zeile = land->currentIndex();
+    if (gebunden.isNull() || gebunden.toString() != id || zeile < 0 || land->rowText(zeile) != land->text())
         land->setBoundText(id);
     return true;
 }
