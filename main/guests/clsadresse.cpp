@@ -71,7 +71,7 @@ void clsADresse::AlteReservierungenAendern(qint32 IDAdresse)
                 {stichtag, IDAdresse});
             posten = Hauptdatenbank.execute(
                 QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE tbRePosten.IDAdressePo = ? AND "
-                               "tbRePosten.IDBelegung IN (SELECT tblBelegung.ID FROM tblBelegung WHERE "
+                               "EXISTS (SELECT 1 FROM tblBelegung WHERE tblBelegung.ID = tbRePosten.IDBelegung AND "
                                "tblBelegung.Von < ?)"),
                 {IDAdresse, stichtag});
         });
