@@ -20,32 +20,11 @@
 #include "platform/db/recordset.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace stavenor;
-
-namespace {
-
-double median(int laeufe, const std::function<void(int)> &schritt)
-{
-    std::vector<double> zeiten;
-    for (int i = 0; i < laeufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        schritt(i);
-        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
-    }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -59,23 +38,23 @@ int main(int argc, char **argv)
     plat::ScopedDialogs dialoge(antworten);
 
     clsADresse a;
-    const double suchen = median(101, [&](int) { a.AdrSuchen(QStringLiteral("schm")); });
+    const double suchen = benchdaten::median(101, [&](int) { a.AdrSuchen(QStringLiteral("schm")); });
     const qint32 dokument =
         Hauptdatenbank.openRecordset(QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen")).value(0).toInt();
-    const double daten = median(101, [&](int) { a.Adressdaten(dokument); });
+    const double daten = benchdaten::median(101, [&](int) { a.Adressdaten(dokument); });
     if (a.Nachname.isEmpty())
         std::printf("bench gastadressen: no recipient data\n");
     const QString dokumentPfad = ordner.path() + QStringLiteral("/Brief.doc");
-    const double export_ = median(101, [&](int) {
+    const double export_ = benchdaten::median(101, [&](int) {
         QString pfad = dokumentPfad;
         a.Adress_Export(4711, pfad);
     });
-    const double land = median(101, [&](int) { LandInGebrauch(Hauptdatenbank, 10, QStringLiteral("Belgien")); });
+    const double land = benchdaten::median(101, [&](int) { LandInGebrauch(Hauptdatenbank, 10, QStringLiteral("Belgien")); });
     const qint32 gast =
         Hauptdatenbank.openRecordset(QStringLiteral("SELECT GastID FROM tblBelegung WHERE GastID IS NOT NULL LIMIT 1"))
             .value(0)
             .toInt();
-    const double alte = median(21, [&](int) {
+    const double alte = benchdaten::median(21, [&](int) {
         antworten.answerInput(QStringLiteral("30")).answer(plat::vbOK);
         a.AlteReservierungenAendern(gast);
     });
@@ -86,12 +65,12 @@ int main(int argc, char **argv)
             Hauptdatenbank.execute(QStringLiteral("UPDATE Address SET Address = 'Weg; \"5~' WHERE ID = ?"), {id * 97});
         Hauptdatenbank.commitTrans();
     };
-    const double schmutzig = median(3, [&](int) {
+    const double schmutzig = benchdaten::median(3, [&](int) {
         verschmutzen();
         antworten.answer(plat::vbOK);
         DatenNeu();
     });
-    const double sauber = median(3, [&](int) {
+    const double sauber = benchdaten::median(3, [&](int) {
         antworten.answer(plat::vbOK);
         DatenNeu();
     });

@@ -1,6 +1,7 @@
 // The address look-ups and recipient data.
 #include "main/guests/clsadresse.h"
 
+#include "common/abrechnungsmeldung.h"
 #include "common/transaktion.h"
 #include "main/guests/adressdatei.h"
 #include "main/guests/gastadresse.h"
@@ -75,18 +76,7 @@ void clsADresse::AlteReservierungenAendern(qint32 IDAdresse)
                                "tblBelegung.Von < ?)"),
                 {IDAdresse, stichtag});
         });
-        QString meldung;
-        if (reservierungen == 0 && posten == 0)
-            meldung = QStringLiteral("Vor dem angegbenen Datum gab es keine nicht abgerechneten Daten.");
-        else if (posten == 0)
-            meldung = QStringLiteral(" Es wurden %1 Reservierungen geändert.").arg(reservierungen);
-        else if (reservierungen == 0)
-            meldung = QStringLiteral(" Es wurden %1 Zusatzposten geändert.").arg(posten);
-        else
-            meldung = QStringLiteral(" Es wurden %1 Reservierungen und %2 Zusatzposten geändert.")
-                          .arg(reservierungen)
-                          .arg(posten);
-        plat::msgBox(meldung, plat::vbInformation);
+        plat::msgBox(AbrechnungsKorrekturMeldung(reservierungen, posten), plat::vbInformation);
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }
