@@ -787,19 +787,11 @@ void Gastpanel::rechnungsadresseVerbinden()
         if (code == 37 || code == 39)
             listeUmschalten(rechnung);
     });
-    plat::onValidate(rechnung, [this](bool &cancel) {
-        try {
-            if (!rechnungsadressePrüfen()) {
-                cancel = true;
-                plat::msgBox(kAusDerListe, plat::vbOKOnly, FensterTitel);
-            }
-        } catch (const plat::VbError &e) {
-            FehlerMelden(e);
-        }
-    });
+    plat::onValidate(rechnung, [this](bool &cancel) { rechnungsadressePrüfen(cancel); });
     plat::onDblClick(rechnung, [this, rechnung] {
         try {
-            rechnungsadressePrüfen();
+            bool verworfen = false;
+            rechnungsadressePrüfen(verworfen);
             const QVariant id = rechnung->boundText();
             AdressverwaltungStarten(!id.isNull() && plat::Val(id.toString()) >= 1 ? id.toString() : QStringLiteral("0"));
         } catch (const plat::VbError &e) {
@@ -814,22 +806,28 @@ void Gastpanel::rechnungsadresseVerbinden()
                                          "Reservierungsadresse mit der rechten Maustaste."));
 }
 
-bool Gastpanel::rechnungsadressePrüfen()
+void Gastpanel::rechnungsadressePrüfen(bool &cancel)
 {
-    auto *rechnung = qobject_cast<plat::DataCombo *>(c("cboAdrRechnung"));
-    const QString eingabe = rechnung->text();
-    if (eingabe.isEmpty())
-        return true;
-    const QVariant gebunden = rechnung->boundText();
-    if (!gebunden.isNull() && plat::isNumericText(gebunden.toString()) &&
-        adressen().AdrSuchenID(plat::CLng(plat::Val(gebunden.toString()))))
-        return true;
-    // A text shaped like a list entry is looked up by its last name.
-    const qint32 id = adressen().AdrSuchen(eingabe.section(QLatin1Char(','), 0, 0));
-    if (id == 0)
-        return false;
-    rechnung->setBoundText(id);
-    return true;
+    try {
+        auto *rechnung = qobject_cast<plat::DataCombo *>(c("cboAdrRechnung"));
+        const QString eingabe = rechnung->text();
+        if (eingabe.isEmpty())
+            return;
+        const QVariant gebunden = rechnung->boundText();
+        if (!gebunden.isNull() && plat::isNumericText(gebunden.toString()) &&
+            adressen().AdrSuchenID(plat::CLng(plat::Val(gebunden.toString()))))
+            return;
+        // A text shaped like a list entry is looked up by its last name.
+        const qint32 id = adressen().AdrSuchen(eingabe.section(QLatin1Char(','), 0, 0));
+        if (id != 0) {
+            rechnung->setBoundText(id);
+            return;
+        }
+        cancel = true;
+        plat::msgBox(kAusDerListe, plat::vbOKOnly, FensterTitel);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
 }
 
 // --- Country -------------------------------------------------------------------------

@@ -128,7 +128,10 @@ private:
     void rechnungsadresseVerbinden();
     void landVerbinden();
     void kennzeichenVerbinden();
-    bool rechnungsadressePrüfen();
+    // The invoice-address box's Validate: an empty text, an address of the
+    // list or the first address whose last name begins with the text's part
+    // before its first comma; otherwise the message, and cancel is set.
+    void rechnungsadressePrüfen(bool &cancel);
     void landTaste(int keyCode);
     void stammkundeTaste(int keyCode);
     // The values the save writes, from the panel's controls (without the

@@ -80,7 +80,13 @@ TEST_F(Gastfelder, RechnungsadressePfeiltastenKlickUndDoppelklick)
     QTest::mouseDClick(rechnung->lineEdit(), Qt::LeftButton);
     plat::setText(rechnung, QString());
     QTest::mouseDClick(rechnung->lineEdit(), Qt::LeftButton);
-    EXPECT_EQ(f->Gäste().AdressverwaltungAufrufe(), (QStringList{"11", "0"}));
+    EXPECT_TRUE(antworten.records().isEmpty());
+    // A text outside the list: the check's message, then a new address.
+    plat::setText(rechnung, QStringLiteral("Xyz"));
+    antworten.answer(plat::vbOK);
+    QTest::mouseDClick(rechnung->lineEdit(), Qt::LeftButton);
+    EXPECT_EQ(antworten.messageTexts(), QStringList{kAusDerListe});
+    EXPECT_EQ(f->Gäste().AdressverwaltungAufrufe(), (QStringList{"11", "0", "0"}));
 
     QTest::mouseMove(rechnung, QPoint(3, 3));
     EXPECT_TRUE(text(f, "sspHilfe").startsWith("Wenn die Rechnungsadresse leer bleibt"));
