@@ -787,6 +787,13 @@ void Gastpanel::rechnungsadresseVerbinden()
         if (code == 37 || code == 39)
             listeUmschalten(rechnung);
     });
+    // The open list has the keys: there the arrow keys close it.
+    plat::onKeyDown(rechnung->view(), [rechnung](int &code, int) {
+        if (code == 37 || code == 39) {
+            rechnung->hidePopup();
+            code = 0;
+        }
+    });
     plat::onValidate(rechnung, [this](bool &cancel) { rechnungsadressePrüfen(cancel); });
     plat::onDblClick(rechnung, [this, rechnung] {
         try {

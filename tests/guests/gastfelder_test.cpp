@@ -68,7 +68,14 @@ TEST_F(Gastfelder, RechnungsadressePfeiltastenKlickUndDoppelklick)
 {
     ReservierungsFenster *f = neu();
     plat::DataCombo *rechnung = kombi(f, "cboAdrRechnung");
-    taste(rechnung, Qt::Key_Right);
+    // The open list has the keys.
+    for (Qt::Key schliessen : {Qt::Key_Left, Qt::Key_Right}) {
+        taste(rechnung, Qt::Key_Right);
+        EXPECT_TRUE(rechnung->view()->isVisible());
+        QTest::keyClick(rechnung->view(), schliessen);
+        EXPECT_FALSE(rechnung->view()->isVisible());
+    }
+    taste(rechnung, Qt::Key_Left);
     EXPECT_TRUE(rechnung->view()->isVisible());
     taste(rechnung, Qt::Key_Left);
     EXPECT_FALSE(rechnung->view()->isVisible());
