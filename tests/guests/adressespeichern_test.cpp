@@ -86,6 +86,17 @@ TEST_F(AdresseSpeichern, NameUndLandWerdenGeprueft)
     }
 }
 
+TEST_F(AdresseSpeichern, LandAusserhalbDerListeOhneSchluessel)
+{
+    // Written by code, past the box's own check: the text without a key.
+    ReservierungsFenster *f = neueAdresse(QStringLiteral("Neumann"));
+    plat::setText(s(f, "cboLand"), QStringLiteral("Atlantis"));
+    ASSERT_TRUE(f->Gäste().AdressSpeichern());
+    const QVariantMap a = adresse(kombi(f, "cboGastNeu")->boundText().toInt());
+    EXPECT_EQ(a.value("Country"), "Atlantis");
+    EXPECT_TRUE(a.value("IDLand").isNull());
+}
+
 TEST_F(AdresseSpeichern, OhneModusUndOhneAdresseFragtDasSpeichern)
 {
     ReservierungsFenster *f = neu();
