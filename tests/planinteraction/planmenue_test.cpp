@@ -4,7 +4,6 @@
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/planmenue.h"
-#include "main/plan/rechnungsobjekt.h"
 #include "main/settings/einstellungsstatus.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
@@ -12,6 +11,7 @@
 #include "platform/core/error.h"
 #include "platform/core/vbdate.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "tests/planinteraction/zeigerantworten.h"
 #include "tests/support/rechnungsfensterhaken.h"
 #include "tests/support/rechnungstabellen.h"
@@ -174,9 +174,16 @@ TEST_F(PlanMenü, RechnungsnummernsucheUndLetzteReservierung)
     EXPECT_EQ(frmReservierung::Aufrufe()[0].lnIdBelegung, 42);
     EXPECT_EQ(gezeichnet, 1);
 
-    const int vorher = clsDatenaufbereitung::Läufe();
+    // The repair pass runs on the main database, without a question.
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (2, 'Ab;ge~sagt')"));
+    antworten.answer(plat::vbOK);
     wählen("mnuAufbereiten");
-    EXPECT_EQ(clsDatenaufbereitung::Läufe(), vorher + 1);
+    EXPECT_EQ(antworten.messageTexts().last(), QStringLiteral("Die Daten wurden überprüft und Fehler wurden behoben."));
+    EXPECT_EQ(Hauptdatenbank.openRecordset(QStringLiteral("SELECT BelegungsArt FROM tbBelegArten WHERE BelegungsID = 2"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("Ab,ge,sagt"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(antworten.unexpected());
 }
 
