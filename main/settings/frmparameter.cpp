@@ -156,7 +156,9 @@ void frmParameter::steuerelementeAnlegen()
         tabParameter_->addTab(seite, kSeitentitel[size_t(i)]);
     }
     tabParameter_->setFocusPolicy(Qt::NoFocus);
-    anzeigeseiteAnlegen(tabParameter_->widget(0));
+    anzeigeseiteAnlegen(tabParameter_->widget(Anzeige));
+    zimmerseiteAnlegen(tabParameter_->widget(Bezeichnungen));
+    zusatzseiteAnlegen(tabParameter_->widget(Zusatzspalten));
 
     cmdOK_ = form_.get<QPushButton>(QStringLiteral("cmdOK"));
     cmdÜbernehmen_ = form_.get<QPushButton>(QStringLiteral("cmdÜbernehmen"));
@@ -209,6 +211,8 @@ void frmParameter::steuerelementeAnlegen()
 
     hilfeTexteSetzen();
     anzeigeHandlerVerbinden();
+    zimmerHandlerVerbinden();
+    zusatzHandlerVerbinden();
 }
 
 void frmParameter::hilfeTexteSetzen()
@@ -238,13 +242,19 @@ void frmParameter::formLoad()
         }
         subAnzeige();
         cmdÜbernehmen_->setEnabled(false);
-        // The pages "Farben", "Texte", "Bezeichnungen" and "Zusatzspalten"
-        // are filled here by their own modules; the room positions' list is
-        // the first of them.
+        // The pages "Farben" and "Texte" are filled here by their own
+        // modules, before the rooms.
         subPositionenFüllen();
+        subErstenZusatzAnzeigen();
+        subZusatzspaltenFüllen();
+        subBlockKategorienFüllen();
         WährungLesen();
         cmdÜbernehmen_->setEnabled(false);
         WäscheFrühstückAuslesen();
+        cmdÜbernehmen_->setEnabled(false);
+        // The first room again, now with its extra-column lists filled.
+        positionSetzen(1);
+        subZimmerAnzeigen();
         cmdÜbernehmen_->setEnabled(false);
         SeiteWählen(EinstellungenSeite);
         cmdÜbernehmen_->setEnabled(false);
@@ -254,6 +264,7 @@ void frmParameter::formLoad()
         tabParameter_->setTabText(Bezeichnungen, QLatin1Char('\'') + raum + QLatin1Char('\''));
         tabParameter_->setTabText(Farben, QLatin1Char('\'') + belegung + QLatin1Char('\''));
         SeiteMerken(AktuelleSeite());
+        BlockbuchungPrüfen();
         // The page shown starts at its first field, as after a page switch.
         fokusZurErstenEingabe();
     } catch (const plat::VbError &e) {
@@ -302,9 +313,12 @@ void frmParameter::seitenwechsel(int verlassen)
         switch (neu) {
         case Anzeige:
         case Texte:
-        case Zusatzspalten:
             fokusZurErstenEingabe();
             SeiteMerken(neu);
+            break;
+        case Zusatzspalten:
+            SeiteMerken(neu);
+            form_.control(QStringLiteral("txtBeschriftung"))->setFocus(Qt::OtherFocusReason);
             break;
         case Farben:
             SeiteMerken(neu);
@@ -317,7 +331,9 @@ void frmParameter::seitenwechsel(int verlassen)
                 if (const std::optional<int> n = GespeicherteZimmerzahl(Hauptdatenbank))
                     AnzahlZimmer = *n;
             });
+            schritt([&] { subZusatzspaltenFüllen(); });
             schritt([&] { subZimmerzeilenAnpassen(); });
+            schritt([&] { subZimmerAnzeigen(); });
             schritt([&] { subPositionenFüllen(); });
             SeiteMerken(neu);
             fokusZurErstenEingabe();
@@ -374,7 +390,10 @@ bool frmParameter::EinstellungenÜbernehmen(bool AnzeigeSeite)
             EinstellungenGespeichert = true;
         }
         if (seite == Bezeichnungen || seite == Zusatzspalten) {
-            seiteSpeichern(seite);
+            if (!seiteSpeichern(seite)) {
+                mauszeigerNormal();
+                return false; // the refused record stays for the user to mend
+            }
         } else {
             int intTab = seite;
             subSpeichern(intTab);
@@ -408,8 +427,8 @@ void frmParameter::subSpeichern(int &intTab)
         if (cmdÜbernehmen_->isEnabled() && intTab >= 0 && intTab <= 4) {
             if (intTab == Anzeige)
                 anzeigeSpeichern();
-            else
-                seiteSpeichern(intTab);
+            else if (!seiteSpeichern(intTab))
+                return;
         }
         cmdÜbernehmen_->setEnabled(false);
         if (dienste_.plan)
@@ -526,8 +545,6 @@ void frmParameter::ZeigenModal()
 
 // --- Steps of the later pages --------------------------------------------------------------
 
-// The room positions' list of page 3.
-void frmParameter::subPositionenFüllen() {}
 // The question before a lowered room count is saved (backup, reservations
 // beyond the new count); true: go on.
 bool frmParameter::ReduzierungPrüfen()
@@ -536,10 +553,19 @@ bool frmParameter::ReduzierungPrüfen()
 }
 // The rooms' rows made to fit the saved room count.
 void frmParameter::subZimmerzeilenAnpassen() {}
-// The saves of pages 1 to 4.
-void frmParameter::seiteSpeichern(int seite)
+// The saves of pages 1 to 4; the pages "Farben" and "Texte" come with their
+// own modules.
+bool frmParameter::seiteSpeichern(int seite)
 {
-    Q_UNUSED(seite);
+    switch (seite) {
+    case Bezeichnungen:
+        return subZimmerSpeichern();
+    case Zusatzspalten:
+        subZusatzSpeichern();
+        return true;
+    default:
+        return true;
+    }
 }
 // OK's standard booking types when the row "Belegungsarten" is missing.
 void frmParameter::BelegungsartenSichern() {}

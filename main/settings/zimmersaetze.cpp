@@ -1,0 +1,106 @@
+// The room rows of the rooms page.
+#include "main/settings/zimmersaetze.h"
+
+#include "common/transaktion.h"
+#include "main/startup/feldwerte.h"
+#include "platform/db/recordset.h"
+
+namespace stavenor {
+
+namespace {
+
+template <typename T, typename F> std::optional<T> wennNichtNull(const plat::db::Value &wert, F umwandeln)
+{
+    if (wert.isNull())
+        return std::nullopt;
+    return T(umwandeln(wert));
+}
+
+QVariant nullOder(const std::optional<qint32> &wert)
+{
+    return wert ? QVariant(*wert) : QVariant();
+}
+
+} // namespace
+
+std::optional<ZimmerSatz> ZimmerSatzLesen(plat::db::Database db, int position)
+{
+    plat::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT NeueNummer, AnzahlGästeDefault, PreisDefault, Raucher, Bemerkungen, katBlockBuchung, "
+                       "Zusatz1, Zusatz2 FROM tbZimmernummern WHERE Zimmernummer = ?"),
+        {position});
+    if (rs.eof())
+        return std::nullopt;
+    ZimmerSatz s;
+    s.NeueNummer = alsTextOderLeer(rs.value(0));
+    s.AnzahlGästeDefault = wennNichtNull<short>(rs.value(1), alsInteger);
+    s.PreisDefault = wennNichtNull<double>(rs.value(2), [](const plat::db::Value &w) { return plat::CDbl(w); });
+    s.Raucher = wennNichtNull<int>(rs.value(3), alsInteger);
+    s.Bemerkungen = alsTextOderLeer(rs.value(4));
+    s.KatBlockbuchung = alsTextOderLeer(rs.value(5));
+    s.Zusatz1 = wennNichtNull<qint32>(rs.value(6), alsLong);
+    s.Zusatz2 = wennNichtNull<qint32>(rs.value(7), alsLong);
+    return s;
+}
+
+QList<int> ZimmerPositionen(plat::db::Database db)
+{
+    QList<int> positionen;
+    plat::db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT Zimmernummer FROM tbZimmernummern ORDER BY Zimmernummer"));
+    for (; !rs.eof(); rs.moveNext())
+        positionen.append(alsLong(rs.value(0)));
+    return positionen;
+}
+
+ZimmerGeschrieben ZimmerSatzSchreiben(plat::db::Database db, int position, const QString &gezeigteBezeichnung,
+                                      const ZimmerSpeicherung &w)
+{
+    return InEinerTransaktion(db, [&] {
+        plat::db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT Zimmernummer, NeueNummer, AnzahlGästeDefault, Raucher, PreisDefault, Bemerkungen, "
+                           "katBlockBuchung, Zusatz1, Zusatz2 FROM tbZimmernummern WHERE Zimmernummer = ?"),
+            {position});
+        if (rs.eof())
+            return ZimmerGeschrieben::KeinSatz;
+        if (alsTextOderLeer(rs.value(QStringLiteral("NeueNummer"))) != gezeigteBezeichnung)
+            return ZimmerGeschrieben::Geändert;
+        rs.edit();
+        rs.setValue(QStringLiteral("NeueNummer"), w.NeueNummer);
+        rs.setValue(QStringLiteral("AnzahlGästeDefault"), w.AnzahlGästeDefault);
+        rs.setValue(QStringLiteral("Raucher"), w.Raucher);
+        rs.setValue(QStringLiteral("PreisDefault"), w.PreisDefault);
+        rs.setValue(QStringLiteral("Bemerkungen"), w.Bemerkungen);
+        rs.setValue(QStringLiteral("katBlockBuchung"), w.KatBlockbuchung);
+        rs.setValue(QStringLiteral("Zusatz1"), nullOder(w.Zusatz1));
+        rs.setValue(QStringLiteral("Zusatz2"), nullOder(w.Zusatz2));
+        rs.update();
+        return ZimmerGeschrieben::Ja;
+    });
+}
+
+void PositionenNeuOrdnen(plat::db::Database db, int anzahlZimmer)
+{
+    InEinerTransaktion(db, [&] {
+        const QList<int> alt = ZimmerPositionen(db);
+        if (alt.isEmpty() || alt.last() == anzahlZimmer + 1)
+            return;
+        auto verschieben = [&db](int von, int nach) {
+            db.execute(QStringLiteral("UPDATE tbZimmernummern SET Zimmernummer = ? WHERE Zimmernummer = ?"),
+                       {nach, von});
+            db.execute(QStringLiteral("UPDATE tblBelegung SET Zimmernummer = ? WHERE Zimmernummer = ?"), {nach, von});
+        };
+        // The rows ascend, so those that move down come after those that
+        // move up: the downward moves in ascending order and the upward ones
+        // in descending order each find their new position already left.
+        const int n = int(alt.size());
+        for (int k = 0; k < n; ++k)
+            if (alt[k] > k + 1)
+                verschieben(alt[k], k + 1);
+        for (int k = n - 1; k >= 0; --k)
+            if (alt[k] < k + 1)
+                verschieben(alt[k], k + 1);
+    });
+}
+
+} // namespace stavenor
