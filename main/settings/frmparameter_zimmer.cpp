@@ -255,7 +255,10 @@ void frmParameter::zimmerHandlerVerbinden()
         QWidget *liste = c(spaltenName(spalte));
         TextfeldRegelnAnwenden(liste, doppAnf_);
         plat::onChange(liste, [this, spalte] { zusatzspalteGeändert(spalte); });
-        plat::onClick(liste, [this, spalte] { zusatzspalteGewählt(spalte); });
+        // A pick, also of the entry already chosen (its text is written
+        // first, which runs the change).
+        connect(qobject_cast<QComboBox *>(liste), &QComboBox::activated, this,
+                [this, spalte] { zusatzspalteGewählt(spalte); });
         plat::onKeyDown(c(vorschauName(spalte)), [this, spalte](int &keyCode, int) {
             if (keyCode == kF2)
                 zusatzspalteLeeren(spalte);

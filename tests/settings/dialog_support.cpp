@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 
 namespace einstellungstest {
 
@@ -117,6 +118,16 @@ bool Einstellungsdialog::übernehmenAktiv() const
 {
     QWidget *w = c(QStringLiteral("cmdÜbernehmen"));
     return w && w->isEnabled();
+}
+
+QString Einstellungsdialog::hilfeÜber(QWidget *w)
+{
+    static quint64 zeit = 1000;
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    e.setTimestamp(++zeit);
+    QApplication::sendEvent(w, &e);
+    return plat::text(c(QStringLiteral("lbHilfe")));
 }
 
 void Einstellungsdialog::aufräumen()

@@ -62,6 +62,8 @@ protected:
     // Presses a button of the dialog.
     void drücken(const QString &name);
     bool übernehmenAktiv() const;
+    // Moves the mouse over a control and gives the help label's text then.
+    QString hilfeÜber(QWidget *w);
     // Lets the unloaded dialog go.
     static void aufräumen();
 
