@@ -41,16 +41,16 @@ QList<plat::ControlSpec> zusatzSteuerelemente()
 {
     return {
         {QStringLiteral("lbZusatzÜberschrift"), ControlKind::Label, QStringLiteral("Einrichten der Zusatzspalten"), {240, 180, 6000, 315}},
-        {QStringLiteral("cboSpalten"), ControlKind::ListCombo, QString(), {2760, 690, 2000, 315}, 0},
-        {QStringLiteral("lbBeschriftung"), ControlKind::Label, QStringLiteral("Beschriftung (max. 3 Zeichen)"), {240, 1185, 2400, 255}},
-        {QStringLiteral("txtBeschriftung"), ControlKind::TextBox, QString(), {2760, 1140, 900, 315}, 1},
+        {QStringLiteral("cboSpalten"), ControlKind::ListCombo, QString(), {3120, 690, 2000, 315}, 0},
+        {QStringLiteral("lbBeschriftung"), ControlKind::Label, QStringLiteral("Beschriftung (max. 3 Zeichen)"), {240, 1185, 2800, 255}},
+        {QStringLiteral("txtBeschriftung"), ControlKind::TextBox, QString(), {3120, 1140, 900, 315}, 1},
         {QStringLiteral("lbBedeutung"), ControlKind::Label, QStringLiteral("Bedeutung"), {240, 1635, 2400, 255}},
-        {QStringLiteral("txtBedeutung"), ControlKind::TextBox, QString(), {2760, 1590, 5400, 315}, 2},
+        {QStringLiteral("txtBedeutung"), ControlKind::TextBox, QString(), {3120, 1590, 5400, 315}, 2},
         {QStringLiteral("lbFarbe"), ControlKind::Label, QStringLiteral("Farbe"), {240, 2085, 2400, 255}},
-        {QStringLiteral("fldColorZusatz"), ControlKind::Label, QString(), {2760, 2040, 900, 315}},
-        {QStringLiteral("cmdFarbeSpalten"), ControlKind::CommandButton, QStringLiteral("Farbe &wählen"), {3780, 2010, 1600, 375}, 3},
+        {QStringLiteral("fldColorZusatz"), ControlKind::Label, QString(), {3120, 2040, 900, 315}},
+        {QStringLiteral("cmdFarbeSpalten"), ControlKind::CommandButton, QStringLiteral("Farbe &wählen"), {4140, 2010, 1600, 375}, 3},
         {QStringLiteral("lbID"), ControlKind::Label, QStringLiteral("Nummer"), {240, 2535, 2400, 255}},
-        {QStringLiteral("txtID"), ControlKind::TextBox, QString(), {2760, 2490, 900, 315}},
+        {QStringLiteral("txtID"), ControlKind::TextBox, QString(), {3120, 2490, 900, 315}},
 
         {QStringLiteral("cmdErster"), ControlKind::PictureButton, QString(), {240, 3960, 450, 375}, 4},
         {QStringLiteral("cmdVoriger"), ControlKind::PictureButton, QString(), {720, 3960, 450, 375}, 5},

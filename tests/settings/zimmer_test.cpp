@@ -536,7 +536,10 @@ TEST_F(Zimmerseite, SaisonpreiseDesGespeichertenZimmers)
 
 TEST_F(Zimmerseite, HilfetexteDerZimmerseite)
 {
-    seiteDrei();
+    frmParameter &f = seiteDrei();
+    if (const QByteArray ziel = qgetenv("VELMORA_ZIMMERSEITE_BILD"); !ziel.isEmpty()) {
+        EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(ziel)));
+    }
     EXPECT_EQ(hilfeÜber(c(QStringLiteral("txtNeueZimmer"))),
               QStringLiteral("Trageb Sie hier die gewänschte Bezeichung des Zimmers ein."));
     for (const char *name : {"txtFarbe1TEST", "txtFarbe2TEST"})

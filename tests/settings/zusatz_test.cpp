@@ -279,7 +279,10 @@ TEST_F(Zusatzseite, EinGespeicherterEintragBautDenPlanAuchNachAbbrechenNeuAuf)
 
 TEST_F(Zusatzseite, HilfetexteDerZusatzseite)
 {
-    öffnen(frmParameter::Zusatzspalten);
+    frmParameter &f = öffnen(frmParameter::Zusatzspalten);
+    if (const QByteArray ziel = qgetenv("VELMORA_ZUSATZSEITE_BILD"); !ziel.isEmpty()) {
+        EXPECT_TRUE(f.grab().save(QString::fromLocal8Bit(ziel)));
+    }
     EXPECT_EQ(hilfeÜber(c(QStringLiteral("cmdNeu"))), QStringLiteral("Leert die Eingabfelder neue Daten aufzunehmen."));
     EXPECT_EQ(hilfeÜber(c(QStringLiteral("fldColorZusatz"))), QStringLiteral("Kontrollfeld für die gewählte Farbe."));
     EXPECT_EQ(c(QStringLiteral("cboSpalten"))->toolTip(), QStringLiteral("kann in dieser Spalte erscheinen"));
