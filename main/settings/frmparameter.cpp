@@ -24,7 +24,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace stavenor {
 
@@ -213,6 +215,23 @@ void frmParameter::steuerelementeAnlegen()
     anzeigeHandlerVerbinden();
     zimmerHandlerVerbinden();
     zusatzHandlerVerbinden();
+}
+
+void frmParameter::seiteAufbauen(QWidget *seite, const QList<plat::ControlSpec> &specs)
+{
+    const plat::Form seitenform = plat::buildForm(seite, specs);
+    for (const plat::ControlSpec &s : specs)
+        form_.add({s.Name, s.Index}, seitenform.control(s.Name, s.Index));
+}
+
+void frmParameter::blätterknöpfeBebildern(const std::array<const char *, 4> &namen)
+{
+    const std::array<QStyle::StandardPixmap, 4> bilder{QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                                       QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    for (size_t i = 0; i < namen.size(); ++i) {
+        auto *knopf = form_.get<QToolButton>(QString::fromUtf8(namen[i]));
+        knopf->setIcon(knopf->style()->standardIcon(bilder[i]));
+    }
 }
 
 void frmParameter::hilfeTexteSetzen()

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,10 @@ private:
     ~frmParameter() override;
 
     void steuerelementeAnlegen();
+    // Builds a page's controls from its table and adds them to the dialog's.
+    void seiteAufbauen(QWidget *seite, const QList<plat::ControlSpec> &specs);
+    // The pictures of a page's first, previous, next and last buttons.
+    void blätterknöpfeBebildern(const std::array<const char *, 4> &namen);
     void anzeigeseiteAnlegen(QWidget *seite);
     void hilfeTexteSetzen();
     void anzeigeHandlerVerbinden();
@@ -162,6 +167,9 @@ private:
     void zimmerBewegen(Schritt schritt);
     void speichernUndNächsterRaum();
     void zimmerSteuerungSichtbar(int position);
+    // Shows a column's list, preview and caption when `sichtbar` and its list
+    // has entries, else hides them.
+    void zusatzspalteSichtbar(int spalte, bool sichtbar);
     void zusatzspalteGeändert(int spalte);
     void zusatzspalteGewählt(int spalte);
     void zusatzspalteLeeren(int spalte);

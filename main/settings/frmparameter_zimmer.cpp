@@ -29,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QToolButton>
 
 namespace stavenor {
@@ -162,10 +161,7 @@ void feldgrößeSetzen(QWidget *feld, int größe)
 
 void frmParameter::zimmerseiteAnlegen(QWidget *seite)
 {
-    const QList<plat::ControlSpec> specs = zimmerSteuerelemente();
-    const plat::Form seitenform = plat::buildForm(seite, specs);
-    for (const plat::ControlSpec &s : specs)
-        form_.add({s.Name, s.Index}, seitenform.control(s.Name, s.Index));
+    seiteAufbauen(seite, zimmerSteuerelemente());
 
     auto *alt = form_.control(QStringLiteral("txtAlteZimmernummer"));
     plat::setLocked(alt, true);
@@ -191,17 +187,7 @@ void frmParameter::zimmerseiteAnlegen(QWidget *seite)
     feldgrößeSetzen(form_.control(QStringLiteral("cboSpalte1")), 50);
     feldgrößeSetzen(form_.control(QStringLiteral("cboSpalte2")), 50);
 
-    const struct {
-        const char *name;
-        QStyle::StandardPixmap bild;
-    } bilder[] = {{"cmdErsterBEZ", QStyle::SP_MediaSkipBackward},
-                  {"cmdVorigerBEZ", QStyle::SP_MediaSeekBackward},
-                  {"cmdNächsterDSBez", QStyle::SP_MediaSeekForward},
-                  {"cmdLetzterBez", QStyle::SP_MediaSkipForward}};
-    for (const auto &b : bilder) {
-        auto *knopf = form_.get<QToolButton>(QString::fromUtf8(b.name));
-        knopf->setIcon(knopf->style()->standardIcon(b.bild));
-    }
+    blätterknöpfeBebildern({"cmdErsterBEZ", "cmdVorigerBEZ", "cmdNächsterDSBez", "cmdLetzterBez"});
     form_.get<QPushButton>(QStringLiteral("cmdNächster"))->setAutoDefault(false);
     form_.get<QPushButton>(QStringLiteral("cmdSaisonpreise"))->setAutoDefault(false);
 }
@@ -324,12 +310,15 @@ void frmParameter::zimmerSteuerungSichtbar(int position)
     const bool wartezeile = position == AnzahlZimmer + 1;
     form_.control(QStringLiteral("txtBlockKat"))->setVisible(!wartezeile);
     form_.control(QStringLiteral("lbBlockbuchung"))->setVisible(!wartezeile);
-    for (int spalte = 1; spalte <= 2; ++spalte) {
-        const bool sichtbar =
-            !wartezeile && form_.get<QComboBox>(QString::fromUtf8(spaltenName(spalte)))->count() > 0;
-        for (const char *name : {spaltenName(spalte), vorschauName(spalte), beschriftungName(spalte)})
-            form_.control(QString::fromUtf8(name))->setVisible(sichtbar);
-    }
+    for (int spalte = 1; spalte <= 2; ++spalte)
+        zusatzspalteSichtbar(spalte, !wartezeile);
+}
+
+void frmParameter::zusatzspalteSichtbar(int spalte, bool sichtbar)
+{
+    sichtbar = sichtbar && form_.get<QComboBox>(QString::fromUtf8(spaltenName(spalte)))->count() > 0;
+    for (const char *name : {spaltenName(spalte), vorschauName(spalte), beschriftungName(spalte)})
+        form_.control(QString::fromUtf8(name))->setVisible(sichtbar);
 }
 
 void frmParameter::subZimmerAnzeigen()
@@ -587,11 +576,8 @@ void frmParameter::subZusatzspaltenFüllen()
             form_.get<QComboBox>(QString::fromUtf8(spaltenName(spalte)))->addItem(e.Beschriftung);
             form_.get<QComboBox>(QString::fromUtf8(schlüsselName(spalte)))->addItem(QString::number(e.ZusatzFeld));
         }
-        for (int spalte = 1; spalte <= 2; ++spalte) {
-            const bool sichtbar = form_.get<QComboBox>(QString::fromUtf8(spaltenName(spalte)))->count() > 0;
-            for (const char *name : {spaltenName(spalte), vorschauName(spalte), beschriftungName(spalte)})
-                form_.control(QString::fromUtf8(name))->setVisible(sichtbar);
-        }
+        for (int spalte = 1; spalte <= 2; ++spalte)
+            zusatzspalteSichtbar(spalte, true);
     } catch (const plat::VbError &e) {
         fehlerZeigen(e.description());
     }

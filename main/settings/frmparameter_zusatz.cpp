@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 
 namespace stavenor {
@@ -68,10 +67,7 @@ QList<plat::ControlSpec> zusatzSteuerelemente()
 
 void frmParameter::zusatzseiteAnlegen(QWidget *seite)
 {
-    const QList<plat::ControlSpec> specs = zusatzSteuerelemente();
-    const plat::Form seitenform = plat::buildForm(seite, specs);
-    for (const plat::ControlSpec &s : specs)
-        form_.add({s.Name, s.Index}, seitenform.control(s.Name, s.Index));
+    seiteAufbauen(seite, zusatzSteuerelemente());
 
     auto *überschrift = form_.get<QLabel>(QStringLiteral("lbZusatzÜberschrift"));
     QFont fett = überschrift->font();
@@ -91,17 +87,7 @@ void frmParameter::zusatzseiteAnlegen(QWidget *seite)
     form_.get<QLineEdit>(QStringLiteral("txtBeschriftung"))->setMaxLength(50);
     form_.get<QLineEdit>(QStringLiteral("txtBedeutung"))->setMaxLength(255);
 
-    const struct {
-        const char *name;
-        QStyle::StandardPixmap bild;
-    } bilder[] = {{"cmdErster", QStyle::SP_MediaSkipBackward},
-                  {"cmdVoriger", QStyle::SP_MediaSeekBackward},
-                  {"cmdNächsterDS", QStyle::SP_MediaSeekForward},
-                  {"cmdLetzter", QStyle::SP_MediaSkipForward}};
-    for (const auto &b : bilder) {
-        auto *knopf = form_.get<QToolButton>(QString::fromUtf8(b.name));
-        knopf->setIcon(knopf->style()->standardIcon(b.bild));
-    }
+    blätterknöpfeBebildern({"cmdErster", "cmdVoriger", "cmdNächsterDS", "cmdLetzter"});
     for (const char *name : {"cmdFarbeSpalten", "cmdNeu", "cmdNächsterZusatz", "cmdLöschen"})
         form_.get<QPushButton>(QString::fromUtf8(name))->setAutoDefault(false);
 }

@@ -21,14 +21,20 @@ QVariant nullOder(const std::optional<qint32> &wert)
     return wert ? QVariant(*wert) : QVariant();
 }
 
+// The fields of the page of the row at a position.
+plat::db::Recordset zimmerZeile(plat::db::Database &db, int position)
+{
+    return db.openRecordset(
+        QStringLiteral("SELECT NeueNummer, AnzahlGästeDefault, PreisDefault, Raucher, Bemerkungen, katBlockBuchung, "
+                       "Zusatz1, Zusatz2 FROM tbZimmernummern WHERE Zimmernummer = ?"),
+        {position});
+}
+
 } // namespace
 
 std::optional<ZimmerSatz> ZimmerSatzLesen(plat::db::Database db, int position)
 {
-    plat::db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT NeueNummer, AnzahlGästeDefault, PreisDefault, Raucher, Bemerkungen, katBlockBuchung, "
-                       "Zusatz1, Zusatz2 FROM tbZimmernummern WHERE Zimmernummer = ?"),
-        {position});
+    plat::db::Recordset rs = zimmerZeile(db, position);
     if (rs.eof())
         return std::nullopt;
     ZimmerSatz s;
@@ -57,10 +63,7 @@ ZimmerGeschrieben ZimmerSatzSchreiben(plat::db::Database db, int position, const
                                       const ZimmerSpeicherung &w)
 {
     return InEinerTransaktion(db, [&] {
-        plat::db::Recordset rs = db.openRecordset(
-            QStringLiteral("SELECT Zimmernummer, NeueNummer, AnzahlGästeDefault, Raucher, PreisDefault, Bemerkungen, "
-                           "katBlockBuchung, Zusatz1, Zusatz2 FROM tbZimmernummern WHERE Zimmernummer = ?"),
-            {position});
+        plat::db::Recordset rs = zimmerZeile(db, position);
         if (rs.eof())
             return ZimmerGeschrieben::KeinSatz;
         if (alsTextOderLeer(rs.value(QStringLiteral("NeueNummer"))) != gezeigteBezeichnung)

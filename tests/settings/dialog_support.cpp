@@ -153,4 +153,15 @@ void Einstellungsdialog::parameterLöschen(const QString &datei, const QString &
     ausführen(datei, QStringLiteral("DELETE FROM tblParameter WHERE Satz = ?"), {satz});
 }
 
+void MitZusatzeinträgen::SetUp()
+{
+    Einstellungsdialog::SetUp();
+    const QString haupt = QStringLiteral("Lokal.mdb");
+    ausführen(haupt, QStringLiteral("INSERT INTO tbZusätze (Beschriftung, Bedeutung, Farbe, Spalte) VALUES "
+                                    "('PG1', 'Preisgruppe 1', 255, '1'), ('NR', 'Nichtraucher', 65280, '2')"));
+    pg1 = abfrage(haupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'PG1'")).toInt();
+    nr = abfrage(haupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'NR'")).toInt();
+    einlesen();
+}
+
 } // namespace einstellungstest

@@ -75,4 +75,13 @@ protected:
     void parameterLöschen(const QString &datei, const QString &satz);
 };
 
+// The fixture with the extra-column entries "PG1" (left column, colour 255)
+// and "NR" (right column, colour 65280), in this order, and the settings read.
+class MitZusatzeinträgen : public Einstellungsdialog {
+protected:
+    qint32 pg1 = 0;
+    qint32 nr = 0;
+    void SetUp() override;
+};
+
 } // namespace einstellungstest

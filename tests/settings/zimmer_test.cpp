@@ -26,21 +26,8 @@ namespace {
 
 const QString kHaupt = QStringLiteral("Lokal.mdb");
 
-class Zimmerseite : public Einstellungsdialog {
+class Zimmerseite : public MitZusatzeinträgen {
 protected:
-    qint32 pg1 = 0;
-    qint32 nr = 0;
-
-    void SetUp() override
-    {
-        Einstellungsdialog::SetUp();
-        ausführen(kHaupt, QStringLiteral("INSERT INTO tbZusätze (Beschriftung, Bedeutung, Farbe, Spalte) VALUES "
-                                         "('PG1', 'Preisgruppe 1', 255, '1'), ('NR', 'Nichtraucher', 65280, '2')"));
-        pg1 = abfrage(kHaupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'PG1'")).toInt();
-        nr = abfrage(kHaupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'NR'")).toInt();
-        einlesen();
-    }
-
     QVariant zimmer(int position, const QString &feld)
     {
         return abfrage(kHaupt, QStringLiteral("SELECT %1 FROM tbZimmernummern WHERE Zimmernummer = ?").arg(feld),

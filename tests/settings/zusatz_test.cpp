@@ -34,21 +34,8 @@ protected:
     }
 };
 
-class Zusatzseite : public Einstellungsdialog {
-protected:
-    qint32 pg1 = 0;
-    qint32 nr = 0;
-
-    void SetUp() override
-    {
-        Einstellungsdialog::SetUp();
-        ausführen(kHaupt, QStringLiteral("INSERT INTO tbZusätze (Beschriftung, Bedeutung, Farbe, Spalte) VALUES "
-                                         "('PG1', 'Preisgruppe 1', 255, '1'), ('NR', 'Nichtraucher', 65280, '2')"));
-        pg1 = abfrage(kHaupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'PG1'")).toInt();
-        nr = abfrage(kHaupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'NR'")).toInt();
-        einlesen();
-    }
-    QString text(const QString &name) const { return plat::text(c(name)); }
+class Zusatzseite : public MitZusatzeinträgen {
+protected:    QString text(const QString &name) const { return plat::text(c(name)); }
     QString id() const { return text(QStringLiteral("txtID")); }
     QVariant eintrag(qint32 schlüssel, const QString &feld)
     {
