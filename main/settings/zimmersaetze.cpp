@@ -88,21 +88,38 @@ void PositionenNeuOrdnen(plat::db::Database db, int anzahlZimmer)
         const QList<int> alt = ZimmerPositionen(db);
         if (alt.isEmpty() || alt.last() == anzahlZimmer + 1)
             return;
-        auto verschieben = [&db](int von, int nach) {
-            db.execute(QStringLiteral("UPDATE tbZimmernummern SET Zimmernummer = ? WHERE Zimmernummer = ?"),
-                       {nach, von});
-            db.execute(QStringLiteral("UPDATE tblBelegung SET Zimmernummer = ? WHERE Zimmernummer = ?"), {nach, von});
-        };
         // The rows ascend, so those that move down come after those that
         // move up: the downward moves in ascending order and the upward ones
         // in descending order each find their new position already left.
+        QList<std::pair<int, int>> züge;
         const int n = int(alt.size());
         for (int k = 0; k < n; ++k)
             if (alt[k] > k + 1)
-                verschieben(alt[k], k + 1);
+                züge.append({alt[k], k + 1});
         for (int k = n - 1; k >= 0; --k)
             if (alt[k] < k + 1)
-                verschieben(alt[k], k + 1);
+                züge.append({alt[k], k + 1});
+        if (züge.isEmpty())
+            return;
+        for (const auto &[von, nach] : züge)
+            db.execute(QStringLiteral("UPDATE tbZimmernummern SET Zimmernummer = ? WHERE Zimmernummer = ?"),
+                       {nach, von});
+        // The reservations all at once: one pass over them, and no
+        // reservation moved twice.
+        QString fälle;
+        QString alte;
+        QVariantList werte;
+        QVariantList alteWerte;
+        for (const auto &[von, nach] : züge) {
+            fälle += QStringLiteral(" WHEN ? THEN ?");
+            alte += alte.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            werte << von << nach;
+            alteWerte << von;
+        }
+        db.execute(QStringLiteral("UPDATE tblBelegung SET Zimmernummer = CASE Zimmernummer%1 END "
+                                  "WHERE Zimmernummer IN (%2)")
+                       .arg(fälle, alte),
+                   werte + alteWerte);
     });
 }
 
