@@ -285,3 +285,15 @@ TEST(Zusatzeinträge, DieSpalteIstIhrWert)
     for (const auto &f : fälle)
         EXPECT_EQ(stavenor::SpalteIstLinks(f.spalte), f.links) << f.spalte.toString().toStdString();
 }
+
+TEST_F(Zusatzseite, DerFokusBeginntBeiDerBeschriftungUndGehtVomLöschenZumStandard)
+{
+    frmParameter &f = öffnen();
+    f.activateWindow();
+    QApplication::processEvents();
+    f.SeiteWählen(frmParameter::Zusatzspalten);
+    EXPECT_EQ(QApplication::focusWidget(), c(QStringLiteral("txtBeschriftung")));
+    c(QStringLiteral("cmdLöschen"))->setFocus();
+    c(QStringLiteral("txtBedeutung"))->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), c(QStringLiteral("cmdStandard")));
+}
