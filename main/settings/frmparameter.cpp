@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -363,6 +364,7 @@ void frmParameter::seitenwechsel(int verlassen)
         }
     });
     cmdÜbernehmen_->setEnabled(warAktiv);
+    bool zimmerNichtGespeichert = false;
     if (neu != verlassen) {
         if (cmdÜbernehmen_->isEnabled()) {
             schritt([&] {
@@ -373,6 +375,9 @@ void frmParameter::seitenwechsel(int verlassen)
                     } else {
                         int seite = verlassen;
                         subSpeichern(seite);
+                        // The save leaves the apply button enabled when it
+                        // did not save the room.
+                        zimmerNichtGespeichert = verlassen == Bezeichnungen && cmdÜbernehmen_->isEnabled();
                     }
                     EinstellungenGespeichert = true;
                 } else {
@@ -382,6 +387,15 @@ void frmParameter::seitenwechsel(int verlassen)
         } else {
             schritt([&] { plat::setText(form_.control(QStringLiteral("fldAnzZimmer")), QString::number(AnzahlZimmer)); });
         }
+    }
+    if (zimmerNichtGespeichert) {
+        // The refused room stays on its page with its typed values, as
+        // after a refused move.
+        const QSignalBlocker still(tabParameter_);
+        tabParameter_->setCurrentIndex(Bezeichnungen);
+        seiteGezeigt_ = Bezeichnungen;
+        mauszeigerNormal();
+        return;
     }
     cmdÜbernehmen_->setEnabled(false);
     mauszeigerNormal();

@@ -127,6 +127,13 @@ TEST_F(Zimmerseite, EinUnlesbarerPreisHältDenFokus)
     antworten.answer(plat::vbOK);
     c(QStringLiteral("txtBemerkungen"))->setFocus();
     EXPECT_EQ(QApplication::focusWidget(), preis);
+    // Saved without leaving the field, the price refuses the save.
+    antworten.clear();
+    antworten.answer(plat::vbOK);
+    drücken(QStringLiteral("cmdNächster"));
+    EXPECT_EQ(antworten.messageTexts(), QStringList{QStringLiteral("Bitte überprüfen Sie die Eingabe")});
+    EXPECT_EQ(text(QStringLiteral("cboPosition")), QStringLiteral("1"));
+    EXPECT_EQ(preis->text(), QStringLiteral("1,2,3"));
     EXPECT_FALSE(antworten.unexpected());
 }
 
@@ -364,7 +371,7 @@ TEST_F(Zimmerseite, DieKnöpfeBewegenSichUndHaltenAnDenEnden)
 
 TEST_F(Zimmerseite, EinAbgelehntesSpeichernHältDieBewegungAn)
 {
-    seiteDrei();
+    frmParameter &f = seiteDrei();
     schreiben(QStringLiteral("txtNeueZimmer"), QStringLiteral("102"));
     schreiben(QStringLiteral("txtBemerkungen"), QStringLiteral("neu"));
     for (const char *name : {"cmdNächsterDSBez", "cmdNächster"}) {
@@ -390,6 +397,16 @@ TEST_F(Zimmerseite, EinAbgelehntesSpeichernHältDieBewegungAn)
     antworten.answer(plat::vbOK);
     drücken(QStringLiteral("cmdOK"));
     EXPECT_NE(frmParameter::Geladen(), nullptr);
+    // Leaving the page with Yes to the question keeps the page too.
+    antworten.clear();
+    antworten.answer(plat::vbYes).answer(plat::vbOK);
+    f.SeiteWählen(frmParameter::Texte);
+    EXPECT_EQ(antworten.messageTexts(), (QStringList{QStringLiteral("Änderungen speichern"),
+                                                     QStringLiteral("Die Zimmernummer existiert bereits. Bitte "
+                                                                    "korrigieren Sie den Eintrag.")}));
+    EXPECT_EQ(f.AktuelleSeite(), int(frmParameter::Bezeichnungen));
+    EXPECT_EQ(text(QStringLiteral("txtBemerkungen")), QStringLiteral("neu"));
+    EXPECT_TRUE(übernehmenAktiv());
 
     // Mended, the pick saves the room shown and then shows the picked one.
     antworten.clear();
@@ -586,6 +603,8 @@ TEST_F(Zimmerseite, KategorienKommenMitReturnHinzuUndGehenMitF2)
     EXPECT_EQ(kategorie->count(), 3) << "in the table, not in the list";
     EXPECT_EQ(zeilen().count(QStringLiteral("Bungalow")), 1);
 
+    eingeben(QStringLiteral("   "), Qt::Key_Return);
+    EXPECT_EQ(kategorie->count(), 3) << "blanks are no name";
     // Names, not patterns.
     eingeben(QStringLiteral("Zi*"), Qt::Key_Return);
     EXPECT_TRUE(zeilen().contains(QStringLiteral("Zi*")));
