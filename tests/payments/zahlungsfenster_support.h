@@ -151,6 +151,7 @@ protected:
     QLineEdit *feld(const char *name) { return f->feld(QString::fromUtf8(name)); }
     QComboBox *box(const char *name) { return f->box(QString::fromUtf8(name)); }
     QPushButton *knopf(const char *name) { return f->knopf(QString::fromUtf8(name)); }
+    QWidget *steuerelement(const char *name) { return f->steuerelement(QString::fromUtf8(name)); }
     QString text(const char *name) { return plat::text(f->steuerelement(QString::fromUtf8(name))); }
     void markieren(const char *wert) { feld("txtKESchliessenMeldung")->setText(QString::fromUtf8(wert)); }
     QString merker() { return feld("txtKESchliessenMeldung")->text(); }
