@@ -914,7 +914,7 @@ void ZahlungsFenster::rechnungPrüfen(bool &cancel)
         plat::setText(b, QString());
         return;
     }
-    const QString gesucht = text.toLower();
+    const QString gesucht = text.trimmed().toLower();
     for (int i = 0; i < b->count(); ++i) {
         if (b->itemText(i).trimmed().toLower() == gesucht) {
             eintragWählen(b, i);
