@@ -191,10 +191,10 @@ protected:
     {
         const QPoint p(plat::twipsToPixels(x), plat::twipsToPixels(y));
         QTest::mouseMove(g.viewport(), p);
+        // A double click is a click followed by the second press.
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
         if (doppelt)
             QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
-        else
-            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
     }
     void zeileKlicken(plat::FlexGrid &g, int row, bool doppelt = false)
     {
@@ -239,5 +239,6 @@ protected:
     {
         return fx.wert(QStringLiteral("SELECT %1 FROM tbZahlung WHERE IDZahlung = ?").arg(QString::fromUtf8(name)), {id});
     }
+    static qint32 zahl(const QString &t) { return t.toInt(); }
     qint32 neuesteZahlung() { return fx.wert(QStringLiteral("SELECT max(IDZahlung) FROM tbZahlung")).toInt(); }
 };
