@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 
 namespace stavenor {
@@ -498,6 +499,12 @@ void ZahlungsFenster::Fokus(Feld f)
 
 void ZahlungsFenster::Form_Load()
 {
+    const frmZahlung &öffner = frmZahlung::Instanz();
+    übergabe_ = {QStringLiteral("ZahlungIDListe=") + ZahlungIDListe, QStringLiteral("ZahlungModus=") + ZahlungModus,
+                 QStringLiteral("ZahlungMerker2=") + (ZahlungMerker2 ? QStringLiteral("True") : QStringLiteral("False")),
+                 QStringLiteral("ZahlungMerker1=%1").arg(ZahlungMerker1),
+                 QStringLiteral("IDBelegungbeiTeilzahlung=%1").arg(öffner.IDBelegungbeiTeilzahlung),
+                 QStringLiteral("Zahlart=") + öffner.Zahlart};
     Falle([&] {
         ZahlungsfensterWerte &w = Fensterwerte();
         if (!ZahlungIDListe.isEmpty() && ZahlungIDListe != QLatin1String("0")) {
@@ -597,18 +604,25 @@ void ZahlungsFenster::Form_Load()
 void ZahlungsFenster::ZeigenModal()
 {
     zahlungen_->setFocus();
+    std::exception_ptr fehler;
     if (BeimZeigen()) {
         // The function runs once the payments grid's focus has completed the
-        // opening (the window has to be shown and active first).
+        // opening (the window has to be shown and active first). What it
+        // throws closes the window and reaches the opener.
         auto warten = std::make_shared<std::function<void(int)>>();
-        *warten = [this, warten](int runde) {
+        *warten = [this, warten, &fehler](int runde) {
             if (!geöffnet_ && runde < 200) {
                 if (isActiveWindow() && !zahlungen_->hasFocus())
                     zahlungen_->setFocus();
                 QTimer::singleShot(5, this, [warten, runde] { (*warten)(runde + 1); });
                 return;
             }
-            BeimZeigen()(*this);
+            try {
+                BeimZeigen()(*this);
+            } catch (...) {
+                fehler = std::current_exception();
+                Markieren(QStringLiteral("0"));
+            }
             if (isVisible())
                 close();
             *warten = nullptr;
@@ -616,6 +630,8 @@ void ZahlungsFenster::ZeigenModal()
         QTimer::singleShot(0, this, [warten] { (*warten)(0); });
     }
     exec();
+    if (fehler)
+        std::rethrow_exception(fehler);
 }
 
 // --- record logic ------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -78,6 +79,10 @@ public:
     // opening completed, and the window is closed afterwards when still open.
     void ZeigenModal();
     static std::function<void(ZahlungsFenster &)> &BeimZeigen();
+    // The hand-over as the loading found it: "ZahlungIDListe=…",
+    // "ZahlungModus=…", "ZahlungMerker2=True|False", "ZahlungMerker1=…",
+    // "IDBelegungbeiTeilzahlung=…" and "Zahlart=…".
+    const QStringList &Übergabe() const { return übergabe_; }
 
     // --- the record logic ------------------------------------------------------
     // Loads payment i into the fields, after the save question for unsaved
@@ -169,6 +174,7 @@ private:
     plat::FlexGrid *zahlungen_;
     plat::FlexGridData data1_;
     bool geöffnet_ = false; // the grid's focus has completed the opening
+    QStringList übergabe_;
 };
 
 // Puts the window's showing in place behind frmZahlung::ZeigenModal (at start).

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/invoicing/rechnungstest.h"
+#include "tests/support/rechnungstabellen.h"
 
 #include "main/invoicing/rechnungslisten.h"
 #include "main/payments/frmzahlung.h"
@@ -44,7 +45,7 @@ protected:
     {
         RechnungsTest::SetUp();
         plat::setApplicationTitle(QStringLiteral("Stavenor"));
-        spaltenbreitenAnlegen();
+        testsupport::SpaltenbreitenAnlegen(env.file(QStringLiteral("Beispiel.mdb")));
         fx.einfügen(QStringLiteral("Address"),
                     felder({{"ID", 1}, {"FirstName", QStringLiteral("Anna")}, {"LastName", QStringLiteral("Wagner")}}));
         fx.einfügen(QStringLiteral("Address"), felder({{"ID", 2}, {"FirstName", QStringLiteral("Erika")},
@@ -90,27 +91,6 @@ protected:
         EXPECT_EQ(antworten.remaining(), 0) << "unused answers";
         EXPECT_TRUE(antworten.failures().isEmpty()) << antworten.failures().join("\n").toStdString();
         RechnungsTest::TearDown();
-    }
-
-    // The per-workstation file with the column widths.
-    void spaltenbreitenAnlegen()
-    {
-        PfadBeispiel = env.file(QStringLiteral("Beispiel.mdb"));
-        auto db = plat::db::Database::create(PfadBeispiel, plat::db::passwordConnect());
-        auto feld = [](const char *name, plat::db::FieldType typ, int größe) {
-            plat::db::FieldDef f;
-            f.name = QString::fromUtf8(name);
-            f.type = typ;
-            f.size = größe;
-            return f;
-        };
-        db.createTable(QStringLiteral("tbSpaltenbreiten"), feld("IDSpaltenbreiten", plat::db::dbLong, 4));
-        db.setDefaultValue(QStringLiteral("tbSpaltenbreiten"), QStringLiteral("IDSpaltenbreiten"), QStringLiteral("GenUniqueID()"));
-        db.appendField(QStringLiteral("tbSpaltenbreiten"), feld("Formular", plat::db::dbText, 255));
-        db.appendField(QStringLiteral("tbSpaltenbreiten"), feld("Steuerelement", plat::db::dbText, 255));
-        db.appendField(QStringLiteral("tbSpaltenbreiten"), feld("AnzSpalten", plat::db::dbLong, 4));
-        db.appendField(QStringLiteral("tbSpaltenbreiten"), feld("Breiten", plat::db::dbMemo, 0));
-        db.close();
     }
 
     // An invoice ("R") with its own number and gross amount, holding the
