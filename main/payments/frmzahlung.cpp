@@ -536,6 +536,7 @@ void ZahlungsFenster::Form_Load()
             ZahlungModus = QStringLiteral("IDBelegung");
             NeueZahlung();
         } else {
+            int ohneNummer = 0;
             for (;;) {
                 FlexgridFüllenZahlung(0);
                 if (ZahlungMerker2) {
@@ -568,8 +569,11 @@ void ZahlungsFenster::Form_Load()
                     DatenübergabeZahlung(ZahlungMerker1);
                     break;
                 }
-                // Stored payments without number get theirs before the first is loaded.
-                ZahlungdatenErgaenzen(Hauptdatenbank);
+                // Stored payments without number get theirs before the first
+                // is loaded (once more when another workstation numbered them
+                // meanwhile; a row that stays without number ends the search).
+                if (ZahlungdatenErgaenzen(Hauptdatenbank) == 0 && ++ohneNummer > 1)
+                    break;
             }
         }
 
