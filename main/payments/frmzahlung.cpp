@@ -92,20 +92,20 @@ QList<plat::ControlSpec> steuerelemente()
     using K = plat::ControlKind;
     return {
         {QStringLiteral("lbCaption"), K::Label, QStringLiteral("Zahlungen und Rechnungen"), {120, 60, 6000, 375}},
-        {QStringLiteral("Label1"), K::Label, QStringLiteral("Für folgende Zimmer:"), {120, 510, 1800, 255}},
-        {QStringLiteral("txtKERechnung"), K::TextBox, QString(), {1920, 480, 6300, 315}},
+        {QStringLiteral("Label1"), K::Label, QStringLiteral("Für folgende Zimmer:"), {120, 510, 1980, 255}},
+        {QStringLiteral("txtKERechnung"), K::TextBox, QString(), {2160, 480, 8640, 315}},
         {QStringLiteral("cmdWarnung"), K::CommandButton,
          QStringLiteral("Es existieren noch nicht abgerechnete Zusatzposten für diese Reservierung"),
-         {8340, 420, 2460, 615}, -1, {}, {}, -1, false},
-        {QStringLiteral("Frame1"), K::Frame, QStringLiteral("Zimmer"), {120, 1080, 3300, 735}},
+         {120, 870, 10680, 345}, -1, {}, {}, -1, false},
+        {QStringLiteral("Frame1"), K::Frame, QStringLiteral("Zimmer"), {120, 1290, 3300, 735}},
         {QStringLiteral("Label7"), K::Label, QStringLiteral("Zimmer* "), {120, 330, 900, 255}, -1, {}, QStringLiteral("Frame1")},
         {QStringLiteral("cboZimmer"), K::ComboBox, QString(), {1020, 300, 2160, 315}, 1, {}, QStringLiteral("Frame1")},
-        {QStringLiteral("Frame3"), K::Frame, QStringLiteral("Rechnung"), {3540, 1080, 7260, 735}},
+        {QStringLiteral("Frame3"), K::Frame, QStringLiteral("Rechnung"), {3540, 1290, 7260, 735}},
         {QStringLiteral("Label8"), K::Label, QStringLiteral("Rechnung "), {120, 330, 900, 255}, -1, {}, QStringLiteral("Frame3")},
         {QStringLiteral("cboRechnung"), K::ComboBox, QString(), {1020, 300, 1800, 315}, 2, {}, QStringLiteral("Frame3")},
         {QStringLiteral("txtRechnungsAdresse"), K::TextBox, QString(), {2940, 300, 4200, 315}, -1, {},
          QStringLiteral("Frame3")},
-        {QStringLiteral("frDaten"), K::Frame, QString(), {120, 1920, 10680, 1455}},
+        {QStringLiteral("frDaten"), K::Frame, QString(), {120, 2130, 10680, 1455}},
         {QStringLiteral("Label2"), K::Label, QStringLiteral("Zahldatum* "), {120, 240, 1200, 255}, -1, {}, QStringLiteral("frDaten")},
         {QStringLiteral("txtZahlDatum"), K::TextBox, QString(), {120, 495, 1200, 315}, 3, {}, QStringLiteral("frDaten")},
         {QStringLiteral("Label3"), K::Label, QStringLiteral("Betrag* "), {1440, 240, 1200, 255}, -1, {}, QStringLiteral("frDaten")},
@@ -119,14 +119,14 @@ QList<plat::ControlSpec> steuerelemente()
         {QStringLiteral("Label6"), K::Label, QStringLiteral("Bemerkung "), {6600, 240, 3960, 255}, -1, {},
          QStringLiteral("frDaten")},
         {QStringLiteral("txtBemerkung"), K::MultiLineBox, QString(), {6600, 495, 3960, 855}, 7, {}, QStringLiteral("frDaten")},
-        {QStringLiteral("CmdNeueDaten"), K::CommandButton, QStringLiteral("&Neue Zahlung"), {120, 3480, 1800, 375}, 8},
-        {QStringLiteral("cmdSpeichern"), K::CommandButton, QStringLiteral("&Speichern"), {2040, 3480, 1500, 375}, 9},
-        {QStringLiteral("cmdLöschen"), K::CommandButton, QStringLiteral("Zahlung &löschen"), {3660, 3480, 1800, 375}, 10},
-        {QStringLiteral("lbStatus"), K::Label, QStringLiteral("Eingabe einer neuen Zahlung"), {5580, 3480, 4560, 375}},
-        {QStringLiteral("cmdSchliessen"), K::CommandButton, QStringLiteral("X"), {10305, 3480, 495, 375}, 11},
-        {QStringLiteral("Label9"), K::Label, QStringLiteral("Rechnungen"), {120, 3960, 3000, 255}},
-        {QStringLiteral("Label10"), K::Label, QStringLiteral("Zahlungen"), {120, 5940, 3000, 255}},
-        {QStringLiteral("FramHilfe"), K::Frame, QStringLiteral("Hilfe"), {120, 8280, 10680, 855}},
+        {QStringLiteral("CmdNeueDaten"), K::CommandButton, QStringLiteral("&Neue Zahlung"), {120, 3690, 1800, 375}, 8},
+        {QStringLiteral("cmdSpeichern"), K::CommandButton, QStringLiteral("&Speichern"), {2040, 3690, 1500, 375}, 9},
+        {QStringLiteral("cmdLöschen"), K::CommandButton, QStringLiteral("Zahlung &löschen"), {3660, 3690, 1800, 375}, 10},
+        {QStringLiteral("lbStatus"), K::Label, QStringLiteral("Eingabe einer neuen Zahlung"), {5580, 3690, 4560, 375}},
+        {QStringLiteral("cmdSchliessen"), K::CommandButton, QStringLiteral("X"), {10305, 3690, 495, 375}, 11},
+        {QStringLiteral("Label9"), K::Label, QStringLiteral("Rechnungen"), {120, 4170, 3000, 255}},
+        {QStringLiteral("Label10"), K::Label, QStringLiteral("Zahlungen"), {120, 6150, 3000, 255}},
+        {QStringLiteral("FramHilfe"), K::Frame, QStringLiteral("Hilfe"), {120, 8490, 10680, 855}},
         {QStringLiteral("lbHilfe"), K::Label, QString(), {120, 240, 10440, 555}, -1, {}, QStringLiteral("FramHilfe")},
         // The window's state, in hidden text boxes.
         {QStringLiteral("txtID"), K::TextBox, QString(), {0, 0, 600, 315}, -1, {}, {}, -1, false},
@@ -171,7 +171,7 @@ ZahlungsFenster::ZahlungsFenster(QWidget *parent)
 
     const int menüHöhe = menu_->sizeHint().height();
     form_ = plat::buildForm(inhalt_, steuerelemente());
-    plat::setTwipsRect(inhalt_, {0, 0, 10920, 9240});
+    plat::setTwipsRect(inhalt_, {0, 0, 10920, 9450});
     inhalt_->move(0, menüHöhe);
     menu_->setGeometry(0, 0, inhalt_->width(), menüHöhe);
     setFixedSize(inhalt_->width(), menüHöhe + inhalt_->height());
@@ -208,10 +208,10 @@ ZahlungsFenster::ZahlungsFenster(QWidget *parent)
     // The grids, the payments grid first in the tab order.
     rechnungen_->setParent(inhalt_);
     rechnungen_->setObjectName(QStringLiteral("ctrFlexRechnungen"));
-    plat::setTwipsRect(rechnungen_, {120, 4215, 10680, 1620});
+    plat::setTwipsRect(rechnungen_, {120, 4425, 10680, 1620});
     zahlungen_->setParent(inhalt_);
     zahlungen_->setObjectName(QStringLiteral("ctrflexZahlung"));
-    plat::setTwipsRect(zahlungen_, {120, 6195, 10680, 1980});
+    plat::setTwipsRect(zahlungen_, {120, 6405, 10680, 1980});
     for (plat::FlexGrid *g : {rechnungen_, zahlungen_}) {
         g->setFixedCols(0);
         g->setRows(1);
@@ -1097,6 +1097,9 @@ void ZahlungsFenster::ZahlungenNeuLesen()
         g.setTextMatrix(0, 3, QStringLiteral("Zi.Nr."));
         g.setTextMatrix(0, 5, QStringLiteral("Betrag"));
         g.setColAlignment(5, plat::FlexGrid::flexAlignRightCenter);
+        // Room and date read as texts, not as numbers.
+        g.setColAlignment(3, plat::FlexGrid::flexAlignLeftCenter);
+        g.setColAlignment(4, plat::FlexGrid::flexAlignLeftCenter);
         g.setColWidth(0, 0);
         g.setColWidth(1, 0);
         g.setColWidth(9, 0);
