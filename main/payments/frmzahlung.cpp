@@ -7,6 +7,7 @@
 #include "main/startup/clsspalten.h"
 #include "main/startup/datumpruefen.h"
 #include "main/startup/fehlerfalle.h"
+#include "main/startup/gitterzeile.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "main/startup/zahlungsfenster.h"
@@ -60,26 +61,14 @@ const QString kHilfeZahlungen =
 constexpr int kZahlungsbreiten[10] = {0, 0, 1200, 1200, 800, 800, 800, 800, 2000, 0};
 constexpr int kRechnungsbreiten[5] = {0, 1200, 1200, 1200, 1500};
 
-// Runs f; a run-time error is shown with its description (information icon,
-// FensterTitel) and ends f. False when f failed.
 bool Falle(const std::function<void()> &f)
 {
-    try {
-        f();
-        return true;
-    } catch (const plat::VbError &e) {
-        FehlerMelden(e);
-        return false;
-    }
+    return MitFehlerfalle(f);
 }
 
-// VB's Val of a key text as a whole number; 0 for an empty or non-numeric one.
 qint32 zahl(const QString &text)
 {
-    const double v = plat::Val(text);
-    if (v > 2147483647.0 || v < -2147483648.0)
-        return 0;
-    return qint32(v);
+    return Schlüsselwert(text);
 }
 
 QString betragText(double betrag)
@@ -257,14 +246,14 @@ ZahlungsFenster::ZahlungsFenster(QWidget *parent)
             RechnungslisteFüllen();
     });
     plat::onClick(zimmer, [this] { RechnungslisteFüllen(); });
-    plat::onValidate(zimmer, [this](bool &cancel) { Falle([&] { zimmerPrüfen(cancel); }); });
+    plat::onValidate(zimmer, [this, zimmer](bool &cancel) { Falle([&] { listePrüfen(zimmer, true, cancel); }); });
     auto rechnungGeändert = [this, markieren] {
         markieren();
         RechnungsadresseAnzeigen();
     };
     plat::onChange(rechnung, rechnungGeändert);
     plat::onClick(rechnung, rechnungGeändert);
-    plat::onValidate(rechnung, [this](bool &cancel) { Falle([&] { rechnungPrüfen(cancel); }); });
+    plat::onValidate(rechnung, [this, rechnung](bool &cancel) { Falle([&] { listePrüfen(rechnung, false, cancel); }); });
     for (const char *name : {"cboZahlart", "cboWasBezahlt"}) {
         QComboBox *b = box(QString::fromUtf8(name));
         plat::onChange(b, markieren);
@@ -905,9 +894,8 @@ void ZahlungsFenster::RechnungsadresseAnzeigen()
     plat::setText(feld(QStringLiteral("txtRechnungsAdresse")), text);
 }
 
-void ZahlungsFenster::zimmerPrüfen(bool &cancel)
+void ZahlungsFenster::listePrüfen(QComboBox *b, bool genau, bool &cancel)
 {
-    QComboBox *b = box(QStringLiteral("cboZimmer"));
     const QString text = b->currentText();
     if (text.isEmpty() || gewählt(b) >= 0)
         return;
@@ -915,28 +903,10 @@ void ZahlungsFenster::zimmerPrüfen(bool &cancel)
         plat::setText(b, QString());
         return;
     }
-    const int i = b->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0) {
-        eintragWählen(b, i);
-        return;
-    }
-    plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."));
-    cancel = true;
-}
-
-void ZahlungsFenster::rechnungPrüfen(bool &cancel)
-{
-    QComboBox *b = box(QStringLiteral("cboRechnung"));
-    const QString text = b->currentText();
-    if (text.isEmpty() || gewählt(b) >= 0)
-        return;
-    if (b->count() == 0) {
-        plat::setText(b, QString());
-        return;
-    }
-    const QString gesucht = text.trimmed().toLower();
+    // The room exactly; the invoice without regard to case and blanks.
+    const QString gesucht = genau ? text : text.trimmed().toLower();
     for (int i = 0; i < b->count(); ++i) {
-        if (b->itemText(i).trimmed().toLower() == gesucht) {
+        if ((genau ? b->itemText(i) : b->itemText(i).trimmed().toLower()) == gesucht) {
             eintragWählen(b, i);
             return;
         }
@@ -1170,30 +1140,9 @@ void ZahlungsFenster::FlexgridFüllenZahlung(qint32 ID)
 void ZahlungsFenster::ZahlungszeileMarkieren(qint32 ID)
 {
     ZahlungsfensterWerte &w = Fensterwerte();
-    plat::FlexGrid &g = *zahlungen_;
     w.MarkierungAktiv = true;
-    const int letzteSpalte = std::min(7, g.Cols() - 1);
-    if (ID != 0) {
-        int r = 1;
-        while (r < g.Rows() - 1 && zahl(g.TextMatrix(r, 0)) != ID)
-            ++r;
-        if (r < g.Rows()) {
-            g.setRow(r);
-            g.setCol(0);
-            g.setRowSel(r);
-            g.setColSel(letzteSpalte);
-            if (g.Rows() >= 13 && r != 1)
-                g.setTopRow(r - 1);
-        }
-    } else if (g.Rows() > 1) {
-        g.setRow(1);
-        g.setCol(0);
-        g.setRowSel(1);
-        g.setColSel(letzteSpalte);
-    } else {
-        g.setRowSel(0);
-        g.setColSel(0);
-    }
+    // The remark column and the hidden last one are not marked.
+    GitterzeileMarkieren(*zahlungen_, ID, std::min(7, zahlungen_->Cols() - 1));
     ZahlungMerker1 = ID;
     w.MarkierungAktiv = false;
 }

@@ -158,8 +158,9 @@ private:
     static void eintragWählen(QComboBox *box, int index);
     void statusZeigen();
     void zahlartTaste(int &taste);
-    void zimmerPrüfen(bool &cancel);
-    void rechnungPrüfen(bool &cancel);
+    // The check of a typed room (exact) or invoice (genau false) when the
+    // focus leaves the box.
+    void listePrüfen(QComboBox *box, bool genau, bool &cancel);
 
     void ctrFlexRechnungen_DblClick();
     void ctrflexZahlung_GotFocus();

@@ -7,6 +7,7 @@
 
 #include "tests/invoicing/rechnungstest.h"
 #include "tests/support/rechnungstabellen.h"
+#include "tests/support/eingabe.h"
 
 #include "main/invoicing/rechnungslisten.h"
 #include "main/payments/frmzahlung.h"
@@ -182,16 +183,7 @@ protected:
     }
     void kopfKlicken(int col) { klickTwips(zahlungen(), zahlungen().ColPos(col) + 100, 120); }
     // Types text over the control's whole text (an empty text deletes it).
-    void tippen(QWidget *w, const QString &text)
-    {
-        w->setFocus();
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->selectAll();
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            c->lineEdit()->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
-    }
+    void tippen(QWidget *w, const QString &text) { testsupport::tippen(w, text); }
     void tippen(const char *name, const QString &text) { tippen(f->steuerelement(QString::fromUtf8(name)), text); }
     // Leaves the control by the Tab key (its Validate and LostFocus run).
     void verlassen(const char *name)
