@@ -22,7 +22,7 @@ namespace stavenor {
 // One showing of a stand-in window: its title and the hand-over as text
 // ("Name=Wert" entries in the order the window lists them).
 struct FensterAufruf {
-    QString Fenster; // the window's control name, "frmZahlung"
+    QString Fenster; // the window's control name, "frmZahlungAdr"
     QString Titel;
     QStringList Werte;
 };
