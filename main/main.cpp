@@ -3,6 +3,7 @@
 // builds the plan window; everything afterwards happens in window events.
 #include "data/dateirollen.h"
 #include "main/invoicewindow/frmrechnungpo.h"
+#include "main/payments/frmzahlung.h"
 #include "main/plan/frmmain.h"
 #include "main/startup/programmstart.h"
 #include "platform/gui/application.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     data::dateiRollenRegistrieren();
     stavenor::FrmMainEinrichten();
     stavenor::frmRechnungPo::Einsetzen(&stavenor::Rechnungsfenster::Objekt());
+    stavenor::ZahlungsfensterEinrichten();
     if (!stavenor::Main() || stavenor::EndeAngefordert || !einFensterSichtbar())
         return 0;
     stavenor::EreignisschleifeLäuft();

@@ -183,9 +183,11 @@ bool clsRechnung::BelegungAbgerechnet(const QString &IDBelegung)
     // A given unsplit reservation without a reservation line, or with one on
     // a document that is no invoice, is not billed.
     return !gibtZeile(
-        QStringLiteral("SELECT tblBelegung.ID FROM tblBelegung LEFT JOIN (tbRechnungen_zu_Posten LEFT JOIN tbRechnungen "
-                       "ON tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer) "
-                       "ON tblBelegung.ID = tbRechnungen_zu_Posten.IDBelegung "
+        // The joins stand one after the other, so that the engine reads the
+        // lines of the given reservations by their index alone.
+        QStringLiteral("SELECT tblBelegung.ID FROM tblBelegung LEFT JOIN tbRechnungen_zu_Posten "
+                       "ON tblBelegung.ID = tbRechnungen_zu_Posten.IDBelegung LEFT JOIN tbRechnungen "
+                       "ON tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer "
                        "WHERE tblBelegung.ID IN (%1) AND (tblBelegung.IST_Geteilt <> 'Y' OR tblBelegung.IST_Geteilt IS NULL) "
                        "AND (tbRechnungen.IST_Rechnung IS NULL OR tbRechnungen.IST_Rechnung <> 'R')")
             .arg(liste.platzhalter),

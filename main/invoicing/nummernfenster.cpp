@@ -157,13 +157,7 @@ QComboBox *NummernFenster::cboDatum() const
 
 bool NummernFenster::Falle(const std::function<void()> &f)
 {
-    try {
-        f();
-        return true;
-    } catch (const plat::VbError &e) {
-        FehlerMelden(e);
-        return false;
-    }
+    return MitFehlerfalle(f);
 }
 
 void NummernFenster::Hilfe(QWidget *w, const QString &text)

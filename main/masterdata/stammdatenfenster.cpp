@@ -2,6 +2,7 @@
 
 #include "common/transaktion.h"
 #include "main/startup/fehlerfalle.h"
+#include "main/startup/gitterzeile.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -74,13 +75,7 @@ QAction *eintrag(QMenu *menu, const QString &name, const QString &text)
 
 bool StammdatenFenster::Falle(const std::function<void()> &f)
 {
-    try {
-        f();
-        return true;
-    } catch (const plat::VbError &e) {
-        FehlerMelden(e);
-        return false;
-    }
+    return MitFehlerfalle(f);
 }
 
 void StammdatenFenster::platzieren(QWidget *w, int left, int top, int width, int height)
@@ -240,30 +235,7 @@ void StammdatenFenster::FlexgridFüllen(qint32 ID)
 void StammdatenFenster::ZeileMarkieren(qint32 ID)
 {
     Falle([&] {
-        plat::FlexGrid &g = *gitter_;
-        if (ID == 0) {
-            if (g.Rows() > 1) {
-                g.setRow(1);
-                g.setCol(0);
-                g.setRowSel(1);
-                g.setColSel(g.Cols() - 1);
-            } else {
-                g.setRowSel(0);
-                g.setColSel(0);
-            }
-        } else {
-            int r = 1;
-            while (r < g.Rows() - 1 && zahl(g.TextMatrix(r, 0)) != ID)
-                ++r;
-            if (r < g.Rows()) {
-                g.setRow(r);
-                g.setCol(0);
-                g.setRowSel(r);
-                g.setColSel(g.Cols() - 1);
-                if (g.Rows() >= 13 && r != 1)
-                    g.setTopRow(r - 1);
-            }
-        }
+        GitterzeileMarkieren(*gitter_, ID, gitter_->Cols() - 1);
         *w_.LetzteID = ID;
     });
 }

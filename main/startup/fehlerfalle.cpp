@@ -16,4 +16,15 @@ void FehlerMeldenOhneSymbol(const plat::VbError &e)
     plat::msgBox(e.description(), plat::vbOKOnly, FensterTitel);
 }
 
+bool MitFehlerfalle(const std::function<void()> &f)
+{
+    try {
+        f();
+        return true;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+        return false;
+    }
+}
+
 } // namespace stavenor

@@ -4,6 +4,8 @@
 
 #include "platform/core/error.h"
 
+#include <functional>
+
 namespace stavenor {
 
 // Shows e's description in a message box with the information icon and the
@@ -12,5 +14,9 @@ void FehlerMelden(const plat::VbError &e);
 
 // The same in a plain box: OK button, no icon, title FensterTitel.
 void FehlerMeldenOhneSymbol(const plat::VbError &e);
+
+// Runs f; a run-time error is shown by FehlerMelden and ends f. False when f
+// failed.
+bool MitFehlerfalle(const std::function<void()> &f);
 
 } // namespace stavenor

@@ -47,23 +47,6 @@ frmRechnungPo *&eingesetztesRechnungsfenster()
 
 } // namespace
 
-frmZahlung &frmZahlung::Instanz()
-{
-    static frmZahlung f;
-    return f;
-}
-
-void frmZahlung::ZeigenModal()
-{
-    StandinFensterZeigen(QStringLiteral("frmZahlung"), QStringLiteral("Zahlungen"),
-                         {QStringLiteral("ZahlungIDListe=") + ZahlungIDListe, QStringLiteral("ZahlungModus=") + ZahlungModus,
-                          QStringLiteral("ZahlungMerker2=") + b(ZahlungMerker2),
-                          QStringLiteral("ZahlungMerker1=%1").arg(ZahlungMerker1),
-                          QStringLiteral("IDBelegungbeiTeilzahlung=%1").arg(IDBelegungbeiTeilzahlung),
-                          QStringLiteral("Zahlart=") + Zahlart});
-    Zahlart.clear();
-}
-
 frmZahlungAdr &frmZahlungAdr::Instanz()
 {
     static frmZahlungAdr f;

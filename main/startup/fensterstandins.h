@@ -8,6 +8,7 @@
 
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
+#include "main/startup/zahlungsfenster.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +22,7 @@ namespace stavenor {
 // One showing of a stand-in window: its title and the hand-over as text
 // ("Name=Wert" entries in the order the window lists them).
 struct FensterAufruf {
-    QString Fenster; // the window's control name, "frmZahlung"
+    QString Fenster; // the window's control name, "frmZahlungAdr"
     QString Titel;
     QStringList Werte;
 };
@@ -34,18 +35,6 @@ std::function<void(const QString &fenster)> &FensterWährendOffen();
 // Shows the plain stand-in window `name` titled `titel` modally and records
 // the hand-over `werte`.
 void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
-
-// frmZahlung: the payment window (ZahlungIDListe, ZahlungModus,
-// ZahlungMerker1/2 program-wide, in programmwerte.h); Zahlart presets the type of a new payment
-// and is emptied when the window closes. The showing records
-// "ZahlungIDListe=", "ZahlungModus=", "ZahlungMerker2=", "ZahlungMerker1=",
-// "IDBelegungbeiTeilzahlung=" and "Zahlart=", titled "Zahlungen".
-struct frmZahlung {
-    static frmZahlung &Instanz();
-    qint32 IDBelegungbeiTeilzahlung = 0;
-    QString Zahlart;
-    void ZeigenModal();
-};
 
 // frmZahlungAdr: the account of one address.
 struct frmZahlungAdr {

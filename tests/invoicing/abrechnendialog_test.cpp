@@ -3,6 +3,8 @@
 #include "tests/invoicing/rechnungstest.h"
 
 #include "main/invoicing/frmabrechnen.h"
+#include "main/payments/frmzahlung.h"
+#include "tests/support/rechnungstabellen.h"
 #include "main/startup/fensterstandins.h"
 #include "platform/core/heute.h"
 #include "platform/db/recordset.h"
@@ -30,10 +32,16 @@ protected:
         for (const char *art : {"Bar", "EC-Karte", "Überweisung"})
             fx.einfügen(QStringLiteral("tbZahlart"), felder({{"Zahlarten", QString::fromUtf8(art)}}));
         FensterAufrufe().clear();
+        testsupport::SpaltenbreitenAnlegen(env.file(QStringLiteral("Beispiel.mdb")));
+        ZahlungsfensterEinrichten();
     }
     void TearDown() override
     {
         FensterWährendOffen() = nullptr;
+        ZahlungsFenster::BeimZeigen() = nullptr;
+        frmZahlung::Anzeige() = nullptr;
+        frmZahlung::Instanz() = frmZahlung();
+        PfadBeispiel.clear();
         RechnungsTest::TearDown();
     }
     // A document with its gross and payments; returns its number.
@@ -189,11 +197,17 @@ TEST_F(AbrechnenDialog, PartPaymentHandsTheBlockToThePaymentWindow)
     }
     öffnen(dokument(9, 250.0, {}, QStringLiteral("Überweisung")), 13, 0);
     bool verborgen = false;
-    FensterWährendOffen() = [&](const QString &) { verborgen = !dialog.isVisible(); };
+    QList<QStringList> übergaben;
+    QString fenster;
+    ZahlungsFenster::BeimZeigen() = [&](ZahlungsFenster &f) {
+        verborgen = !dialog.isVisible();
+        übergaben << f.Übergabe();
+        fenster = f.objectName();
+    };
     plat::press(dialog.cmdZahlDetail());
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe()[0].Fenster, QStringLiteral("frmZahlung"));
-    EXPECT_EQ(FensterAufrufe()[0].Werte,
+    ASSERT_EQ(übergaben.size(), 1);
+    EXPECT_EQ(fenster, QStringLiteral("frmZahlung"));
+    EXPECT_EQ(übergaben[0],
               (QStringList{QStringLiteral("ZahlungIDListe=12,13,14"), QStringLiteral("ZahlungModus=IDBelegung"),
                            QStringLiteral("ZahlungMerker2=True"), QStringLiteral("ZahlungMerker1=0"),
                            QStringLiteral("IDBelegungbeiTeilzahlung=13"), QStringLiteral("Zahlart=Überweisung")}));

@@ -16,6 +16,7 @@
 #include "platform/gui/flexgrid.h"
 #include "platform/core/twips.h"
 #include "tests/support/teilinstallation.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/testenv.h"
 
 #include <QAction>
@@ -125,16 +126,7 @@ protected:
     void zeileKlicken(int row) { klickTwips(gitter().ColPos(1) + 100, gitter().RowPos(row) + gitter().RowHeight(row) / 2); }
     void kopfKlicken(int col) { klickTwips(gitter().ColPos(col) + 100, 120); }
     // Types text over the field's whole text (an empty text deletes it).
-    void tippen(QWidget *w, const QString &text)
-    {
-        w->setFocus();
-        if (auto *e = qobject_cast<QLineEdit *>(w))
-            e->selectAll();
-        else if (auto *c = qobject_cast<QComboBox *>(w))
-            c->lineEdit()->selectAll();
-        QTest::keyClick(w, Qt::Key_Delete);
-        QTest::keyClicks(w, text);
-    }
+    void tippen(QWidget *w, const QString &text) { testsupport::tippen(w, text); }
     void tippen(const char *name, const QString &text) { tippen(f->template findChild<QWidget *>(QString::fromUtf8(name)), text); }
     void taste(QWidget *w, Qt::Key k)
     {

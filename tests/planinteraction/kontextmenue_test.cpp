@@ -1,5 +1,6 @@
 // The reservation context menu: what it enables, what its entries write and
 // what they hand to the windows they open.
+#include "main/payments/frmzahlung.h"
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/plankontextmenue.h"
@@ -61,6 +62,21 @@ protected:
             Hauptdatenbank.execute(QString::fromUtf8(sql));
         testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
         testsupport::EchtesRechnungsfensterEinsetzen(Hauptdatenbank);
+        // What the payment window reads besides.
+        for (const char *sql : {
+                 "ALTER TABLE tblBelegung ADD COLUMN Zimmernummer INTEGER",
+                 "ALTER TABLE tblBelegung ADD COLUMN BelegNummer_eigen TEXT",
+                 "ALTER TABLE tblBelegung ADD COLUMN Von DATETIME",
+                 "ALTER TABLE tblBelegung ADD COLUMN Bis DATETIME",
+                 "ALTER TABLE tblBelegung ADD COLUMN IST_Geteilt TEXT",
+                 "ALTER TABLE tbZahlung ADD COLUMN Zahlung_Bem TEXT",
+                 "CREATE TABLE tbZimmernummern (Zimmernummer INTEGER, NeueNummer TEXT)",
+                 "CREATE TABLE Address (ID INTEGER, FirstName TEXT, LastName TEXT, City TEXT)",
+                 "CREATE TABLE tbZahlart (Zahlarten TEXT)",
+             })
+            Hauptdatenbank.execute(QString::fromUtf8(sql));
+        testsupport::SpaltenbreitenAnlegen(env.file(QStringLiteral("Beispiel.mdb")));
+        ZahlungsfensterEinrichten();
         ansicht.PlanZellen.resize(10);
         k.ansicht = &ansicht;
         k.neuZeichnen = [this] { ++gezeichnet; };
@@ -83,11 +99,14 @@ protected:
         testsupport::EchtesRechnungsfensterEntfernen();
         KontextmenüAnzeigen() = nullptr;
         FensterWährendOffen() = nullptr;
+        ZahlungsFenster::BeimZeigen() = nullptr;
+        frmZahlung::Anzeige() = nullptr;
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
         ReservierungOffen = false;
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
         Hauptdatenbank.close();
+        PfadBeispiel.clear();
     }
     void über(qint32 id, int index = 3, bool angebot = false, qint32 rechnungsadresse = 0)
     {
@@ -170,13 +189,17 @@ TEST_F(Kontextmenü, ZahlungenBekommenDenGanzenBlock)
 {
     über(6);
     bool sanduhrImFenster = true;
-    FensterWährendOffen() = [&](const QString &) { sanduhrImFenster = sanduhr(); };
+    QList<QStringList> übergaben;
+    ZahlungsFenster::BeimZeigen() = [&](ZahlungsFenster &f) {
+        sanduhrImFenster = sanduhr();
+        übergaben << f.Übergabe();
+    };
     wählen(QStringLiteral("mnuKontZahlungen"));
     // The payment window is worked in with the normal pointer.
     EXPECT_FALSE(sanduhrImFenster);
     EXPECT_FALSE(sanduhr());
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe()[0].Werte,
+    ASSERT_EQ(übergaben.size(), 1);
+    EXPECT_EQ(übergaben[0],
               (QStringList{QStringLiteral("ZahlungIDListe=1,5,6"), QStringLiteral("ZahlungModus=IDBelegung"),
                            QStringLiteral("ZahlungMerker2=True"), QStringLiteral("ZahlungMerker1=0"),
                            QStringLiteral("IDBelegungbeiTeilzahlung=6"), QStringLiteral("Zahlart=")}));
@@ -285,7 +308,7 @@ TEST_F(Kontextmenü, FehlerDerEinträgeWerdenGemeldetUndLassenKeineSanduhrZurüc
          true},
         {"mnuKontZahlungen",
          [&] {
-             FensterWährendOffen() = [&](const QString &) {
+             ZahlungsFenster::BeimZeigen() = [&](ZahlungsFenster &) {
                  sanduhrSetzen();
                  throw fehler;
              };
@@ -316,6 +339,7 @@ TEST_F(Kontextmenü, FehlerDerEinträgeWerdenGemeldetUndLassenKeineSanduhrZurüc
 
         k.neuZeichnen = [this] { ++gezeichnet; };
         FensterWährendOffen() = nullptr;
+        ZahlungsFenster::BeimZeigen() = nullptr;
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
         ReservierungOffen = false;
         while (QGuiApplication::overrideCursor())

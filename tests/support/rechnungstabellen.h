@@ -5,10 +5,17 @@
 
 #include "platform/db/database.h"
 
+#include <QString>
+
 namespace testsupport {
 
 // Creates tbRechnungen, tbRechnungen_zu_Posten, tbRePosten and tbZahlung
 // (empty) in db.
 void RechnungstabellenAnlegen(plat::db::Database &db);
+
+// Creates the per-workstation file `pfad` holding the column widths
+// (tbSpaltenbreiten, empty) and makes it stavenor::PfadBeispiel, for tests
+// whose windows keep their grids' widths.
+void SpaltenbreitenAnlegen(const QString &pfad);
 
 } // namespace testsupport
