@@ -62,7 +62,8 @@ protected:
             Hauptdatenbank.execute(QString::fromUtf8(sql));
         testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
         testsupport::EchtesRechnungsfensterEinsetzen(Hauptdatenbank);
-        // What the payment window reads besides.
+        // What the payment window reads besides (the invoice window's
+        // tables may hold some of it already).
         for (const char *sql : {
                  "ALTER TABLE tblBelegung ADD COLUMN Zimmernummer INTEGER",
                  "ALTER TABLE tblBelegung ADD COLUMN BelegNummer_eigen TEXT",
@@ -70,11 +71,18 @@ protected:
                  "ALTER TABLE tblBelegung ADD COLUMN Bis DATETIME",
                  "ALTER TABLE tblBelegung ADD COLUMN IST_Geteilt TEXT",
                  "ALTER TABLE tbZahlung ADD COLUMN Zahlung_Bem TEXT",
-                 "CREATE TABLE tbZimmernummern (Zimmernummer INTEGER, NeueNummer TEXT)",
-                 "CREATE TABLE Address (ID INTEGER, FirstName TEXT, LastName TEXT, City TEXT)",
-                 "CREATE TABLE tbZahlart (Zahlarten TEXT)",
-             })
-            Hauptdatenbank.execute(QString::fromUtf8(sql));
+                 "CREATE TABLE IF NOT EXISTS tbZimmernummern (Zimmernummer INTEGER, NeueNummer TEXT)",
+                 "CREATE TABLE IF NOT EXISTS Address (ID INTEGER, FirstName TEXT, LastName TEXT, City TEXT)",
+                 "ALTER TABLE Address ADD COLUMN FirstName TEXT",
+                 "ALTER TABLE Address ADD COLUMN City TEXT",
+                 "CREATE TABLE IF NOT EXISTS tbZahlart (Zahlarten TEXT)",
+             }) {
+            try {
+                Hauptdatenbank.execute(QString::fromUtf8(sql));
+            } catch (const plat::VbError &) {
+                // The column is there already.
+            }
+        }
         testsupport::SpaltenbreitenAnlegen(env.file(QStringLiteral("Beispiel.mdb")));
         ZahlungsfensterEinrichten();
         ansicht.PlanZellen.resize(10);
