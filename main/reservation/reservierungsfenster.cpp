@@ -351,7 +351,8 @@ void ReservierungsFenster::handlerVerbinden()
 
 void ReservierungsFenster::warnungAktualisieren()
 {
-    if (LadenAktiv || !speicher_)
+    // Not while the opening fills the fields.
+    if (LadenAktiv || !geladen_ || !speicher_ || speicher_->Speichert())
         return;
     speicher_->WarnungAktualisieren(plat::CLng(plat::Val(text("fldID"))));
 }
@@ -564,6 +565,7 @@ bool ReservierungsFenster::Form_Load()
     subInitialisieren();
     LadenAktiv = false;
     VonÄnderungGesperrt = false;
+    geladen_ = true;
     return !leer_;
 }
 

@@ -193,6 +193,7 @@ private:
     std::unique_ptr<Belegnummernfeld> belegnummer_;
     std::unique_ptr<Reservierungsspeicher> speicher_;
     bool ohneFragen_ = false;
+    bool geladen_ = false;
 };
 
 } // namespace stavenor

@@ -148,6 +148,11 @@ bool Reservierungsspeicher::Reserv()
 {
     bool ergebnis = false;
     frmReservierung &formular = f_.Formular();
+    struct Läuft {
+        bool &flagge;
+        explicit Läuft(bool &f) : flagge(f) { flagge = true; }
+        ~Läuft() { flagge = false; }
+    } läuft(speichert_);
     // Every road but the checks of the fields ends with the address panel's
     // new-address flag lowered.
     const auto ende = [&] {

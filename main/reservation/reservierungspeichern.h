@@ -55,6 +55,10 @@ public:
     // close).
     bool ÜberschneidungGemeldet = false;
 
+    // A save is running: the fields it writes (the exchanged dates) don't
+    // raise the live warning.
+    bool Speichert() const { return speichert_; }
+
 private:
     QWidget *c(const char *name, int index = -1) const;
     QString text(const char *name) const;
@@ -67,6 +71,7 @@ private:
     void verpflegungBuchen(qint32 id);
 
     ReservierungsFenster &f_;
+    bool speichert_ = false;
 };
 
 } // namespace stavenor
