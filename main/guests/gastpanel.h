@@ -102,9 +102,6 @@ public:
     // The start of the address program on an address ID text ("0" = none).
     // Until the address program's start is built, each start is recorded.
     void AdressverwaltungStarten(const QString &id);
-    // Saves the shown guest address; false when it was not saved (the save
-    // has told the user why).
-    bool AdressSpeichern();
     const QStringList &AdressverwaltungAufrufe() const { return adressverwaltungAufrufe_; }
 
     // Form-level state.
