@@ -192,6 +192,9 @@ KatalogTabelle tblBelegung()
             // The plan's period query.
             einfach(QStringLiteral("Von"), QStringLiteral("Von")),
             einfach(QStringLiteral("Bis"), QStringLiteral("Bis")),
+            // The overlap test of a room's reservations.
+            index(QStringLiteral("Zimmer_Bis"), {QStringLiteral("Zimmernummer"), QStringLiteral("Bis")}, false, false,
+                  Von::Schritte),
         });
 }
 

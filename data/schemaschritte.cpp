@@ -323,6 +323,8 @@ void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)
     // The plan's period query looks reservations up by arrival and departure.
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Von"));
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
+    // The overlap test looks a room's reservations up by their departure.
+    z.index(QStringLiteral("tblBelegung"), QStringLiteral("Zimmer_Bis"));
     dokumentIndizes(z);
     // 41
     z.anfuegen(QStringLiteral("tbRechnungen"), {QStringLiteral("MWStRed"), QStringLiteral("MWStVoll")});
@@ -574,6 +576,8 @@ void BeispielDatenbankErweitern(clsTabFelder &tf, SchemaMigrationen &migrationen
     // The plan's period query looks reservations up by arrival and departure.
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Von"));
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
+    // The overlap test looks a room's reservations up by their departure.
+    b.index(QStringLiteral("tblBelegung"), QStringLiteral("Zimmer_Bis"));
     dokumentIndizes(b);
 }
 

@@ -66,7 +66,7 @@ void frmReservierung::Schließen()
     if (!fenster_)
         return;
     ReservierungsFenster *fenster = fenster_;
-    fenster->close();
+    fenster->OhneFragenSchließen();
     fenster_ = nullptr;
     delete fenster;
 }
@@ -98,7 +98,7 @@ void frmReservierung::ZeigenModal()
             if (offen && BeimZeigen())
                 BeimZeigen()(*offen);
             if (offen && offen->isVisible())
-                offen->close();
+                offen->OhneFragenSchließen();
         });
     }
     fenster->exec();

@@ -8,6 +8,7 @@
 #include "main/reservation/reservierungsformular.h"
 #include "main/reservation/reservierungsrahmen.h"
 #include "main/reservation/reservierungsregeln.h"
+#include "main/reservation/reservierungspeichern.h"
 #include "main/startup/artikelliste.h"
 #include "main/startup/clspfade.h"
 #include "main/startup/datumpruefen.h"
@@ -140,6 +141,12 @@ ReservierungsFenster::ReservierungsFenster(frmReservierung &formular, QWidget *p
     preise_ = std::make_unique<Preisrahmen>(*this);
     verpflegung_ = std::make_unique<Verpflegungsrahmen>(*this);
     belegnummer_ = std::make_unique<Belegnummernfeld>(*this);
+    speicher_ = std::make_unique<Reservierungsspeicher>(*this);
+    plat::onClick(c("cmdReservieren"), [this] { speicher_->cmdReservieren_Click(); });
+    plat::onClick(c("cmdZu"), [this] { speicher_->cmdZu_Click(); });
+    plat::setHelpLine(c("cmdReservieren"), c("sspHilfe"),
+                      QStringLiteral("Speichert die aktuelle Reservierung und gegebenenfalls Änderungen der Adresse."));
+    plat::setHelpLine(c("cmdZu"), c("sspHilfe"), QStringLiteral("Speichert die Daten und schließt das Fenster."));
 }
 
 ReservierungsFenster::~ReservierungsFenster() = default;
@@ -333,8 +340,21 @@ void ReservierungsFenster::handlerVerbinden()
         if (VonÄnderungGesperrt)
             return;
         änderungMarkieren();
+        warnungAktualisieren();
     });
-    plat::onChange(c("fldBis"), [this] { änderungMarkieren(); });
+    plat::onChange(c("fldBis"), [this] {
+        änderungMarkieren();
+        warnungAktualisieren();
+    });
+    plat::onClick(c("fldZimmer"), [this] { warnungAktualisieren(); });
+}
+
+void ReservierungsFenster::warnungAktualisieren()
+{
+    // Not while the opening fills the fields.
+    if (LadenAktiv || !geladen_ || !speicher_ || speicher_->Speichert())
+        return;
+    speicher_->WarnungAktualisieren(plat::CLng(plat::Val(text("fldID"))));
 }
 
 void ReservierungsFenster::änderungMarkieren()
@@ -523,8 +543,17 @@ void ReservierungsFenster::hilfetexteSetzen()
 
 void ReservierungsFenster::dokumentKlick(const char *name)
 {
-    // The document and billing procedures come with the documents.
-    klicks_ << QString::fromUtf8(name);
+    // The document and billing commands save the reservation first and stop
+    // when that fails; their own procedures come with the documents.
+    const QString knopf = QString::fromUtf8(name);
+    static const QStringList speichernZuerst{QStringLiteral("cmdRechnung"), QStringLiteral("cmdBestVorschau"),
+                                             QStringLiteral("cmdAnmeldung"), QStringLiteral("cmdAbgerechnet")};
+    if (speichernZuerst.contains(knopf) && !Reserv()) {
+        if (knopf == QLatin1String("cmdAbgerechnet"))
+            plat::msgBox(QStringLiteral("Die Reservierung konnte nicht gespeichert werden."), plat::vbOKOnly);
+        return;
+    }
+    klicks_ << knopf;
 }
 
 // --- Opening --------------------------------------------------------------------
@@ -536,6 +565,7 @@ bool ReservierungsFenster::Form_Load()
     subInitialisieren();
     LadenAktiv = false;
     VonÄnderungGesperrt = false;
+    geladen_ = true;
     return !leer_;
 }
 
@@ -933,12 +963,14 @@ std::function<bool(ReservierungsFenster &)> &ReservierungsFenster::Speichern()
 bool ReservierungsFenster::Reserv()
 {
     const plat::EventGate::Hold halten(tor_);
-    if (unvollständig_ || !Speichern()) {
+    if (unvollständig_) {
         plat::msgBox(QStringLiteral("Die Reservierung konnte nicht gespeichert werden"), plat::vbOKOnly + plat::vbCritical,
                      QStringLiteral("Speicherkontrolle"));
         return false;
     }
-    return Speichern()(*this);
+    if (Speichern())
+        return Speichern()(*this);
+    return speicher_->Reserv();
 }
 
 // --- The two forms ---------------------------------------------------------------
@@ -1017,8 +1049,22 @@ void ReservierungsFenster::reject()
         }
 }
 
+void ReservierungsFenster::OhneFragenSchließen()
+{
+    ohneFragen_ = true;
+    close();
+}
+
 void ReservierungsFenster::closeEvent(QCloseEvent *event)
 {
+    if (!entladen_ && !ohneFragen_ && speicher_) {
+        bool cancel = false;
+        speicher_->Form_QueryUnload(cancel);
+        if (cancel) {
+            event->ignore();
+            return;
+        }
+    }
     // Not QDialog's own closing, which would press the Cancel button again.
     Form_Unload();
     event->accept();

@@ -35,6 +35,7 @@ class Preisrahmen;
 class Verpflegungsrahmen;
 class Belegnummernfeld;
 class Gastpanel;
+class Reservierungsspeicher;
 
 class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
 public:
@@ -79,8 +80,19 @@ public:
     // nicht gespeichert werden" (title "Speicherkontrolle") and writes
     // nothing. The save itself is installed by Speichern().
     bool Reserv();
-    // The save procedure Reserv runs (none yet: nothing is saved).
+    // Test seam: when set, Reserv runs it in place of the save.
     static std::function<bool(ReservierungsFenster &)> &Speichern();
+    // The save with its guard, save-and-close, the closing questions and the
+    // overlap warning.
+    Reservierungsspeicher &Speicher() { return *speicher_; }
+
+    // The form object this window belongs to.
+    frmReservierung &Formular() { return formular_; }
+    // Lets pending window events run (the dialog's timers wait behind the
+    // gate meanwhile).
+    void EreignisseAbarbeiten() { ereignisseAbarbeiten(); }
+    // Closes the window without the questions about unsaved changes.
+    void OhneFragenSchließen();
 
     // The field filling from the current row of rsBelegungen (also the
     // moving through a waiting list).
@@ -160,6 +172,7 @@ private:
     void fensterbreiteSetzen(qint32 breite);
     void abbrechenKnopfSetzen(int index);
     void änderungMarkieren();
+    void warnungAktualisieren();
     void kürzelGeändert();
     void mnuGroesse_Click();
     void dokumentKlick(const char *name);
@@ -178,6 +191,9 @@ private:
     std::unique_ptr<Preisrahmen> preise_;
     std::unique_ptr<Verpflegungsrahmen> verpflegung_;
     std::unique_ptr<Belegnummernfeld> belegnummer_;
+    std::unique_ptr<Reservierungsspeicher> speicher_;
+    bool ohneFragen_ = false;
+    bool geladen_ = false;
 };
 
 } // namespace stavenor

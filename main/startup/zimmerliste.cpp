@@ -43,16 +43,6 @@ void platzFuellen(ZimmerEintrag &platz, const plat::db::Recordset &rs)
     platz.IstWartezeile = false;
 }
 
-// The designation of a shown room text: without its smoker suffix.
-QString ohneRaucherText(const QString &text)
-{
-    if (text.endsWith(kRaucherText))
-        return text.left(text.size() - kRaucherText.size());
-    if (text.endsWith(kNichtraucherText))
-        return text.left(text.size() - kNichtraucherText.size());
-    return text;
-}
-
 // Rank of a value's kind in a comparison: numbers below texts.
 bool istZahl(const QVariant &v)
 {
@@ -89,6 +79,15 @@ double alsZahl(const QVariant &v)
 }
 
 } // namespace
+
+QString ohneRaucherText(const QString &text)
+{
+    if (text.endsWith(kRaucherText))
+        return text.left(text.size() - kRaucherText.size());
+    if (text.endsWith(kNichtraucherText))
+        return text.left(text.size() - kNichtraucherText.size());
+    return text;
+}
 
 void ZimmerTabelleLaden()
 {

@@ -53,6 +53,10 @@ void ZimmerTabelleLaden();
 // 0 when no room has it. Throws the engine's errors.
 qint32 ZimmerTextZuNummer(const QString &zimmertext);
 
+// The designation of a shown room text: without a trailing " (Raucher)" or
+// " (Nichtraucher)".
+QString ohneRaucherText(const QString &text);
+
 // The default number of guests of the room with designation `bezeichnung`
 // (no smoker suffix is removed): 0 when there is no such room, 1 when its
 // default is empty. Throws the engine's errors.

@@ -59,7 +59,10 @@ public:
     QString BelegungsartRahmenText() const override { return QStringLiteral("Belegungsart"); }
     QString ZimmerÜberschriftText() const override { return QStringLiteral("Ferienwohnung"); }
     bool BeispieldatenAngehakt() const override { return beispieldaten; }
+    QString SuchenIstOffen() const override { return suchenOffen; }
+    void SuchenIstOffenSetzen(const QString &wert) override { suchenOffen = wert; }
     bool beispieldaten = false;
+    QString suchenOffen = QStringLiteral("0");
 };
 
 // One stored reservation; Nulls where a test leaves a value out.
