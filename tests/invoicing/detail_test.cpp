@@ -222,7 +222,7 @@ void erwartePreis(const DetailZeile &z, double menge, double einzel, double gesa
 TEST_F(DetailTest, TheLinesOfADocumentBecomeItsRows)
 {
     bauen();
-    ASSERT_EQ(arten(), QStringLiteral("UBZZCWUBW"));
+    ASSERT_EQ(arten(), QStringLiteral("UBZZCWUBWINMMGO"));
 
     const DetailZeile &kopf = zeile(0);
     EXPECT_EQ(kopf.Artikel, QStringLiteral("Übernachtungen mit Halbpension"));
@@ -298,7 +298,8 @@ TEST_F(DetailTest, TheLinesOfADocumentBecomeItsRows)
     EXPECT_EQ(detail.Lauf.Anreisedatum, tag(3, 3, 2026));
     EXPECT_EQ(detail.Lauf.AnzahlReservierungen, 2);
     EXPECT_EQ(detail.Lauf.Zimmerwechsel, 1);
-    EXPECT_EQ(detail.Lauf.ZeilenNr, 8);
+    // The totals block follows the lines: the last row is the total.
+    EXPECT_EQ(detail.Lauf.ZeilenNr, 14);
     EXPECT_EQ(detail.Lauf.DokumentDatum, QStringLiteral("06.03.2026"));
     // The header of the document is loaded; no message was shown.
     EXPECT_EQ(objRechnung().RechDatum, tag(6, 3, 2026));
@@ -364,7 +365,7 @@ TEST_F(DetailTest, ItemRemarksAndDatesFollowTheirOptions)
 {
     strAktArtikel_Bemerkung = QStringLiteral("Nein");
     bauen();
-    EXPECT_EQ(arten(), QStringLiteral("UBZZWUBW"));
+    EXPECT_EQ(arten(), QStringLiteral("UBZZWUBWINMMGO"));
     EXPECT_EQ(zeile(3).PostenBemerkung, QString());
     EXPECT_EQ(zeile(4).Artikel, QStringLiteral("Summe für Zimmer 12"));
 
@@ -582,7 +583,7 @@ TEST_F(DetailTest, StayItems)
     fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
     fx.zeile(1, 0, übernachtung);
     bauen();
-    ASSERT_EQ(arten(), QStringLiteral("UZ"));
+    ASSERT_EQ(arten(), QStringLiteral("UZINMO"));
     const DetailZeile &kopf = zeile(0);
     EXPECT_EQ(kopf.Artikel, QStringLiteral("Übernachtungen mit Frühstück"));
     EXPECT_EQ(kopf.AnzahlGäste, Q + LF + QStringLiteral("Gästezahl: 1") + Q);
@@ -625,7 +626,7 @@ TEST_F(DetailTest, RoomGroups)
     fx.zeile(1, 0, minibar);
     fx.zeile(1, 0, halbpension);
     bauen();
-    ASSERT_EQ(arten(), QStringLiteral("UBWZWZW"));
+    ASSERT_EQ(arten(), QStringLiteral("UBWZWZWINMMGO"));
     EXPECT_EQ(zeile(2).Artikel, QStringLiteral("Summe für 12"));
     EXPECT_DOUBLE_EQ(zeile(2).Gesamtpreis, 238.5);
     EXPECT_EQ(zeile(4).Artikel, QStringLiteral("Summe für 14"));
@@ -638,10 +639,10 @@ TEST_F(DetailTest, RoomGroups)
     fx.zeile(1, 5, 0);
     fx.zeile(1, 0, halbpension);
     bauen();
-    EXPECT_EQ(arten(), QStringLiteral("UBZ"));
+    EXPECT_EQ(arten(), QStringLiteral("UBZINMMGO"));
     fx.db().execute(QStringLiteral("UPDATE tbRechnungen SET Rabatt_Betrag = 10 WHERE ReNummer = 1"));
     bauen();
-    EXPECT_EQ(arten(), QStringLiteral("UBZW"));
+    EXPECT_EQ(arten(), QStringLiteral("UBZWINREMMGO"));
     EXPECT_DOUBLE_EQ(zeile(3).Gesamtpreis, 346.5);
 }
 
@@ -656,7 +657,7 @@ TEST_F(DetailTest, LinesWithoutDataAddNothing)
     fx.zeile(1, 0, ohneSchlüssel);
     fx.db().execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = 5"));
     bauen();
-    EXPECT_EQ(arten(), QStringLiteral("UB"));
+    EXPECT_EQ(arten(), QStringLiteral("UBINMO"));
     EXPECT_EQ(zeile(0).Zimmernummer, QStringLiteral("14"));
     EXPECT_EQ(detail.Lauf.AnzahlReservierungen, 1);
     EXPECT_EQ(detail.Lauf.Anreisedatum, tag(15, 3, 2026));
@@ -664,7 +665,7 @@ TEST_F(DetailTest, LinesWithoutDataAddNothing)
     // A document without lines leaves one empty row.
     fx.dokument(2, felder({{"DatumRe", QDate(2026, 3, 6)}}));
     bauen(2);
-    EXPECT_EQ(arten(), QStringLiteral("-"));
+    EXPECT_EQ(arten(), QStringLiteral("-INMO"));
     EXPECT_EQ(detail.Lauf.Anreisedatum, plat::zeroDate());
 }
 
