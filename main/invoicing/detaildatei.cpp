@@ -4,7 +4,7 @@
 // differ only in how line 1 and line 2 spell the names with umlauts.
 //
 // Both files are written under temporary names and renamed into place after
-// the last row, so a failure leaves the previous pair. A field holding ";"
+// the last row; a failure leaves the previous pair. A field holding ";"
 // or a line break that is not already in double quotes is put in them, so
 // that it stays one field.
 #include "main/invoicing/clsrechnungdetail.h"
@@ -156,18 +156,34 @@ void clsRechnungDetail::DetaildateienSchreiben()
     inhaltDoc += zeilen;
     inhaltRtf += zeilen;
 
+    // Both new files first; then the pair is swapped in, and a file that
+    // cannot be replaced (one still in use) brings the previous pair back.
     const QString neuDoc = doc + QStringLiteral(".neu");
     const QString neuRtf = rtf + QStringLiteral(".neu");
+    const QString altDoc = doc + QStringLiteral(".alt");
+    const auto umbenennen = [](const QString &von, const QString &nach) {
+        std::error_code fehler;
+        std::filesystem::rename(Pfad(von), Pfad(nach), fehler);
+        return !fehler;
+    };
     try {
         Schreiben(neuDoc, inhaltDoc);
         Schreiben(neuRtf, inhaltRtf);
-        for (const auto &[neu, ziel] : {std::pair{neuDoc, doc}, std::pair{neuRtf, rtf}}) {
-            std::error_code fehler;
-            std::filesystem::rename(Pfad(neu), Pfad(ziel), fehler);
-            // A file that cannot be replaced is one still in use.
-            if (fehler)
-                throw plat::VbError(plat::err::PermissionDenied);
+        const bool vorher = QFile::exists(doc);
+        if (vorher && !umbenennen(doc, altDoc))
+            throw plat::VbError(plat::err::PermissionDenied);
+        if (!umbenennen(neuDoc, doc)) {
+            if (vorher)
+                umbenennen(altDoc, doc);
+            throw plat::VbError(plat::err::PermissionDenied);
         }
+        if (!umbenennen(neuRtf, rtf)) {
+            QFile::remove(doc);
+            if (vorher)
+                umbenennen(altDoc, doc);
+            throw plat::VbError(plat::err::PermissionDenied);
+        }
+        QFile::remove(altDoc);
     } catch (const plat::VbError &) {
         QFile::remove(neuDoc);
         QFile::remove(neuRtf);
