@@ -537,3 +537,23 @@ TEST_F(DruckoptionenTest, TheKindChoosesTheCopies)
         EXPECT_EQ(strAktTextMitFrühstück, QStringLiteral("Nein")) << art;
     }
 }
+
+TEST_F(DetailTest, TheNightWordsOfTheSettingsNameReservationLinesOnly)
+{
+    strTextÜbernachtung = QStringLiteral("Seminartag");
+    strTextÜbernachtungMZ = QStringLiteral("Seminartage");
+    const qint32 übernachtung = fx.posten(6, felder({{"ArtikelPo", "Übernachtungen"},
+                                                      {"MengePo", 2.0},
+                                                      {"PreisPo", 95.0},
+                                                      {"IDSteuerschlüssel", 20},
+                                                      {"DatumPo", QDate(2026, 3, 15)},
+                                                      {"DatumPoBis", QDate(2026, 3, 17)},
+                                                      {"IST_Belegung", "Y"}}));
+    fx.zeile(1, 0, übernachtung);
+    belegungÄndern(6, felder({{"AnzahlÜbernachtungen", 1}}));
+    bauen();
+    EXPECT_EQ(zeile(0).Artikel, QStringLiteral("Seminartage mit Halbpension"));
+    EXPECT_EQ(zeile(6).Artikel, QStringLiteral("Seminartag "));
+    EXPECT_EQ(zeile(8).Zeilenart, QStringLiteral("U"));
+    EXPECT_EQ(zeile(8).Artikel, QStringLiteral("Übernachtungen "));
+}
