@@ -84,10 +84,12 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // (gross 100 + d % 50) holds as its first line the reservation
 // d * reservations / documents; the further lines name the items in order,
 // spread over the documents; payment i goes to document i % documents + 1
-// and its reservation.
-inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
+// and its reservation. weitereTabellen: tables of the installation besides
+// those of tabellen().
+inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {},
+                                const QStringList &weitereTabellen = {})
 {
-    data::teilinstallationAnlegen(ordner, tabellen());
+    data::teilinstallationAnlegen(ordner, tabellen() + weitereTabellen);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20261226);
