@@ -24,19 +24,6 @@
 
 namespace {
 
-double median(int laeufe, const std::function<void(int)> &schritt)
-{
-    std::vector<double> zeiten;
-    for (int i = 0; i < laeufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        schritt(i);
-        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
-    }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
-}
-
 void messen(const benchdaten::Umfang &umfang, const char *endung)
 {
     QTemporaryDir ordner;
@@ -54,17 +41,17 @@ void messen(const benchdaten::Umfang &umfang, const char *endung)
     vovizu::clsAdressDaten daten(db);
     adresstest::FakeFenster fenster(db);
 
-    const double laden = median(200, [&](int) { daten.FelderFüllen(fenster, adresse); });
+    const double laden = benchdaten::median(200, [&](int) { daten.FelderFüllen(fenster, adresse); });
     if (fenster.Text(QStringLiteral("txtIDAdresse")) != QString::number(adresse) || vovizu::KategorieListe.size() != 4)
         std::printf("bench address_load: the address did not load\n");
-    const double speichern = median(200, [&](int i) {
+    const double speichern = benchdaten::median(200, [&](int i) {
         fenster.TextSetzen(QStringLiteral("txtTelefon"), QStringLiteral("0711 %1").arg(i));
         daten.AdressSpeichern(adresse, fenster);
     });
     if (fenster.Text(QStringLiteral("txtTelefon")) != QStringLiteral("0711 199"))
         std::printf("bench address_save: the change did not reach the window\n");
     bool frei = true;
-    const double verwendung = median(500, [&](int) { frei = daten.AdressenLöschMoeglich(adresse) && frei; });
+    const double verwendung = benchdaten::median(500, [&](int) { frei = daten.AdressenLöschMoeglich(adresse) && frei; });
     if (!frei)
         std::printf("bench address_in_use: the address was expected to be unused\n");
     std::printf("bench address_load%s ms=%.3f\n", endung, laden);

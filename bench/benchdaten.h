@@ -12,12 +12,15 @@
 #include "platform/db/database.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -38,6 +41,8 @@ struct Umfang {
     // line, the others item lines; and payments of the documents.
     int zeilen = 0;
     int zahlungen = 0;
+    // Further tables of the installation (empty).
+    QStringList weitereTabellen;
 };
 
 // The tables of the benchmark installation.
@@ -84,12 +89,10 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // (gross 100 + d % 50) holds as its first line the reservation
 // d * reservations / documents; the further lines name the items in order,
 // spread over the documents; payment i goes to document i % documents + 1
-// and its reservation. weitereTabellen: tables of the installation besides
-// those of tabellen().
-inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {},
-                                const QStringList &weitereTabellen = {})
+// and its reservation.
+inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
 {
-    data::teilinstallationAnlegen(ordner, tabellen() + weitereTabellen);
+    data::teilinstallationAnlegen(ordner, tabellen() + u.weitereTabellen);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20261226);
@@ -175,6 +178,21 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, co
                    {eine(u.reservierungen), eine(haelfte)});
     db.commitTrans();
     return db;
+}
+
+// The median time in milliseconds of `laeufe` runs of `schritt` (given the
+// run's number).
+inline double median(int laeufe, const std::function<void(int)> &schritt)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt(i);
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
 }
 
 } // namespace benchdaten

@@ -126,8 +126,9 @@ double messen(const benchdaten::Umfang &u)
 {
     QTemporaryDir ordner;
     qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
-    Hauptdatenbank =
-        benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u, kWeitere);
+    benchdaten::Umfang umfang = u;
+    umfang.weitereTabellen = kWeitere;
+    Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), umfang);
     const qint32 dokument = rechnungAnlegen(Hauptdatenbank, u);
 
     clsRechnungDetail detail;

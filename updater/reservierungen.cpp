@@ -1,6 +1,7 @@
 // Marking old reservations and their items billed.
 #include "updater/reservierungen.h"
 
+#include "common/abrechnungsmeldung.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/database.h"
@@ -34,18 +35,7 @@ void ReservierungenAbrechnen(const QString &pfadLokal, const QDate &heute)
                 QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' "
                                "WHERE IDBelegung IN (SELECT ID FROM tblBelegung WHERE Von < ?)"),
                 {stichtag});
-            QString meldung;
-            if (reservierungen == 0 && posten == 0)
-                meldung = QStringLiteral("Vor dem angegbenen Datum gab es keine nicht abgerechneten Daten.");
-            else if (posten == 0)
-                meldung = QStringLiteral(" Es wurden %1 Reservierungen geändert.").arg(reservierungen);
-            else if (reservierungen == 0)
-                meldung = QStringLiteral(" Es wurden %1 Zusatzposten geändert.").arg(posten);
-            else
-                meldung = QStringLiteral(" Es wurden %1 Reservierungen und %2 Zusatzposten geändert.")
-                              .arg(reservierungen)
-                              .arg(posten);
-            plat::msgBox(meldung, plat::vbInformation);
+            plat::msgBox(AbrechnungsKorrekturMeldung(reservierungen, posten), plat::vbInformation);
         },
         [](const Fehler &f) { plat::msgBox(f.beschreibung + QStringLiteral(", ") + QString::number(f.nummer)); });
 }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "address/records/adressfenster.h"
-#include "common/spaltenabgleich_standin.h"
+#include "common/spaltenabgleich.h"
 #include "platform/db/database.h"
 
 #include <QString>

@@ -10,7 +10,7 @@
 #include "address/records/clsdatum.h"
 #include "address/records/clspfade.h"
 #include "address/records/clsdbcboeinstellen.h"
-#include "common/spaltenabgleich_standin.h"
+#include "common/spaltenabgleich.h"
 #include "platform/db/database.h"
 
 #include <QList>

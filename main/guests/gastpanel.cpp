@@ -2,22 +2,34 @@
 #include "main/guests/gastpanel.h"
 #include "common/textzeichen.h"
 
+#include "common/clsuser.h"
+#include "common/landingebrauch.h"
+#include "main/guests/adressdatei.h"
+#include "main/guests/clsadresse.h"
 #include "main/guests/gastadresse.h"
 #include "main/startup/adressbenutzung.h"
+#include "main/startup/dokumentoptionen.h"
+#include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
+#include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
+#include "platform/core/heute.h"
 #include "platform/core/programidentity.h"
 #include "platform/core/vbnumber.h"
+#include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/controlstate.h"
 #include "platform/gui/datacombo.h"
 #include "platform/gui/formbuilder.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -82,6 +94,15 @@ Gastpanel::Gastpanel(Anbindung anbindung) : a_(std::move(anbindung))
     verbinden();
 }
 
+Gastpanel::~Gastpanel() = default;
+
+clsADresse &Gastpanel::adressen()
+{
+    if (!adressen_)
+        adressen_ = std::make_unique<clsADresse>();
+    return *adressen_;
+}
+
 QWidget *Gastpanel::c(const char *name) const
 {
     QWidget *w = a_.form->control(QString::fromUtf8(name));
@@ -139,6 +160,9 @@ void Gastpanel::verbinden()
     for (const char *name : kAdressfelder)
         feldVerbinden(name);
     plzVerbinden();
+    rechnungsadresseVerbinden();
+    landVerbinden();
+    kennzeichenVerbinden();
 
     QWidget *hilfe = c("sspHilfe");
     plat::onClick(c("cmdAuswahl"), [this] { cmdAuswahl_Click(); });
@@ -408,6 +432,7 @@ void Gastpanel::AdresseLaden(qint32 &ID)
     setzeText("fldTelefon", textVon(a->Phone));
     setzeText("fldFax", textVon(a->TeleFax));
     plat::setCheckValue(c("chRaucher"), plat::CInt(a->Raucher) != 0 ? 1 : 0);
+    standMerken(ID);
 }
 
 void Gastpanel::GastauswahlÜbernehmen()
@@ -729,6 +754,365 @@ void Gastpanel::mnuÄhnlich_Click()
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }
+}
+
+// --- Invoice address ---------------------------------------------------------------
+
+namespace {
+
+const QString kAusDerListe = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
+
+void listeUmschalten(QComboBox *kombi)
+{
+    // The arrow keys toggle the list, as F4 does.
+    if (kombi->view() && kombi->view()->isVisible())
+        kombi->hidePopup();
+    else
+        kombi->showPopup();
+}
+
+} // namespace
+
+void Gastpanel::rechnungsadresseVerbinden()
+{
+    auto *rechnung = qobject_cast<plat::DataCombo *>(c("cboAdrRechnung"));
+    plat::onClick(rechnung, [this] {
+        try {
+            setzeText("Änderung", QStringLiteral("Ja"));
+        } catch (const plat::VbError &e) {
+            FehlerMelden(e);
+        }
+    });
+    plat::onKeyDown(rechnung, [rechnung](int &code, int) {
+        if (code == 37 || code == 39)
+            listeUmschalten(rechnung);
+    });
+    // The open list has the keys: there the arrow keys close it.
+    plat::onKeyDown(rechnung->view(), [rechnung](int &code, int) {
+        if (code == 37 || code == 39) {
+            rechnung->hidePopup();
+            code = 0;
+        }
+    });
+    plat::onValidate(rechnung, [this](bool &cancel) { rechnungsadressePrüfen(cancel); });
+    plat::onDblClick(rechnung, [this, rechnung] {
+        try {
+            bool verworfen = false;
+            rechnungsadressePrüfen(verworfen);
+            const QVariant id = rechnung->boundText();
+            AdressverwaltungStarten(!id.isNull() && plat::Val(id.toString()) >= 1 ? id.toString() : QStringLiteral("0"));
+        } catch (const plat::VbError &e) {
+            FehlerMelden(e);
+        }
+    });
+    plat::setHelpLine(rechnung, c("sspHilfe"),
+                      QStringLiteral("Wenn die Rechnungsadresse leer bleibt, wird die Reservierungsadresse auch als "
+                                     "Rechnungsadresse benutzt. Öffnen und Schließen des Feldes mit den 'Pfeil nach "
+                                     "rechts' und") +
+                          QStringLiteral(" 'Pfeil nach links' Tasten. Übernehmen der Adresse auch als "
+                                         "Reservierungsadresse mit der rechten Maustaste."));
+}
+
+void Gastpanel::rechnungsadressePrüfen(bool &cancel)
+{
+    try {
+        auto *rechnung = qobject_cast<plat::DataCombo *>(c("cboAdrRechnung"));
+        const QString eingabe = rechnung->text();
+        if (eingabe.isEmpty())
+            return;
+        const QVariant gebunden = rechnung->boundText();
+        if (!gebunden.isNull() && plat::isNumericText(gebunden.toString()) &&
+            adressen().AdrSuchenID(plat::CLng(plat::Val(gebunden.toString()))))
+            return;
+        // A text shaped like a list entry is looked up by its last name.
+        const qint32 id = adressen().AdrSuchen(eingabe.section(QLatin1Char(','), 0, 0));
+        if (id != 0) {
+            rechnung->setBoundText(id);
+            return;
+        }
+        cancel = true;
+        plat::msgBox(kAusDerListe, plat::vbOKOnly, FensterTitel);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+// --- Country -------------------------------------------------------------------------
+
+void Gastpanel::landVerbinden()
+{
+    auto *land = qobject_cast<plat::DataCombo *>(c("cboLand"));
+    plat::onGotFocus(land, [land] { auswahlLänge(land, int(land->text().size())); });
+    plat::onKeyPress(land, [](int &k) { k = AdresstasteFiltern(k); });
+    plat::onClick(land, [this] {
+        try {
+            setzeText("AdressÄnderung", QStringLiteral("Ja"));
+        } catch (const plat::VbError &e) {
+            FehlerMelden(e);
+        }
+    });
+    plat::onValidate(land, [this, land](bool &cancel) {
+        try {
+            if (!land->text().isEmpty() && !LandSuchen()) {
+                cancel = true;
+                plat::msgBox(kAusDerListe, plat::vbOKOnly);
+            }
+        } catch (const plat::VbError &e) {
+            FehlerMelden(e);
+        }
+    });
+    plat::onLostFocus(land, [this, land] {
+        if (!land->text().trimmed().isEmpty())
+            landTaste(13);
+    });
+    plat::onKeyDown(land, [this](int &code, int) {
+        // The key is the box's: its edit field passes F2 and Enter on.
+        if (code == 13 || code == 113) {
+            landTaste(code);
+            code = 0;
+        }
+    });
+}
+
+bool Gastpanel::LandSuchen()
+{
+    auto *land = qobject_cast<plat::DataCombo *>(c("cboLand"));
+    if (land->text().isEmpty()) {
+        if (!land->boundText().isNull())
+            land->setBoundText(QVariant());
+        return false;
+    }
+    const QVariant gebunden = land->boundText();
+    const QString id = FeldNachschlagen(QStringLiteral("tbLänder"), QStringLiteral("Länder"), QStringLiteral("ID"),
+                                        land->text(), gebunden.isNull() ? QVariant(QString()) : gebunden, false);
+    if (plat::Val(id) == 0)
+        return false;
+    // The row is chosen, so that the text is the list's; choosing the row
+    // it already shows would mark the address changed.
+    const int zeile = land->currentIndex();
+    if (gebunden.isNull() || gebunden.toString() != id || zeile < 0 || land->rowText(zeile) != land->text())
+        land->setBoundText(id);
+    return true;
+}
+
+void Gastpanel::landTaste(int keyCode)
+{
+    try {
+        auto *land = qobject_cast<plat::DataCombo *>(c("cboLand"));
+        if (keyCode == 113) {
+            if (land->text().isEmpty() || !LandSuchen())
+                return;
+            if (plat::msgBox(QStringLiteral("Soll dieser Eintrag aus der Liste entfernt werden?"),
+                             plat::vbYesNo + plat::vbQuestion, QStringLiteral("Listeneinträge löschen")) != plat::vbYes)
+                return;
+            const QVariant id = land->boundText();
+            // A failing use test removes nothing: its error is shown.
+            if (LandInGebrauch(Hauptdatenbank, id, land->text())) {
+                plat::msgBox(QStringLiteral("Der Eintrag wird noch benutzt, und kann deshalb nicht entfernt werden."),
+                             plat::vbOKOnly + plat::vbExclamation, QStringLiteral("Ländereinträge löschen"));
+                return;
+            }
+            Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbLänder WHERE tbLänder.ID = ?"), {id.toLongLong()});
+            land->refresh();
+        } else if (keyCode == 13) {
+            if (LandSuchen())
+                return;
+            // A country is added only to an empty list.
+            plat::db::Recordset rs =
+                Hauptdatenbank.openRecordset(QStringLiteral("SELECT tbLänder.ID, tbLänder.Länder FROM tbLänder"));
+            if (!rs.eof())
+                return;
+            rs.addNew();
+            rs.setValue(QStringLiteral("Länder"), land->text());
+            rs.update();
+            rs.moveToLastModified();
+            const QVariant id = rs.value(QStringLiteral("ID"));
+            rs.close();
+            land->refresh();
+            land->setBoundText(id);
+        }
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+// --- Regular customer and smoker -------------------------------------------------------
+
+void Gastpanel::kennzeichenVerbinden()
+{
+    for (const char *name : {"chRaucher", "chStammkunde"})
+        plat::onClick(c(name), [this] {
+            try {
+                setzeText("AdressÄnderung", QStringLiteral("Ja"));
+            } catch (const plat::VbError &e) {
+                FehlerMelden(e);
+            }
+        });
+    QWidget *stammkunde = c("chStammkunde");
+    plat::setHelpLine(stammkunde, c("sspHilfe"),
+                      QStringLiteral("Sie können mit der Taste 'F2' den Vorgabewert für das Kästchen 'Stammkunde' "
+                                     "einstellen. Mit Hilfe der Einstellung können in der Übersicht Daten gefiltert "
+                                     "werden."));
+    plat::onKeyDown(stammkunde, [this](int &code, int) { stammkundeTaste(code); });
+    plat::onMouseUp(stammkunde, [this](int button, int, double, double) {
+        if (button == plat::vbRightButton)
+            stammkundeTaste(113);
+    });
+
+    plat::onClick(c("cmdAdresseSpeichern"), [this] {
+        try {
+            AdressSpeichern();
+        } catch (const plat::VbError &e) {
+            FehlerMelden(e);
+        }
+    });
+    plat::setHelpLine(c("cmdAdresseSpeichern"), c("sspHilfe"),
+                      QStringLiteral("Speichert nur die Änderungen der Adresse und exportiert die Daten in die Datei ") +
+                          QDir(plat::programFolder()).filePath(kAdressdateiName) + QLatin1Char('.'));
+}
+
+void Gastpanel::stammkundeTaste(int keyCode)
+{
+    if (keyCode != 113)
+        return;
+    try {
+        const int antwort = plat::msgBox(
+            QStringLiteral("Mit diesem Dialog können Sie einstellen, ob das Reservierungsformular beim Anlegen neuer "
+                           "Kunden ") +
+                QStringLiteral(" als Standardwert den Kunden als Stammkunden markiert oder nicht. Wählen Sie 'Ja', "
+                               "damit bei der Anlage ") +
+                QStringLiteral(" neuer Adressen das Kästchen für Stammkunden aktiviert ist. Wählen Sie 'Nein', wenn "
+                               "das Kästchen nicht ") +
+                QStringLiteral("aktiviert sein soll."),
+            plat::vbYesNoCancel + plat::vbQuestion, QStringLiteral("Vorgabe beim Öffnen"));
+        if (antwort == plat::vbCancel)
+            return;
+        const bool ja = antwort == plat::vbYes;
+        ParameterJaNeinSpeichern(QStringLiteral("Stammkunden"), ja ? 1 : 0);
+        StammkundeVorgabe = ja;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+// --- Saving the address ------------------------------------------------------------
+
+Spaltenstand Gastpanel::adressSpalten() const
+{
+    const auto spalte = [](const char *name, const QVariant &wert) {
+        return Spaltenwert{{QString::fromUtf8(name)}, {wert}};
+    };
+    const auto feld = [this](const char *name) { return QVariant(text(name)); };
+    const QVariant landId = qobject_cast<plat::DataCombo *>(c("cboLand"))->boundText();
+    return {spalte("OwnerID", plat::checkValue(c("chStammkunde")) == 1 ? 0 : 1),
+            spalte("LastName", gast()->text()),
+            spalte("FirstName", feld("txtVorname")),
+            spalte("Phone", feld("fldTelefon")),
+            spalte("Tele-Fax", feld("fldFax")),
+            spalte("Address", feld("fldStraße")),
+            spalte("PostalCode", feld("fldPLZ")),
+            spalte("City", feld("fldStadt")),
+            spalte("Country", feld("cboLand")),
+            // A country outside the list has no key: none is stored.
+            spalte("IDLand", landId.isNull() ? QVariant() : QVariant(landId.toLongLong())),
+            spalte("BemerkAdr", feld("txtBemerkAdr")),
+            spalte("EMAIL", feld("fldEmail")),
+            spalte("Anrede", feld("txtAnrede")),
+            spalte("CompanyName", feld("fldFirma")),
+            spalte("Raucher", plat::checkValue(c("chRaucher")) == 1 ? 1 : 0)};
+}
+
+void Gastpanel::standMerken(qint32 id)
+{
+    standId_ = id;
+    stand_ = adressSpalten();
+}
+
+bool Gastpanel::AdressSpeichern()
+{
+    // A name the completion left in the box is that address.
+    GefundeneAdresseWählen();
+    QString änderung = text("Änderung");
+    if (gast()->text().trimmed().size() < 3) {
+        plat::msgBox(QStringLiteral("Bitte den Namen des Gastes eingeben. Der Name muss mindestens drei Zeichen lang "
+                                    "sein."),
+                     plat::vbOKOnly, QStringLiteral("Adresse speichern"));
+        return false;
+    }
+    if (text("cboLand").trimmed().isEmpty()) {
+        plat::msgBox(QStringLiteral("Bitte das Herkunftsland  des Gastes eingeben"), plat::vbOKOnly,
+                     QStringLiteral("Adresse speichern"));
+        return false;
+    }
+    qint32 id = plat::CLng(plat::Val(text("txtIDadresse")));
+    bool einfügen = false;
+    if (neu()) {
+        einfügen = true;
+    } else if (bearbeiten()) {
+        einfügen = id <= 0;
+    } else if (id <= 0) {
+        if (plat::msgBox(QStringLiteral("Möchten Sie eine neue Adresse mit diesen Daten anlegen?"),
+                         plat::vbOKCancel + plat::vbQuestion, FensterTitel) != plat::vbOK)
+            return false;
+        einfügen = true;
+    }
+    if (einfügen)
+        änderung = QStringLiteral("Ja");
+
+    const auto werOderBenutzer = [this](const char *name) {
+        const QString wer = text(name);
+        return wer.isEmpty() ? clsUser().NameDesUsers() : wer;
+    };
+    const QDateTime heute(plat::Heute(), QTime(0, 0));
+    const Spaltenstand jetzt = adressSpalten();
+    const Spaltenstand stempel{{{QStringLiteral("WerGeändert")}, {werOderBenutzer("txtWG")}},
+                               {{QStringLiteral("WannGeändert")}, {heute}}};
+    if (einfügen) {
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(QStringLiteral("SELECT * FROM Address WHERE 0 = 1"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("WerErstellt"), werOderBenutzer("txtWE"));
+        rs.setValue(QStringLiteral("WannErstellt"), heute);
+        for (const Spaltenstand &teil : {jetzt, stempel})
+            for (const Spaltenwert &w : teil)
+                rs.setValue(w.spalten.first(), w.werte.first());
+        rs.update();
+        rs.moveToLastModified();
+        id = plat::CLng(rs.value(QStringLiteral("ID")));
+        rs.close();
+    } else {
+        // Only what the panel changed is written, so that what another
+        // workstation stored meanwhile in the other columns stays.
+        Spaltenstand anders = GeänderteSpalten(standId_ == id ? stand_ : Spaltenstand(), jetzt);
+        if (!anders.isEmpty())
+            anders << stempel;
+        SpaltenSchreiben(Hauptdatenbank, QStringLiteral("Address"), QStringLiteral("ID"), id, anders);
+    }
+
+    auto *rechnung = qobject_cast<plat::DataCombo *>(c("cboAdrRechnung"));
+    const QVariant rechnungsId = rechnung->boundText();
+    const qint32 rechnungsNummer =
+        !rechnungsId.isNull() && plat::isNumericText(rechnungsId.toString()) ? plat::CLng(plat::Val(rechnungsId.toString())) : 0;
+    AdresslistenAktualisieren(QString::number(id), rechnungsNummer == 0 ? QVariant() : QVariant(rechnungsNummer));
+
+    // The row is stored: the save ends as a successful one, whatever the
+    // address file does.
+    std::optional<plat::VbError> dateifehler;
+    try {
+        if (const std::optional<QStringList> werte = AdressdateiWerte(id))
+            AdressdateiSchreiben(QDir(plat::programFolder()).filePath(kAdressdateiName), *werte,
+                                 Adressdateiform::Einzeilig);
+    } catch (const plat::VbError &e) {
+        dateifehler = e;
+    }
+    *a_.NeueAdresse = false;
+    *a_.AdresseBearbeiten = false;
+    AdressfelderSperren();
+    setzeText("AdressÄnderung", QStringLiteral("Nein"));
+    setzeText("Änderung", änderung);
+    standMerken(id);
+    if (dateifehler)
+        FehlerMelden(*dateifehler);
+    return true;
 }
 
 } // namespace stavenor

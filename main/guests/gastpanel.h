@@ -3,7 +3,9 @@
 // the panel's three modes (shown, editing, new) with their buttons and the
 // menu entry "Ähnliche Adresse erstellen", the address fields' shared
 // handling (change marker, focus, key filter, hover help, quote check), the
-// first-name box and the postcode and town look-up.
+// first-name box and the postcode and town look-up; the invoice-address
+// combo, the country combo with its list, the regular-customer and smoker
+// boxes, and the save of the address (AdressSpeichern) with the address file.
 //
 // The panel works on the dialog's controls by their names and on the
 // dialog's mode flags NeueAdresse and AdresseBearbeiten; the dialog creates
@@ -14,6 +16,7 @@
 
 #include "common/clsdoppanf.h"
 #include "common/plzsuchen.h"
+#include "common/spaltenabgleich.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +25,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QWidget;
@@ -32,6 +36,8 @@ class Form;
 } // namespace plat
 
 namespace stavenor {
+
+class clsADresse;
 
 class Gastpanel {
 public:
@@ -46,6 +52,7 @@ public:
     };
 
     explicit Gastpanel(Anbindung anbindung);
+    ~Gastpanel();
 
     // Fills the panel from the Address row with that ID (0: the guest box's
     // bound value). Without such a row nothing changes. Has no trap: an
@@ -61,6 +68,25 @@ public:
     // The F2 deletion of an address (question, use test, deletion, the
     // panel emptied). Errors are shown.
     void AdresseLöschen(qint32 &ID);
+
+    // Saves the shown address: checks the name (three characters at least,
+    // blanks not counted) and the country, then inserts a row (new-address
+    // mode, the edit mode without an ID, or after the question when no
+    // address is loaded) or updates the loaded one. An update writes only the
+    // columns whose value differs from what the panel showed when the
+    // address was loaded or last saved, with the change stamps; with no such
+    // column nothing is written. Afterwards the combos show the saved
+    // address and the invoice address as before, the modes are cleared, the
+    // panel is locked, AdressÄnderung is "Nein" and Änderung what it was
+    // ("Ja" after an insert); then the address file is written into the
+    // program folder, whose failure is shown without undoing the save.
+    // Returns false when a check failed or the question was cancelled.
+    // Has no trap: database errors end it and reach the caller.
+    bool AdressSpeichern();
+
+    // The country box: the bound value of the country its text names, true
+    // when one does; an empty text empties the bound value.
+    bool LandSuchen();
 
     // The lock and unlock of the address fields.
     void AdressfelderSperren();
@@ -99,6 +125,20 @@ private:
 
     void verbinden();
     void gastVerbinden();
+    void rechnungsadresseVerbinden();
+    void landVerbinden();
+    void kennzeichenVerbinden();
+    // The invoice-address box's Validate: an empty text, an address of the
+    // list or the first address whose last name begins with the text's part
+    // before its first comma; otherwise the message, and cancel is set.
+    void rechnungsadressePrüfen(bool &cancel);
+    void landTaste(int keyCode);
+    void stammkundeTaste(int keyCode);
+    // The values the save writes, from the panel's controls (without the
+    // stamps), and the loaded address's values kept for the comparison.
+    Spaltenstand adressSpalten() const;
+    void standMerken(qint32 id);
+    clsADresse &adressen();
     void feldVerbinden(const char *name);
     void plzVerbinden();
     void entwurfszustand();
@@ -123,6 +163,9 @@ private:
     clsDoppAnf dopp_;
     qint32 gefundeneId_ = 0;
     QStringList adressverwaltungAufrufe_;
+    std::unique_ptr<clsADresse> adressen_;
+    qint32 standId_ = 0;
+    Spaltenstand stand_;
 };
 
 } // namespace stavenor

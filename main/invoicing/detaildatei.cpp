@@ -12,6 +12,7 @@
 
 #include "main/startup/beschriftunglesen.h"
 #include "main/startup/einstellungswerte.h"
+#include "main/startup/rechnungsfenster.h"
 
 #include "platform/core/error.h"
 #include "platform/core/files.h"

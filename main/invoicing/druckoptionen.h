@@ -26,14 +26,6 @@ inline QString strAktDatumZusatzposten;
 inline QString strAktKeine_MWST;
 inline QString strAktZahlung;
 
-// True while the invoice window prints an invoice (its print and
-// single-invoice buttons); false for offers and confirmations and after the
-// print.
-inline bool DruckModusRechnung = false;
-// The user's answer to "Heutiges Datum benutzen?" when an invoice is printed:
-// with DruckModusRechnung the body opens the settle dialog.
-inline bool MitHeutigemDatum = false;
-
 // Fills the twelve copies from the options of the kind: "A" the offer's,
 // with the block name and the payments "Nein" (offers have no such rows);
 // "B" the confirmation's; any other text (compared exactly, "R" for

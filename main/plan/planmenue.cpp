@@ -1,6 +1,7 @@
 // The plan window's main menu actions.
 #include "main/plan/planmenue.h"
 
+#include "main/guests/datenneu.h"
 #include "main/lists/frmsuchen.h"
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
@@ -198,7 +199,7 @@ void PlanMenüVerbinden(QMainWindow &fenster, const PlanMenüDienste &d)
     });
     bei("mnuAufbereiten", [] {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        clsDatenaufbereitung().DatenNeu();
+        DatenNeu();
         QGuiApplication::restoreOverrideCursor();
     });
     bei("mnuFeltrix", [dp] { DatenbankUpdateStarten(dp->schliessen); });

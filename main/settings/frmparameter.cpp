@@ -24,7 +24,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace stavenor {
 
@@ -156,7 +159,9 @@ void frmParameter::steuerelementeAnlegen()
         tabParameter_->addTab(seite, kSeitentitel[size_t(i)]);
     }
     tabParameter_->setFocusPolicy(Qt::NoFocus);
-    anzeigeseiteAnlegen(tabParameter_->widget(0));
+    anzeigeseiteAnlegen(tabParameter_->widget(Anzeige));
+    zimmerseiteAnlegen(tabParameter_->widget(Bezeichnungen));
+    zusatzseiteAnlegen(tabParameter_->widget(Zusatzspalten));
 
     cmdOK_ = form_.get<QPushButton>(QStringLiteral("cmdOK"));
     cmdÜbernehmen_ = form_.get<QPushButton>(QStringLiteral("cmdÜbernehmen"));
@@ -209,6 +214,25 @@ void frmParameter::steuerelementeAnlegen()
 
     hilfeTexteSetzen();
     anzeigeHandlerVerbinden();
+    zimmerHandlerVerbinden();
+    zusatzHandlerVerbinden();
+}
+
+void frmParameter::seiteAufbauen(QWidget *seite, const QList<plat::ControlSpec> &specs)
+{
+    const plat::Form seitenform = plat::buildForm(seite, specs);
+    for (const plat::ControlSpec &s : specs)
+        form_.add({s.Name, s.Index}, seitenform.control(s.Name, s.Index));
+}
+
+void frmParameter::blätterknöpfeBebildern(const std::array<const char *, 4> &namen)
+{
+    const std::array<QStyle::StandardPixmap, 4> bilder{QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward,
+                                                       QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward};
+    for (size_t i = 0; i < namen.size(); ++i) {
+        auto *knopf = form_.get<QToolButton>(QString::fromUtf8(namen[i]));
+        knopf->setIcon(knopf->style()->standardIcon(bilder[i]));
+    }
 }
 
 void frmParameter::hilfeTexteSetzen()
@@ -238,13 +262,19 @@ void frmParameter::formLoad()
         }
         subAnzeige();
         cmdÜbernehmen_->setEnabled(false);
-        // The pages "Farben", "Texte", "Bezeichnungen" and "Zusatzspalten"
-        // are filled here by their own modules; the room positions' list is
-        // the first of them.
+        // The pages "Farben" and "Texte" are filled here by their own
+        // modules, before the rooms.
         subPositionenFüllen();
+        subErstenZusatzAnzeigen();
+        subZusatzspaltenFüllen();
+        subBlockKategorienFüllen();
         WährungLesen();
         cmdÜbernehmen_->setEnabled(false);
         WäscheFrühstückAuslesen();
+        cmdÜbernehmen_->setEnabled(false);
+        // The first room again, now with its extra-column lists filled.
+        positionSetzen(1);
+        subZimmerAnzeigen();
         cmdÜbernehmen_->setEnabled(false);
         SeiteWählen(EinstellungenSeite);
         cmdÜbernehmen_->setEnabled(false);
@@ -254,6 +284,7 @@ void frmParameter::formLoad()
         tabParameter_->setTabText(Bezeichnungen, QLatin1Char('\'') + raum + QLatin1Char('\''));
         tabParameter_->setTabText(Farben, QLatin1Char('\'') + belegung + QLatin1Char('\''));
         SeiteMerken(AktuelleSeite());
+        BlockbuchungPrüfen();
         // The page shown starts at its first field, as after a page switch.
         fokusZurErstenEingabe();
     } catch (const plat::VbError &e) {
@@ -302,9 +333,12 @@ void frmParameter::seitenwechsel(int verlassen)
         switch (neu) {
         case Anzeige:
         case Texte:
-        case Zusatzspalten:
             fokusZurErstenEingabe();
             SeiteMerken(neu);
+            break;
+        case Zusatzspalten:
+            SeiteMerken(neu);
+            form_.control(QStringLiteral("txtBeschriftung"))->setFocus(Qt::OtherFocusReason);
             break;
         case Farben:
             SeiteMerken(neu);
@@ -317,7 +351,9 @@ void frmParameter::seitenwechsel(int verlassen)
                 if (const std::optional<int> n = GespeicherteZimmerzahl(Hauptdatenbank))
                     AnzahlZimmer = *n;
             });
+            schritt([&] { subZusatzspaltenFüllen(); });
             schritt([&] { subZimmerzeilenAnpassen(); });
+            schritt([&] { subZimmerAnzeigen(); });
             schritt([&] { subPositionenFüllen(); });
             SeiteMerken(neu);
             fokusZurErstenEingabe();
@@ -328,6 +364,7 @@ void frmParameter::seitenwechsel(int verlassen)
         }
     });
     cmdÜbernehmen_->setEnabled(warAktiv);
+    bool zimmerNichtGespeichert = false;
     if (neu != verlassen) {
         if (cmdÜbernehmen_->isEnabled()) {
             schritt([&] {
@@ -338,6 +375,9 @@ void frmParameter::seitenwechsel(int verlassen)
                     } else {
                         int seite = verlassen;
                         subSpeichern(seite);
+                        // The save leaves the apply button enabled when it
+                        // did not save the room.
+                        zimmerNichtGespeichert = verlassen == Bezeichnungen && cmdÜbernehmen_->isEnabled();
                     }
                     EinstellungenGespeichert = true;
                 } else {
@@ -347,6 +387,15 @@ void frmParameter::seitenwechsel(int verlassen)
         } else {
             schritt([&] { plat::setText(form_.control(QStringLiteral("fldAnzZimmer")), QString::number(AnzahlZimmer)); });
         }
+    }
+    if (zimmerNichtGespeichert) {
+        // The refused room stays on its page with its typed values, as
+        // after a refused move.
+        const QSignalBlocker still(tabParameter_);
+        tabParameter_->setCurrentIndex(Bezeichnungen);
+        seiteGezeigt_ = Bezeichnungen;
+        mauszeigerNormal();
+        return;
     }
     cmdÜbernehmen_->setEnabled(false);
     mauszeigerNormal();
@@ -374,7 +423,10 @@ bool frmParameter::EinstellungenÜbernehmen(bool AnzeigeSeite)
             EinstellungenGespeichert = true;
         }
         if (seite == Bezeichnungen || seite == Zusatzspalten) {
-            seiteSpeichern(seite);
+            if (!seiteSpeichern(seite)) {
+                mauszeigerNormal();
+                return false; // the refused record stays for the user to mend
+            }
         } else {
             int intTab = seite;
             subSpeichern(intTab);
@@ -408,8 +460,8 @@ void frmParameter::subSpeichern(int &intTab)
         if (cmdÜbernehmen_->isEnabled() && intTab >= 0 && intTab <= 4) {
             if (intTab == Anzeige)
                 anzeigeSpeichern();
-            else
-                seiteSpeichern(intTab);
+            else if (!seiteSpeichern(intTab))
+                return;
         }
         cmdÜbernehmen_->setEnabled(false);
         if (dienste_.plan)
@@ -526,8 +578,6 @@ void frmParameter::ZeigenModal()
 
 // --- Steps of the later pages --------------------------------------------------------------
 
-// The room positions' list of page 3.
-void frmParameter::subPositionenFüllen() {}
 // The question before a lowered room count is saved (backup, reservations
 // beyond the new count); true: go on.
 bool frmParameter::ReduzierungPrüfen()
@@ -536,10 +586,19 @@ bool frmParameter::ReduzierungPrüfen()
 }
 // The rooms' rows made to fit the saved room count.
 void frmParameter::subZimmerzeilenAnpassen() {}
-// The saves of pages 1 to 4.
-void frmParameter::seiteSpeichern(int seite)
+// The saves of pages 1 to 4; the pages "Farben" and "Texte" come with their
+// own modules.
+bool frmParameter::seiteSpeichern(int seite)
 {
-    Q_UNUSED(seite);
+    switch (seite) {
+    case Bezeichnungen:
+        return subZimmerSpeichern();
+    case Zusatzspalten:
+        subZusatzSpeichern();
+        return true;
+    default:
+        return true;
+    }
 }
 // OK's standard booking types when the row "Belegungsarten" is missing.
 void frmParameter::BelegungsartenSichern() {}

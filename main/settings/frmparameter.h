@@ -2,9 +2,11 @@
 // tabParameter with its five pages, the buttons below it, the help label and
 // the procedures of the frame (load, page switch, apply step, per-page save,
 // OK, cancel, standard settings, unload, focus wrap, page keys), and the
-// display page "Anzeige" (frmparameter_anzeige.cpp). The pages "Farben",
-// "Texte", "Bezeichnungen" and "Zusatzspalten" exist and switch; their
-// contents come with their own modules.
+// display page "Anzeige" (frmparameter_anzeige.cpp), the rooms page
+// "Bezeichnungen" with its block-booking categories (frmparameter_zimmer.cpp)
+// and the extra-columns page "Zusatzspalten" (frmparameter_zusatz.cpp). The
+// pages "Farben" and "Texte" exist and switch; their contents come with their
+// own modules.
 //
 // The dialog exists once: its first opener creates and loads it, its unload
 // destroys it, so that every opening reads all pages anew.
@@ -16,6 +18,7 @@
 #include <QDialog>
 #include <QtGlobal>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,6 +32,7 @@ class QTabWidget;
 namespace stavenor {
 
 class Hauptfenster;
+struct ZusatzEintrag;
 
 // What the dialog needs of its opener.
 struct EinstellungenDienste {
@@ -92,6 +96,12 @@ public:
     // enabled); afterwards the apply button is disabled and the plan starts
     // again at its first room. A failure is shown and ends it.
     void subSpeichern(int &intTab);
+    // Shows the room at the position of the selector cboPosition (nothing
+    // when it is empty).
+    void subZimmerAnzeigen();
+    // Fills the position selector with the rooms' positions and shows the
+    // first one.
+    void subPositionenFüllen();
 
 protected:
     void reject() override;
@@ -104,6 +114,10 @@ private:
     ~frmParameter() override;
 
     void steuerelementeAnlegen();
+    // Builds a page's controls from its table and adds them to the dialog's.
+    void seiteAufbauen(QWidget *seite, const QList<plat::ControlSpec> &specs);
+    // The pictures of a page's first, previous, next and last buttons.
+    void blätterknöpfeBebildern(const std::array<const char *, 4> &namen);
     void anzeigeseiteAnlegen(QWidget *seite);
     void hilfeTexteSetzen();
     void anzeigeHandlerVerbinden();
@@ -112,7 +126,8 @@ private:
     void formLoad();
     void seitenwechsel(int verlassen);
     // The apply step; false when it saved nothing because the room count is
-    // above 70.
+    // above 70 or the rooms page refused the room shown (the apply button
+    // then stays enabled).
     bool EinstellungenÜbernehmen(bool AnzeigeSeite);
     void okKlick();
     void abbrechenKlick();
@@ -135,11 +150,54 @@ private:
     void darstellenPrüfen();
     void mwstÄndern();
 
+    // The rooms page's procedures.
+    enum class Schritt { Erster, Voriger, Nächster, Letzter };
+    void zimmerseiteAnlegen(QWidget *seite);
+    void zimmerHandlerVerbinden();
+    // Saves the room shown; false when the save was refused (the typed
+    // values stay and the apply button stays enabled).
+    bool subZimmerSpeichern();
+    void subPositionenPrüfen();
+    void subZusatzspaltenFüllen();
+    void subBlockKategorienFüllen();
+    void BlockbuchungPrüfen();
+    void positionSetzen(int position);
+    void positionGewählt();
+    bool positionPrüfen();
+    void zimmerBewegen(Schritt schritt);
+    void speichernUndNächsterRaum();
+    void zimmerSteuerungSichtbar(int position);
+    // Shows a column's list, preview and caption when `sichtbar` and its list
+    // has entries, else hides them.
+    void zusatzspalteSichtbar(int spalte, bool sichtbar);
+    void zusatzspalteGeändert(int spalte);
+    void zusatzspalteGewählt(int spalte);
+    void zusatzspalteLeeren(int spalte);
+    bool preisPrüfen();
+    void saisonpreiseÖffnen();
+    void blockKategorieHinzufügen();
+    void blockKategorieEntfernen();
+
+    // The extra-columns page's procedures.
+    void zusatzseiteAnlegen(QWidget *seite);
+    void zusatzHandlerVerbinden();
+    void subErstenZusatzAnzeigen();
+    void subZusatzSpeichern();
+    void zusatzZeigen(const ZusatzEintrag &eintrag);
+    void zusatzSpeichernFragen();
+    void zusatzErster();
+    void zusatzVoriger();
+    void zusatzNächster();
+    void zusatzLetzter();
+    void zusatzNeu();
+    void zusatzSpeichernUndNächster();
+    void zusatzLöschen();
+    void zusatzFarbeWählen();
+
     // Later pages' steps, empty until their modules come.
-    void subPositionenFüllen();
     bool ReduzierungPrüfen();
     void subZimmerzeilenAnpassen();
-    void seiteSpeichern(int seite);
+    bool seiteSpeichern(int seite);
     void BelegungsartenSichern();
     void BelegArtenNeuAufbauen();
     void SeiteMerken(int seite);
@@ -156,6 +214,11 @@ private:
     QLabel *lbHilfe_ = nullptr;
     std::shared_ptr<const clsDoppAnf> doppAnf_ = std::make_shared<const clsDoppAnf>();
     int seiteGezeigt_ = 0;
+    // The position of the room the rooms page shows; 0 for none.
+    int gezeigtePosition_ = 0;
+    // The extra-columns page opens a new entry at the end of the list
+    // without asking ("Speichern und Nächster").
+    bool NeuOhneNachfrage_ = false;
     bool entladen_ = false;
 };
 

@@ -127,10 +127,7 @@ int zahlIn(const QWidget *feld)
 
 void frmParameter::anzeigeseiteAnlegen(QWidget *seite)
 {
-    const QList<plat::ControlSpec> specs = anzeigeSteuerelemente();
-    const plat::Form seitenform = plat::buildForm(seite, specs);
-    for (const plat::ControlSpec &s : specs)
-        form_.add({s.Name, s.Index}, seitenform.control(s.Name, s.Index));
+    seiteAufbauen(seite, anzeigeSteuerelemente());
 
     auto *höhe = form_.get<QComboBox>(QStringLiteral("cboHöhe"));
     höhe->addItems({QStringLiteral("290"), QStringLiteral("300"), QStringLiteral("320"), QStringLiteral("340"),

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace stavenor {
@@ -30,12 +31,14 @@ void TextAuswählenBeimEintritt(QWidget *feld)
     plat::onGotFocus(feld, [feld] {
         // Qt places the cursor after the focus event; the selection is made
         // once that is done.
-        QTimer::singleShot(0, feld, [feld] {
+        auto auswählen = [feld] {
             if (QLineEdit *l = zeile(feld))
                 l->selectAll();
-        });
-        if (QLineEdit *l = zeile(feld))
-            l->selectAll();
+            else if (auto *bereich = qobject_cast<QPlainTextEdit *>(feld))
+                bereich->selectAll();
+        };
+        QTimer::singleShot(0, feld, auswählen);
+        auswählen();
     });
 }
 

@@ -11,13 +11,13 @@ class clsDoppAnf;
 
 namespace stavenor {
 
-// Selects the whole text of a text box or editable combo box whenever it
-// gets the focus (its GotFocus handler).
+// Selects the whole text of a text box, text area or editable combo box
+// whenever it gets the focus (its GotFocus handler).
 void TextAuswählenBeimEintritt(QWidget *feld);
 
-// Gives a text box (QLineEdit) or the text of an editable combo box the three
-// rules above; `quotes` checks the double quotes (the window's one checker, kept
-// alive by the field's handler).
+// Gives a text box (QLineEdit), a text area or the text of an editable combo
+// box the three rules above; `quotes` checks the double quotes (the window's
+// one checker, kept alive by the field's handler).
 // Installs the field's GotFocus, KeyPress and LostFocus handlers.
 void TextfeldRegelnAnwenden(QWidget *feld, std::shared_ptr<const clsDoppAnf> quotes);
 

@@ -4,7 +4,6 @@
 #include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/planmenue.h"
-#include "main/plan/rechnungsobjekt.h"
 #include "main/settings/einstellungsstatus.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
@@ -12,7 +11,9 @@
 #include "platform/core/error.h"
 #include "platform/core/vbdate.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "tests/planinteraction/zeigerantworten.h"
+#include "tests/support/rechnungsfensterhaken.h"
 #include "tests/support/rechnungstabellen.h"
 #include "tests/support/testenv.h"
 
@@ -63,6 +64,7 @@ protected:
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (1, 'Gebucht')"));
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblBelegung VALUES (7, 0, 1)"));
         testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
+        testsupport::EchtesRechnungsfensterEinsetzen(Hauptdatenbank);
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, ReZaehler, IST_Rechnung) VALUES (3, 1234, 'R'), (4, 5, 'R')"));
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRePosten (IDRePosten, IDBelegung) VALUES (1, NULL)"));
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten VALUES (3, 1, 1, 0), (3, 2, 0, 7), (4, 3, 0, 7)"));
@@ -87,6 +89,7 @@ protected:
     }
     void TearDown() override
     {
+        testsupport::EchtesRechnungsfensterEntfernen();
         FensterWährendOffen() = nullptr;
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
         frmSuchen::WährendOffen() = nullptr;
@@ -171,9 +174,16 @@ TEST_F(PlanMenü, RechnungsnummernsucheUndLetzteReservierung)
     EXPECT_EQ(frmReservierung::Aufrufe()[0].lnIdBelegung, 42);
     EXPECT_EQ(gezeichnet, 1);
 
-    const int vorher = clsDatenaufbereitung::Läufe();
+    // The repair pass runs on the main database, without a question.
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (2, 'Ab;ge~sagt')"));
+    antworten.answer(plat::vbOK);
     wählen("mnuAufbereiten");
-    EXPECT_EQ(clsDatenaufbereitung::Läufe(), vorher + 1);
+    EXPECT_EQ(antworten.messageTexts().last(), QStringLiteral("Die Daten wurden überprüft und Fehler wurden behoben."));
+    EXPECT_EQ(Hauptdatenbank.openRecordset(QStringLiteral("SELECT BelegungsArt FROM tbBelegArten WHERE BelegungsID = 2"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("Ab,ge,sagt"));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(antworten.unexpected());
 }
 
@@ -190,7 +200,7 @@ TEST_F(PlanMenü, EineBekannteRechnungsnummerÖffnetDieRechnungIhrerReservierung
     EXPECT_EQ(FensterAufrufe()[0].Fenster, QStringLiteral("frmRechnungPo"));
     EXPECT_EQ(FensterAufrufe()[0].Werte,
               (QStringList{QStringLiteral("IDBelegung=7"), QStringLiteral("Ist_Angebot=False"),
-                           QStringLiteral("txtIDBelegung=7"), QStringLiteral("Laden=7,False")}));
+                           QStringLiteral("txtIDBelegung=7")}));
     // The question under the hourglass, the invoice window with the arrow.
     EXPECT_EQ(antworten.sanduhren, QList<bool>{true});
     EXPECT_FALSE(sanduhrImFenster);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMouseEvent>
 
 namespace einstellungstest {
 
@@ -119,6 +120,16 @@ bool Einstellungsdialog::übernehmenAktiv() const
     return w && w->isEnabled();
 }
 
+QString Einstellungsdialog::hilfeÜber(QWidget *w)
+{
+    static quint64 zeit = 1000;
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    e.setTimestamp(++zeit);
+    QApplication::sendEvent(w, &e);
+    return plat::text(c(QStringLiteral("lbHilfe")));
+}
+
 void Einstellungsdialog::aufräumen()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -140,6 +151,17 @@ void Einstellungsdialog::parameterSetzen(const QString &datei, const QString &sa
 void Einstellungsdialog::parameterLöschen(const QString &datei, const QString &satz)
 {
     ausführen(datei, QStringLiteral("DELETE FROM tblParameter WHERE Satz = ?"), {satz});
+}
+
+void MitZusatzeinträgen::SetUp()
+{
+    Einstellungsdialog::SetUp();
+    const QString haupt = QStringLiteral("Lokal.mdb");
+    ausführen(haupt, QStringLiteral("INSERT INTO tbZusätze (Beschriftung, Bedeutung, Farbe, Spalte) VALUES "
+                                    "('PG1', 'Preisgruppe 1', 255, '1'), ('NR', 'Nichtraucher', 65280, '2')"));
+    pg1 = abfrage(haupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'PG1'")).toInt();
+    nr = abfrage(haupt, QStringLiteral("SELECT ZusatzFeld FROM tbZusätze WHERE Beschriftung = 'NR'")).toInt();
+    einlesen();
 }
 
 } // namespace einstellungstest

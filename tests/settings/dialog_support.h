@@ -62,6 +62,8 @@ protected:
     // Presses a button of the dialog.
     void drücken(const QString &name);
     bool übernehmenAktiv() const;
+    // Moves the mouse over a control and gives the help label's text then.
+    QString hilfeÜber(QWidget *w);
     // Lets the unloaded dialog go.
     static void aufräumen();
 
@@ -71,6 +73,15 @@ protected:
     // Sets a field of a settings row, creating the row when missing.
     void parameterSetzen(const QString &datei, const QString &satz, const QString &feld, const QVariant &wert);
     void parameterLöschen(const QString &datei, const QString &satz);
+};
+
+// The fixture with the extra-column entries "PG1" (left column, colour 255)
+// and "NR" (right column, colour 65280), in this order, and the settings read.
+class MitZusatzeinträgen : public Einstellungsdialog {
+protected:
+    qint32 pg1 = 0;
+    qint32 nr = 0;
+    void SetUp() override;
 };
 
 } // namespace einstellungstest

@@ -7,10 +7,12 @@
 #include "main/settings/einstellungsstatus.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/zimmerliste.h"
 #include "platform/gui/controlevents.h"
 #include "tests/gui/modal.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QPushButton>
 
 using namespace einstellungstest;
@@ -175,4 +177,34 @@ TEST_F(Öffner, AbbrechenNachÜbernehmenBautDenPlanEinmalNeuAuf)
     EXPECT_EQ(stavenor::EinstellungenStatus, 0);
     EXPECT_FALSE(stavenor::EinstellungenGespeichert);
     EXPECT_EQ(stavenor::WährungText, QStringLiteral("CHF"));
+}
+
+TEST_F(Öffner, DerNeuAufgebautePlanZeigtBezeichnungBemerkungUndZusatzspalte)
+{
+    ausführen(QStringLiteral("Lokal.mdb"), QStringLiteral("INSERT INTO tbZusätze (Beschriftung, Bedeutung, Farbe, "
+                                                          "Spalte) VALUES ('PG1', 'Preisgruppe 1', 255, '1')"));
+    ASSERT_NE(starten(), nullptr);
+    antworten.clear();
+    imDialog([&](frmParameter &f) {
+        f.SeiteWählen(frmParameter::Bezeichnungen);
+        auto *position = qobject_cast<QComboBox *>(f.Steuerelement(QStringLiteral("cboPosition")));
+        position->setCurrentIndex(position->findText(QStringLiteral("4")));
+        emit position->activated(position->currentIndex());
+        plat::setText(f.Steuerelement(QStringLiteral("txtNeueZimmer")), QStringLiteral("104a"));
+        plat::setText(f.Steuerelement(QStringLiteral("txtBemerkungen")), QStringLiteral("mit Balkon"));
+        plat::setText(f.Steuerelement(QStringLiteral("cboSpalte1")), QStringLiteral("PG1"));
+        drückeIm(f, "cmdOK");
+    });
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    ASSERT_NE(geladen(), nullptr);
+    const stavenor::ZimmerEintrag &z = stavenor::ZimmerListe[4];
+    EXPECT_EQ(z.Zimmernummer, 4);
+    EXPECT_EQ(z.Neuenummer, QStringLiteral("104a"));
+    EXPECT_EQ(z.Bemerkungen, QStringLiteral("mit Balkon"));
+    EXPECT_EQ(z.Z1Beschriftung, QStringLiteral("PG1"));
+    EXPECT_EQ(z.Z1Bedeutung, QStringLiteral("Preisgruppe 1"));
+    EXPECT_EQ(z.Z1Farbe, 255);
+    EXPECT_EQ(stavenor::ZimmerListe[3].Neuenummer, QStringLiteral("103"));
+    EXPECT_FALSE(antworten.unexpected());
 }

@@ -263,16 +263,7 @@ TEST_F(Rahmen, EineUnlesbareArbeitsplatzdateiBeimEntladenBietetDasBeendenAn)
 TEST_F(Rahmen, HilfetexteErscheinenUnterDerMaus)
 {
     frmParameter &f = öffnen();
-    auto *hilfe = qobject_cast<QLabel *>(c(QStringLiteral("lbHilfe")));
-    ASSERT_NE(hilfe, nullptr);
-    quint64 zeit = 1000;
-    auto über = [&](QWidget *w) {
-        QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        e.setTimestamp(++zeit);
-        QApplication::sendEvent(w, &e);
-        return hilfe->text();
-    };
+    auto über = [&](QWidget *w) { return hilfeÜber(w); };
     EXPECT_EQ(über(&f), QStringLiteral("Hilfe erhalten Sie, wenn Sie die Maus über die Elemente des Formulars bewegen."));
     EXPECT_EQ(über(c(QStringLiteral("Frame1"))),
               QStringLiteral("Stellt die Höhe der Kästchen für die Tage auf dem Bildschirm ein. Je kleiner der Wert "

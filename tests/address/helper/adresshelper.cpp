@@ -20,7 +20,7 @@
 // Each prints "done" at its end, or "error <number> <description>".
 #include "address/records/clsadressdaten.h"
 #include "address/records/programmwerte.h"
-#include "common/spaltenabgleich_standin.h"
+#include "common/spaltenabgleich.h"
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"

@@ -1,5 +1,5 @@
 // Column comparison and the update of the changed columns.
-#include "common/spaltenabgleich_standin.h"
+#include "common/spaltenabgleich.h"
 
 #include "common/sqlnamen.h"
 #include "common/transaktion.h"
