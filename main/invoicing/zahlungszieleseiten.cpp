@@ -135,6 +135,13 @@ plat::db::Recordset Zeile(const QString &felder, const QString &suche, const QSt
 
 void ZahlungszieleSpeichern(frmRenummer &fenster)
 {
+    // A box still being edited (the button pressed by its access key) is
+    // checked as on leaving it.
+    for (const Zahlfeld &f : kZahlfelder) {
+        QLineEdit *b = box(fenster, f.Box);
+        if (b->hasFocus() && !plat::validateControl(b))
+            return;
+    }
     Falle([&] {
         plat::db::Recordset rs = Zeile(QStringLiteral("Satz, F1, F2, F3, F4, F5, F6, F7, F8"),
                                        QStringLiteral("Zahlungsziele"), QStringLiteral("Zahlungsziele"));

@@ -7,8 +7,8 @@
 //   "Zahlungsziele" (F2 to F8; F1, the basis, is never written) and the
 //   payment-term values of objRechnung. The boxes take digits only (typed or
 //   pasted); an empty box shows "0" when it is left; a number of days above
-//   32767 is refused on leaving ("Bitte überprüfen Sie die Eingabe.") and
-//   the focus stays;
+//   32767 is refused on leaving, and by a save while its box is being edited
+//   ("Bitte überprüfen Sie die Eingabe."), and the focus stays;
 // - the box chZahlungsziele (frame "Zahlungsziele" on the invoice
 //   print-option tab): every change of its tick, the load's included, writes
 //   the row "RechnungAnzahlung" and strRechnungAnzahlung at once;

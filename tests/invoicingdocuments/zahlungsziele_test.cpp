@@ -141,6 +141,12 @@ TEST_F(Zahlungsziele, NumberBoxesTakeDigitsOnly)
     ASSERT_EQ(antworten.messageTexts(), QStringList{QStringLiteral("Bitte überprüfen Sie die Eingabe.")});
     EXPECT_EQ(antworten.messages().at(0).title, QStringLiteral("Pension Seeblick"));
     EXPECT_TRUE(tage->hasFocus());
+    // The save by the access key checks the box being edited.
+    antworten.answer(plat::vbOK);
+    drücken(w, "cmdZahlspeichern");
+    EXPECT_EQ(antworten.messages().size(), 2);
+    EXPECT_EQ(zeilen("Zahlungsziele"), 0);
+    EXPECT_TRUE(tage->hasFocus());
     tage->selectAll();
     QTest::keyClicks(tage, QStringLiteral("32767"));
     QTest::keyClick(tage, Qt::Key_Tab);
@@ -158,7 +164,7 @@ TEST_F(Zahlungsziele, NumberBoxesTakeDigitsOnly)
     QTest::keyClick(prozent, Qt::Key_Tab);
     EXPECT_FALSE(prozent->hasFocus());
     EXPECT_EQ(prozent->text(), QStringLiteral("99999"));
-    EXPECT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages().size(), 2);
 
     QTest::mouseMove(box(w, "txtZahlungszielSkonto"));
     EXPECT_EQ(w.lbHilfe()->text(),
