@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -158,6 +159,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 
     QTemporaryDir ordner;
+    // The body writes its detail files into the program folder.
+    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
     dateienBauen(ordner.path());
     Hauptdatenbank =
         plat::db::Database::open(ordner.path() + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());

@@ -9,6 +9,7 @@
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 
+#include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"
 #include "platform/core/vbdate.h"
@@ -37,6 +38,7 @@ QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestäti
     DetailZeilen = {DetailZeile()};
     Lauf = Laufwerte();
     Lauf.Anreisedatum = plat::zeroDate();
+    erfolgreich_ = false;
     überschrift_.reset();
     saisonpreis_.reset();
     try {
@@ -64,9 +66,26 @@ QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestäti
         if (rechnung.Rabatt_betrag > 0 || Lauf.Zimmerwechsel > 0)
             Gruppensumme(true);
 
-        // The totals, VAT and discount, the payments and payment plan and the
-        // detail files follow here; they count from Lauf.ZeilenNr and the
-        // last row of DetailZeilen.
+        Summenblock(idRechnung);
+        Zahlungszeilen(idRechnung);
+        rechnung.RechBrutto = Lauf.Bruttosumme;
+        rechnung.RechMWST = Lauf.SteuerGesamt;
+
+        // A detail file still in use by a print: the user may wait and have
+        // the files written again; the rows are not built again.
+        for (;;) {
+            try {
+                DetaildateienSchreiben();
+                erfolgreich_ = true;
+                break;
+            } catch (const plat::VbError &e) {
+                if (e.number() != plat::err::PermissionDenied && e.number() != plat::err::PathFileAccess)
+                    throw;
+                if (plat::msgBox(QStringLiteral("Warten Sie, bis der Druck beendet ist?"), plat::vbOKCancel,
+                                 FensterTitel) != plat::vbOK)
+                    break;
+            }
+        }
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }

@@ -12,6 +12,14 @@
 //   "Summe für …" when the room changes, and at the end when the document has
 //   a discount or more than one group.
 //
+// After the last line follow the totals block (subtotal, net amount, VAT per
+// rate, discount or cash discount, total), the payments made and the amount
+// still open or the deposit plan (rows "A"); the total is written back to the
+// invoice window, the document and objRechnung, and an invoice printed with
+// today's date opens the settle dialog before its payments are listed. The
+// rows are then written into the detail files ReDetail.doc and ReDetail.rtf
+// of the program folder (detaildatei.cpp), which the templates merge.
+//
 // Which texts the rows carry is decided by the print options of the
 // document being produced (druckoptionen.h), the night texts, the room
 // heading caption of the plan window (BeschriftungLesen("F2") while no plan
@@ -66,12 +74,19 @@ struct DetailZeile {
 class clsRechnungDetail {
 public:
     // Builds the body of document idRechnung (tbRechnungen.ReNummer) into
-    // DetailZeilen and loads the document's header into objRechnung.
-    // BBestätigung is not read: confirmation, offer and invoice bodies are
-    // built alike. The result is always empty. A run-time error ends the run:
-    // its description is shown (information icon, FensterTitel), the rows
-    // written so far stay.
+    // DetailZeilen, loads the document's header into objRechnung, stores the
+    // total and writes the two detail files. BBestätigung is not read:
+    // confirmation, offer and invoice bodies are built alike. The result is
+    // always empty; Erfolgreich() tells whether both detail files hold this
+    // body. A detail file that cannot be written asks "Warten Sie, bis der
+    // Druck beendet ist?" (OK/Cancel): OK writes the files again, Cancel ends
+    // the run and leaves the previous files. Any other run-time error ends
+    // the run: its description is shown (information icon, FensterTitel),
+    // the rows written so far stay. objMwSt is released at the end.
     QString Reservierungsdetail(qint32 idRechnung, bool BBestätigung);
+    // Whether the last run put both detail files in place; the document runs
+    // merge only then.
+    bool Erfolgreich() const { return erfolgreich_; }
 
     // The date of the document as a German short date text; today's date when
     // there is no such document. Throws VbError 94 for a document without
@@ -98,6 +113,13 @@ public:
         // priced stay, replaced by the date of every dated item row; the zero
         // date while none was met.
         QDateTime Anreisedatum;
+        // The totals: gross sum of the rows (after a percentage or amount
+        // discount the total), VAT total (unrounded), the document total
+        // written back, and the payments listed.
+        double Bruttosumme = 0;
+        double SteuerGesamt = 0;
+        double Endbetrag = 0;
+        double Zahlungssumme = 0;
     };
     Laufwerte Lauf;
 
@@ -111,6 +133,15 @@ public:
 
 private:
     void Reservierungszeile(qint32 IDBelegung);
+    // The totals block after the last line, the write-back of the total and
+    // the settle dialog (detailsummen.cpp).
+    void Summenblock(qint32 idRechnung);
+    // The payments and the payment plan (detailzahlungen.cpp).
+    void Zahlungszeilen(qint32 idRechnung);
+    // Writes both detail files under temporary names and puts them in place
+    // (detaildatei.cpp). Throws VbError 70 or 75 when a file cannot be
+    // written or replaced.
+    void DetaildateienSchreiben();
     void Postenzeile(qint32 IDPostenRe, qint32 Reihenfolge);
 
     // Grows DetailZeilen to index ZeilenNr (keeping its rows) and returns
@@ -126,6 +157,7 @@ private:
     const QString &Zimmerüberschrift();
     double SaisonpreisAusrechnen(qint32 zimmer, const QString &von, const QString &bis, short &NurOhneSaison);
 
+    bool erfolgreich_ = false;
     std::optional<QString> überschrift_;
     std::optional<clsSaisonpreis> saisonpreis_;
 };

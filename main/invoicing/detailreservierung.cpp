@@ -71,7 +71,8 @@ void clsRechnungDetail::Reservierungszeile(qint32 IDBelegung)
     Zeile();
     const QString zimmer = TextOderLeer(feld("NeueNummer"));
     Zimmergruppe(zimmer, plat::CDbl(feld("Preis")), true);
-    // The payments of the reservation are recorded here for the payment rows.
+    // The payment rows name each payment's room when several reservations
+    // are billed.
     ++Lauf.AnzahlReservierungen;
 
     const qint32 nächte = feld("AnzahlÜbernachtungen").isNull() ? 0 : plat::CLng(feld("AnzahlÜbernachtungen"));

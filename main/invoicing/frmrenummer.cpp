@@ -2,6 +2,7 @@
 #include "main/invoicing/frmrenummer.h"
 
 #include "main/invoicing/druckoptionenseiten.h"
+#include "main/invoicing/zahlungszieleseiten.h"
 
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
@@ -45,6 +46,7 @@ frmRenummer::frmRenummer(QWidget *parent)
     plat::setTwipsWidth(lbHilfe_, 9480);
     plat::setTwipsLeft(cmdSchliessen_, 9720);
     DruckoptionenSeitenAufbauen(*this);
+    ZahlungszieleSeitenAufbauen(*this);
 
     Hilfe(cmdSchliessen_, QStringLiteral("Schließt dieses Formular."));
     const QString frame1 = QStringLiteral(
@@ -65,14 +67,17 @@ frmRenummer::frmRenummer(QWidget *parent)
                          "Angebote."));
     plat::onClick(cmdSchliessen_, [this] { close(); });
 
-    // The load: the number tab from its row; the other tabs' boxes are
-    // filled by their modules, and their flags start cleared; then the
-    // print-option boxes, which store nothing while they are set.
+    // The load: the number tab from its row; the payment terms and night
+    // words from their in-memory values, and the flags start cleared; then
+    // the print-option boxes, which store nothing while they are set, and
+    // the deposit box, which writes its row even then.
     NummernLaden();
+    ZahlungszieleSeitenLaden(*this);
     ZahlungszieleGeändert = false;
     TexteGeändert = false;
     setWirdGeladen(true);
     DruckoptionenSeitenLaden(*this);
+    AnzahlungskästchenLaden(*this);
     setWirdGeladen(false);
 }
 

@@ -17,6 +17,10 @@ inline bool RechnungsfensterGeladen = false;
 // True while an invoice run of the invoice window is in progress; cleared
 // when the window unloads.
 inline bool DruckModusRechnung = false;
+// The user's answer to "Heutiges Datum benutzen?" when the invoice window
+// prints an invoice: with DruckModusRechnung the document body opens the
+// settle dialog.
+inline bool MitHeutigemDatum = false;
 // True while a document run creates a document; the invoice window's row
 // selection does nothing meanwhile.
 inline bool BelegLaufAktiv = false;

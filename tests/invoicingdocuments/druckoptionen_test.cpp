@@ -52,7 +52,9 @@ TEST_F(Druckoptionen, AFreshDatabaseTicksEveryBoxButTheBlockNames)
 {
     DokumentOptionenEinlesen();
     frmRenummer w;
-    const QList<QCheckBox *> boxen = w.findChildren<QCheckBox *>();
+    QList<QCheckBox *> boxen = w.findChildren<QCheckBox *>();
+    // Besides the deposit box of the payment terms.
+    boxen.removeOne(w.findChild<QCheckBox *>(QStringLiteral("chZahlungsziele")));
     EXPECT_EQ(boxen.size(), 32);
     for (const QCheckBox *b : boxen) {
         const bool block = b->objectName().startsWith(QStringLiteral("chBlockBez"));

@@ -1,0 +1,195 @@
+// The detail files of the document body: ReDetail.doc and ReDetail.rtf in
+// the program folder, the data of the templates' detail table. Both hold the
+// field names, the column captions and one line of 23 fields per row; they
+// differ only in how line 1 and line 2 spell the names with umlauts.
+//
+// Both files are written under temporary names and renamed into place after
+// the last row; a failure leaves the previous pair. A field holding ";"
+// or a line break that is not already in double quotes is put in them, so
+// that it stays one field.
+#include "main/invoicing/clsrechnungdetail.h"
+#include "main/invoicing/druckoptionen.h"
+
+#include "main/startup/beschriftunglesen.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/rechnungsfenster.h"
+
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+#include "platform/core/programidentity.h"
+#include "platform/core/textfile.h"
+#include "platform/core/vbformat.h"
+#include "platform/core/vbnumber.h"
+#include "platform/word/datasource.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+namespace stavenor {
+
+namespace {
+
+const QChar kAnführung = QLatin1Char('"');
+
+QString Feld(const QString &wert)
+{
+    if (wert.size() >= 2 && wert.front() == kAnführung && wert.back() == kAnführung)
+        return wert;
+    return plat::word::dataFieldText(wert);
+}
+
+QString Betrag(double wert)
+{
+    return wert == 0 ? QString() : plat::Format(wert, QStringLiteral("#,##0.00"));
+}
+
+// The line of one row. datumFormat: field 4 passes through the date format.
+QString Detailzeile(const DetailZeile &z, bool datumFormat)
+{
+    const QString &art = z.Zeilenart;
+    QString menge;
+    if (z.Menge != 0) {
+        const bool zweiStellen = art == QLatin1String("O") || art == QLatin1String("M") || art == QLatin1String("E") ||
+                                 art == QLatin1String("G");
+        menge = zweiStellen ? plat::Format(z.Menge, QStringLiteral("#,##0.00")) : plat::CStr(z.Menge);
+    }
+    const QStringList felder = {
+        art,
+        z.AnzahlGäste,
+        z.BelegtBis,
+        datumFormat ? plat::Format(z.BelegtVon, QStringLiteral("dd.mm.yyyy")) : z.BelegtVon,
+        z.Belegungsart,
+        z.Bemerkung,
+        Betrag(z.Einzelpreis),
+        z.Verpflegung,
+        z.GastAdressNr,
+        z.GastAnrede,
+        z.GastNachname,
+        z.GastOrt,
+        z.GastVorname,
+        Betrag(z.Gesamtpreis),
+        z.IstReservierung,
+        z.Kürzel,
+        menge,
+        z.Steuersatz == 0 ? QString() : plat::CStr(z.Steuersatz),
+        z.Zahlart,
+        z.Zimmernummer,
+        z.Währung,
+        z.Artikel,
+        z.ZimBemerkung,
+    };
+    QString zeile;
+    for (qsizetype i = 0; i < felder.size(); ++i) {
+        if (i > 0)
+            zeile += QLatin1Char(';');
+        zeile += Feld(felder[i]);
+    }
+    return zeile;
+}
+
+bool Eine(const QString &art, std::initializer_list<const char *> arten)
+{
+    for (const char *a : arten)
+        if (art == QLatin1String(a))
+            return true;
+    return false;
+}
+
+std::filesystem::path Pfad(const QString &pfad)
+{
+    return std::filesystem::path(QFile::encodeName(pfad).toStdString());
+}
+
+void Schreiben(const QString &pfad, const QString &inhalt)
+{
+    plat::TextFile datei(pfad, plat::TextFile::Mode::Output);
+    datei.print(inhalt);
+    datei.close();
+}
+
+} // namespace
+
+void clsRechnungDetail::DetaildateienSchreiben()
+{
+    const QString ordner = plat::programFolder();
+    const QString doc = plat::files::resolveForWrite(plat::files::joinPath(ordner, QStringLiteral("ReDetail.doc")));
+    const QString rtf = plat::files::resolveForWrite(plat::files::joinPath(ordner, QStringLiteral("ReDetail.rtf")));
+    const QString crlf = QStringLiteral("\r\n");
+
+    QString inhaltDoc =
+        QStringLiteral("Steuersatz;\"AnzahlGaeste\";BelegtBis;Datum/BelegtVon;Belegungsart;Bemerkung;Einzelpreis;"
+                       "\"Fruehstueck\";GastAdressNr;GastAnrede;GastNachname;GastOrt;GastVorname;Gesamtpreis;"
+                       "Ist_Reservierung;\"Kuerzel\";Menge;MwSt;Zahlart;Zimmernummer;\"Waehrung\";Artikel;ZimBemerkung") +
+        crlf;
+    QString inhaltRtf =
+        QStringLiteral("Steuersatz;AnzahlGäste;BelegtBis;Datum/BelegtVon;Belegungsart;Bemerkung;Einzelpreis;"
+                       "Frühstück;GastAdressNr;GastAnrede;GastNachname;GastOrt;GastVorname;Gesamtpreis;"
+                       "Ist_Reservierung;Kürzel;Menge;MwSt;Zahlart;Zimmernummer;Währung;Artikel;ZimBemerkung") +
+        crlf;
+    const auto beschriftung = [&](const QString &frühstück) {
+        return QStringLiteral("T;;bis;Datum (von);Reservierung;Bemerkungen;Preis;") + frühstück +
+               QStringLiteral(";Vovizu Nr.;;;Ort;;Gesamt;Reserv.;Kurzinfo;\"Menge/\nNächte\";MwSt in %;Zahlart;") +
+               BeschriftungLesen(QStringLiteral("F2")) + QLatin1Char(';') + WährungText +
+               QStringLiteral(";\"Artikel/\nÜbernachtungen\";") + crlf;
+    };
+    inhaltDoc += beschriftung(QStringLiteral("\"Frühstück\""));
+    inhaltRtf += beschriftung(QStringLiteral("Frühstück"));
+
+    // Offers and confirmations without VAT leave out the net and VAT rows and
+    // show the discount by its gross amount only.
+    const bool reduziert = OptionAn(strAktKeine_MWST) && !DruckModusRechnung;
+    const bool ohneZwischensummen = strAktZwischen == QLatin1String("Nein");
+    QString zeilen;
+    for (DetailZeile &z : DetailZeilen) {
+        if (ohneZwischensummen && z.Zeilenart == QLatin1String("W"))
+            continue;
+        if (reduziert) {
+            if (z.Zeilenart == QLatin1String("R"))
+                z.Einzelpreis = 0;
+            if (Eine(z.Zeilenart, {"I", "M", "N", "G", "E"}))
+                continue;
+        }
+        zeilen += Detailzeile(z, reduziert || z.Zeilenart != QLatin1String("A")) + crlf;
+    }
+    inhaltDoc += zeilen;
+    inhaltRtf += zeilen;
+
+    // Both new files first; then the pair is swapped in, and a file that
+    // cannot be replaced (one still in use) brings the previous pair back.
+    const QString neuDoc = doc + QStringLiteral(".neu");
+    const QString neuRtf = rtf + QStringLiteral(".neu");
+    const QString altDoc = doc + QStringLiteral(".alt");
+    const auto umbenennen = [](const QString &von, const QString &nach) {
+        std::error_code fehler;
+        std::filesystem::rename(Pfad(von), Pfad(nach), fehler);
+        return !fehler;
+    };
+    try {
+        Schreiben(neuDoc, inhaltDoc);
+        Schreiben(neuRtf, inhaltRtf);
+        const bool vorher = QFile::exists(doc);
+        if (vorher && !umbenennen(doc, altDoc))
+            throw plat::VbError(plat::err::PermissionDenied);
+        if (!umbenennen(neuDoc, doc)) {
+            if (vorher)
+                umbenennen(altDoc, doc);
+            throw plat::VbError(plat::err::PermissionDenied);
+        }
+        if (!umbenennen(neuRtf, rtf)) {
+            QFile::remove(doc);
+            if (vorher)
+                umbenennen(altDoc, doc);
+            throw plat::VbError(plat::err::PermissionDenied);
+        }
+        QFile::remove(altDoc);
+    } catch (const plat::VbError &) {
+        QFile::remove(neuDoc);
+        QFile::remove(neuRtf);
+        throw;
+    }
+}
+
+} // namespace stavenor
