@@ -2,7 +2,7 @@
 #include "address/records/frmadressdetail.h"
 #include "common/textzeichen.h"
 
-#include "address/list/frmsuchen_standin.h"
+#include "address/list/frmsuchen.h"
 #include "address/lookups/clslaenderdaten_standin.h"
 #include "address/lookups/lookupfenster_standin.h"
 #include "address/records/clsdbcboeinstellen.h"
