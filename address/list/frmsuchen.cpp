@@ -518,7 +518,11 @@ bool frmSuchen::eventFilter(QObject *objekt, QEvent *ereignis)
             return true;
         }
     } else if (ereignis->type() == QEvent::MouseMove && objekt != MSFlexSuchen_) {
-        lbHilfe_->setText(Hilfetext());
+        // Over the bare surface or frame only: a move passed on from a
+        // control inside keeps that control's help text.
+        auto *w = static_cast<QWidget *>(objekt);
+        if (!w->childAt(static_cast<QMouseEvent *>(ereignis)->position().toPoint()))
+            lbHilfe_->setText(Hilfetext());
     } else if (ereignis->type() == QEvent::MouseButtonPress && objekt == fläche_) {
         if (static_cast<QMouseEvent *>(ereignis)->button() == Qt::RightButton)
             kontext_->popup(QCursor::pos());

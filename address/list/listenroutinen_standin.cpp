@@ -11,10 +11,14 @@ namespace vovizu {
 
 namespace {
 
-// The filter texts typed last, by column (1 to 26).
-QStringList &Filtertexte()
+// The filter texts typed last in this window's grid, by column (1 to 26).
+const char kFiltertexte[] = "Filtertexte";
+
+QStringList Filtertexte(const plat::FlexGrid &g)
 {
-    static QStringList texte(kListenSpalten + 1);
+    QStringList texte = g.property(kFiltertexte).toStringList();
+    while (texte.size() <= kListenSpalten)
+        texte << QString();
     return texte;
 }
 
@@ -44,14 +48,17 @@ void FilterTaste(frmSuchen &f, int taste)
     else
         text += QChar(taste);
     g.setTextMatrix(1, spalte, text);
-    Filtertexte()[spalte] = text;
+    QStringList texte = Filtertexte(g);
+    texte[spalte] = text;
+    g.setProperty(kFiltertexte, texte);
 }
 
 void FilterEinFügen(frmSuchen &f, int)
 {
     plat::FlexGrid &g = f.MSFlexSuchen();
+    const QStringList texte = Filtertexte(g);
     for (int c = 1; c <= kListenSpalten && c < g.Cols(); ++c)
-        g.setTextMatrix(1, c, Filtertexte()[c]);
+        g.setTextMatrix(1, c, texte[c]);
     g.setTextMatrix(1, 0, QStringLiteral("Filter"));
 }
 
