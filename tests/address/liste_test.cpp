@@ -796,8 +796,15 @@ TEST_F(Liste, ZweiArbeitsplätzeSpeichernUndLesenDasLayout)
     const QByteArray s = speichern.readAllStandardOutput(), r = lesen.readAllStandardOutput();
     ASSERT_TRUE(s.endsWith("done\n")) << s.constData();
     ASSERT_TRUE(r.endsWith("done\n")) << r.constData();
-    EXPECT_LE(s.mid(4).trimmed().split('\n').first().toInt(), 26) << s.constData();
-    EXPECT_LE(r.mid(4).trimmed().split('\n').first().toInt(), 26) << r.constData();
+    // Every look finds a whole layout: the 26 rows created first or the 25
+    // of a save, never a part or two of them.
+    const auto zählungen = [](const QByteArray &ausgabe) {
+        const QList<QByteArray> teile = ausgabe.split('\n').first().split(' ');
+        return std::make_pair(teile.value(1).toInt(), teile.value(3).toInt());
+    };
+    EXPECT_EQ(zählungen(s), std::make_pair(25, 25)) << s.constData();
+    EXPECT_GE(zählungen(r).first, 25) << r.constData();
+    EXPECT_LE(zählungen(r).second, 26) << r.constData();
     EXPECT_EQ(anzahl("tbSpalten"), 25);
     EXPECT_EQ(gespeicherteBreiten().value(7), 0);
 }

@@ -19,10 +19,11 @@
 //       stores these category links for the address <count> times.
 //   adresshelper layout <front end> <connect> <count>
 //       stores the address list's column layout <count> times; prints the
-//       most rows it ever found stored for the list ("max <n>").
+//       fewest and the most rows it found stored for the list after each
+//       step ("min <n> max <n>").
 //   adresshelper breiten <front end> <connect> <count>
 //       reads the list's column widths <count> times as the list does;
-//       prints "max <n>" likewise.
+//       prints "min <n> max <n>" likewise.
 //   adresshelper marken <front end> <connect> <ID,ID,…>
 //       adds these marks to its own marks store and prints the IDs it
 //       finds there ("store <ID,ID,…>").
@@ -37,10 +38,11 @@
 #include "tests/address/fakefenster.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDate>
 #include <QTextStream>
 #include <QThread>
+
+#include <algorithm>
 
 using namespace plat::db;
 
@@ -101,7 +103,7 @@ int main(int argc, char **argv)
             }
         } else if (mode == QLatin1String("layout") || mode == QLatin1String("breiten")) {
             const int anzahl = args[4].toInt();
-            qlonglong hoechstens = 0;
+            qlonglong hoechstens = 0, wenigstens = 1000;
             vovizu::Breitenfeld breiten{};
             QList<int> gespeichert;
             for (int i = 1; i <= 25; ++i)
@@ -114,8 +116,9 @@ int main(int argc, char **argv)
                 Recordset rs = db.openRecordset(
                     QStringLiteral("SELECT count(*) FROM tbSpalten WHERE FlexGrid = 'Adressen'"));
                 hoechstens = std::max(hoechstens, rs.value(0).toLongLong());
+                wenigstens = std::min(wenigstens, rs.value(0).toLongLong());
             }
-            out << "max " << hoechstens << "\n";
+            out << "min " << wenigstens << " max " << hoechstens << "\n";
         } else if (mode == QLatin1String("marken")) {
             vovizu::MarkenTabelleAnlegen(db);
             for (const QString &id : args[4].split(QLatin1Char(',')))
