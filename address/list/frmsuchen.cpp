@@ -59,25 +59,25 @@ QList<plat::ControlSpec> SuchenFormular()
          {}, f3},
         {QStringLiteral("Command1"), ControlKind::CommandButton, QStringLiteral("An&wenden"), {120, 660, 1260, 330}, 4,
          {}, f3},
-        {f2, ControlKind::Frame, QStringLiteral("Ansprechpartner"), {3300, 60, 2700, 1100}},
+        {f2, ControlKind::Frame, QStringLiteral("Ansprechpartner"), {3300, 60, 2900, 1100}},
         {QStringLiteral("Label1"), ControlKind::Label, QStringLiteral("Name"), {120, 320, 500, 255}, -1, {}, f2},
-        {QStringLiteral("txtAnsprechpartner"), ControlKind::TextBox, {}, {650, 280, 1900, 315}, 5, {}, f2},
+        {QStringLiteral("txtAnsprechpartner"), ControlKind::TextBox, {}, {650, 280, 2100, 315}, 5, {}, f2},
         {QStringLiteral("cmsdAnsprechpartner"), ControlKind::CommandButton, QStringLiteral("Ansprech&partner suchen"),
-         {650, 660, 1900, 330}, 6, {}, f2},
-        {f1, ControlKind::Frame, QStringLiteral("aktive Auswahl"), {6100, 60, 8000, 1100}},
-        {QStringLiteral("txtAuswahlName"), ControlKind::TextBox, QStringLiteral("Keine"), {120, 280, 2300, 315}, 7,
+         {650, 660, 2100, 330}, 6, {}, f2},
+        {f1, ControlKind::Frame, QStringLiteral("aktive Auswahl"), {6300, 60, 7800, 1100}},
+        {QStringLiteral("txtAuswahlName"), ControlKind::TextBox, QStringLiteral("Keine"), {120, 280, 1780, 315}, 7,
          {}, f1},
-        {QStringLiteral("cmdAdresse"), ControlKind::PictureButton, {}, {2450, 260, 420, 360}, 8, {}, f1},
+        {QStringLiteral("cmdAdresse"), ControlKind::PictureButton, {}, {1950, 260, 420, 360}, 8, {}, f1},
         {QStringLiteral("cmdAuswahlHoch"), ControlKind::CommandButton, QStringLiteral("Auswahl na&ch oben"),
-         {2950, 280, 1650, 330}, 9, {}, f1},
+         {2450, 280, 1800, 330}, 9, {}, f1},
         {QStringLiteral("cmdNeuAsuwahl"), ControlKind::CommandButton, QStringLiteral("Neue Au&swahl"),
-         {4650, 280, 1600, 330}, 10, {}, f1},
+         {4300, 280, 1450, 330}, 10, {}, f1},
         {QStringLiteral("cmdAuswahlerg"), ControlKind::CommandButton, QStringLiteral("A&uswahl deaktivieren"),
-         {6300, 280, 1600, 330}, 11, {}, f1},
+         {5800, 280, 1850, 330}, 11, {}, f1},
         {QStringLiteral("cmdVErwerfen"), ControlKind::CommandButton, QStringLiteral("Änderungen &verwerfen"),
-         {2950, 660, 1650, 330}, 12, {}, f1},
+         {2450, 660, 1800, 330}, 12, {}, f1},
         {QStringLiteral("cmdErgebnisÄnderung"), ControlKind::CommandButton,
-         QStringLiteral("&Änderungen der Auswahl speichern"), {4650, 660, 3250, 330}, 13, {}, f1, -1, true, false},
+         QStringLiteral("&Änderungen der Auswahl speichern"), {4300, 660, 3350, 330}, 13, {}, f1, -1, true, false},
         {QStringLiteral("frBuch"), ControlKind::Frame, {}, {100, 6450, 9000, 480}},
         {QStringLiteral("cmdBuch"), ControlKind::CommandButton, QStringLiteral("A"), kBuchA, 15, {},
          QStringLiteral("frBuch"), 0},
@@ -466,6 +466,13 @@ void frmSuchen::Sanduhr(bool an)
             --sanduhrTiefe_;
         }
     }
+}
+
+bool frmSuchen::event(QEvent *ereignis)
+{
+    if (ereignis->type() == QEvent::WindowActivate)
+        Sanduhr(false);
+    return QWidget::event(ereignis);
 }
 
 void frmSuchen::resizeEvent(QResizeEvent *event)

@@ -136,6 +136,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Activate: the mouse pointer back to the default.
+    bool event(QEvent *ereignis) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *objekt, QEvent *ereignis) override;
 
