@@ -248,6 +248,9 @@ TEST_F(Liste, ÜberschriftenUndWerte)
     EXPECT_EQ(g.TextMatrix(3, 15), "Stammgast");
     EXPECT_EQ(wert("SELECT count(*) FROM Address WHERE BemerkAdr IS NULL").toInt(), 0);
     EXPECT_EQ(spalte(leer, "BemerkAdr"), "");
+    // The filters' emptiness test reads "%" as the engine's "*".
+    EXPECT_TRUE(l->AbfrageLeer("SELECT ID FROM Address WHERE LastName LIKE 'z%'"));
+    EXPECT_FALSE(l->AbfrageLeer("SELECT ID FROM Address WHERE LastName LIKE 'ac%'"));
 }
 
 TEST_F(Liste, MarkierenMitDerMaus)
