@@ -91,6 +91,19 @@ QList<plat::ControlSpec> SuchenFormular()
     };
 }
 
+// A handler that runs `schritt` and shows its failure, as every command of
+// the window does.
+template <typename F> auto Gefangen(F schritt)
+{
+    return [schritt](auto &&...) {
+        try {
+            schritt();
+        } catch (const plat::VbError &e) {
+            FehlerMelden(e);
+        }
+    };
+}
+
 } // namespace
 
 QString frmSuchen::Hilfetext()
@@ -181,6 +194,7 @@ void frmSuchen::MenüsAufbauen()
     auto menü = [this](const char *name, const char *text) {
         return plat::addMenu(menü_, QString::fromUtf8(name), QString::fromUtf8(text));
     };
+    const auto gefangen = [](auto schritt) { return Gefangen(schritt); };
     auto mitSanduhr = [this](auto schritt) {
         return [this, schritt] {
             Sanduhr(true);
@@ -191,19 +205,9 @@ void frmSuchen::MenüsAufbauen()
     const auto öffnen = mitSanduhr([this] { AdresseÖffnen(false); });
     const auto neu = mitSanduhr([this] { AdresseÖffnen(true); });
     const auto schliessen = [this] { close(); };
-    const auto alle = mitSanduhr([this] { AlleMarkieren(true); });
-    const auto keine = [this] { AlleMarkieren(false); };
+    const auto alle = mitSanduhr(gefangen([this] { AlleMarkieren(true); }));
+    const auto keine = gefangen([this] { AlleMarkieren(false); });
     const auto oben = [this] { AuswahlNachOben(); };
-    // The column commands trap the failures of their routines.
-    const auto gefangen = [](auto schritt) {
-        return [schritt] {
-            try {
-                schritt();
-            } catch (const plat::VbError &e) {
-                FehlerMelden(e);
-            }
-        };
-    };
     const auto ausblenden = gefangen([this] { SpalteAusblenden(); });
     const auto einblenden = gefangen([this] { SpaltenEinblenden(); });
     const auto speichern = [this] { LayoutSpeichern(); };
@@ -303,15 +307,7 @@ void frmSuchen::MenüsAufbauen()
 void frmSuchen::GitterVerbinden()
 {
     plat::FlexGrid *g = MSFlexSuchen_;
-    const auto gefangen = [](auto schritt) {
-        return [schritt](auto &&...) {
-            try {
-                schritt();
-            } catch (const plat::VbError &e) {
-                FehlerMelden(e);
-            }
-        };
-    };
+    const auto gefangen = [](auto schritt) { return Gefangen(schritt); };
     connect(g, &plat::FlexGrid::Click, this, [this, g] {
         if (g->Col() == 1)
             MarkierungUmschalten();

@@ -376,6 +376,15 @@ TEST_F(Liste, DerGrüneZellcursor)
     EXPECT_TRUE(l->Kontextmenü()->isVisible());
     l->Kontextmenü()->hide();
     EXPECT_EQ(gitter(l).Row(), 2);
+    // What decides is where the last press was: below the fixed rows a move
+    // by the program is coloured too, after a press on them it is not.
+    EXPECT_EQ(l->MausY, 2 * 240 + 120);
+    gitter(l).setCol(5);
+    EXPECT_EQ(grün(l), QStringList{"2,5"});
+    klicken(l, 1, 5);
+    EXPECT_EQ(l->MausY, 240 + 120);
+    gitter(l).setRow(3);
+    EXPECT_TRUE(grün(l).isEmpty());
 }
 
 TEST_F(Liste, ÖffnenUndAktualisieren)
