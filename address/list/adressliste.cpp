@@ -70,13 +70,17 @@ void GespeicherteBreitenLesen(plat::db::Database &db, Breitenfeld &breiten)
 {
     const QString auswahl = QStringLiteral(
         "SELECT SpaltenNummer, SpaltenName, FlexGrid, Breite FROM tbSpalten WHERE FlexGrid = ?");
-    InTransaktion(db, [&] {
-        if (!db.openRecordset(auswahl, {kLayoutName}).eof())
-            return;
-        for (int i = 1; i <= kListenSpalten; ++i)
-            db.execute(QStringLiteral("INSERT INTO tbSpalten (SpaltenNummer, FlexGrid, Breite) VALUES (?, ?, ?)"),
-                       {i, kLayoutName, 1200});
-    });
+    // Only a missing layout takes the write lock, and is looked for again
+    // under it.
+    if (db.openRecordset(auswahl, {kLayoutName}).eof()) {
+        InTransaktion(db, [&] {
+            if (!db.openRecordset(auswahl, {kLayoutName}).eof())
+                return;
+            for (int i = 1; i <= kListenSpalten; ++i)
+                db.execute(QStringLiteral("INSERT INTO tbSpalten (SpaltenNummer, FlexGrid, Breite) VALUES (?, ?, ?)"),
+                           {i, kLayoutName, 1200});
+        });
+    }
     plat::db::Recordset rs = db.openRecordset(auswahl + QStringLiteral(" ORDER BY SpaltenNummer"), {kLayoutName});
     if (rs.eof()) {
         for (int i = 1; i <= 25; ++i)

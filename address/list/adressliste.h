@@ -46,9 +46,9 @@ void MarkeEintragen(plat::db::Database &db, const QString &idAdresse, const QStr
 using Breitenfeld = std::array<int, 101>;
 
 // Reads the stored widths of the grid "Adressen" into `breiten`: when no row
-// is stored, 26 rows of 1200 twips are created first (the check and the
-// creation in one transaction, so that two workstations never both create
-// them). The rows go by SpaltenNummer into elements 1, 2, 3 … in order;
+// is stored, 26 rows of 1200 twips are created first (checked again and
+// created in one transaction, so that two workstations never both create
+// them; a stored layout is read without one). The rows go by SpaltenNummer into elements 1, 2, 3 … in order;
 // elements beyond the last row keep their values. Throws VbError 9 for more
 // than 100 rows and 6 for a width outside the Integer range.
 void GespeicherteBreitenLesen(plat::db::Database &db, Breitenfeld &breiten);
