@@ -39,6 +39,8 @@ struct Umfang {
     // line, the others item lines; and payments of the documents.
     int zeilen = 0;
     int zahlungen = 0;
+    // Further tables of the installation (empty).
+    QStringList weitereTabellen;
 };
 
 // The tables of the benchmark installation.
@@ -88,7 +90,7 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // and its reservation.
 inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
 {
-    data::teilinstallationAnlegen(ordner, tabellen());
+    data::teilinstallationAnlegen(ordner, tabellen() + u.weitereTabellen);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20261226);

@@ -2,6 +2,7 @@
 // tests its database files and links and loads the start window, which
 // builds the plan window; everything afterwards happens in window events.
 #include "data/dateirollen.h"
+#include "main/invoicewindow/frmrechnungpo.h"
 #include "main/plan/frmmain.h"
 #include "main/startup/programmstart.h"
 #include "platform/gui/application.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     plat::programStart(app, QStringLiteral("Stavenor"));
     data::dateiRollenRegistrieren();
     stavenor::FrmMainEinrichten();
+    stavenor::frmRechnungPo::Einsetzen(&stavenor::Rechnungsfenster::Objekt());
     if (!stavenor::Main() || stavenor::EndeAngefordert || !einFensterSichtbar())
         return 0;
     stavenor::EreignisschleifeLäuft();

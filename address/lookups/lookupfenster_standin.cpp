@@ -1,4 +1,4 @@
-// The maintenance windows' stand-ins.
+// The categories window's stand-in.
 #include "address/lookups/lookupfenster_standin.h"
 
 #include "address/records/frmadressdetail.h"
@@ -6,53 +6,20 @@
 #include "platform/core/vbnumber.h"
 
 #include <QDialog>
-#include <QHash>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace vovizu {
 
-namespace {
-
-struct Fenster {
-    QString titel;
-    QString daten; // the data control of the detail window it refreshes; "" for the categories
-};
-
-const QHash<QString, Fenster> &Fenster_()
+void KategorienfensterZeigen(QWidget *parent)
 {
-    static const QHash<QString, Fenster> fenster = {
-        {QStringLiteral("frmAnrede"), {QStringLiteral("Anreden verwalten"), QStringLiteral("dtaAnrede")}},
-        {QStringLiteral("frmLand"), {QStringLiteral("Länder verwalten"), QStringLiteral("dtaLand")}},
-        {QStringLiteral("frmKlasse"), {QStringLiteral("Klassifizierungen verwalten"), QStringLiteral("dtaKlasse")}},
-        {QStringLiteral("frmBewertung"), {QStringLiteral("Bewertungen verwalten"), QStringLiteral("dtaBewertung")}},
-        {QStringLiteral("frmStatus"), {QStringLiteral("Status verwalten"), QStringLiteral("dtaStatus")}},
-        {QStringLiteral("frmKreditkarte"),
-         {QStringLiteral("Kreditkarten verwalten"), QStringLiteral("dtaKreditkarte")}},
-        {QStringLiteral("frmKategorie"), {QStringLiteral("Kategorien verwalten"), QString()}},
-    };
-    return fenster;
-}
-
-} // namespace
-
-QString LookupFensterTitel(const QString &name) { return Fenster_().value(name).titel; }
-
-std::function<void(const QString &)> &LookupFensterWährendOffen()
-{
-    static std::function<void(const QString &)> waehrend;
-    return waehrend;
-}
-
-void LookupFensterZeigen(const QString &name, QWidget *parent)
-{
-    const Fenster f = Fenster_().value(name);
+    const QString name = QStringLiteral("frmKategorie");
     {
         QDialog dialog(parent);
         dialog.setObjectName(name);
-        dialog.setWindowTitle(f.titel);
+        dialog.setWindowTitle(KategorienfensterTitel);
         auto *layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(f.titel, &dialog));
+        layout->addWidget(new QLabel(KategorienfensterTitel, &dialog));
         dialog.resize(420, 300);
         if (LookupFensterWährendOffen()) {
             dialog.setWindowModality(Qt::ApplicationModal);
@@ -66,13 +33,8 @@ void LookupFensterZeigen(const QString &name, QWidget *parent)
     frmAdressDetail *detail = frmAdressDetail::Instanz();
     if (!DetailfensterGeladen || !detail)
         return;
-    if (f.daten.isEmpty()) {
-        detail->ListFeldFüllen(QStringLiteral("Alle"),
-                               plat::CLng(plat::Val(detail->Text(QStringLiteral("txtIDAdresse")))));
-        detail->LstMarkieren();
-    } else {
-        detail->ListeNeuAuflösen(f.daten);
-    }
+    detail->ListFeldFüllen(QStringLiteral("Alle"), plat::CLng(plat::Val(detail->Text(QStringLiteral("txtIDAdresse")))));
+    detail->LstMarkieren();
 }
 
 } // namespace vovizu

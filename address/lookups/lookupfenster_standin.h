@@ -1,29 +1,24 @@
-// What stands in for the maintenance windows of the lookup lists and of the
-// address categories until they are built: plain modal windows captioned
-// like them. When one closes while the detail window is loaded, it does to
-// the detail window what the real one does: a lookup window has the list it
-// maintains read again, the categories window refills and marks the
-// category list.
+// What stands in for the maintenance window of the address categories until
+// it is built: a plain modal window captioned like it. When it closes while
+// the detail window is loaded, it does to the detail window what the real
+// one does: it refills and marks the category list. The lookup windows and
+// their opener LookupFensterZeigen are in nachschlagefenster.h.
 #pragma once
 
-#include <QString>
+#include "address/lookups/nachschlagefenster.h"
 
-#include <functional>
+#include <QString>
 
 class QWidget;
 
 namespace vovizu {
 
-// The caption of a maintenance window ("frmAnrede" … "frmKreditkarte",
-// "frmKategorie"); "" for another name.
-QString LookupFensterTitel(const QString &name);
+// The categories window's caption.
+inline const QString KategorienfensterTitel = QStringLiteral("Kategorien verwalten");
 
-// Shows the window `name` modally over parent and returns when it has
-// closed, the detail window refreshed.
-void LookupFensterZeigen(const QString &name, QWidget *parent);
-
-// Runs while a stand-in window is open, with its name; the window then
-// closes at once instead of waiting for the user (tests).
-std::function<void(const QString &name)> &LookupFensterWährendOffen();
+// Shows the categories window modally over parent (while
+// LookupFensterWährendOffen is set, it runs and the window closes at once)
+// and returns when it has closed, the detail window's list refilled.
+void KategorienfensterZeigen(QWidget *parent);
 
 } // namespace vovizu

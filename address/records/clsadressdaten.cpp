@@ -1,7 +1,7 @@
 // The address record logic.
 #include "address/records/clsadressdaten.h"
 
-#include "address/lookups/clslaenderdaten_standin.h"
+#include "address/lookups/clslaenderdaten.h"
 #include "address/records/fehlerfalle.h"
 #include "platform/core/heute.h"
 #include "address/records/programmwerte.h"

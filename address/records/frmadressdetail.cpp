@@ -3,8 +3,8 @@
 #include "common/textzeichen.h"
 
 #include "address/list/frmsuchen.h"
-#include "address/lookups/clslaenderdaten_standin.h"
-#include "address/lookups/lookupfenster_standin.h"
+#include "address/lookups/clslaenderdaten.h"
+#include "address/lookups/nachschlagefenster.h"
 #include "address/records/clsdbcboeinstellen.h"
 #include "address/records/clsadressdaten.h"
 #include "address/records/fehlerfalle.h"

@@ -5,6 +5,7 @@
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/programmwerte.h"
+#include "address/records/sanduhr.h"
 #include "common/clsuser.h"
 #include "platform/core/error.h"
 #include "platform/core/programidentity.h"
@@ -26,26 +27,6 @@ QString Ordner(const QString &schluessel, const QString &vorgabe)
     const QString wert = plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Adresse"), schluessel);
     return wert.isEmpty() ? plat::programFolder() + QLatin1Char('/') + vorgabe : wert;
 }
-
-// The wait cursor for the start-up, restored on every way out.
-class Sanduhr {
-public:
-    Sanduhr() : an_(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (an_)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~Sanduhr()
-    {
-        if (an_)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    Sanduhr(const Sanduhr &) = delete;
-    Sanduhr &operator=(const Sanduhr &) = delete;
-
-private:
-    bool an_ = false;
-};
 
 } // namespace
 

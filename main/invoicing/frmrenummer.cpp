@@ -1,13 +1,17 @@
 // The settings window of documents and its number tab.
 #include "main/invoicing/frmrenummer.h"
 
+#include "main/invoicing/druckoptionenseiten.h"
+
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/formbuilder.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <utility>
@@ -34,6 +38,13 @@ frmRenummer::frmRenummer(QWidget *parent)
         const int verlassen = std::exchange(aktuellerTab_, neu);
         TabVerlassen(verlassen);
     });
+    // Wider than the number window of reservations, for the two columns of
+    // the print-option tabs.
+    plat::setTwipsWidth(this, 10320);
+    plat::setTwipsWidth(SSTab1_, 10080);
+    plat::setTwipsWidth(lbHilfe_, 9480);
+    plat::setTwipsLeft(cmdSchliessen_, 9720);
+    DruckoptionenSeitenAufbauen(*this);
 
     Hilfe(cmdSchliessen_, QStringLiteral("Schließt dieses Formular."));
     const QString frame1 = QStringLiteral(
@@ -55,10 +66,14 @@ frmRenummer::frmRenummer(QWidget *parent)
     plat::onClick(cmdSchliessen_, [this] { close(); });
 
     // The load: the number tab from its row; the other tabs' boxes are
-    // filled by their modules, and their flags start cleared.
+    // filled by their modules, and their flags start cleared; then the
+    // print-option boxes, which store nothing while they are set.
     NummernLaden();
     ZahlungszieleGeändert = false;
     TexteGeändert = false;
+    setWirdGeladen(true);
+    DruckoptionenSeitenLaden(*this);
+    setWirdGeladen(false);
 }
 
 frmRenummer::~frmRenummer() = default;

@@ -93,18 +93,20 @@ RechnungsfensterStandin &StandinRechnungsfenster()
     return f;
 }
 
-void RechnungsfensterStandin::Entladen()
+bool RechnungsfensterStandin::Entladen()
 {
     f_ = Felder();
     IDBelegung = 0;
     Ist_Angebot = false;
     NichtFüllen = false;
+    return true;
 }
 
-void RechnungsfensterStandin::Laden()
+bool RechnungsfensterStandin::Laden()
 {
     ++Geladen;
     geladen_ = QStringLiteral("%1,").arg(IDBelegung) + b(Ist_Angebot);
+    return false;
 }
 
 void RechnungsfensterStandin::ZeigenModal()

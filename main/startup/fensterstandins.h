@@ -72,9 +72,9 @@ public:
 
     // Unloads the window: every field, IDBelegung, Ist_Angebot and NichtFüllen
     // back to empty (the counters stay).
-    void Entladen();
+    bool Entladen() override;
 
-    void Laden() override;
+    bool Laden() override;
     void ZeigenModal() override;
     void MWSTFüllen() override;
 

@@ -4,12 +4,22 @@
 // it is built, a stand-in holding plain values does (fensterstandins.h).
 //
 // While the window is not open its fields read empty and Ist_Angebot False.
+// Its public values persist between openings.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
 
 namespace stavenor {
+
+// True from the start of the invoice window's load until it is unloaded.
+inline bool RechnungsfensterGeladen = false;
+// True while an invoice run of the invoice window is in progress; cleared
+// when the window unloads.
+inline bool DruckModusRechnung = false;
+// True while a document run creates a document; the invoice window's row
+// selection does nothing meanwhile.
+inline bool BelegLaufAktiv = false;
 
 class frmRechnungPo {
 public:
@@ -29,11 +39,23 @@ public:
     bool Ist_Angebot = false;
     // While true the window does not reload itself when txtRenummer changes.
     bool NichtFüllen = false;
+    // Arrival and departure text and the guests of the reservation, as the
+    // reservation dialog last set them (item presets).
+    QString sVon;
+    QString sBis;
+    qint16 AnzGaeste = 0;
 
-    // Loads the items of IDBelegung (as an offer with Ist_Angebot).
-    virtual void Laden() = 0;
+    // Loads the items of IDBelegung (as an offer with Ist_Angebot). Returns
+    // true, doing nothing, when the window is loaded already.
+    virtual bool Laden() = 0;
     // Shows the window modally; returns when it has closed (and unloaded).
+    // Throws VbError 400 while it is shown already.
     virtual void ZeigenModal() = 0;
+    // Unloads the window from outside, with its closing checks; false when
+    // a check kept it loaded. Nothing to do (true) when it is not loaded.
+    virtual bool Entladen() = 0;
+    // Whether the window is shown.
+    virtual bool Angezeigt() const { return false; }
     // Fills the VAT-rate box with the rates valid on the invoice date.
     virtual void MWSTFüllen() = 0;
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "address/list/frmsuchen.h"
-#include "address/lookups/lookupfenster_standin.h"
+#include "address/lookups/nachschlagefenster.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/programmstart.h"
 #include "platform/core/programidentity.h"

@@ -3,7 +3,7 @@
 // check of the address program.
 #include "tests/address/adresstest.h"
 
-#include "address/lookups/clslaenderdaten_standin.h"
+#include "address/lookups/clslaenderdaten.h"
 #include "address/records/clsdatum.h"
 
 using namespace adresstest;
@@ -199,12 +199,28 @@ TEST_F(Dienste, NaechsterLaenderschluessel)
         {{"", ""}, 1},
         {{"2", "9", "10"}, 11},
         {{"13"}, 14},
+        // A key typed by hand that is no whole number is passed over.
+        {{"2", "DE", "10"}, 11},
+        {{"DE", "2.5", " 7 "}, 8},
+        {{"X"}, 1},
     };
     for (const Fall &f : faelle) {
         sql("DELETE FROM tbLänder");
         for (const QString &k : f.schluessel)
             sql("INSERT INTO tbLänder (Länder, LänderSchlüssel) VALUES ('L', ?)", {k.isEmpty() ? QVariant() : k});
         EXPECT_EQ(vovizu::clsLänderdaten(db).NächsterSchlüssel(), f.naechster) << f.schluessel.join(',').toStdString();
+    }
+    // The highest key 32767, or a key beyond the range: the overflow reaches
+    // the caller.
+    for (const char *k : {"32767", "40000"}) {
+        sql("DELETE FROM tbLänder");
+        sql("INSERT INTO tbLänder (Länder, LänderSchlüssel) VALUES ('L', ?)", {QString::fromUtf8(k)});
+        try {
+            vovizu::clsLänderdaten(db).NächsterSchlüssel();
+            ADD_FAILURE() << k;
+        } catch (const plat::VbError &e) {
+            EXPECT_EQ(e.number(), 6) << k;
+        }
     }
 }
 

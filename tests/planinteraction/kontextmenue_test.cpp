@@ -10,6 +10,7 @@
 #include "platform/core/error.h"
 #include "platform/db/recordset.h"
 #include "tests/planinteraction/zeigerantworten.h"
+#include "tests/support/rechnungsfensterhaken.h"
 #include "tests/support/rechnungstabellen.h"
 #include "tests/support/testenv.h"
 
@@ -59,6 +60,7 @@ protected:
              })
             Hauptdatenbank.execute(QString::fromUtf8(sql));
         testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
+        testsupport::EchtesRechnungsfensterEinsetzen(Hauptdatenbank);
         ansicht.PlanZellen.resize(10);
         k.ansicht = &ansicht;
         k.neuZeichnen = [this] { ++gezeichnet; };
@@ -78,6 +80,7 @@ protected:
     }
     void TearDown() override
     {
+        testsupport::EchtesRechnungsfensterEntfernen();
         KontextmenüAnzeigen() = nullptr;
         FensterWährendOffen() = nullptr;
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
@@ -128,7 +131,6 @@ TEST_F(Kontextmenü, CheckInUndCheckOutMitRechnungsfrage)
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("IDBelegung=1")));
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Ist_Angebot=False")));
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("txtIDBelegung=1")));
-    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Laden=1,False")));
     EXPECT_EQ(gezeichnet, 2);
     EXPECT_FALSE(antworten.unexpected());
 }
@@ -146,8 +148,6 @@ TEST_F(Kontextmenü, AngeboteUndGeparkteKönnenNichtEinchecken)
     wählen(QStringLiteral("mnuKontRechnung"));
     ASSERT_EQ(FensterAufrufe().size(), 1);
     EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Ist_Angebot=True")));
-    // The window loaded the reservation as an offer.
-    EXPECT_TRUE(FensterAufrufe()[0].Werte.contains(QStringLiteral("Laden=2,True")));
 
     // The offer test itself: the type name in any case, nothing added; parked ones.
     EXPECT_TRUE(AngebotOderWarteposition(2));

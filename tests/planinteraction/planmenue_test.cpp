@@ -13,6 +13,7 @@
 #include "platform/core/vbdate.h"
 #include "platform/db/database.h"
 #include "tests/planinteraction/zeigerantworten.h"
+#include "tests/support/rechnungsfensterhaken.h"
 #include "tests/support/rechnungstabellen.h"
 #include "tests/support/testenv.h"
 
@@ -63,6 +64,7 @@ protected:
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten VALUES (1, 'Gebucht')"));
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblBelegung VALUES (7, 0, 1)"));
         testsupport::RechnungstabellenAnlegen(Hauptdatenbank);
+        testsupport::EchtesRechnungsfensterEinsetzen(Hauptdatenbank);
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, ReZaehler, IST_Rechnung) VALUES (3, 1234, 'R'), (4, 5, 'R')"));
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRePosten (IDRePosten, IDBelegung) VALUES (1, NULL)"));
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten VALUES (3, 1, 1, 0), (3, 2, 0, 7), (4, 3, 0, 7)"));
@@ -87,6 +89,7 @@ protected:
     }
     void TearDown() override
     {
+        testsupport::EchtesRechnungsfensterEntfernen();
         FensterWährendOffen() = nullptr;
         frmReservierung::WährendOffen() = [](frmReservierung &) {};
         frmSuchen::WährendOffen() = nullptr;
@@ -190,7 +193,7 @@ TEST_F(PlanMenü, EineBekannteRechnungsnummerÖffnetDieRechnungIhrerReservierung
     EXPECT_EQ(FensterAufrufe()[0].Fenster, QStringLiteral("frmRechnungPo"));
     EXPECT_EQ(FensterAufrufe()[0].Werte,
               (QStringList{QStringLiteral("IDBelegung=7"), QStringLiteral("Ist_Angebot=False"),
-                           QStringLiteral("txtIDBelegung=7"), QStringLiteral("Laden=7,False")}));
+                           QStringLiteral("txtIDBelegung=7")}));
     // The question under the hourglass, the invoice window with the arrow.
     EXPECT_EQ(antworten.sanduhren, QList<bool>{true});
     EXPECT_FALSE(sanduhrImFenster);

@@ -1,0 +1,118 @@
+// How long the invoice window takes to open in the block view, from Laden
+// until it is ready to show, for a reservation with 30 items in a block
+// booking of 10 reservations: on the benchmark installation with 100,000
+// reservations, 300,000 items, 60,000 documents with 200,000 lines and
+// 50,000 addresses (the address box lists them all), and for comparison on
+// one with 10,000 reservations. The median of 20 openings.
+//
+// Prints "bench invoice_window_open ms=<x>" and
+// "bench invoice_window_open_10000 ms=<x>".
+#include "bench/benchdaten.h"
+
+#include "main/invoicewindow/frmrechnungpo.h"
+#include "main/startup/programmwerte.h"
+#include "main/startup/rechnungsobjekt.h"
+#include "platform/gui/flexgrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace stavenor;
+
+namespace {
+
+constexpr int kBlock = 10;
+constexpr int kPosten = 30;
+
+// Builds the installation and the block booking; returns its base reservation.
+qint32 bauen(const QString &ordner, benchdaten::Umfang u)
+{
+    u.weitereTabellen = {QStringLiteral("tblParameter"), QStringLiteral("tbZahlart"), QStringLiteral("tbZimmernummern"),
+                         QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbBlockbuchung"),
+                         QStringLiteral("tbArtKategorie")};
+    Hauptdatenbank = benchdaten::bauen(ordner, QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
+    plat::db::Database &db = Hauptdatenbank;
+    db.beginTrans();
+    for (int z = 1; z <= 70; ++z)
+        db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
+                   {z, QString::number(100 + z)});
+    db.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (IDSteuerschluessel, Steuersatz, Standard) VALUES (1, 19, -1)"));
+    db.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (IDSteuerschluessel, Steuersatz, Standard) VALUES (2, 7, 0)"));
+    db.execute(QStringLiteral("UPDATE tbRePosten SET IDSteuerschlüssel = 2"));
+    for (const char *art : {"Bar", "EC-Karte", "Überweisung"})
+        db.execute(QStringLiteral("INSERT INTO tbZahlart (Zahlarten) VALUES (?)"), {QString::fromUtf8(art)});
+    const qint32 basis = u.reservierungen + 1;
+    const QDate von(2026, 3, 2);
+    for (int i = 0; i < kBlock; ++i) {
+        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, IDAdressRechnung, "
+                                  "Gelöscht, Kürzel, Belegungsart, Abgerechnet, AnzahlGäste, AnzahlÜbernachtungen, "
+                                  "PreisProNacht, Preis) VALUES (?, ?, ?, ?, ?, ?, 0, ?, 1, 0, 2, 3, 80, 240)"),
+                   {basis + i, i + 1, von, von.addDays(3), i + 1, i == 0 ? QVariant(1) : QVariant(),
+                    QStringLiteral("Block%1").arg(i)});
+        db.execute(QStringLiteral("INSERT INTO tbBlockbuchung (IDBlockbuchung, IDBelegung, Master) VALUES (1, ?, ?)"),
+                   {basis + i, i == 0 ? -1 : 0});
+    }
+    for (int p = 0; p < kPosten; ++p)
+        db.execute(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo, MengePo, PreisPo, AbgerechnetPo, "
+                                  "IDSteuerschlüssel, DatumPo) VALUES (?, 'Frühstück', 2, 9.5, 'Nein', 2, ?)"),
+                   {basis, von.addDays(p % 3)});
+    db.commitTrans();
+    objRechnung().AngebotsID = 3;
+    return basis;
+}
+
+double öffnen(qint32 belegung)
+{
+    Rechnungsfenster &fenster = Rechnungsfenster::Objekt();
+    std::vector<double> zeiten;
+    for (int n = 0; n < 21; ++n) {
+        fenster.IDBelegung = belegung;
+        fenster.Ist_Angebot = false;
+        QElapsedTimer uhr;
+        uhr.start();
+        fenster.Laden();
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        if (n > 0)
+            zeiten.push_back(ms);
+        if (n == 0 && fenster.ctrPosten()->Rows() != 1 + kBlock + kPosten)
+            std::fprintf(stderr, "the window lists %d rows instead of %d\n", fenster.ctrPosten()->Rows() - 1,
+                         kBlock + kPosten);
+        fenster.Entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    benchdaten::Umfang gross;
+    gross.dokumente = 60000;
+    gross.zeilen = 200000;
+    QTemporaryDir ordner;
+    const double ms = öffnen(bauen(ordner.path(), gross));
+    Hauptdatenbank.close();
+
+    benchdaten::Umfang klein;
+    klein.reservierungen = 10000;
+    klein.posten = 30000;
+    klein.dokumente = 6000;
+    klein.zeilen = 20000;
+    QTemporaryDir ordnerKlein;
+    const double msKlein = öffnen(bauen(ordnerKlein.path(), klein));
+    Hauptdatenbank.close();
+
+    std::printf("bench invoice_window_open ms=%.2f\n", ms);
+    std::printf("bench invoice_window_open_10000 ms=%.2f\n", msKlein);
+    return 0;
+}

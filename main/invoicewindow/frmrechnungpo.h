@@ -1,0 +1,195 @@
+// The invoice window frmRechnungPo: for one reservation, or every
+// reservation of its block booking, the stay and the items in one grid, the
+// views and the billing-address filter, the row selection, holding rows back
+// ("Warten") and the status check; the document header, the item entry, the
+// billing address and the documents are reached through the window's call
+// points (rechnungsfenster_standins.cpp).
+//
+// The object exists once in the program (Objekt()) and keeps the public
+// values between openings; each load builds the window's controls afresh
+// and the unload releases them. The program puts the object in place of the
+// invoice window's stand-in (frmRechnungPo::Einsetzen) at start.
+#pragma once
+
+#include "main/startup/rechnungsfenster.h"
+
+#include "platform/gui/formbuilder.h"
+
+#include <QPointer>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QWidget;
+
+namespace plat {
+class DataCombo;
+class FlexGrid;
+} // namespace plat
+
+namespace stavenor {
+
+class RechnungsDialog;
+
+class Rechnungsfenster : public frmRechnungPo {
+public:
+    // The program's invoice window.
+    static Rechnungsfenster &Objekt();
+
+    Rechnungsfenster();
+    ~Rechnungsfenster() override;
+
+    // --- frmRechnungPo --------------------------------------------------------------
+    bool Laden() override;
+    void ZeigenModal() override;
+    bool Entladen() override;
+    bool Angezeigt() const override;
+    void MWSTFüllen() override;
+
+    QString txtRenummer() const override;
+    void txtRenummerSetzen(const QString &text) override;
+    QString txtReNummer_Eigen() const override;
+    void txtReNummer_EigenSetzen(const QString &text) override;
+    QString txtDatumRechnung() const override;
+    void txtDatumRechnungSetzen(const QString &text) override;
+    QString cboZahlart() const override;
+    void cboZahlartSetzen(const QString &text) override;
+    QString cboGastNeu() const override;
+    void cboGastNeuSetzen(const QString &wert) override;
+    bool chAnzahlung() const override;
+    void chAnzahlungSetzen(bool an) override;
+    int opBerechnung() const override;
+    void opBerechnungSetzen(int index) override;
+    QString txtReText() const override;
+    void txtReTextSetzen(const QString &text) override;
+    QString txtMWST() const override;
+    void txtMWSTSetzen(const QString &text) override;
+    QString txtBrutto() const override;
+    void txtBruttoSetzen(const QString &text) override;
+    QString txtNetto() const override;
+    void txtNettoSetzen(const QString &text) override;
+    QString cboRabatt() const override;
+    void cboRabattSetzen(const QString &text) override;
+    QString cboRabattText() const override;
+    void cboRabattTextSetzen(const QString &text) override;
+    QString cboRabatt_betrag() const override;
+    void cboRabatt_betragSetzen(const QString &text) override;
+    QString txtDatum() const override;
+    void txtDatumSetzen(const QString &text) override;
+    QString txtIDBelegung() const override;
+    void txtIDBelegungSetzen(const QString &text) override;
+    bool chFruestueckUnterdruecken() const override;
+    void chFruestueckUnterdrueckenSetzen(bool an) override;
+
+    // --- Public procedures of the window ------------------------------------------
+    // Lists the rows of the window's reservation (IDBelegung; ID is not used):
+    // only those billed to IDAdrRE when it is not 0, only the reservation
+    // itself with NurEinzel. Sets the caption and clears both option guards.
+    void FlexgridFüllenPosten(qint32 ID = 0, qint32 IDAdrRE = 0, bool NurEinzel = false);
+    // Makes the row with the reservation or item ID current (0: the first row)
+    // and puts it into the hidden selection fields.
+    void FlexgridAuswählenPosten(qint32 ID);
+    // The item entry's procedures (call points of the item entry).
+    void LeerenPosten();
+    void DatenübergabeArtikel(const QVariant &i);
+    void ArtKategorie();
+
+    // --- What tests and other windows reach ----------------------------------------
+    // The loaded window's controls (nullptr while it is not loaded).
+    QDialog *Dialog() const;
+    const plat::Form &form() const { return form_; }
+    QWidget *Steuerelement(const QString &name, int index = -1) const;
+    plat::FlexGrid *ctrPosten() const { return grid_; }
+    QTabWidget *SSTab1() const { return tab_; }
+    QMenu *mnuKontext() const { return kontext_; }
+    // Runs a menu entry by its control name ("mnuStatus", "mnuSpalten" …).
+    void MenüWählen(const QString &name);
+    // The text of a control (hidden state fields included) and writing it as
+    // code does (its change handlers run).
+    QString Text(const QString &name) const;
+    void TextSetzen(const QString &name, const QString &text);
+    // The option guards of the two option groups.
+    bool AnsichtGesperrt = false;
+    bool FilterGesperrt = false;
+    // Runs inside the modal showing once the window is shown; the window is
+    // unloaded afterwards when the function left it loaded.
+    static std::function<void(Rechnungsfenster &)> &BeimZeigen();
+    // The window became active again after another window of the program.
+    void Form_Activate();
+
+private:
+    friend class RechnungsDialog;
+
+    QLineEdit *feld(const QString &name) const;
+    QRadioButton *option(const QString &name, int index) const;
+    QPushButton *knopf(const QString &name, int index = -1) const;
+    plat::DataCombo *gastNeu() const;
+
+    void erzeugen();
+    void Form_Load();
+    void ereignisseVerbinden();
+    void freigeben();
+    bool EntladenPrüfen();
+    bool Schliesspruefung();
+    void SpaltenbreitenSpeichern();
+    void StatistikStarten();
+    void BezeichnungÄndern();
+    void EinstellungenZeigen();
+    void TabWechsel(int index);
+    void TitelAnpassen();
+
+    // Grid reactions.
+    void Auswahlwechsel();
+    void Klickreaktion();
+    void ZelleBetreten();
+    void ZelleVerlassen();
+    void Umschalten();
+    void RechteMaustaste(int button);
+    void StatusKontrollieren();
+    void NeuFüllen();
+    void StatusRegel(int zeile);
+    QString zelle(int zeile, int spalte) const;
+
+    // Option groups.
+    void opAnzeige_Click(int index);
+    void opRePosten_Click(int index);
+    void PostenFiltern(bool filtern);
+    void VorgabeDialog();
+    void optionSetzen(const QString &name, int index);
+
+    // Call points of the header, item entry, billing address and documents.
+    void KopfLaden();
+    void SteuerelementeAktualisieren();
+    void RabattListenFüllen();
+    void CmdNeueDaten_Click();
+    void cmdSpeichern_Click();
+    bool PostenSpeichernFragen();
+    bool PostenSchreiben(bool neu);
+    bool RechnungsadresseGeprüft();
+    void chAnzahlung_Click();
+
+    QPointer<RechnungsDialog> dialog_;
+    plat::Form form_;
+    plat::FlexGrid *grid_ = nullptr;
+    QTabWidget *tab_ = nullptr;
+    QMenu *kontext_ = nullptr;
+    QString TitelZimmer;
+    bool programmBewegung_ = false; // the row selection moves the current cell
+    bool AngebotBestätigungLäuft = false;
+    bool FilterAuswahlAus = false;
+    bool zeigend_ = false;
+};
+
+} // namespace stavenor
