@@ -6,6 +6,7 @@
 // parameter; random choices are seeded, so a build is the same every time.
 #pragma once
 
+#include "address/list/adressliste.h"
 #include "address/records/clsadressdaten.h"
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
@@ -48,7 +49,7 @@ struct Umfang {
 // The tables of the benchmark installation.
 inline QStringList tabellen()
 {
-    QStringList t = vovizu::kAdressTabellen;
+    QStringList t = vovizu::kAdressTabellen + vovizu::kListenTabellen;
     t << QStringLiteral("tbRechnungen_zu_Posten") << QStringLiteral("tbZahlung");
     return t;
 }

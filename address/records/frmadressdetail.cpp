@@ -2,7 +2,7 @@
 #include "address/records/frmadressdetail.h"
 #include "common/textzeichen.h"
 
-#include "address/list/frmsuchen_standin.h"
+#include "address/list/frmsuchen.h"
 #include "address/lookups/clslaenderdaten.h"
 #include "address/lookups/nachschlagefenster.h"
 #include "address/records/clsdbcboeinstellen.h"

@@ -1,7 +1,7 @@
 // The address program's start and end.
 #include "address/records/programmstart.h"
 
-#include "address/list/frmsuchen_standin.h"
+#include "address/list/frmsuchen.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/programmwerte.h"

@@ -9,6 +9,7 @@
 #include <QCollator>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -667,7 +668,8 @@ void FlexGrid::setSort(int setting)
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
     collator.setCaseSensitivity(Qt::CaseSensitive);
     // The keys of each row once: a number for a text that reads as one, else
-    // the collation key of the text.
+    // the collation key of the text. Equal texts share one key, so that a
+    // column of few values (marks, flags) needs few collation keys.
     struct Schlüssel {
         bool zahl;
         double wert;
@@ -675,15 +677,26 @@ void FlexGrid::setSort(int setting)
     };
     const int n = last - first + 1;
     const int breite = c2 - c1 + 1;
-    std::vector<Schlüssel> keys;
+    std::vector<Schlüssel> eindeutig;
+    QHash<QString, int> schonGesehen;
+    std::vector<int> keys;
     keys.reserve(size_t(n) * size_t(breite));
     for (int r = first; r <= last; ++r)
         for (int c = c1; c <= c2; ++c) {
             const QString &t = rows_[size_t(r)].cells[size_t(c)];
-            const bool zahl = isNumericText(t);
-            keys.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0, collator.sortKey(t)});
+            auto it = schonGesehen.constFind(t);
+            if (it == schonGesehen.constEnd()) {
+                const bool zahl = isNumericText(t);
+                eindeutig.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0, collator.sortKey(t)});
+                it = schonGesehen.insert(t, int(eindeutig.size()) - 1);
+            }
+            keys.push_back(*it);
         }
-    auto compare = [&](const Schlüssel &a, const Schlüssel &b) {
+    auto compare = [&](int i, int j) {
+        if (i == j)
+            return 0;
+        const Schlüssel &a = eindeutig[size_t(i)];
+        const Schlüssel &b = eindeutig[size_t(j)];
         if (a.zahl && b.zahl)
             return a.wert < b.wert ? -1 : (a.wert > b.wert ? 1 : 0);
         return a.text.compare(b.text);

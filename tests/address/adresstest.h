@@ -5,6 +5,7 @@
 // a scripted answerer for the messages.
 #pragma once
 
+#include "address/list/adressliste.h"
 #include "address/records/clsadressdaten.h"
 #include "platform/core/heute.h"
 #include "address/records/programmwerte.h"
@@ -65,7 +66,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, vovizu::kAdressTabellen));
+        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, vovizu::kAdressTabellen + vovizu::kListenTabellen));
         db = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         vovizu::BenutzerName = kBenutzer;
         HeuteSetzen(kHeute);

@@ -38,8 +38,8 @@ TEST_F(Detail, VomStartOhneNavigationUndÜbersichtÖffnetDieListe)
 TEST_F(Detail, NavigationÜberDieZeilenDerListe)
 {
     const int a = adresseMit(QStringLiteral("Adler"));
-    const int b = adresseMit(QStringLiteral("Berger"));
-    adresseMit(QStringLiteral("Christ"));
+    const int b = adresseMit(QStringLiteral("Albrecht"));
+    adresseMit(QStringLiteral("Arndt"));
     befehl({});
     vovizu::ProgrammStart();
     frmSuchen *liste = frmSuchen::Instanz();
@@ -54,13 +54,13 @@ TEST_F(Detail, NavigationÜberDieZeilenDerListe)
         EXPECT_FALSE(vovizu::ÜbersichtAktualisieren);
         drücken(&f, "cmdNächster");
         EXPECT_EQ(f.ListenZeile(), 3);
-        EXPECT_EQ(text(&f, "txtName2"), "Berger");
+        EXPECT_EQ(text(&f, "txtName2"), "Albrecht");
         EXPECT_EQ(vovizu::AktuelleAdressID, b);
         EXPECT_TRUE(vovizu::ÜbersichtAktualisieren);
         drücken(&f, "cmdNächster");
         drücken(&f, "cmdLetzter");
         EXPECT_EQ(f.ListenZeile(), 3);
-        EXPECT_EQ(text(&f, "txtName2"), "Berger");
+        EXPECT_EQ(text(&f, "txtName2"), "Albrecht");
         drücken(&f, "cmdErster");
         EXPECT_EQ(f.ListenZeile(), 2);
         EXPECT_EQ(vovizu::AktuelleAdressID, a);
@@ -74,7 +74,7 @@ TEST_F(Detail, NavigationÜberDieZeilenDerListe)
 TEST_F(Detail, DieSpeicherfrage)
 {
     const int a = adresseMit(QStringLiteral("Adler"));
-    const int b = adresseMit(QStringLiteral("Berger"));
+    const int b = adresseMit(QStringLiteral("Albrecht"));
     befehl({});
     vovizu::ProgrammStart();
     frmSuchen *liste = frmSuchen::Instanz();

@@ -4,7 +4,7 @@
 // program watched instead of carried out.
 #pragma once
 
-#include "address/list/frmsuchen_standin.h"
+#include "address/list/frmsuchen.h"
 #include "address/lookups/nachschlagefenster.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/programmstart.h"

@@ -145,7 +145,8 @@ TEST_F(Start, LeereAdresstabelleÖffnetEineNeueAdresse)
 TEST_F(Start, RückgabeAusDerListeUndAusDemDetailfenster)
 {
     const int a = adresseMit(QStringLiteral("Adler"));
-    const int b = adresseMit(QStringLiteral("Berger"));
+    const int b = adresseMit(QStringLiteral("Albrecht"));
+    adresseMit(QStringLiteral("Arndt"));
     befehl({});
     vovizu::ProgrammStart();
     frmSuchen *liste = frmSuchen::Instanz();
@@ -172,7 +173,10 @@ TEST_F(Start, RückgabeAusDerListeUndAusDemDetailfenster)
     liste->AdresseÖffnen(true);
     EXPECT_GT(neu, b);
     EXPECT_EQ(plat::ipc::clipboardText(), QString::number(neu));
-    EXPECT_EQ(liste->MSFlexSuchen().Rows(), 5); // read again after the save
+    // Read again after the save; the new name does not pass the list's
+    // condition, so the place stays.
+    EXPECT_EQ(liste->MSFlexSuchen().Rows(), 5);
+    EXPECT_EQ(liste->MSFlexSuchen().Row(), 2);
 
     // New without a save: the address shown before.
     imModalenFenster([](frmAdressDetail &f) {

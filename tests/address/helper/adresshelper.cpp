@@ -17,7 +17,18 @@
 //       "ready", commits after <ms> milliseconds.
 //   adresshelper kategorien <front end> <connect> <ID> <count> <k1,k2,…>
 //       stores these category links for the address <count> times.
+//   adresshelper layout <front end> <connect> <count>
+//       stores the address list's column layout <count> times; prints the
+//       fewest and the most rows it found stored for the list after each
+//       step ("min <n> max <n>").
+//   adresshelper breiten <front end> <connect> <count>
+//       reads the list's column widths <count> times as the list does;
+//       prints "min <n> max <n>" likewise.
+//   adresshelper marken <front end> <connect> <ID,ID,…>
+//       adds these marks to its own marks store and prints the IDs it
+//       finds there ("store <ID,ID,…>").
 // Each prints "done" at its end, or "error <number> <description>".
+#include "address/list/adressliste.h"
 #include "address/records/clsadressdaten.h"
 #include "address/records/programmwerte.h"
 #include "common/spaltenabgleich.h"
@@ -30,6 +41,8 @@
 #include <QDate>
 #include <QTextStream>
 #include <QThread>
+
+#include <algorithm>
 
 using namespace plat::db;
 
@@ -88,6 +101,34 @@ int main(int argc, char **argv)
                 vovizu::KategorieListe = liste;
                 daten.KatSpeichern(id);
             }
+        } else if (mode == QLatin1String("layout") || mode == QLatin1String("breiten")) {
+            const int anzahl = args[4].toInt();
+            qlonglong hoechstens = 0, wenigstens = 1000;
+            vovizu::Breitenfeld breiten{};
+            QList<int> gespeichert;
+            for (int i = 1; i <= 25; ++i)
+                gespeichert << (i == 8 ? 0 : 1000 + i);
+            for (int i = 0; i < anzahl; ++i) {
+                if (mode == QLatin1String("layout"))
+                    vovizu::BreitenSpeichern(db, gespeichert);
+                else
+                    vovizu::GespeicherteBreitenLesen(db, breiten);
+                Recordset rs = db.openRecordset(
+                    QStringLiteral("SELECT count(*) FROM tbSpalten WHERE FlexGrid = 'Adressen'"));
+                hoechstens = std::max(hoechstens, rs.value(0).toLongLong());
+                wenigstens = std::min(wenigstens, rs.value(0).toLongLong());
+            }
+            out << "min " << wenigstens << " max " << hoechstens << "\n";
+        } else if (mode == QLatin1String("marken")) {
+            vovizu::MarkenTabelleAnlegen(db);
+            for (const QString &id : args[4].split(QLatin1Char(',')))
+                vovizu::MarkeEintragen(db, id, QStringLiteral("     X"));
+            QStringList gefunden;
+            for (Recordset rs = db.openRecordset(QStringLiteral("SELECT IDAdresse FROM %1 ORDER BY IDAdresse")
+                                                      .arg(vovizu::kMarkenTabelle));
+                 !rs.eof(); rs.moveNext())
+                gefunden << rs.value(0).toString();
+            out << "store " << gefunden.join(QLatin1Char(',')) << "\n";
         } else {
             out << "usage\n";
             return 2;
