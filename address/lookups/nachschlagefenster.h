@@ -82,6 +82,8 @@ public:
     // nullptr in the windows without a second field.
     QLineEdit *txtBemerkung() const { return txtBemerkung_; }
     QWidget *control(const QString &name) const;
+    // The window's controls by name and array index (the grid not among them).
+    const plat::Form &form() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -104,7 +106,6 @@ protected:
     // Builds further controls of the window into its form (a window with
     // more input fields than the lookup lists have).
     void SteuerelementeErgänzen(const QList<plat::ControlSpec> &specs);
-    const plat::Form &form() const { return form_; }
 
     QString txtID_;
     QString txtSchliessenMeldung_ = QStringLiteral("0");
