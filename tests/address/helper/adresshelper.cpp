@@ -17,11 +17,15 @@
 //       "ready", commits after <ms> milliseconds.
 //   adresshelper kategorien <front end> <connect> <ID> <count> <k1,k2,…>
 //       stores these category links for the address <count> times.
+//   adresshelper zuordnen <front end> <connect> <category> <holiday> <before> <after> <cut-off dd.mm.yyyy>
+//       the automatic assignment of a holiday category; prints "count <n>".
 // Each prints "done" at its end, or "error <number> <description>".
+#include "address/lookups/kategorien.h"
 #include "address/records/clsadressdaten.h"
 #include "address/records/programmwerte.h"
 #include "common/spaltenabgleich_standin.h"
 #include "platform/core/error.h"
+#include "platform/core/vbdate.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/address/fakefenster.h"
@@ -88,6 +92,11 @@ int main(int argc, char **argv)
                 vovizu::KategorieListe = liste;
                 daten.KatSpeichern(id);
             }
+        } else if (mode == QLatin1String("zuordnen")) {
+            const QList<vovizu::Zeitfenster> fenster =
+                vovizu::Feiertagsfenster(daten.FeiertageFinden(args.value(5)), plat::CDate(args.value(8)).date(),
+                                         args.value(6).toInt(), args.value(7).toInt());
+            out << "count " << vovizu::KategorieZuordnen(db, args[4].toInt(), fenster) << "\n";
         } else {
             out << "usage\n";
             return 2;
