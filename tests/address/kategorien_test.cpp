@@ -38,6 +38,7 @@ protected:
     void TearDown() override
     {
         kw.reset();
+        vovizu::ZuordnenKategorieID = 0;
         DetailTest::TearDown();
     }
 
