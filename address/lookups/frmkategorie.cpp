@@ -184,6 +184,9 @@ frmKategorie::frmKategorie(QWidget *parent) : frmNachschlagliste(Kategorienliste
         const QString n = QString::fromUtf8(name);
         const qsizetype punkt = n.indexOf(QLatin1Char(':'));
         QWidget *w = punkt < 0 ? control(n) : form().control(n.left(punkt), n.mid(punkt + 1).toInt());
+        // The grid's rows lie on its viewport.
+        if (w == Gitter())
+            w = Gitter()->viewport();
         if (w)
             plat::setHelpLine(w, lbHilfe, QString::fromUtf8(text));
     }

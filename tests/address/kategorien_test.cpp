@@ -9,6 +9,7 @@
 #include "address/lookups/kategorien.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -329,6 +330,28 @@ TEST_F(Kategorienfenster, LeeresFensterUndLeererName)
     EXPECT_TRUE(f->Feld("txtTageVorher")->isEnabled());
     EXPECT_TRUE(f->control("cmdAktualisieren")->isEnabled());
     EXPECT_EQ(f->txtSchliessenMeldung(), "0");
+
+    // The help line.
+    auto *hilfe = qobject_cast<QLabel *>(f->control("lbHilfe"));
+    ASSERT_NE(hilfe, nullptr);
+    auto bewegen = [](QWidget *w) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    struct Hilfe {
+        QWidget *w;
+        const char *anfang;
+    };
+    for (const Hilfe &h : {Hilfe{f, "Die Kategorien können später"}, Hilfe{f->Gitter()->viewport(), "Klicken Sie zur"},
+                           Hilfe{f->control("cmdRegionSort"), " Sortiert die Daten nach 'Bemerkung'."},
+                           Hilfe{f->control("Frame3"), ""}, Hilfe{option(f, 1), "Wenn Sie diese Option"},
+                           Hilfe{f->control("Label4"), "Wenn Sie hier einen Feiertag"},
+                           Hilfe{f->control("txtNichtÄlter"), "Es werden nur Reservierungsdaten"}}) {
+        bewegen(h.w);
+        EXPECT_TRUE(hilfe->text().startsWith(QString::fromUtf8(h.anfang)) && (*h.anfang || hilfe->text().isEmpty()))
+            << h.anfang << " / " << hilfe->text().toStdString();
+    }
 
     const QString leer = QStringLiteral("Das Feld 'Kategorie' darf zum Speichern nicht leer sein.|Adressverwaltung|OK|");
     antworten.answer(plat::vbOK).answer(plat::vbOK);
