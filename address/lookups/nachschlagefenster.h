@@ -7,7 +7,9 @@
 // the entry selected last as the window's picked value. When it closes while
 // the address window is loaded, that window's boxes of the list are resolved
 // anew. The salutation window also carries the clean-up of duplicate
-// salutations, the country window proposes the key of a new country.
+// salutations, the country window proposes the key of a new country. The
+// categories window (frmkategorie.h) is this class with its criteria added:
+// it replaces what loading, saving, deleting and closing do.
 //
 // Every handler traps its run-time errors: the description is shown (OK, no
 // icon, "Adressverwaltung") and the handler ends.
