@@ -34,7 +34,8 @@ qint32 bauen(const QString &ordner, benchdaten::Umfang u)
 {
     u.weitereTabellen = {QStringLiteral("tblParameter"), QStringLiteral("tbZahlart"), QStringLiteral("tbZimmernummern"),
                          QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbBlockbuchung"),
-                         QStringLiteral("tbArtKategorie")};
+                         QStringLiteral("tbArtKategorie"),
+                         QStringLiteral("tbRabatt_text"), QStringLiteral("tbRabatt_Betrag")};
     Hauptdatenbank = benchdaten::bauen(ordner, QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     plat::db::Database &db = Hauptdatenbank;
     db.beginTrans();
