@@ -133,6 +133,11 @@ public:
     // defaults (nothing while NichtFüllen is set); runs whenever the text
     // changes, and the document runs call it to show a document they made.
     void txtRenummer_Change();
+    // Sets the enabled and shown state of the document buttons, the header
+    // fields and the split menus, the frame captions and the pay button by
+    // the current row, its document and the offer mode; nothing while the
+    // window is not loaded. The window's actions run it after their work.
+    void SteuerelementeAktualisieren();
     // Whether a document other than `nummer` bears the own number `eigen`.
     static bool EigeneNummerVergeben(const QString &eigen, qint32 nummer);
     // The own number proposed on a double click: the row's document number,
@@ -182,7 +187,6 @@ private:
 
     // The document header and the control states (rechnungskopf.cpp).
     void KopfLaden();
-    void SteuerelementeAktualisieren();
     void ZuständeSetzen();
     void StatusTabelle(const QString &status, qint32 nummer, const QString &abgerechnet);
     void BezahlenKnopf(bool bezahlt, bool aktiv);
