@@ -279,12 +279,27 @@ qint64 Rechnungsfenster::NummerVorschlag(qint32 nummer)
     // With "Alle" the lowest number that fell free, otherwise (and without a
     // gap) the number after the highest; 1 when there is no document.
     if (objRechnung().FreieFüllen == QStringLiteral("Alle")) {
-        const QVariant lücke = Hauptdatenbank.openRecordset(
-            QStringLiteral("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM tbRechnungen WHERE ReNummer = 1) THEN 1 "
-                           "ELSE (SELECT a.ReNummer + 1 FROM tbRechnungen a WHERE a.ReNummer >= 1 AND NOT EXISTS "
-                           "(SELECT 1 FROM tbRechnungen b WHERE b.ReNummer = a.ReNummer + 1) ORDER BY a.ReNummer "
-                           "LIMIT 1) END")).value(0);
-        return lücke.toLongLong();
+        const auto zahl = [](const char *abfrage) {
+            return Hauptdatenbank.openRecordset(QString::fromUtf8(abfrage)).value(0);
+        };
+        const QVariant kleinste = zahl("SELECT min(ReNummer) FROM tbRechnungen");
+        if (kleinste.isNull())
+            return 1;
+        // The numbers 1 to n without a gap (the numbers are keys): the one
+        // after the highest, without walking the documents.
+        if (kleinste.toLongLong() == 1) {
+            const qint64 höchste = zahl("SELECT max(ReNummer) FROM tbRechnungen").toLongLong();
+            if (höchste == zahl("SELECT count(*) FROM tbRechnungen").toLongLong())
+                return höchste + 1;
+        }
+        // Otherwise the lowest number whose successor is missing, in one
+        // query, as the walk over the numbers in order finds it.
+        const QVariant lücke = zahl("SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM tbRechnungen WHERE ReNummer = 1) "
+                                    "THEN 1 ELSE (SELECT a.ReNummer + 1 FROM tbRechnungen a WHERE a.ReNummer >= 1 "
+                                    "AND NOT EXISTS (SELECT 1 FROM tbRechnungen b WHERE b.ReNummer = a.ReNummer + 1) "
+                                    "ORDER BY a.ReNummer LIMIT 1) END");
+        if (!lücke.isNull())
+            return lücke.toLongLong();
     }
     const QVariant höchste =
         Hauptdatenbank.openRecordset(QStringLiteral("SELECT max(ReNummer) FROM tbRechnungen")).value(0);
