@@ -76,12 +76,11 @@ protected:
         fenster.Entladen();
         öffnen(id, angebot);
     }
-    void taste(QWidget *ziel, Qt::Key k, const QString &zeichen = QString())
+    void taste(QWidget *ziel, Qt::Key k)
     {
         ziel->setFocus();
         auto *b = qobject_cast<QComboBox *>(ziel);
         QTest::keyClick(b && b->lineEdit() ? static_cast<QWidget *>(b->lineEdit()) : ziel, k);
-        Q_UNUSED(zeichen);
     }
     void tippen(QWidget *ziel, const QString &zeichen)
     {
@@ -481,7 +480,10 @@ TEST_F(Kopf, ZahlartenMitEnterUndF2)
     antworten.answer(plat::vbOK);
     plat::setText(box("cboZahlart"), lang);
     taste(box("cboZahlart"), Qt::Key_Return);
-    EXPECT_EQ(antworten.messages().size(), 4);
+    ASSERT_EQ(antworten.messages().size(), 4);
+    EXPECT_EQ(antworten.messages()[3].icon, plat::Icon::Information);
+    EXPECT_EQ(antworten.messages()[3].title, QStringLiteral("Pension Seeblick"));
+    EXPECT_TRUE(antworten.messages()[3].text.contains(QStringLiteral("zu klein")));
     EXPECT_FALSE(arten().contains(lang));
     EXPECT_FALSE(einträge("cboZahlart").contains(lang));
     EXPECT_FALSE(antworten.unexpected());
