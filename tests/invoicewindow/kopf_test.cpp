@@ -552,6 +552,13 @@ TEST_F(Kopf, DieZahlartBeimVerlassen)
         w("txtReText")->setFocus();
         EXPECT_EQ(fenster.cboZahlart(), QString::fromUtf8(f.danach)) << f.getippt;
     }
+    // Entered with Tab, the boxes of the header select their whole text.
+    for (const char *name : {"cboZahlart", "cboRabatt", "cboRabattText"}) {
+        plat::setText(box(name), QStringLiteral("EC-Karte"));
+        w("txtReText")->setFocus();
+        box(name)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(box(name)->lineEdit()->selectedText(), QStringLiteral("EC-Karte")) << name;
+    }
 }
 
 // --- Date --------------------------------------------------------------------------------------
