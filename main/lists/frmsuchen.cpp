@@ -6,6 +6,7 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
+#include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -20,6 +21,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -193,6 +195,12 @@ void SuchenFenster::aufbauen()
         if (knopf == 2)
             kontext_->popup(QCursor::pos());
     });
+    connect(g, &plat::FlexGrid::MouseMove, this, [this](int, int, double, double) {
+        if (auto *hilfe = form_.get<QLineEdit>(QStringLiteral("txtHilfe")))
+            hilfe->setText(QStringLiteral(
+                "Filtern durch Auswahl der Spalte und Eingabe von Buchstaben/Zahlen und Bestätigen mit der 'Return' "
+                "Taste. Fehlende Buchstaben oder Zahlen können durch '%' ersetzt werden."));
+    });
 }
 
 // --- Loading and closing -----------------------------------------------------
@@ -334,23 +342,35 @@ void SuchenFenster::contextMenuEvent(QContextMenuEvent *event)
 void SuchenFenster::ÜberschriftenEinrichten()
 {
     plat::FlexGrid *g = MSFlexSuchen_;
-    const QStringList h = SpaltenBeschriftung();
+    // Each reading traps its own errors: the headings stay as they were, and
+    // a value that is no width stops the widths at that field, the later
+    // columns keeping theirs.
+    try {
+        überschriften_ = SpaltenBeschriftung();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+    QList<int> breiten;
+    for (int i = 1; i <= ListenSpalten; ++i)
+        breiten << g->ColWidth(i);
+    try {
+        SpaltenbreitenLesen(breiten);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
     g->setTextMatrix(0, 0, QString());
     g->setColWidth(0, 800);
     g->setTextMatrix(1, 0, QStringLiteral("Filter"));
-    for (int i = 1; i <= ListenSpalten; ++i)
-        g->setTextMatrix(0, i, h.value(i - 1));
+    for (int i = 1; i <= ListenSpalten; ++i) {
+        g->setTextMatrix(0, i, überschriften_.value(i - 1));
+        g->setColWidth(i, breiten.value(i - 1));
+    }
     g->setColWidth(29, 0);
     g->setColWidth(30, 0);
     g->setColWidth(31, 0);
     g->setTextMatrix(0, 0, QString::number(adoLokal_->RecordCount()));
     g->setColAlignment(25, 7); // right, vertically centred
     g->setColAlignment(26, 7);
-    // The widths last: a value that is no width stops there with the error,
-    // the later columns keep theirs.
-    const QList<int> b = Spaltenbreiten();
-    for (int i = 1; i <= ListenSpalten; ++i)
-        g->setColWidth(i, b.value(i - 1));
 }
 
 void SuchenFenster::Datensuchen(int anzeige)
@@ -358,6 +378,10 @@ void SuchenFenster::Datensuchen(int anzeige)
     const int c = MSFlexSuchen_->Col();
     try {
         const ListenAnweisung a = UngefilterteListe(anzeige, plat::Heute());
+        // The file the list reads: the front end, or the sample file while
+        // the sample data are shown (the database-paths dialog's check box
+        // mirrors the switch).
+        PfadHauptdatenbank = Beispieldaten ? PfadBeispiel : PfadLokal();
         adoLokal_->setRecordSource(a.sql, a.werte);
         adoLokal_->Refresh();
         ÜberschriftenEinrichten();

@@ -95,6 +95,7 @@ private:
     std::unique_ptr<plat::FlexGridData> adoLokal_;
     QComboBox *cboAnzeige_ = nullptr;
     clsPfade pfade_;
+    QStringList überschriften_;
     QString txtAllgFilter_ = QStringLiteral("Alle");
     QString txtDatumMerken_;
     QStringList filterMerken_ = QStringList(28, QString());
