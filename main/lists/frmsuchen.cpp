@@ -11,6 +11,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"
+#include "platform/gui/controlevents.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -169,7 +170,9 @@ void SuchenFenster::aufbauen()
     qobject_cast<QWidget *>(form_.control(QStringLiteral("cmdFilter")))
         ->setToolTip(QStringLiteral("Filter ausführen auch mit der Return Taste"));
     connect(cboAnzeige_, &QComboBox::activated, this, [this] { cboAnzeige_Click(); });
-    cboAnzeige_->installEventFilter(this);
+    // Leaving the box for another control checks its text; a text that
+    // matches no entry keeps the focus there.
+    plat::onValidate(cboAnzeige_, [this](bool &abbrechen) { abbrechen = !cboAnzeige_Validate(); });
     connect(form_.get<QAbstractButton>(QStringLiteral("cmdVorgabe")), &QAbstractButton::clicked, this,
             [this] { cmdVorgabe_Click(); });
     connect(form_.get<QAbstractButton>(QStringLiteral("cmdFilter")), &QAbstractButton::clicked, this,
@@ -516,9 +519,6 @@ bool SuchenFenster::eventFilter(QObject *objekt, QEvent *ereignis)
                 return true;
             }
         }
-    } else if (ereignis->type() == QEvent::FocusOut && objekt == cboAnzeige_) {
-        if (!cboAnzeige_Validate())
-            QMetaObject::invokeMethod(cboAnzeige_, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
     return QDialog::eventFilter(objekt, ereignis);
 }

@@ -11,9 +11,12 @@
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QTest>
 
 using namespace stavenor;
 using namespace listentest;
@@ -53,9 +56,15 @@ protected:
         mueller = belegung(stay(3, kHeute.addDays(-40), 2));
         abreiseHeute = müller;
         frmSuchen::Instanz().AbreisedatumMerken.clear();
+        plat::setApplicationTitle(QStringLiteral("Stavenor"));
     }
     void TearDown() override
     {
+        // After every road the list's grid shows the normal pointer.
+        if (SuchenFenster *f = frmSuchen::Instanz().Fenster()) {
+            EXPECT_FALSE(f->Gitter().testAttribute(Qt::WA_SetCursor));
+        }
+        plat::setApplicationTitle(QString());
         frmSuchen::Instanz().Schließen();
         AnzeigeSuchenVorgabe = 0;
         ListenTest::TearDown();
@@ -89,6 +98,7 @@ protected:
 
 TEST_F(Fenster, OeffnenMitVorgabenUndSchliessen)
 {
+    sql(QStringLiteral("UPDATE tblBelegung SET Abg_Temp = 'x'"));
     SuchenFenster *f = frmSuchen::Instanz().Öffnen();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Daten suchen"));
@@ -109,6 +119,9 @@ TEST_F(Fenster, OeffnenMitVorgabenUndSchliessen)
     for (int i = 29; i <= 31; ++i)
         EXPECT_EQ(f->Gitter().ColWidth(i), 0) << i;
     EXPECT_EQ(f->Gitter().ColAlignment(25), 7);
+    EXPECT_EQ(f->Gitter().ColAlignment(26), 7);
+    // The billing state is recomputed at opening.
+    EXPECT_EQ(f->Zelle(2, 3), QStringLiteral("Nein"));
     // Ordered by arrival.
     EXPECT_EQ(ids(*f), (QList<int>{mueller, müller, kleinMüller}));
     EXPECT_EQ(f->Zelle(2, 19), plat::Format(kHeute.addDays(-38), QStringLiteral("dd.mm.yy")));
@@ -288,6 +301,210 @@ TEST_F(Fenster, Aktualisieren)
     f->Gitter().setRow(1);
     f->cmdAktualisieren_Click();
     EXPECT_EQ(f->Gitter().Row(), 1);
+}
+
+TEST_F(Fenster, JederWegDesSchliessensZeichnetDenPlanEinmalNeu)
+{
+    const std::function<void(SuchenFenster &)> wege[] = {
+        [](SuchenFenster &f) { qobject_cast<QAbstractButton *>(f.Steuerelement(QStringLiteral("cmdAbbrechen")))->click(); },
+        [](SuchenFenster &f) { plat::findMenuEntry(&f, QStringLiteral("mnuFormSchliessen"))->trigger(); },
+        [](SuchenFenster &f) { plat::findMenuEntry(&f, QStringLiteral("mnuSchliessenKont"))->trigger(); },
+        [](SuchenFenster &f) { f.close(); }, // the close box
+    };
+    int weg = 0;
+    for (const auto &schliessen : wege) {
+        // Every second road in departure mode, whose day is forgotten.
+        if (weg % 2 == 1)
+            frmSuchen::Instanz().AbreisedatumMerken = plat::CStr(kHeute);
+        SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+        ASSERT_NE(f, nullptr) << weg;
+        EXPECT_EQ(zplan.offen, QStringLiteral("1")) << weg;
+        const int vorher = zplan.aktualisiert;
+        schliessen(*f);
+        EXPECT_FALSE(f->isVisible()) << weg;
+        EXPECT_EQ(zplan.aktualisiert, vorher + 1) << weg;
+        EXPECT_EQ(zplan.offen, QStringLiteral("0")) << weg;
+        EXPECT_TRUE(frmSuchen::Instanz().AbreisedatumMerken.isEmpty()) << weg;
+        frmSuchen::Instanz().Schließen();
+        EXPECT_EQ(zplan.aktualisiert, vorher + 1) << weg;
+        ++weg;
+    }
+}
+
+TEST_F(Fenster, GespeicherteVorgabeUndGetippterZeitraum)
+{
+    const int tag21 = belegung(stay(1, kHeute.addDays(-23), 2));
+    const int tag22 = belegung(stay(2, kHeute.addDays(-24), 2));
+    sql(QStringLiteral("INSERT INTO tblParameter (Satz, F1) VALUES ('AnzeigeSuchen', '3')"));
+    AnzeigeSuchenVorgabe = 3; // as the settings loader reads the row
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cboAnzeige()->currentText(), QStringLiteral("3 Wochen"));
+    EXPECT_TRUE(ids(*f).contains(tag21));
+    EXPECT_FALSE(ids(*f).contains(tag22));
+    EXPECT_FALSE(ids(*f).contains(mueller));
+
+    // "Alle" chosen in the box runs the filter at once.
+    f->cboAnzeige()->setCurrentIndex(0);
+    f->cboAnzeige_Click();
+    EXPECT_TRUE(ids(*f).contains(mueller));
+    // Typed in other letter case and left: that entry, and the filter runs.
+    f->cboAnzeige()->setEditText(QStringLiteral("3 wochen"));
+    EXPECT_TRUE(f->cboAnzeige_Validate());
+    EXPECT_EQ(f->cboAnzeige()->currentIndex(), 3);
+    EXPECT_FALSE(ids(*f).contains(mueller));
+    EXPECT_TRUE(ids(*f).contains(tag21));
+    // An emptied box shows "0" and gives the message.
+    f->cboAnzeige()->setEditText(QString());
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(f->cboAnzeige_Validate());
+    EXPECT_EQ(f->cboAnzeige()->currentText(), QStringLiteral("0"));
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::None);
+    EXPECT_EQ(antworten.messages()[0].title, kTitel);
+    // Leaving the box with a text of no entry keeps the focus there.
+    f->activateWindow();
+    f->cboAnzeige()->setFocus();
+    f->cboAnzeige()->setEditText(QStringLiteral("5 Tage"));
+    antworten.answer(plat::vbOK);
+    QTest::keyClick(f->cboAnzeige(), Qt::Key_Tab);
+    EXPECT_EQ(antworten.messages().size(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), f->cboAnzeige());
+    f->cboAnzeige()->setEditText(QStringLiteral("1 Jahr"));
+    QTest::keyClick(f->cboAnzeige(), Qt::Key_Tab);
+    EXPECT_EQ(f->cboAnzeige()->currentIndex(), 17);
+    EXPECT_NE(QApplication::focusWidget(), f->cboAnzeige());
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, FilterOhneTrefferKnopfUndDatenzeile)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    // A text meant to break the statement finds nothing and shows only the
+    // message; after a fresh opening the filter row is empty again.
+    tippen(*f, 24, QStringLiteral("a\"; --"));
+    antworten.answer(plat::vbOK);
+    f->FilterTaste(13);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Keine Daten gefunden"));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
+    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Stavenor"));
+    EXPECT_EQ(ids(*f), (QList<int>{mueller, müller, kleinMüller}));
+    for (int i = 1; i <= 28; ++i)
+        EXPECT_EQ(f->Zelle(1, i), QString()) << i;
+    EXPECT_EQ(f->Zelle(1, 0), QStringLiteral("Filter"));
+
+    // Typing while a data row is current writes into the filter cell; the
+    // button runs the filter as Enter does.
+    f->Gitter().setRow(3);
+    const QString name = f->Zelle(3, 8);
+    tippen(*f, 8, QStringLiteral("mü"));
+    EXPECT_EQ(f->Zelle(3, 8), name);
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("mü"));
+    qobject_cast<QAbstractButton *>(f->Steuerelement(QStringLiteral("cmdFilter")))->click();
+    EXPECT_EQ(ids(*f), (QList<int>{müller, kleinMüller}));
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("2"));
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("mü"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, AuswahlWiederfindenUndFarben)
+{
+    // Thirty guests whose last names sort after the three of the fixture.
+    for (int i = 0; i < 30; ++i) {
+        adresse(10 + i, QStringLiteral("Gast"), QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0')));
+        belegung(stay(10 + i, kHeute.addDays(-100 + i), 1));
+    }
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    f->resize(800, 300); // a grid of a few rows, so that it scrolls
+    plat::FlexGrid &g = f->Gitter();
+    ASSERT_EQ(g.Rows(), 2 + 33);
+    const qint32 fest = g.BackColorFixed();
+
+    // Moving the cursor: the entered data cell turns green, the left one white.
+    g.setCol(8);
+    g.setRow(4);
+    EXPECT_EQ(g.cellBackColorAt(4, 8), 0xADFF95);
+    g.setRow(9);
+    EXPECT_EQ(g.cellBackColorAt(4, 8), 0xFFFFFF);
+    EXPECT_EQ(g.cellBackColorAt(9, 8), 0xADFF95);
+    // The fixed rows and column never change colour.
+    g.setRow(1);
+    g.setCol(0);
+    g.setRow(5);
+    g.setCol(8);
+    for (int c = 0; c <= 28; ++c) {
+        EXPECT_EQ(g.cellBackColorAt(0, c), fest) << c;
+        EXPECT_EQ(g.cellBackColorAt(1, c), fest) << c;
+    }
+    for (int r = 0; r < g.Rows(); ++r)
+        EXPECT_EQ(g.cellBackColorAt(r, 0), fest) << r;
+
+    // The selected reservation is selected again after a filter (ordered by
+    // column 8 now: Mueller, Müller, müller, Name00 …); a row below the
+    // fifth is shown three rows under the top.
+    int name10 = -1;
+    for (int r = 2; r < g.Rows(); ++r)
+        if (f->Zelle(r, 8) == QStringLiteral("Name10"))
+            name10 = r;
+    ASSERT_GE(name10, 2);
+    g.setRow(name10);
+    const int gewählt = f->Zelle(name10, 29).toInt();
+    f->FilterTaste(13);
+    ASSERT_EQ(g.Rows(), 35);
+    EXPECT_EQ(g.Row(), 15);
+    EXPECT_EQ(f->Zelle(15, 29).toInt(), gewählt);
+    EXPECT_EQ(g.TopRow(), 12);
+    EXPECT_EQ(g.cellBackColorAt(15, 8), 0xADFF95);
+    // Filtered away: the first data row, shown at the top.
+    tippen(*f, 8, QStringLiteral("mü"));
+    f->FilterTaste(13);
+    EXPECT_EQ(ids(*f), (QList<int>{müller, kleinMüller}));
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.TopRow(), 2);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, BreitenFehlerUndLeeresFeld)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    sql(QStringLiteral("UPDATE tblParameter SET F9 = '700', F10 = '40000', F11 = '500' WHERE Satz = 'Spaltenbreiten'"));
+    f->Gitter().setRow(2);
+    antworten.answer(plat::vbOK);
+    f->cmdAktualisieren_Click();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
+    EXPECT_EQ(antworten.messages()[0].title, kTitel);
+    EXPECT_EQ(f->Gitter().ColWidth(9), 700);
+    for (int i = 10; i <= 28; ++i)
+        EXPECT_EQ(f->Gitter().ColWidth(i), 1200) << i;
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("3"));
+    // An empty field shows 1200.
+    sql(QStringLiteral("UPDATE tblParameter SET F10 = NULL WHERE Satz = 'Spaltenbreiten'"));
+    f->cmdAktualisieren_Click();
+    EXPECT_EQ(f->Gitter().ColWidth(10), 1200);
+    EXPECT_EQ(f->Gitter().ColWidth(11), 500);
+    EXPECT_EQ(antworten.messages().size(), 1);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, LeererZeitraumOhneMeldung)
+{
+    sql(QStringLiteral("UPDATE tblBelegung SET Von = ?, Bis = ?"), {kHeute.addDays(-40), kHeute.addDays(-38)});
+    AnzeigeSuchenVorgabe = 1; // 1 Woche
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Gitter().Rows(), 2);
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("0"));
+    EXPECT_EQ(f->Zelle(1, 0), QStringLiteral("Filter"));
+    // The refresh of an empty list does nothing.
+    f->cmdAktualisieren_Click();
+    EXPECT_EQ(f->Gitter().Rows(), 2);
+    EXPECT_TRUE(antworten.records().isEmpty());
 }
 
 } // namespace
