@@ -409,10 +409,10 @@ bool SuchenFenster::DatenFiltern(const QStringList &bed, int spalte)
         f.anzeigeText = cboAnzeige_->currentText();
         f.anzeigeIndex = cboAnzeige_->currentIndex();
         f.heute = plat::Heute();
+        // The statement runs once: its rows become the list, or none leave
+        // the list as it was.
         const ListenAnweisung a = GefilterteListe(f);
-        if (!KeineDaten(a)) {
-            adoLokal_->setRecordSource(a.sql, a.werte);
-            adoLokal_->Refresh();
+        if (adoLokal_->RefreshWhenRows(a.sql, a.werte)) {
             ÜberschriftenEinrichten();
             ZeileWiederfinden(spalte);
             MSFlexSuchen_->setTextMatrix(0, 0, QString::number(adoLokal_->RecordCount()));
