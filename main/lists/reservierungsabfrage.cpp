@@ -143,9 +143,13 @@ ListenAnweisung UngefilterteListe(int index, const QDate &heute)
     a.sql = kSpalten.arg(QStringLiteral("G"), QStringLiteral("PreisProNacht"), QStringLiteral("Preis"));
     QString bedingung;
     PeriodenFilter(index, heute, bedingung, a.werte);
+    // With a period the rows are found by their departure and then sorted
+    // ("+" keeps the engine from walking the arrival index through every
+    // reservation instead).
     if (!bedingung.isEmpty())
-        a.sql += QStringLiteral(" WHERE ") + bedingung.mid(5);
-    a.sql += QStringLiteral(" ORDER BY tblBelegung.Von");
+        a.sql += QStringLiteral(" WHERE ") + bedingung.mid(5) + QStringLiteral(" ORDER BY +tblBelegung.Von");
+    else
+        a.sql += QStringLiteral(" ORDER BY tblBelegung.Von");
     return a;
 }
 
@@ -212,8 +216,12 @@ ListenAnweisung GefilterteListe(const ListenFilter &f)
         a.werte << f.heute;
         sortierung = QStringLiteral("Address.LastName");
     }
-    if (f.anzeigeText != QLatin1String("Alle"))
+    if (f.anzeigeText != QLatin1String("Alle")) {
+        const qsizetype vorher = a.werte.size();
         PeriodenFilter(f.anzeigeIndex, f.heute, sql, a.werte);
+        if (a.werte.size() > vorher && sortierung == QLatin1String("tblBelegung.Von"))
+            sortierung = QStringLiteral("+tblBelegung.Von");
+    }
     sql += QStringLiteral(" ORDER BY ") + sortierung;
     return a;
 }
