@@ -218,10 +218,7 @@ bool SuchenFenster::Form_Load()
             txtAllgFilter_ = QStringLiteral("Abreise");
             txtDatumMerken_ = formular_.AbreisedatumMerken;
         }
-        pfade_.Pfadfinden();
-        for (int k = 1; k <= 5; ++k)
-            if (QAction *a = plat::findMenuEntry(this, QStringLiteral("mnuDok"), k))
-                a->setText(pfade_.strMenüName(k));
+        DokumentMenüBeschriften();
         ladenLäuft_ = true;
         cboAnzeige_->clear();
         const QStringList einträge = AnzeigeEinträge();
@@ -264,6 +261,14 @@ bool SuchenFenster::Form_Load()
         plat::findMenuEntry(this, QStringLiteral("mnuExport"))->setVisible(false);
     }
     return !entladen_;
+}
+
+void SuchenFenster::DokumentMenüBeschriften()
+{
+    pfade_.Pfadfinden();
+    for (int k = 1; k <= 5; ++k)
+        if (QAction *a = plat::findMenuEntry(this, QStringLiteral("mnuDok"), k))
+            a->setText(pfade_.strMenüName(k));
 }
 
 void SuchenFenster::Entladen()

@@ -45,6 +45,9 @@ public:
     QWidget *Steuerelement(const QString &name) const { return form_.control(name); }
     QString Listenmodus() const { return txtAllgFilter_; }
 
+    // The further-documents entries 1 to 5 captioned from the settings (at
+    // load, and again after their paths were set).
+    void DokumentMenüBeschriften();
     // Datensuchen: the unfiltered list of period `anzeige`.
     void Datensuchen(int anzeige);
     // ÜberschriftenEinrichten: headings, widths and alignment from the settings.
