@@ -3,6 +3,7 @@
 
 #include "main/lists/listenspalten.h"
 #include "main/lists/reservierungsabfrage.h"
+#include "main/lists/tagesfrage.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
@@ -89,7 +90,8 @@ void SuchenFenster::aufbauen()
     eintrag(datei, "mnuFormSchliessen", QStringLiteral("&Schließen"), schliessen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     QMenu *bearb = plat::addMenu(menü_, QStringLiteral("mnuBearbeiten"), QStringLiteral("&Bearbeiten"));
-    eintrag(bearb, "mnuFilterEntfernen", QStringLiteral("Alle &Filter entfernen"), nullptr)
+    auto filterWeg = [this] { Gefangen([this] { AlleFilterEntfernen(true); }); };
+    eintrag(bearb, "mnuFilterEntfernen", QStringLiteral("Alle &Filter entfernen"), filterWeg)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     eintrag(bearb, "mnuÜberschriften", QStringLiteral("&Überschriften ändern"), [this] { ÜberschriftÄndern(); });
     eintrag(bearb, "mnuSpaltenAusblenden", QStringLiteral("&Spalten ausblenden"), [this] { SpalteAusblenden(); });
@@ -102,11 +104,11 @@ void SuchenFenster::aufbauen()
             nullptr);
     kontext_ = plat::addMenu(menü_, QStringLiteral("mnuKontext1"), QStringLiteral("kontext"));
     kontext_->menuAction()->setVisible(false);
-    eintrag(kontext_, "mnuABISZ", QStringLiteral("Sortieren &A - Z"), nullptr);
-    eintrag(kontext_, "mnuZBISA", QStringLiteral("Sortieren &Z - A"), nullptr);
+    eintrag(kontext_, "mnuABISZ", QStringLiteral("Sortieren &A - Z"), [this] { Sortieren(false); });
+    eintrag(kontext_, "mnuZBISA", QStringLiteral("Sortieren &Z - A"), [this] { Sortieren(true); });
     eintrag(kontext_, "mnuReservierung", QStringLiteral("&Reservierung öffnen"), nullptr);
     eintrag(kontext_, "mnuKontResAdresse", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
-    eintrag(kontext_, "mnuFilterWegKont", QStringLiteral("alle &Filter entfernen "), nullptr);
+    eintrag(kontext_, "mnuFilterWegKont", QStringLiteral("alle &Filter entfernen "), filterWeg);
     eintrag(kontext_, "mnuSchliessenKont", QStringLiteral("&Schließen"), schliessen);
     eintrag(kontext_, "mnuSpalteausblendenKontext", QStringLiteral("S&palte ausblenden"), [this] { SpalteAusblenden(); });
     eintrag(kontext_, "mnuSpaltenEinblendenKontext", QStringLiteral("alle Spalten &einblenden"),
@@ -117,11 +119,29 @@ void SuchenFenster::aufbauen()
     eintrag(daten, "mnuReservierungN", QStringLiteral("&Reservierung öffnen"), nullptr);
     eintrag(daten, "mnuAdrUebersichtRes", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
     eintrag(daten, "mnuAdressverwaltung", QStringLiteral("A&dressverwaltung"), nullptr);
-    eintrag(daten, "mnuAlleChecked", QStringLiteral("&Alle Gäste im Haus"), nullptr);
-    eintrag(daten, "mnuAnreise", QStringLiteral("A&nreise"), nullptr);
-    eintrag(daten, "mnuAbreise", QStringLiteral("A&breise"), nullptr);
-    eintrag(daten, "mnuKundennummer", QStringLiteral("Nach &Kundennummer suchen"), nullptr);
-    eintrag(daten, "mnuOffenPosten", QStringLiteral("Nicht abgerechnete Reser&vierungen"), nullptr);
+    eintrag(daten, "mnuAlleChecked", QStringLiteral("&Alle Gäste im Haus"),
+            [this] { Gefangen([this] { GästeImHausAnzeigen(); }); });
+    eintrag(daten, "mnuAnreise", QStringLiteral("A&nreise"), [this] {
+        QApplication::processEvents();
+        AnreiseAnzeigen();
+    });
+    eintrag(daten, "mnuAbreise", QStringLiteral("A&breise"), [this] {
+        QApplication::processEvents();
+        AbreiseAnzeigen();
+    });
+    eintrag(daten, "mnuKundennummer", QStringLiteral("Nach &Kundennummer suchen"), [this] {
+        AlleFilterEntfernen(false);
+        QApplication::processEvents();
+        KundennummerSuchen();
+    });
+    eintrag(daten, "mnuOffenPosten", QStringLiteral("Nicht abgerechnete Reser&vierungen"), [this] {
+        if (plat::msgBox(QStringLiteral("Dieser Vorgang filtert alle Reservierungen, die noch nicht abgerechnet sind, "
+                                        "oder die noch nicht abgerechnete Posten enthalten. Es werden nur "
+                                        "Reservierungen berücksichtigt, deren Anreisedatum nicht in der Zukunft liegt. "
+                                        "Möchten Sie den Vorgang fortsetzen?"),
+                         plat::vbOKCancel) == plat::vbOK)
+            OffeneAnzeigen();
+    });
     QMenu *druck = plat::addMenu(menü_, QStringLiteral("mnuDruckenAllg"), QStringLiteral("Dr&ucken"));
     eintrag(druck, "mnuFrühstück", QStringLiteral("&Frühstücksliste"), nullptr);
     eintrag(druck, "mnuHalpension", QStringLiteral("&Liste für Mittagessen"), nullptr);
@@ -442,6 +462,7 @@ QStringList SuchenFenster::Filterzeile() const
 
 void SuchenFenster::FilterEinFügen(const QStringList &texte)
 {
+    MSFlexSuchen_->setTextMatrix(1, 0, QStringLiteral("Filter"));
     for (int i = 1; i <= ListenSpalten; ++i)
         MSFlexSuchen_->setTextMatrix(1, i, texte.value(i - 1));
 }
@@ -668,6 +689,147 @@ void SuchenFenster::SpaltenbreitenSpeichern()
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }
+}
+
+// --- Views ---------------------------------------------------------------------
+
+void SuchenFenster::Gefangen(const std::function<void()> &schritt)
+{
+    try {
+        schritt();
+    } catch (const plat::VbError &e) {
+        Sanduhr(false);
+        FehlerMelden(e);
+    }
+}
+
+void SuchenFenster::AlleFilterEntfernen(bool neuLaden)
+{
+    Gefangen([&] {
+        Sanduhr(true);
+        filterMerken_ = QStringList(ListenSpalten, QString());
+        txtAllgFilter_ = QStringLiteral("Alle");
+        txtDatumMerken_.clear();
+        formular_.AbreisedatumMerken.clear();
+        FilterEinFügen(filterMerken_);
+        if (neuLaden)
+            Datensuchen(cboAnzeige_->currentIndex());
+        Sanduhr(false);
+    });
+}
+
+bool SuchenFenster::TagAnzeigen(bool anreise)
+{
+    bool ergebnis = false;
+    Gefangen([&] {
+        const QString art = anreise ? QStringLiteral("Anreise") : QStringLiteral("Abreise");
+        QString tag;
+        if (!TagErfragen(
+                QStringLiteral("Für welchen Tag sollen die %1daten angezeigt bzw. gedruckt werden?").arg(art),
+                anreise ? QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag beginnen.")
+                        : QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag enden."),
+                tag, [&] { AlleFilterEntfernen(anreise); }))
+            return;
+        txtDatumMerken_ = tag;
+        const int spalte = anreise ? 7 : MSFlexSuchen_->Col();
+        txtAllgFilter_ = art;
+        if (FilterAusführen(spalte)) {
+            MSFlexSuchen_->setTextMatrix(0, 0, art);
+            MSFlexSuchen_->setTextMatrix(1, 0, tag);
+            ergebnis = true;
+        }
+    });
+    return ergebnis;
+}
+
+bool SuchenFenster::AbreiseAnzeigen()
+{
+    return TagAnzeigen(false);
+}
+
+bool SuchenFenster::AnreiseAnzeigen()
+{
+    return TagAnzeigen(true);
+}
+
+bool SuchenFenster::GästeImHausAnzeigen()
+{
+    AlleFilterEntfernen(false);
+    QApplication::processEvents();
+    txtAllgFilter_ = QStringLiteral("AlleMitChecked");
+    return FilterAusführen(MSFlexSuchen_->Col());
+}
+
+void SuchenFenster::KundennummerSuchen()
+{
+    Gefangen([this] {
+        const QString muster =
+            plat::inputBox(QStringLiteral("Geben Sie bitte die Kundennummer an (benutzen Sie * für fehlnde Nummernteile)."),
+                           QStringLiteral("Kundennummer suchen"));
+        if (muster.isEmpty())
+            return;
+        // The pattern is bound: "*" stays the wildcard, an apostrophe is a
+        // character like any other.
+        txtDatumMerken_ = muster;
+        txtAllgFilter_ = QStringLiteral("Kundennummer");
+        FilterAusführen(MSFlexSuchen_->Col());
+        MSFlexSuchen_->setTextMatrix(0, 0, QStringLiteral("Kundennummer"));
+    });
+}
+
+void SuchenFenster::OffeneAnzeigen()
+{
+    Gefangen([this] {
+        AlleFilterEntfernen(true);
+        txtAllgFilter_ = QStringLiteral("Offene");
+        FilterAusführen(MSFlexSuchen_->Col());
+        MSFlexSuchen_->setTextMatrix(0, 0, QStringLiteral("Offene"));
+    });
+}
+
+void SuchenFenster::Sortieren(bool absteigend)
+{
+    Gefangen([&] {
+        plat::FlexGrid *g = MSFlexSuchen_;
+        const int c = g->Col();
+        if (g->Row() >= 2 && c != 0)
+            g->setCellBackColor(kWeiß);
+        // The day columns sort by their hidden "yyyymmdd" twins.
+        // The selected reservation stays selected, though moving the cursor
+        // over the sorted rows would note the one now in its row.
+        const qint32 gewählt = gemerkteID_;
+        const int sortspalte = c == 18 ? 30 : c == 19 ? 31 : c;
+        g->setCol(sortspalte);
+        g->setSort(absteigend ? plat::FlexGrid::flexSortGenericDescending : plat::FlexGrid::flexSortGenericAscending);
+        g->setCol(c);
+        gemerkteID_ = gewählt;
+        ZeileWiederfinden(c);
+    });
+}
+
+void SuchenFenster::ÜbersichtAktualisieren(bool abrechnungsstand, bool wiederherstellen, int spalte)
+{
+    Gefangen([&] {
+        const ListenAnweisung a{adoLokal_->recordSource(), adoLokal_->recordParams()};
+        if (!KeineDaten(a)) {
+            if (abrechnungsstand)
+                AbrechnungsstatusAktualisieren();
+            const QStringList filter = Filterzeile();
+            adoLokal_->Refresh();
+            ÜberschriftenEinrichten();
+            if (wiederherstellen) {
+                QApplication::processEvents();
+                FilterEinFügen(filter);
+                ZeileWiederfinden(spalte);
+            }
+        } else if (plat::msgBox(QStringLiteral("Die Aktualisierung der Übersicht ergibt keine Daten. Möchten Sie "
+                                               "stattdessen alle Filter entfernen?"),
+                                plat::vbOKCancel, QStringLiteral("Datenanzeige aktualisieren")) == plat::vbOK) {
+            AlleFilterEntfernen(true);
+        }
+        if (wiederherstellen)
+            Sanduhr(false);
+    });
 }
 
 // --- The public face -----------------------------------------------------------

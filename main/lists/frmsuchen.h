@@ -70,6 +70,21 @@ public:
     void AlleSpaltenEinblenden();
     void SpaltenbreitenSpeichern();
 
+    // The views: all filters removed (the display period reloaded when
+    // `neuLaden`), the departures or arrivals of a day asked for, the guests
+    // in the house, a customer number asked for, the reservations not fully
+    // billed; the sort of the current column; the refresh after a change
+    // made from the list (recomputing the billing state, restoring the
+    // filter row and the selection with the column `spalte`).
+    void AlleFilterEntfernen(bool neuLaden);
+    bool AbreiseAnzeigen();
+    bool AnreiseAnzeigen();
+    bool GästeImHausAnzeigen();
+    void KundennummerSuchen();
+    void OffeneAnzeigen();
+    void Sortieren(bool absteigend);
+    void ÜbersichtAktualisieren(bool abrechnungsstand, bool wiederherstellen, int spalte);
+
     void GitterSanduhr(bool an) override;
 
 protected:
@@ -88,6 +103,8 @@ private:
     void Sanduhr(bool an);
     void Entladen();
     void FormResize();
+    bool TagAnzeigen(bool anreise);
+    void Gefangen(const std::function<void()> &schritt);
 
     frmSuchen &formular_;
     plat::Form form_;

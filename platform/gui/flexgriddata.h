@@ -36,6 +36,7 @@ public:
     // The statement and its bound values.
     void setRecordSource(const QString &sql, const QVariantList &params = QVariantList());
     QString recordSource() const { return sql_; }
+    QVariantList recordParams() const { return params_; }
 
     // Runs the statement again and fills the grid with its result. Errors of
     // the statement reach the caller (VbError); the grid keeps what it showed.

@@ -507,4 +507,129 @@ TEST_F(Fenster, LeererZeitraumOhneMeldung)
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 
+TEST_F(Fenster, TagesansichtenAbreiseUndAnreise)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    const QString heute = plat::CStr(kHeute);
+    // Cancel: False, the rows stay (the filters only cleared).
+    tippen(*f, 8, QStringLiteral("x"));
+    antworten.answerInput(QString());
+    EXPECT_FALSE(f->AbreiseAnzeigen());
+    EXPECT_EQ(antworten.records().last().title, QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag enden."));
+    EXPECT_EQ(antworten.records().last().proposed, heute);
+    EXPECT_EQ(f->Zelle(1, 8), QString());
+    EXPECT_EQ(ids(*f).size(), 3);
+    // A day that is none: asked again with today proposed; then the day.
+    antworten.answerInput(QStringLiteral("31.02.2010")).answer(plat::vbOK).answerInput(heute);
+    EXPECT_TRUE(f->AbreiseAnzeigen());
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Bitte wiederholen Sie die Eingabe."));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Exclamation);
+    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Stavenor"));
+    EXPECT_EQ(antworten.records().last().proposed, heute);
+    EXPECT_EQ(ids(*f), (QList<int>{müller}));
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("Abreise"));
+    EXPECT_EQ(f->Zelle(1, 0), heute);
+    // A day without departures: the message, False, the grid unchanged.
+    antworten.answerInput(plat::CStr(kHeute.addDays(1))).answer(plat::vbOK);
+    EXPECT_FALSE(f->AbreiseAnzeigen());
+    EXPECT_EQ(antworten.messages().last().text, QStringLiteral("Keine Daten gefunden"));
+    EXPECT_EQ(ids(*f), (QList<int>{müller}));
+
+    // The arrival: Cancel shows the reloaded period; a day lists by last name.
+    antworten.answerInput(QString());
+    EXPECT_FALSE(f->AnreiseAnzeigen());
+    EXPECT_EQ(ids(*f).size(), 3);
+    const int zweite = belegung(stay(1, kHeute.addDays(2), 1));
+    antworten.answerInput(plat::CStr(kHeute.addDays(2)));
+    EXPECT_TRUE(f->AnreiseAnzeigen());
+    EXPECT_EQ(antworten.records().last().title, QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag beginnen."));
+    EXPECT_EQ(ids(*f), (QList<int>{kleinMüller, zweite}));
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("Anreise"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, KundennummerOffeneGaesteImHausUndFilterEntfernen)
+{
+    sql(QStringLiteral("UPDATE Address SET AdressNr = '15' WHERE ID = 1"));
+    sql(QStringLiteral("UPDATE Address SET AdressNr = ? WHERE ID = 2"), {QStringLiteral("1'5")});
+    sql(QStringLiteral("UPDATE tblBelegung SET Checked = -1 WHERE ID = ?"), {müller});
+    Reservierung morgen = stay(3, kHeute.addDays(1), 1);
+    const int ab = belegung(morgen);
+    Reservierung angebot = stay(3, kHeute.addDays(-1), 1);
+    angebot.art = 2;
+    const int an = belegung(angebot);
+    frmSuchen::Instanz().AbreisedatumMerken = plat::CStr(kHeute);
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ids(*f), (QList<int>{müller}));
+
+    // Removing all filters after the plan's departure search.
+    plat::findMenuEntry(f, QStringLiteral("mnuFilterEntfernen"))->trigger();
+    EXPECT_EQ(ids(*f).size(), 5);
+    EXPECT_TRUE(frmSuchen::Instanz().AbreisedatumMerken.isEmpty());
+
+    const struct {
+        const char *muster;
+        QList<int> gefunden;
+    } nummern[] = {{"1*", {müller, kleinMüller}}, {"15", {müller}}, {"1'*", {kleinMüller}}};
+    for (const auto &n : nummern) {
+        antworten.answerInput(QString::fromUtf8(n.muster));
+        plat::findMenuEntry(f, QStringLiteral("mnuKundennummer"))->trigger();
+        QList<int> l = ids(*f);
+        std::sort(l.begin(), l.end());
+        EXPECT_EQ(l, n.gefunden) << n.muster;
+        EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("Kundennummer")) << n.muster;
+    }
+    antworten.answerInput(QStringLiteral("9")).answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuKundennummer"))->trigger();
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("Kundennummer"));
+    EXPECT_EQ(antworten.messages().last().text, QStringLiteral("Keine Daten gefunden"));
+
+    // Not fully billed: never a stay beginning tomorrow, never an offer.
+    antworten.answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuOffenPosten"))->trigger();
+    EXPECT_EQ(antworten.messages().last().title, QStringLiteral("Stavenor"));
+    EXPECT_FALSE(ids(*f).contains(ab));
+    EXPECT_FALSE(ids(*f).contains(an));
+    EXPECT_TRUE(ids(*f).contains(müller));
+    EXPECT_EQ(f->Zelle(0, 0), QStringLiteral("Offene"));
+
+    // The guests in the house: checked in, not parked.
+    EXPECT_TRUE(f->GästeImHausAnzeigen());
+    EXPECT_EQ(ids(*f), (QList<int>{müller}));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, SortierenNachTagUndZahl)
+{
+    sql(QStringLiteral("DELETE FROM tblBelegung"));
+    Reservierung a = stay(1, QDate(2010, 1, 3), 1);
+    a.preisProNacht = 9.5;
+    Reservierung b = stay(2, QDate(2009, 12, 28), 1);
+    b.preisProNacht = 12.0;
+    const int spät = belegung(a), früh = belegung(b);
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    plat::FlexGrid &g = f->Gitter();
+    g.setCol(18);
+    g.setRow(3);
+    const int gewählt = f->Zelle(3, 29).toInt();
+    plat::findMenuEntry(f, QStringLiteral("mnuZBISA"))->trigger();
+    EXPECT_EQ(ids(*f), (QList<int>{spät, früh}));
+    EXPECT_EQ(f->Zelle(g.Row(), 29).toInt(), gewählt);
+    plat::findMenuEntry(f, QStringLiteral("mnuABISZ"))->trigger();
+    EXPECT_EQ(ids(*f), (QList<int>{früh, spät}));
+    EXPECT_EQ(f->Zelle(2, 18), QStringLiteral("28.12.09"));
+    EXPECT_EQ(g.Col(), 18);
+    EXPECT_EQ(f->Zelle(g.Row(), 29).toInt(), gewählt);
+    g.setCol(25);
+    plat::findMenuEntry(f, QStringLiteral("mnuABISZ"))->trigger();
+    EXPECT_EQ(f->Zelle(2, 25), QStringLiteral("9,50"));
+    EXPECT_EQ(f->Zelle(3, 25), QStringLiteral("12,00"));
+    EXPECT_EQ(f->Zelle(0, 8), QStringLiteral("Nachname"));
+    EXPECT_EQ(f->Zelle(1, 0), QStringLiteral("Filter"));
+}
+
 } // namespace
