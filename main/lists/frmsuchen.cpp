@@ -4,6 +4,8 @@
 #include "main/lists/listenspalten.h"
 #include "main/lists/reservierungsabfrage.h"
 #include "main/lists/tagesfrage.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/startup/fensterstandins.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
@@ -12,6 +14,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"
+#include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 
 #include <QAbstractButton>
@@ -106,8 +109,9 @@ void SuchenFenster::aufbauen()
     kontext_->menuAction()->setVisible(false);
     eintrag(kontext_, "mnuABISZ", QStringLiteral("Sortieren &A - Z"), [this] { Sortieren(false); });
     eintrag(kontext_, "mnuZBISA", QStringLiteral("Sortieren &Z - A"), [this] { Sortieren(true); });
-    eintrag(kontext_, "mnuReservierung", QStringLiteral("&Reservierung öffnen"), nullptr);
-    eintrag(kontext_, "mnuKontResAdresse", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
+    eintrag(kontext_, "mnuReservierung", QStringLiteral("&Reservierung öffnen"), [this] { ReservierungÖffnen(); });
+    eintrag(kontext_, "mnuKontResAdresse", QStringLiteral("&Übersicht für Reservierungsadresse"),
+            [this] { AdressÜbersichtÖffnen(); });
     eintrag(kontext_, "mnuFilterWegKont", QStringLiteral("alle &Filter entfernen "), filterWeg);
     eintrag(kontext_, "mnuSchliessenKont", QStringLiteral("&Schließen"), schliessen);
     eintrag(kontext_, "mnuSpalteausblendenKontext", QStringLiteral("S&palte ausblenden"), [this] { SpalteAusblenden(); });
@@ -116,8 +120,9 @@ void SuchenFenster::aufbauen()
     eintrag(kontext_, "mnuÜberschriftenKontext", QStringLiteral("&Überschriften ändern"), [this] { ÜberschriftÄndern(); });
     eintrag(kontext_, "mnuLayoutKon", QStringLiteral("&Layout speichern"), [this] { SpaltenbreitenSpeichern(); });
     QMenu *daten = plat::addMenu(menü_, QStringLiteral("mnuDatenAnzeigen"), QStringLiteral("Daten &anzeigen"));
-    eintrag(daten, "mnuReservierungN", QStringLiteral("&Reservierung öffnen"), nullptr);
-    eintrag(daten, "mnuAdrUebersichtRes", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
+    eintrag(daten, "mnuReservierungN", QStringLiteral("&Reservierung öffnen"), [this] { ReservierungÖffnen(); });
+    eintrag(daten, "mnuAdrUebersichtRes", QStringLiteral("&Übersicht für Reservierungsadresse"),
+            [this] { AdressÜbersichtÖffnen(); });
     eintrag(daten, "mnuAdressverwaltung", QStringLiteral("A&dressverwaltung"), nullptr);
     eintrag(daten, "mnuAlleChecked", QStringLiteral("&Alle Gäste im Haus"),
             [this] { Gefangen([this] { GästeImHausAnzeigen(); }); });
@@ -206,6 +211,7 @@ void SuchenFenster::aufbauen()
     connect(g, &plat::FlexGrid::RowColChange, this, [this, g] {
         gemerkteID_ = g->Row() >= 2 && adoLokal_->RecordCount() > 0 ? g->TextMatrix(g->Row(), kIDSpalte).toInt() : 0;
     });
+    connect(g, &plat::FlexGrid::DblClick, this, [this] { ReservierungÖffnen(); });
     connect(g, &plat::FlexGrid::EnterCell, this, [g] {
         if (g->Row() >= 2 && g->Col() != 0)
             g->setCellBackColor(kGrün);
@@ -829,6 +835,46 @@ void SuchenFenster::ÜbersichtAktualisieren(bool abrechnungsstand, bool wiederhe
         }
         if (wiederherstellen)
             Sanduhr(false);
+    });
+}
+
+void SuchenFenster::ReservierungÖffnen()
+{
+    Gefangen([this] {
+        const int c = MSFlexSuchen_->Col(), r = MSFlexSuchen_->Row();
+        NeueReservierung = false;
+        const qint32 id = MSFlexSuchen_->TextMatrix(r, kIDSpalte).toInt();
+        if (id == 0 || r == 0)
+            return;
+        KürzelPrüfungAus = true;
+        frmReservierung &dialog = frmReservierung::Instanz();
+        dialog.IDAdresseVorgabe = 0;
+        dialog.lnIdBelegung = id;
+        dialog.ZeigenModal();
+        ÜbersichtAktualisieren(true, true, c);
+    });
+}
+
+void SuchenFenster::AdressÜbersichtÖffnen()
+{
+    Gefangen([this] {
+        const int c = MSFlexSuchen_->Col(), r = MSFlexSuchen_->Row();
+        NeueReservierung = false;
+        const qint32 id = MSFlexSuchen_->TextMatrix(r, kIDSpalte).toInt();
+        if (id == 0 || r == 0)
+            return;
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT tblBelegung.ID, tblBelegung.GastID FROM tblBelegung WHERE tblBelegung.ID = ?"), {id});
+        const qint32 adresse = rs.eof() ? 0 : qint32(rs.value(1).toInt());
+        rs.close();
+        if (adresse == 0)
+            return;
+        KürzelPrüfungAus = true;
+        frmZahlungAdr &konto = frmZahlungAdr::Instanz();
+        konto.IDBelegung = id;
+        konto.IDAdresse = adresse;
+        konto.ZeigenModal();
+        ÜbersichtAktualisieren(true, true, c);
     });
 }
 

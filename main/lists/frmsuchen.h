@@ -84,6 +84,10 @@ public:
     void OffeneAnzeigen();
     void Sortieren(bool absteigend);
     void ÜbersichtAktualisieren(bool abrechnungsstand, bool wiederherstellen, int spalte);
+    // The reservation of the current row in the reservation dialog, and the
+    // account of its guest; each refreshes the list when it has closed.
+    void ReservierungÖffnen();
+    void AdressÜbersichtÖffnen();
 
     void GitterSanduhr(bool an) override;
 

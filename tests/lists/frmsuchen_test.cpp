@@ -6,6 +6,8 @@
 #include "tests/lists/listen_support.h"
 
 #include "main/lists/listenspalten.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/startup/fensterstandins.h"
 #include "platform/core/heute.h"
 #include "platform/core/error.h"
 #include "platform/core/vbdate.h"
@@ -630,6 +632,76 @@ TEST_F(Fenster, SortierenNachTagUndZahl)
     EXPECT_EQ(f->Zelle(3, 25), QStringLiteral("12,00"));
     EXPECT_EQ(f->Zelle(0, 8), QStringLiteral("Nachname"));
     EXPECT_EQ(f->Zelle(1, 0), QStringLiteral("Filter"));
+}
+
+TEST_F(Fenster, ReservierungUndKontoOeffnenUndAktualisieren)
+{
+    int gezeigt = 0;
+    QString änderung;
+    frmReservierung::WährendOffen() = [&](frmReservierung &d) {
+        ++gezeigt;
+        if (!änderung.isEmpty())
+            sql(QStringLiteral("UPDATE Address SET LastName = ? WHERE ID = (SELECT GastID FROM tblBelegung WHERE ID = ?)"),
+                {änderung, d.lnIdBelegung});
+    };
+    frmReservierung::Aufrufe().clear();
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    plat::FlexGrid &g = f->Gitter();
+    // On the filter row or the headings nothing opens.
+    g.setRow(1);
+    plat::findMenuEntry(f, QStringLiteral("mnuReservierung"))->trigger();
+    EXPECT_EQ(gezeigt, 0);
+
+    tippen(*f, 8, QStringLiteral("m"));
+    f->FilterTaste(13);
+    ASSERT_EQ(ids(*f), (QList<int>{mueller, müller, kleinMüller}));
+    g.setCol(12);
+    g.setRow(3);
+    NeueReservierung = true;
+    KürzelPrüfungAus = false;
+    änderung = QStringLiteral("Mahler");
+    emit g.DblClick();
+    ASSERT_EQ(gezeigt, 1);
+    ASSERT_EQ(frmReservierung::Aufrufe().size(), 1);
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].lnIdBelegung, müller);
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].IDAdresseVorgabe, 0);
+    EXPECT_FALSE(frmReservierung::Aufrufe()[0].NeueReservierung);
+    EXPECT_TRUE(KürzelPrüfungAus);
+    // Still matching: shown after the refresh, filters and selection kept.
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("m"));
+    EXPECT_EQ(f->Zelle(g.Row(), 29).toInt(), müller);
+    EXPECT_EQ(f->Zelle(g.Row(), 8), QStringLiteral("Mahler"));
+    EXPECT_EQ(g.Col(), 12);
+    // No longer matching: the other rows stay.
+    tippen(*f, 8, QStringLiteral("ü"));
+    f->FilterTaste(13);
+    ASSERT_EQ(ids(*f), (QList<int>{kleinMüller}));
+    änderung = QStringLiteral("Zander");
+    g.setRow(2);
+    antworten.answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuReservierungN"))->trigger();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text,
+              QStringLiteral("Die Aktualisierung der Übersicht ergibt keine Daten. Möchten Sie stattdessen alle Filter entfernen?"));
+    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Datenanzeige aktualisieren"));
+    EXPECT_EQ(ids(*f).size(), 3);
+    EXPECT_EQ(f->Zelle(1, 8), QString());
+    frmReservierung::WährendOffen() = nullptr;
+
+    // The account of the row's guest; a guest 0 opens nothing.
+    FensterAufrufe().clear();
+    g.setRow(2);
+    const int id = f->Zelle(2, 29).toInt();
+    plat::findMenuEntry(f, QStringLiteral("mnuKontResAdresse"))->trigger();
+    ASSERT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_EQ(FensterAufrufe()[0].Fenster, QStringLiteral("frmZahlungAdr"));
+    EXPECT_EQ(FensterAufrufe()[0].Werte,
+              (QStringList{QStringLiteral("IDBelegung=%1").arg(id), QStringLiteral("IDAdresse=3")}));
+    sql(QStringLiteral("UPDATE tblBelegung SET GastID = 0 WHERE ID = ?"), {id});
+    plat::findMenuEntry(f, QStringLiteral("mnuAdrUebersichtRes"))->trigger();
+    EXPECT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_FALSE(antworten.unexpected());
 }
 
 } // namespace
