@@ -1,6 +1,7 @@
 // The reservation list window.
 #include "main/lists/frmsuchen.h"
 
+#include "main/lists/listenpflege.h"
 #include "main/lists/listenspalten.h"
 #include "main/lists/reservierungsabfrage.h"
 #include "main/lists/tagesfrage.h"
@@ -14,6 +15,8 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"
+#include "platform/core/vbnumber.h"
+#include "platform/core/vbdate.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 
@@ -101,10 +104,13 @@ void SuchenFenster::aufbauen()
     eintrag(bearb, "mnuSpaltenEinblenden", QStringLiteral("&Alle Spalten einblenden"),
             [this] { AlleSpaltenEinblenden(); });
     eintrag(bearb, "mnuLayout", QStringLiteral("&Layout speichern"), [this] { SpaltenbreitenSpeichern(); });
-    eintrag(bearb, "mnuCheckout", QStringLiteral("Gäste mit Reservierungen in der &Vergangenheit auschecken"), nullptr);
-    eintrag(bearb, "mnuAbgerechnet", QStringLiteral("Status alter &Reservierungen auf 'Abgerechnet' setzen"), nullptr);
+    bearb->addSeparator();
+    eintrag(bearb, "mnuCheckout", QStringLiteral("Gäste mit Reservierungen in der &Vergangenheit auschecken"),
+            [this] { mnuCheckout_Click(); });
+    eintrag(bearb, "mnuAbgerechnet", QStringLiteral("Status alter &Reservierungen auf 'Abgerechnet' setzen"),
+            [this] { mnuAbgerechnet_Click(); });
     eintrag(bearb, "mnuUrsprung", QStringLiteral("Status alter Reservierungen in den &ursprünglichen Zustand setzen"),
-            nullptr);
+            [this] { mnuUrsprung_Click(); });
     kontext_ = plat::addMenu(menü_, QStringLiteral("mnuKontext1"), QStringLiteral("kontext"));
     kontext_->menuAction()->setVisible(false);
     eintrag(kontext_, "mnuABISZ", QStringLiteral("Sortieren &A - Z"), [this] { Sortieren(false); });
@@ -875,6 +881,81 @@ void SuchenFenster::AdressÜbersichtÖffnen()
         konto.IDAdresse = adresse;
         konto.ZeigenModal();
         ÜbersichtAktualisieren(true, true, c);
+    });
+}
+
+// --- Bulk changes ----------------------------------------------------------------
+
+void SuchenFenster::mnuAbgerechnet_Click()
+{
+    Gefangen([this] {
+        const QString kDatenpflege = QStringLiteral("Datenpflege");
+        if (plat::msgBox(QStringLiteral("Das Update 2.0 des Radiridev arbeitet mit einer neu gestalteten "
+                                        "Rechnungsverwaltung. An dieser Stelle ist es sinnvoll, den Status alter "
+                                        "Reservierungen auf 'abgerechnet' zu setzen, damit die Kontrollanzeigen "
+                                        "einwandfrei funktionieren. \rMöchten Sie die alten Reservierungen jetzt auf "
+                                        "'abgerechnet' setzen?"),
+                         plat::vbOKCancel, kDatenpflege) != plat::vbOK)
+            return;
+        const QString tage = plat::inputBox(
+            QStringLiteral("Vorgang fortsetzen für Reservierungen, die älter sind als (Angabe in Tagen):"), kDatenpflege,
+            QStringLiteral("30"));
+        if (tage.isEmpty())
+            return;
+        const Pflegeanzahl n = AlteAbrechnen(plat::DateAdd(QStringLiteral("d"), -int(plat::Val(tage)), plat::Heute()));
+        QString bericht;
+        if (n.reservierungen > 0 && n.posten == 0)
+            bericht = QStringLiteral(" Es wurden %1 Reservierungen geändert.").arg(n.reservierungen);
+        else if (n.reservierungen > 0)
+            bericht = QStringLiteral(" Es wurden %1 Reservierungen und %2 Zusatzposten geändert.")
+                          .arg(n.reservierungen)
+                          .arg(n.posten);
+        else if (n.posten > 0)
+            bericht = QStringLiteral(" Es wurden %1 Zusatzposten geändert.").arg(n.posten);
+        if (bericht.isEmpty()) {
+            plat::msgBox(QStringLiteral("Vor dem angegbenen Datum gab es keine nicht abgerechneten Daten."),
+                         plat::vbInformation);
+            return;
+        }
+        plat::msgBox(bericht, plat::vbInformation);
+        ÜbersichtAktualisieren(true, false, 0);
+    });
+}
+
+void SuchenFenster::mnuCheckout_Click()
+{
+    Gefangen([this] {
+        QString tage;
+        for (;;) {
+            tage = plat::inputBox(QStringLiteral("Geben Sie Mindestanzahl von Tagen seit der Abreise an. Für alle "
+                                                 "entsprechenden Reservierungen wird der Status auf 'Checked out' "
+                                                 "gesetzt."),
+                                  QStringLiteral("Datenpflege"), QStringLiteral("10"));
+            if (tage.isEmpty())
+                return;
+            if (plat::isNumericText(tage))
+                break;
+            if (plat::msgBox(QStringLiteral("Bitte wiederholen Sie die Eingabe."), plat::vbOKCancel) != plat::vbOK)
+                return;
+        }
+        const int n = Auschecken(plat::DateAdd(QStringLiteral("d"), -qRound(plat::CDbl(tage)), plat::Heute()));
+        plat::msgBox(QStringLiteral("Es wurden %1 Reservierungen geändert.").arg(n));
+        ÜbersichtAktualisieren(false, false, 0);
+    });
+}
+
+void SuchenFenster::mnuUrsprung_Click()
+{
+    Gefangen([this] {
+        if (plat::msgBox(QStringLiteral("Dieser Vorgang vergibt allen Reservierungen den derzeit gültigen Status "
+                                        "'Abgerechnet' bzw. 'offen'. Möchten Sie den Vorgang fortsetzen?"),
+                         plat::vbOKCancel, QStringLiteral("Datenpflege")) != plat::vbOK)
+            return;
+        const int k = StatusKorrigieren();
+        plat::msgBox(k > 0 ? QStringLiteral(" Es wurden %1 Reservierungen geändert.").arg(k)
+                           : QStringLiteral("Alle Daten haben den richtigen Status."),
+                     plat::vbInformation);
+        ÜbersichtAktualisieren(true, false, 0);
     });
 }
 

@@ -88,6 +88,11 @@ public:
     // account of its guest; each refreshes the list when it has closed.
     void ReservierungÖffnen();
     void AdressÜbersichtÖffnen();
+    // The bulk changes: old reservations billed, past guests checked out,
+    // billed marks without documents set back.
+    void mnuAbgerechnet_Click();
+    void mnuCheckout_Click();
+    void mnuUrsprung_Click();
 
     void GitterSanduhr(bool an) override;
 

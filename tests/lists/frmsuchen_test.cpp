@@ -704,4 +704,68 @@ TEST_F(Fenster, ReservierungUndKontoOeffnenUndAktualisieren)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Fenster, SammelaenderungenDesStatus)
+{
+    auto posten = [&](int belegung) {
+        sql(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, AbgerechnetPo) VALUES (?, 'Nein')"), {belegung});
+    };
+    posten(mueller);
+    posten(müller);
+    posten(kleinMüller);
+    // A split reservation and one with a document, both billed.
+    const int geteilt = belegung(stay(1, kHeute.addDays(-60), 2));
+    const int mitBeleg = belegung(stay(2, kHeute.addDays(-70), 2));
+    sql(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1, IST_Geteilt = 'Y' WHERE ID = ?"), {geteilt});
+    sql(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE ID = ?"), {mitBeleg});
+    sql(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten (IDRechnung, IDBelegung, IDPostenRe) VALUES (5, ?, 0)"),
+        {mitBeleg});
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    auto abgerechnet = [&](int id) {
+        return wert(QStringLiteral("SELECT Abgerechnet FROM tblBelegung WHERE ID = ?"), {id}).toInt();
+    };
+    auto ja = [&] { return wert(QStringLiteral("SELECT count(*) FROM tbRePosten WHERE AbgerechnetPo = 'Ja'")).toInt(); };
+
+    // Billed with 0 days: departures before today, items of arrivals before today.
+    antworten.answer(plat::vbOK).answerInput(QStringLiteral("0")).answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuAbgerechnet"))->trigger();
+    ASSERT_EQ(antworten.messages().size(), 2);
+    EXPECT_TRUE(antworten.messages()[0].text.contains(QStringLiteral("funktionieren. \rMöchten Sie")));
+    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Datenpflege"));
+    EXPECT_EQ(antworten.records()[1].proposed, QStringLiteral("30"));
+    EXPECT_EQ(antworten.messages()[1].text, QStringLiteral(" Es wurden 1 Reservierungen und 2 Zusatzposten geändert."));
+    EXPECT_EQ(antworten.messages()[1].icon, plat::Icon::Information);
+    EXPECT_EQ(abgerechnet(mueller), 1);
+    EXPECT_EQ(abgerechnet(müller), 0);
+    EXPECT_EQ(ja(), 2);
+    // No number counts as 0: nothing left.
+    antworten.answer(plat::vbOK).answerInput(QStringLiteral("abc")).answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuAbgerechnet"))->trigger();
+    EXPECT_EQ(antworten.messages().last().text,
+              QStringLiteral("Vor dem angegbenen Datum gab es keine nicht abgerechneten Daten."));
+
+    // Back to the valid state: the split one and the one with a document keep
+    // their marks.
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuUrsprung"))->trigger();
+    EXPECT_EQ(antworten.messages().last().text, QStringLiteral(" Es wurden 3 Reservierungen geändert."));
+    EXPECT_EQ(abgerechnet(mueller), 0);
+    EXPECT_EQ(abgerechnet(geteilt), 1);
+    EXPECT_EQ(abgerechnet(mitBeleg), 1);
+    EXPECT_EQ(ja(), 0);
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuUrsprung"))->trigger();
+    EXPECT_EQ(antworten.messages().last().text, QStringLiteral("Alle Daten haben den richtigen Status."));
+
+    // Checking out: "zehn" is asked again; -5 reaches into the future.
+    sql(QStringLiteral("UPDATE tblBelegung SET Checked = -1 WHERE ID IN (?, ?)"), {müller, kleinMüller});
+    antworten.answerInput(QStringLiteral("zehn")).answer(plat::vbOK).answerInput(QStringLiteral("-5")).answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuCheckout"))->trigger();
+    EXPECT_EQ(antworten.messages()[antworten.messages().size() - 2].text, QStringLiteral("Bitte wiederholen Sie die Eingabe."));
+    EXPECT_EQ(antworten.messages().last().text, QStringLiteral("Es wurden 2 Reservierungen geändert."));
+    EXPECT_EQ(antworten.messages().last().icon, plat::Icon::None);
+    EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM tblBelegung WHERE Checked <> 0")).toInt(), 0);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 } // namespace

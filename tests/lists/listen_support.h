@@ -48,7 +48,7 @@ inline const QString kTitel = QStringLiteral("Pension Seeblick");
 inline const QStringList kTabellen = {
     QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"),           QStringLiteral("tblBelegung"),
     QStringLiteral("Address"),         QStringLiteral("tbBelegArten"),        QStringLiteral("TblHilfeDarstellung"),
-    QStringLiteral("tblParameter"),   QStringLiteral("tbRePosten"),
+    QStringLiteral("tblParameter"),   QStringLiteral("tbRePosten"),          QStringLiteral("tbRechnungen_zu_Posten"),
 };
 
 // The plan window as the lists read it: its two captions.
