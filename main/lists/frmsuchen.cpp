@@ -1,6 +1,7 @@
 // The reservation list window.
 #include "main/lists/frmsuchen.h"
 
+#include "main/lists/adressexport_standin.h"
 #include "main/lists/listenpflege.h"
 #include "main/lists/listenspalten.h"
 #include "main/lists/reservierungsabfrage.h"
@@ -11,6 +12,7 @@
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/installation.h"
+#include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -19,6 +21,9 @@
 #include "platform/core/vbdate.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/printer.h"
+#include "platform/ipc/programstarter.h"
+#include "platform/core/programidentity.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -164,7 +169,8 @@ void SuchenFenster::aufbauen()
     eintrag(druck, "mnuWäsche1", QStringLiteral("&Wäschelisten"), nullptr);
     eintrag(druck, "mnuTagesliste", QStringLiteral("&Tagesliste"), nullptr);
     eintrag(druck, "mnuÜbersDrucken", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
-    eintrag(druck, "mnuDrucken", QStringLiteral("Sichtbaren Bereich des Bildschirms &drucken"), nullptr);
+    eintrag(druck, "mnuDrucken", QStringLiteral("Sichtbaren Bereich des Bildschirms &drucken"),
+            [this] { mnuDrucken_Click(); });
     QMenu *export_ = plat::addMenu(menü_, QStringLiteral("mnuExport"), QStringLiteral("Daten &exportieren (allgdat.doc)"));
     eintrag(export_, "mnuFrühstückExport", QStringLiteral("&Frühstücksliste"), nullptr);
     eintrag(export_, "mnuGästeInHausExport", QStringLiteral("alle &Gäste im Haus"), nullptr);
@@ -175,8 +181,10 @@ void SuchenFenster::aufbauen()
     eintrag(export_, "mnuDatenMitFilterExport", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
     QMenu *weitere = plat::addMenu(menü_, QStringLiteral("mnuWeitere"), QStringLiteral("&Weitere Dokumente"));
     for (int i = 1; i <= 5; ++i)
-        plat::addMenuEntry(weitere, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i), i);
-    eintrag(weitere, "mnuPfade", QStringLiteral("&Pfade festlegen"), nullptr);
+        connect(plat::addMenuEntry(weitere, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i), i),
+                &QAction::triggered, this, [this, i] { mnuDok_Click(i); });
+    weitere->addSeparator();
+    eintrag(weitere, "mnuPfade", QStringLiteral("&Pfade festlegen"), [this] { mnuPfade_Click(); });
 
     fläche_ = new QWidget(this);
     auto *layout = new QVBoxLayout(this);
@@ -957,6 +965,76 @@ void SuchenFenster::mnuUrsprung_Click()
                      plat::vbInformation);
         ÜbersichtAktualisieren(true, false, 0);
     });
+}
+
+// --- Further documents and the screen print ---------------------------------------
+
+void SuchenFenster::mnuDok_Click(int k)
+{
+    Gefangen([&] {
+        plat::FlexGrid *g = MSFlexSuchen_;
+        const qint32 adresse = adoLokal_->RecordCount() != 0 && g->Row() >= 2
+                                   ? GastIDVonBelegung(g->TextMatrix(g->Row(), kIDSpalte).toInt())
+                                   : 0;
+        bool geöffnet = false;
+        if (k >= 1 && k <= 5) {
+            if (pfade_.bExport(k) == QLatin1String("Ja")) {
+                QString pfad = pfade_.strPfad(k);
+                const QString ordner = Adress_Export(adresse, pfad);
+                plat::msgBox(ordner.isEmpty() ? QStringLiteral("Datenexport gescheitert")
+                                              : QStringLiteral("Adressdaten wurden exportiert nach %1adresse.doc.").arg(ordner));
+            }
+            QApplication::processEvents();
+            geöffnet = plat::ipc::openDocument(pfade_.strPfad(k)) > 32;
+        }
+        if (!geöffnet)
+            plat::msgBox(QStringLiteral("Die gewünschte Datei konnte nicht geöffnet werden. Bitte richten Sie den Pfad "
+                                        "neu ein."),
+                         plat::vbExclamation, FensterTitel);
+    });
+}
+
+void SuchenFenster::mnuPfade_Click()
+{
+    Gefangen([this] {
+        const QString eintrag = plat::inputBox(
+            QStringLiteral("Für welchen Eintrag möchten Sie den Pfad festlegen. Wählen Sie 1 für den ersten Eintrag, 2 "
+                           "für  den zweiten Eintrag usw."),
+            QStringLiteral("Weitere Dokumente öffnen"), QStringLiteral("1"));
+        const double nummer = plat::Val(eintrag);
+        if (eintrag.isEmpty() || nummer <= 0 || nummer >= 6)
+            return;
+        const QString name =
+            plat::inputBox(QStringLiteral("Geben Sie einem Namen für den Menüeintrag an."), QStringLiteral("Menüeintrag Namen vergeben"));
+        if (name.isEmpty())
+            return;
+        plat::msgBox(QStringLiteral("Wählen Sie im folgenden Dialog bitte die Datei aus, die geöffnet werden soll."),
+                     plat::vbOKOnly, QStringLiteral("Datei festlegen"));
+        plat::FileRequest anfrage;
+        anfrage.initialFolder = plat::programFolder();
+        const std::optional<QString> datei = plat::fileDialog(anfrage);
+        if (!datei)
+            throw plat::VbError(plat::err::CancelPressed);
+        const QString export_ =
+            plat::msgBox(QStringLiteral("Möchten Sie vor dem Aufruf der Datei die Daten der aktuellen Adresse exportieren?"),
+                         plat::vbYesNo, QStringLiteral("Seriendruck vorbereiten")) == plat::vbYes
+                ? QStringLiteral("Ja")
+                : QStringLiteral("Nein");
+        pfade_.Pfadsetzen(int(nummer), name, *datei, export_);
+        DokumentMenüBeschriften();
+    });
+}
+
+void SuchenFenster::mnuDrucken_Click()
+{
+    // Every error is passed over.
+    try {
+        plat::Printer &drucker = plat::printer();
+        drucker.setLandscape(true);
+        drucker.printWidget(MSFlexSuchen_, 200, 200);
+        drucker.endDoc();
+    } catch (const plat::VbError &) {
+    }
 }
 
 // --- The public face -----------------------------------------------------------

@@ -93,6 +93,12 @@ public:
     void mnuAbgerechnet_Click();
     void mnuCheckout_Click();
     void mnuUrsprung_Click();
+    // The further documents: entry `k` opened (the guest's address exported
+    // beside it when asked), an entry's name, file and export flag set; the
+    // visible part of the grid printed.
+    void mnuDok_Click(int k);
+    void mnuPfade_Click();
+    void mnuDrucken_Click();
 
     void GitterSanduhr(bool an) override;
 

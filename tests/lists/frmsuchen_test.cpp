@@ -10,6 +10,7 @@
 #include "main/startup/fensterstandins.h"
 #include "platform/core/heute.h"
 #include "platform/core/error.h"
+#include "platform/ipc/programstarter.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 
@@ -18,7 +19,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <QUrl>
 
 using namespace stavenor;
 using namespace listentest;
@@ -765,6 +770,69 @@ TEST_F(Fenster, SammelaenderungenDesStatus)
     EXPECT_EQ(antworten.messages().last().text, QStringLiteral("Es wurden 2 Reservierungen geändert."));
     EXPECT_EQ(antworten.messages().last().icon, plat::Icon::None);
     EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM tblBelegung WHERE Checked <> 0")).toInt(), 0);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Fenster, WeitereDokumenteUndBildschirmdruck)
+{
+    plat::ipc::StartRecorder starts;
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    const QString brief = env.file(QStringLiteral("Briefe/Anschreiben.doc"));
+    QDir().mkpath(env.file(QStringLiteral("Briefe")));
+    QFile(brief).open(QIODevice::WriteOnly);
+    auto feld = [&](const char *satz) {
+        return wert(QStringLiteral("SELECT F3 FROM tblParameter WHERE Satz = ?"), {QString::fromUtf8(satz)}).toString();
+    };
+
+    // Entry 6 stores nothing; Cancel in the file dialog shows the error.
+    antworten.answerInput(QStringLiteral("6"));
+    plat::findMenuEntry(f, QStringLiteral("mnuPfade"))->trigger();
+    EXPECT_EQ(antworten.records().size(), 1);
+    EXPECT_EQ(antworten.records()[0].text, QStringLiteral("Für welchen Eintrag möchten Sie den Pfad festlegen. Wählen "
+                                                          "Sie 1 für den ersten Eintrag, 2 für  den zweiten Eintrag usw."));
+    EXPECT_EQ(antworten.records()[0].proposed, QStringLiteral("1"));
+    antworten.answerInput(QStringLiteral("3")).answerInput(QStringLiteral("Rundschreiben")).answer(plat::vbOK);
+    antworten.cancelFile().answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuPfade"))->trigger();
+    EXPECT_EQ(antworten.messages().last().icon, plat::Icon::Information);
+    EXPECT_EQ(feld("Menünamen"), QString());
+    // Entry 3 named, its file chosen, the export asked for.
+    antworten.answerInput(QStringLiteral("3")).answerInput(QStringLiteral("Rundschreiben")).answer(plat::vbOK);
+    antworten.answerFile(brief).answer(plat::vbYes);
+    plat::findMenuEntry(f, QStringLiteral("mnuPfade"))->trigger();
+    EXPECT_EQ(feld("Menünamen"), QStringLiteral("Rundschreiben"));
+    EXPECT_EQ(feld("Menü_Export"), QStringLiteral("Ja"));
+    EXPECT_EQ(plat::findMenuEntry(f, QStringLiteral("mnuDok"), 3)->text(), QStringLiteral("Rundschreiben"));
+
+    // Opening it on a data row exports the guest beside the document.
+    f->Gitter().setRow(2);
+    antworten.answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuDok"), 3)->trigger();
+    const QString adresse = env.file(QStringLiteral("Briefe/adresse.doc"));
+    EXPECT_EQ(antworten.messages().last().text, QStringLiteral("Adressdaten wurden exportiert nach %1.").arg(adresse));
+    QFile datei(adresse);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().startsWith("Name;Vorname;Telefon;Fax;Strasse;PLZ;Ort;Land;Bemerkungen;Email;Anrede;Firma\r\nMueller;Carl"));
+    ASSERT_EQ(starts.calls.size(), 1);
+    EXPECT_EQ(starts.calls[0].url, QUrl::fromLocalFile(brief));
+    // On the filter row the export fails and the document opens all the same.
+    f->Gitter().setRow(1);
+    antworten.answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuDok"), 3)->trigger();
+    EXPECT_EQ(antworten.messages().last().text, QStringLiteral("Datenexport gescheitert"));
+    EXPECT_EQ(starts.calls.size(), 2);
+    // An entry without a path.
+    antworten.answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuDok"), 1)->trigger();
+    EXPECT_EQ(antworten.messages().last().text,
+              QStringLiteral("Die gewünschte Datei konnte nicht geöffnet werden. Bitte richten Sie den Pfad neu ein."));
+    EXPECT_EQ(antworten.messages().last().icon, plat::Icon::Exclamation);
+    EXPECT_EQ(antworten.messages().last().title, kTitel);
+
+    // The screen print writes a page.
+    plat::findMenuEntry(f, QStringLiteral("mnuDrucken"))->trigger();
+    EXPECT_GT(QFileInfo(env.file(QStringLiteral("druck.pdf"))).size(), 0);
     EXPECT_FALSE(antworten.unexpected());
 }
 
