@@ -11,6 +11,8 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
+#include "main/startup/dateiexistiert.h"
+#include "main/startup/fenstersuchen.h"
 #include "main/startup/installation.h"
 #include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
@@ -134,7 +136,7 @@ void SuchenFenster::aufbauen()
     eintrag(daten, "mnuReservierungN", QStringLiteral("&Reservierung öffnen"), [this] { ReservierungÖffnen(); });
     eintrag(daten, "mnuAdrUebersichtRes", QStringLiteral("&Übersicht für Reservierungsadresse"),
             [this] { AdressÜbersichtÖffnen(); });
-    eintrag(daten, "mnuAdressverwaltung", QStringLiteral("A&dressverwaltung"), nullptr);
+    eintrag(daten, "mnuAdressverwaltung", QStringLiteral("A&dressverwaltung"), [this] { mnuAdressverwaltung_Click(); });
     eintrag(daten, "mnuAlleChecked", QStringLiteral("&Alle Gäste im Haus"),
             [this] { Gefangen([this] { GästeImHausAnzeigen(); }); });
     eintrag(daten, "mnuAnreise", QStringLiteral("A&nreise"), [this] {
@@ -890,6 +892,31 @@ void SuchenFenster::AdressÜbersichtÖffnen()
         konto.ZeigenModal();
         ÜbersichtAktualisieren(true, true, c);
     });
+}
+
+void SuchenFenster::mnuAdressverwaltung_Click()
+{
+    Gefangen([this] {
+        const int c = MSFlexSuchen_->Col(), r = MSFlexSuchen_->Row();
+        const qint32 id = MSFlexSuchen_->TextMatrix(r, kIDSpalte).toInt();
+        if (id == 0 || r == 0)
+            return;
+        if (adoLokal_->RecordCount() != 0)
+            AdressverwaltungStarten(QString::number(GastIDVonBelegung(id)));
+        ÜbersichtAktualisieren(true, true, c);
+    });
+}
+
+void SuchenFenster::AdressverwaltungStarten(const QString &id)
+{
+    const QString programm = plat::programFolder() + QStringLiteral("\\adress.exe");
+    if (!DateiExistiert(programm)) {
+        plat::msgBox(QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."), plat::vbOKOnly, FensterTitel);
+        return;
+    }
+    FensterSuchen(false, QStringLiteral("Adressverwaltung"), this);
+    QApplication::processEvents();
+    plat::ipc::startProgram(programm + QLatin1Char(' ') + id);
 }
 
 // --- Bulk changes ----------------------------------------------------------------

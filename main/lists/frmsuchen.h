@@ -88,6 +88,10 @@ public:
     // account of its guest; each refreshes the list when it has closed.
     void ReservierungÖffnen();
     void AdressÜbersichtÖffnen();
+    // Vovizu with the guest of the current row (a running one closed
+    // first); the list is refreshed at once.
+    void mnuAdressverwaltung_Click();
+    void AdressverwaltungStarten(const QString &id);
     // The bulk changes: old reservations billed, past guests checked out,
     // billed marks without documents set back.
     void mnuAbgerechnet_Click();

@@ -836,4 +836,31 @@ TEST_F(Fenster, WeitereDokumenteUndBildschirmdruck)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Fenster, AdressverwaltungMitDemGastDerZeile)
+{
+    plat::ipc::StartRecorder starts;
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    f->Gitter().setRow(2);
+    // Without the program: the message, the list refreshed all the same.
+    antworten.answer(plat::vbOK);
+    plat::findMenuEntry(f, QStringLiteral("mnuAdressverwaltung"))->trigger();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::None);
+    EXPECT_EQ(antworten.messages()[0].title, kTitel);
+    EXPECT_TRUE(starts.calls.isEmpty());
+    EXPECT_EQ(f->Zelle(f->Gitter().Row(), 29).toInt(), mueller);
+    // With it: started with the guest's ID.
+    QFile programm(env.file(QStringLiteral("adress")));
+    ASSERT_TRUE(programm.open(QIODevice::WriteOnly));
+    programm.close();
+    programm.setPermissions(programm.permissions() | QFileDevice::ExeOwner);
+    plat::findMenuEntry(f, QStringLiteral("mnuAdressverwaltung"))->trigger();
+    ASSERT_EQ(starts.calls.size(), 1);
+    EXPECT_TRUE(starts.calls[0].program);
+    EXPECT_EQ(starts.calls[0].arguments, QStringLiteral("3"));
+    EXPECT_EQ(antworten.messages().size(), 1);
+}
+
 } // namespace
