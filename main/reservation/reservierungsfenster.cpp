@@ -218,6 +218,8 @@ void ReservierungsFenster::aufbauen()
     checked->setAlignment(Qt::AlignCenter);
     checked->setFrameShape(QFrame::Panel);
     checked->setFrameShadow(QFrame::Raised);
+    // "aus allen" is selected in the design.
+    qobject_cast<QRadioButton *>(c("OptZiAuswahl1", 0))->setChecked(true);
     qobject_cast<QPushButton *>(c("cmdGroesser", 1))->setFocusPolicy(Qt::NoFocus);
     qobject_cast<QPushButton *>(c("cmdKleiner", 1))->setFocusPolicy(Qt::NoFocus);
     for (const char *name : {"cmdZu", "cmdReservieren", "cmdLöschen", "cmdAbgerechnet", "cmdBezahlt",
