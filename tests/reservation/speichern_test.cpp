@@ -253,8 +253,9 @@ TEST_F(Speichern, DieErsteFehlerhafteAngabeWirdGemeldet)
         EXPECT_EQ(antworten.messages()[0].text, fall.meldung) << fall.name;
         EXPECT_EQ(antworten.messages()[0].title, fall.titel) << fall.name;
         EXPECT_EQ(antworten.messages()[0].icon, fall.symbol) << fall.name;
-        if (fall.fokus)
+        if (fall.fokus) {
             EXPECT_EQ(QApplication::focusWidget(), s(f, fall.fokus)) << fall.name;
+        }
         EXPECT_EQ(anzahl(), 0) << fall.name;
         frmReservierung::Instanz().Schließen();
     }
