@@ -832,8 +832,9 @@ void ReservierungsFenster::blättern(const std::function<bool()> &positionieren)
         blockStatusAnzeigen();
         AbrechnungsstatusAnzeigen();
         ZahlungsstatusAnzeigen();
-        if (plat::Val(text("fldPreis")) != 0)
-            preise_->SaisonfarbeSetzen();
+        // Also for a total of 0: the colour of the reservation shown before
+        // must not stay.
+        preise_->SaisonfarbeSetzen();
         blätternFehler_ = false;
         setzeText("Änderung", QStringLiteral("Nein"));
         setzeText("AdressÄnderung", QStringLiteral("Nein"));

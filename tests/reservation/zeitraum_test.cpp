@@ -100,6 +100,8 @@ TEST_F(Zeitraum, PlusUndMinusSchaltenDasDatumUndNurZiffernWerdenGetippt)
     QTest::keyClick(s(f, "fldBis"), Qt::Key_Backspace);
     EXPECT_EQ(text(f, "fldBis"), "15.");
     EXPECT_TRUE(antworten.records().isEmpty());
+    QTest::mouseMove(s(f, "fldVon"));
+    EXPECT_EQ(text(f, "sspHilfe"), "Das Datum kann mit Hilfe der Tasten '+' und '-' verändert werden.");
 }
 
 TEST_F(Zeitraum, TarifNullSchaltetOhnePreisUndVerlassenRechnetNurDieNaechte)
