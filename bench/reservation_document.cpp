@@ -11,7 +11,7 @@
 #include "main/documents/dokumentdialog_standin.h"
 #include "main/documents/dokumentwerte.h"
 #include "main/documents/reservierungsdaten.h"
-#include "main/documents/zusatzposten_standin.h"
+#include "main/invoicing/rechnungsposten.h"
 #include "main/startup/programmwerte.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"

@@ -10,7 +10,7 @@
 #include "main/invoicing/rechnungslisten.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "main/documents/zimmerueberschrift_standin.h"
-#include "main/documents/zusatzposten_standin.h"
+#include "main/invoicing/rechnungsposten.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"

@@ -2,7 +2,7 @@
 #include "main/reservation/reservierungspeichern.h"
 
 #include "main/guests/gastpanel.h"
-#include "main/invoicing/verpflegunganlegen_standin.h"
+#include "main/invoicing/verpflegunganlegen.h"
 #include "main/reservation/belegungschreiben.h"
 #include "main/reservation/frmcollision.h"
 #include "main/reservation/frmreservierung.h"

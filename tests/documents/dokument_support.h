@@ -10,7 +10,7 @@
 #include "main/documents/dokumentdialog_standin.h"
 #include "main/documents/dokumentwerte.h"
 #include "platform/core/heute.h"
-#include "main/documents/zusatzposten_standin.h"
+#include "main/invoicing/rechnungsposten.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"

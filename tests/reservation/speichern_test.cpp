@@ -3,7 +3,6 @@
 // questions, and a second workstation writing between test and write.
 #include "tests/reservation/reservierung_support.h"
 
-#include "main/invoicing/verpflegunganlegen_standin.h"
 #include "main/reservation/frmcollision.h"
 #include "main/reservation/reservierungsrahmen.h"
 #include "main/reservation/reservierungspeichern.h"
@@ -36,7 +35,6 @@ protected:
     void SetUp() override
     {
         ReservierungTest::SetUp();
-        VerpflegungAufrufe().clear();
         VerpflegungAutomatisch = false;
         KürzelPrüfungAus = false;
         InWarteposition = false;
@@ -403,26 +401,41 @@ TEST_F(Speichern, BeiOffenerReservierungslisteWirdNeuEingefuegtUndVorhandenesGea
 TEST_F(Speichern, VerpflegungAbDemJahr2010)
 {
     VerpflegungAutomatisch = true;
+    sql("INSERT INTO tbSteuerschluessel (IDSteuerschluessel, Steuersatz) VALUES (1, 7)");
+    const auto mahlzeiten = [](const QString &id) {
+        QStringList zeilen;
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT IstVerpflegung, MengePo, IDArtikel, AbgerechnetPo FROM tbRePosten "
+                           "WHERE IDBelegung = ? ORDER BY IDRePosten"),
+            {id.toInt()});
+        for (; !rs.eof(); rs.moveNext())
+            zeilen << QStringLiteral("%1/%2/%3/%4").arg(rs.value(0).toString(), rs.value(1).toString(),
+                                                        rs.value(2).toString(), rs.value(3).toString());
+        return zeilen;
+    };
     for (const QDate &abreise : {QDate(2009, 12, 31), QDate(2010, 1, 1)}) {
-        VerpflegungAufrufe().clear();
         ReservierungsFenster *f =
             neueReservierung(abreise.addDays(-3), abreise, abreise.year() == 2009 ? "101" : "102");
         plat::setCheckValue(s(f, "chFrühstück"), 1);
         antworten.clear();
         ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(" | ").toStdString();
         if (abreise.year() == 2009) {
-            EXPECT_TRUE(VerpflegungAufrufe().isEmpty());
+            EXPECT_TRUE(mahlzeiten(text(f, "fldID")).isEmpty());
         } else {
-            ASSERT_EQ(VerpflegungAufrufe().size(), 1);
-            EXPECT_EQ(VerpflegungAufrufe()[0].IDBelegung, text(f, "fldID").toInt());
-            EXPECT_EQ(VerpflegungAufrufe()[0].IDArtikel, f->Verpflegung().GewählterArtikel());
-            EXPECT_NE(VerpflegungAufrufe()[0].IDArtikel, 0);
-            EXPECT_FALSE(VerpflegungAufrufe()[0].Löschen);
+            // Three nights for two guests of the chosen meal article (901 to
+            // 903 are the board types 1 to 3).
+            const qint32 artikel = f->Verpflegung().GewählterArtikel();
+            ASSERT_GE(artikel, 901);
+            EXPECT_EQ(mahlzeiten(text(f, "fldID")), QStringList{QStringLiteral("%1/6/%2/Nein").arg(artikel - 900).arg(artikel)});
+            // "Keine Verpflegung anlegen" removes it at the next save.
+            plat::setCheckValue(s(f, "chNichtAnlegen"), 1);
+            ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(" | ").toStdString();
+            EXPECT_TRUE(mahlzeiten(text(f, "fldID")).isEmpty());
         }
+        EXPECT_TRUE(antworten.messageTexts().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
         frmReservierung::Instanz().Schließen();
     }
     // Breakfast without a meal article: told, and the save still counts.
-    VerpflegungAufrufe().clear();
     ReservierungsFenster *f = neueReservierung(mai(12), mai(15));
     plat::setCheckValue(s(f, "chFrühstück"), 1);
     qobject_cast<QComboBox *>(s(f, "cboArtikel"))->clear();
@@ -431,7 +444,7 @@ TEST_F(Speichern, VerpflegungAbDemJahr2010)
     EXPECT_TRUE(f->Speicher().Reserv());
     EXPECT_EQ(antworten.messageTexts(),
               QStringList{"Es konnten keine Verpflegungsdaten angelegt werden. Wählen Sie eine Verpflegungsart aus."});
-    EXPECT_TRUE(VerpflegungAufrufe().isEmpty());
+    EXPECT_TRUE(mahlzeiten(text(f, "fldID")).isEmpty());
 }
 
 TEST_F(Speichern, FixGiltFuerDieGanzeBlockbuchungNurBeimAendern)
