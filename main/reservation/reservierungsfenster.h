@@ -36,6 +36,8 @@ class Verpflegungsrahmen;
 class Belegnummernfeld;
 class Gastpanel;
 class Reservierungsspeicher;
+class Blockuebergabe;
+class Adressuebergabe;
 
 class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
 public:
@@ -85,6 +87,9 @@ public:
     // The save with its guard, save-and-close, the closing questions and the
     // overlap warning.
     Reservierungsspeicher &Speicher() { return *speicher_; }
+    // The hand-overs to the block-booking program and the address program.
+    Blockuebergabe &Block() { return *block_; }
+    Adressuebergabe &Adressen() { return *adressen_; }
 
     // The form object this window belongs to.
     frmReservierung &Formular() { return formular_; }
@@ -192,6 +197,8 @@ private:
     std::unique_ptr<Verpflegungsrahmen> verpflegung_;
     std::unique_ptr<Belegnummernfeld> belegnummer_;
     std::unique_ptr<Reservierungsspeicher> speicher_;
+    std::unique_ptr<Blockuebergabe> block_;
+    std::unique_ptr<Adressuebergabe> adressen_;
     bool ohneFragen_ = false;
     bool geladen_ = false;
 };
