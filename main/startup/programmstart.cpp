@@ -1,7 +1,6 @@
 // Stavenor's start: installation, data-file tests, relinking, repair path.
 #include "main/startup/programmstart.h"
 
-#include "common/installationsvariable.h"
 #include "main/startup/clsdateien.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmmaskeaufbauen.h"
@@ -160,8 +159,6 @@ bool Main()
             return false;
         }
         InstallationsnamenSetzen(n);
-        // The programs this Stavenor starts work on its installation.
-        qputenv(kInstallationsVariable, QByteArray::number(n));
         AdressenAusHauptinstanz =
             n > 0 && lesen(QStringLiteral("Instanz") + QString::number(n)) == QLatin1String("AdrAusBel");
 
