@@ -122,6 +122,24 @@ TEST_F(Blockuebergabe, ARefusedSaveStopsUnlessTheReservationIsBilled)
     EXPECT_EQ(starter.calls.size(), 1);
 }
 
+TEST_F(Blockuebergabe, AMissingProgramShowsTheErrorAndLeavesTheButtonDisabled)
+{
+    QFile::remove(env.file(QStringLiteral("Talverin")));
+    restest::Zeile z;
+    speichern(z);
+    speichernErgibt(true);
+    ReservierungsFenster *f = öffnen(1);
+    ASSERT_NE(f, nullptr);
+    antworten.answer(plat::vbOK);
+    klicken(f);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages().at(0).text, plat::VbError::standardDescription(53));
+    EXPECT_EQ(antworten.messages().at(0).title, restest::kTitel);
+    EXPECT_TRUE(starter.calls.isEmpty());
+    EXPECT_FALSE(s(f, "cmdBlockbuchung")->isEnabled());
+    EXPECT_EQ(AktualisierenAngefordert, 0);
+}
+
 TEST_F(Blockuebergabe, ClosesARunningBlockBookingProgramFirst)
 {
     restest::Zeile z;
