@@ -1,6 +1,7 @@
 // The hand-over to the block-booking program and the watch while it runs.
 #include "main/reservation/blockuebergabe.h"
 
+#include "main/reservation/belegungschreiben.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/startup/einstellungswerte.h"
@@ -169,10 +170,9 @@ void Blockuebergabe::cmdBemBlock_Click()
             return;
         // One statement over both data files: every reservation of the
         // shown one's block.
-        Hauptdatenbank.execute(
-            QStringLiteral("UPDATE tblBelegung SET Info = ? WHERE ID IN (SELECT b.IDBelegung FROM tbBlockbuchung AS b "
-                           "WHERE b.IDBlockbuchung IN (SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = ?))"),
-            {bemerkung.isEmpty() ? QVariant() : QVariant(bemerkung), plat::CLng(plat::Val(text("fldID")))});
+        Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Info = ? WHERE ") + BlockmitgliederBedingung(),
+                               {bemerkung.isEmpty() ? QVariant() : QVariant(bemerkung),
+                                plat::CLng(plat::Val(text("fldID")))});
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }
