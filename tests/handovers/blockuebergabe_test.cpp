@@ -253,6 +253,23 @@ TEST_F(Blockuebergabe, TheWatchFollowsTheStartedProgramsWindowUntilItCloses)
     EXPECT_TRUE(f->Block().timerKontrolle.isActive());
 }
 
+TEST_F(Blockuebergabe, ATickDuringASaveWaitsUntilTheSaveHasEnded)
+{
+    restest::Zeile z;
+    speichern(z);
+    ReservierungsFenster *f = öffnen(1);
+    ASSERT_NE(f, nullptr);
+    sql("UPDATE tblBelegung SET Preis = 77 WHERE ID = 1");
+    {
+        const plat::EventGate::Hold speichert(f->Tor());
+        ASSERT_TRUE(QMetaObject::invokeMethod(&f->Block().timeBlock, "timeout", Qt::DirectConnection));
+        ASSERT_TRUE(QMetaObject::invokeMethod(&f->Block().timerKontrolle, "timeout", Qt::DirectConnection));
+        EXPECT_EQ(text(f, "fldPreis"), "165,00");
+    }
+    EXPECT_EQ(text(f, "fldPreis"), "77,00");
+    EXPECT_FALSE(f->Block().timerKontrolle.isActive());
+}
+
 TEST_F(Blockuebergabe, TheRemarkGoesToEveryMemberOfTheBlock)
 {
     blockAnlegen();
