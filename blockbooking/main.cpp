@@ -1,20 +1,21 @@
-// Program entry.
-#include "platform/gui/application.h"
+// Program entry: the block-booking program on the base reservation's ID.
+#include "blockbooking/talverinfenster.h"
 #include "platform/core/programidentity.h"
+#include "platform/gui/application.h"
 #include "platform/gui/programstart.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char *argv[])
 {
     plat::initProgramIdentity(argc, argv);
     plat::Application app(argc, argv);
     plat::programStart(app, QStringLiteral("Blockbuchungen"));
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(QStringLiteral("Blockbuchungen Version 4.05"));
-    window.resize(640, 480);
-    window.show();
+    const QStringList argumente = QApplication::arguments();
+    const std::unique_ptr<talverin::TalverinFenster> fenster =
+        talverin::ProgrammStarten(argumente.size() > 1 ? argumente.at(1) : QString());
+    if (!fenster)
+        return 0;
     return app.exec();
 }

@@ -7,11 +7,7 @@ namespace vovizu {
 
 QString LokalDBSchluessel()
 {
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue(kInstallationsVariable, &ok);
-    if (ok && (n == 1 || n == 2))
-        return QStringLiteral("lokalD") + QString::number(n);
-    return QStringLiteral("LokalDB");
+    return LokalDBSchluesselAusUmgebung();
 }
 
 clsPfade::clsPfade()

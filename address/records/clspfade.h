@@ -3,6 +3,7 @@
 // and write of the program goes.
 #pragma once
 
+#include "common/installationsvariable.h"
 #include "platform/db/database.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace vovizu {
 
 // The inherited environment variable by which a starting Stavenor names its
 // installation (0, 1 or 2); without it the program works on installation 0.
-inline constexpr const char *kInstallationsVariable = "STAVENOR_INSTALLATION";
+using ::kInstallationsVariable;
 
 // The settings value ("Velmora" / "Startup") that names the front end of
 // installation n: "LokalDB" for 0, "lokalD1" and "lokalD2" for the others.

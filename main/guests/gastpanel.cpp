@@ -516,6 +516,8 @@ void Gastpanel::AdresseLöschen(qint32 &ID)
 void Gastpanel::AdressverwaltungStarten(const QString &id)
 {
     adressverwaltungAufrufe_ << id;
+    if (a_.AdressverwaltungStarten)
+        a_.AdressverwaltungStarten(id);
 }
 
 // --- The address fields ------------------------------------------------------

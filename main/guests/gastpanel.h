@@ -49,6 +49,7 @@ public:
         bool *AdresseBearbeiten = nullptr;
         std::function<void()> KürzelVorschlagen;
         std::function<void()> EreignisseAbarbeiten; // lets pending events run
+        std::function<void(const QString &)> AdressverwaltungStarten; // the dialog's start
     };
 
     explicit Gastpanel(Anbindung anbindung);
@@ -99,8 +100,8 @@ public:
     // first, so that box, txtIDadresse and panel name one address.
     void GefundeneAdresseWählen();
 
-    // The start of the address program on an address ID text ("0" = none).
-    // Until the address program's start is built, each start is recorded.
+    // The start of the address program on an address ID text ("0" = none):
+    // the dialog's start; each start is also recorded.
     void AdressverwaltungStarten(const QString &id);
     const QStringList &AdressverwaltungAufrufe() const { return adressverwaltungAufrufe_; }
 

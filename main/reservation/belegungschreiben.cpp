@@ -148,10 +148,13 @@ void BelegungLöschen(qint32 id)
 
 void FixFürBlockSetzen(qint32 id, bool fix)
 {
-    Hauptdatenbank.execute(
-        QStringLiteral("UPDATE tblBelegung SET FIX = ? WHERE ID IN (SELECT b.IDBelegung FROM tbBlockbuchung AS b "
-                       "WHERE b.IDBlockbuchung IN (SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = ?))"),
-        {fix, id});
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET FIX = ? WHERE ") + BlockmitgliederBedingung(), {fix, id});
+}
+
+QString BlockmitgliederBedingung()
+{
+    return QStringLiteral("ID IN (SELECT b.IDBelegung FROM tbBlockbuchung AS b WHERE b.IDBlockbuchung IN "
+                          "(SELECT IDBlockbuchung FROM tbBlockbuchung WHERE IDBelegung = ?))");
 }
 
 } // namespace stavenor

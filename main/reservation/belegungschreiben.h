@@ -109,4 +109,8 @@ QString PostenEinesGespeichertenDokuments(const QString &postenSpalte);
 // the two data files. Throws the engine's errors.
 void FixFürBlockSetzen(qint32 id, bool fix);
 
+// The condition on tblBelegung of every reservation of the block that the
+// reservation of the bound ID belongs to (none for a reservation in no block).
+QString BlockmitgliederBedingung();
+
 } // namespace stavenor

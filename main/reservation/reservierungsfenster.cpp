@@ -4,6 +4,8 @@
 
 #include "common/clsdoppanf.h"
 #include "main/guests/gastpanel.h"
+#include "main/reservation/adressuebergabe.h"
+#include "main/reservation/blockuebergabe.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsformular.h"
 #include "main/reservation/reservierungsrahmen.h"
@@ -148,6 +150,8 @@ ReservierungsFenster::ReservierungsFenster(frmReservierung &formular, QWidget *p
     plat::onClick(c("cmdVoriger"), [this] { cmdVoriger_Click(); });
     plat::onClick(c("cmdNächster"), [this] { cmdNächster_Click(); });
     plat::onClick(c("cmdLetzter"), [this] { cmdLetzter_Click(); });
+    block_ = std::make_unique<Blockuebergabe>(*this);
+    adressen_ = std::make_unique<Adressuebergabe>(*this);
     plat::onClick(c("cmdReservieren"), [this] { speicher_->cmdReservieren_Click(); });
     plat::onClick(c("cmdZu"), [this] { speicher_->cmdZu_Click(); });
     plat::setHelpLine(c("cmdReservieren"), c("sspHilfe"),
@@ -311,7 +315,11 @@ void ReservierungsFenster::handlerVerbinden()
     hilfetexteSetzen();
     gastpanel_ = std::make_unique<Gastpanel>(Gastpanel::Anbindung{
         &form_, Menüeintrag(QStringLiteral("mnuÄhnlich")), &NeueAdresse, &AdresseBearbeiten,
-        [this] { KürzelVorschlagen(); }, [this] { ereignisseAbarbeiten(); }});
+        [this] { KürzelVorschlagen(); }, [this] { ereignisseAbarbeiten(); },
+        [this](const QString &id) {
+            if (adressen_)
+                adressen_->AdressverwaltungStarten(id);
+        }});
 
     plat::onChange(c("Änderung"), [this] {
         // A billed reservation never counts as changed.
@@ -1165,6 +1173,13 @@ void ReservierungsFenster::Form_Unload()
     if (entladen_)
         return;
     entladen_ = true;
+    // Closing the dialog stops its timers.
+    if (block_) {
+        block_->timeBlock.stop();
+        block_->timerKontrolle.stop();
+    }
+    if (adressen_)
+        adressen_->timeAdresse.stop();
     try {
         LetzteReservierung = plat::CLng(plat::Val(text("fldID")));
         NeueAdresse = false;

@@ -38,6 +38,8 @@ class Gastpanel;
 class Reservierungsspeicher;
 class Zeitraumrahmen;
 class Statusrahmen;
+class Blockuebergabe;
+class Adressuebergabe;
 
 class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
 public:
@@ -87,6 +89,9 @@ public:
     // The save with its guard, save-and-close, the closing questions and the
     // overlap warning.
     Reservierungsspeicher &Speicher() { return *speicher_; }
+    // The hand-overs to the block-booking program and the address program.
+    Blockuebergabe &Block() { return *block_; }
+    Adressuebergabe &Adressen() { return *adressen_; }
 
     // The form object this window belongs to.
     frmReservierung &Formular() { return formular_; }
@@ -219,6 +224,8 @@ private:
     std::unique_ptr<Zeitraumrahmen> zeitraum_;
     std::unique_ptr<Statusrahmen> status_;
     bool blätternFehler_ = false;
+    std::unique_ptr<Blockuebergabe> block_;
+    std::unique_ptr<Adressuebergabe> adressen_;
     bool ohneFragen_ = false;
     bool geladen_ = false;
 };

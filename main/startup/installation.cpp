@@ -1,6 +1,7 @@
 // The installation number and the names of an installation.
 #include "main/startup/installation.h"
 
+#include "common/installationsvariable.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
@@ -46,6 +47,8 @@ void InstallationsnamenSetzen(short n)
     }
     DateiBlockbuchung = QStringLiteral("Talverin.exe");
     Installationsnummer = n;
+    // The programs this Stavenor starts inherit its installation.
+    qputenv(kInstallationsVariable, QByteArray::number(n));
 }
 
 QString ImProgrammordner(const QString &name)

@@ -25,8 +25,10 @@ short InstallationsnummerAusName(const QString &programmname);
 // "BeispielPfad", "LokalDB", "Excel"; "Zentral.mdb", "Stavenor.mdb",
 // "Beispiel.mdb", "Lokal.mdb"), or for 1 and 2 each base name with its last
 // letter replaced by the digit ("Zentra1", "lokalD2", "Loka1.mdb"); the
-// block-booking program keeps its name "Talverin.exe". Leaves
-// AdressenAusHauptinstanz alone.
+// block-booking program keeps its name "Talverin.exe". The environment
+// variable STAVENOR_INSTALLATION receives n, so that the address and
+// block-booking programs started from here open this installation's front
+// end. Leaves AdressenAusHauptinstanz alone.
 void InstallationsnamenSetzen(short n);
 
 // A file of the program folder: program folder + separator + name.

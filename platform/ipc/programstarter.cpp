@@ -17,12 +17,12 @@ namespace {
 
 class DesktopStarter : public Starter {
 public:
-    bool startDetached(const QString &binary, const QString &argumentText) override
+    bool startDetached(const QString &binary, const QString &argumentText, qint64 *pid) override
     {
         QStringList arguments;
         if (!argumentText.isEmpty())
             arguments << argumentText;
-        return QProcess::startDetached(binary, arguments);
+        return QProcess::startDetached(binary, arguments, QString(), pid);
     }
     bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
 };
@@ -38,7 +38,7 @@ Starter &starter()
 bool endsWithExe(const QString &path) { return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive); }
 
 // Starts a program file with an argument text; 0 or the VB error number.
-int startProgramFile(const QString &programFile, const QString &arguments)
+int startProgramFile(const QString &programFile, const QString &arguments, qint64 *pid)
 {
     if (programFile.trimmed().isEmpty())
         return err::InvalidProcedureCall;
@@ -47,7 +47,7 @@ int startProgramFile(const QString &programFile, const QString &arguments)
         return QFileInfo(binary.absolutePath()).isDir() ? err::FileNotFound : err::PathNotFound;
     if (!binary.isFile())
         return err::InvalidProcedureCall;
-    return starter().startDetached(binary.absoluteFilePath(), arguments) ? 0 : err::InvalidProcedureCall;
+    return starter().startDetached(binary.absoluteFilePath(), arguments, pid) ? 0 : err::InvalidProcedureCall;
 }
 
 bool isWebAddress(const QString &target)
@@ -116,8 +116,10 @@ StartRecorder::StartRecorder() : previous_(setStarter(this)) {}
 
 StartRecorder::~StartRecorder() { setStarter(previous_); }
 
-bool StartRecorder::startDetached(const QString &binary, const QString &argumentText)
+bool StartRecorder::startDetached(const QString &binary, const QString &argumentText, qint64 *pid)
 {
+    if (pid)
+        *pid = startSucceeds ? processId : 0;
     Call call;
     call.program = true;
     call.binary = binary;
@@ -134,15 +136,15 @@ bool StartRecorder::openUrl(const QUrl &url)
     return openSucceeds;
 }
 
-int tryStartProgram(const QString &commandLine)
+int tryStartProgram(const QString &commandLine, qint64 *pid)
 {
     const CommandLine parts = splitCommandLine(commandLine);
-    return startProgramFile(parts.program, parts.arguments);
+    return startProgramFile(parts.program, parts.arguments, pid);
 }
 
-void startProgram(const QString &commandLine)
+void startProgram(const QString &commandLine, qint64 *pid)
 {
-    if (const int number = tryStartProgram(commandLine))
+    if (const int number = tryStartProgram(commandLine, pid))
         throw VbError(number);
 }
 
@@ -157,7 +159,7 @@ int openDocument(const QString &target)
         return starter().openUrl(url) ? shell::Ok : shell::NoAssociation;
     }
     if (endsWithExe(target)) {
-        switch (startProgramFile(target, QString())) {
+        switch (startProgramFile(target, QString(), nullptr)) {
         case 0: return shell::Ok;
         case err::FileNotFound: return shell::FileNotFound;
         case err::PathNotFound: return shell::PathNotFound;

@@ -35,9 +35,10 @@ class Starter {
 public:
     virtual ~Starter() = default;
     // Starts `binary` as a process of its own that outlives the caller, with
-    // `argumentText` as its one argument (no argument when it is empty).
-    // Returns false when the process could not be started.
-    virtual bool startDetached(const QString &binary, const QString &argumentText) = 0;
+    // `argumentText` as its one argument (no argument when it is empty), and
+    // puts the started process's ID into `pid` when it is given. Returns
+    // false when the process could not be started.
+    virtual bool startDetached(const QString &binary, const QString &argumentText, qint64 *pid = nullptr) = 0;
     // Opens a file or web address with the desktop's default application.
     // Returns false when nothing could open it.
     virtual bool openUrl(const QUrl &url) = 0;
@@ -63,12 +64,14 @@ public:
     StartRecorder(const StartRecorder &) = delete;
     StartRecorder &operator=(const StartRecorder &) = delete;
 
-    bool startDetached(const QString &binary, const QString &argumentText) override;
+    bool startDetached(const QString &binary, const QString &argumentText, qint64 *pid = nullptr) override;
     bool openUrl(const QUrl &url) override;
 
     QList<Call> calls;
-    // What the recorded calls report back.
+    // What the recorded calls report back: success, and the process ID of a
+    // recorded program start.
     bool startSucceeds = true;
+    qint64 processId = 0;
     bool openSucceeds = true;
 
 private:
@@ -79,12 +82,13 @@ private:
 // detached with the argument text. Returns 0 when it was started, else the VB
 // error number: 53 when the folder exists but holds no such program, 76 when
 // the folder does not exist, 5 when the file exists but cannot be started
-// (also for an empty command line). Never throws.
-int tryStartProgram(const QString &commandLine);
+// (also for an empty command line). A started process's ID goes into `pid`
+// when it is given. Never throws.
+int tryStartProgram(const QString &commandLine, qint64 *pid = nullptr);
 
 // As tryStartProgram, but throws VbError with that number on failure, as VB's
 // Shell raises it into the caller's error trap.
-void startProgram(const QString &commandLine);
+void startProgram(const QString &commandLine, qint64 *pid = nullptr);
 
 // ShellExecute's results the callers see: greater than 32 is success.
 namespace shell {

@@ -310,6 +310,11 @@ void setCloseRequestHandler(std::function<void(quint64)> handler)
     LocalRegistry::instance().setHandler(std::move(handler));
 }
 
+bool processRunning(qint64 pid)
+{
+    return stillRunning(pid, QString(), QString());
+}
+
 QList<AnnouncedWindow> announcedWindows()
 {
     const QString folder = registryFolder();

@@ -53,6 +53,9 @@ void setCloseRequestHandler(std::function<void(quint64 windowId)> handler);
 // another process) are left out, and their files are deleted. Never throws.
 QList<AnnouncedWindow> announcedWindows();
 
+// Whether the process with this ID still runs (false for 0 or less).
+bool processRunning(qint64 pid);
+
 // Asks the program that shows `window` to close it, as a click on its close
 // box would, and returns at once without waiting for the outcome (the window
 // may refuse, as its close handlers decide). A request for a window of this

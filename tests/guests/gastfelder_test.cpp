@@ -1,5 +1,6 @@
 // The invoice-address box, the country box with its list and the guest's
 // flags of the guest panel, driven offscreen.
+#include "platform/ipc/programstarter.h"
 #include "tests/guests/gaeste_support.h"
 
 #include <QAbstractItemView>
@@ -84,6 +85,9 @@ TEST_F(Gastfelder, RechnungsadressePfeiltastenKlickUndDoppelklick)
     rechnung->setBoundText(11);
     EXPECT_EQ(text(f, "Änderung"), "Ja");
 
+    // The double click starts the address program (recorded here).
+    plat::ipc::StartRecorder starter;
+    QFile(env.file(QStringLiteral("adress"))).open(QIODevice::WriteOnly);
     QTest::mouseDClick(rechnung->lineEdit(), Qt::LeftButton);
     plat::setText(rechnung, QString());
     QTest::mouseDClick(rechnung->lineEdit(), Qt::LeftButton);
@@ -94,6 +98,9 @@ TEST_F(Gastfelder, RechnungsadressePfeiltastenKlickUndDoppelklick)
     QTest::mouseDClick(rechnung->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(antworten.messageTexts(), QStringList{kAusDerListe});
     EXPECT_EQ(f->Gäste().AdressverwaltungAufrufe(), (QStringList{"11", "0", "0"}));
+    ASSERT_EQ(starter.calls.size(), 3);
+    EXPECT_EQ(starter.calls.at(0).arguments, "11");
+    EXPECT_EQ(starter.calls.at(2).arguments, "0");
 
     QTest::mouseMove(rechnung, QPoint(3, 3));
     EXPECT_TRUE(text(f, "sspHilfe").startsWith("Wenn die Rechnungsadresse leer bleibt"));

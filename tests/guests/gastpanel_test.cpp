@@ -5,6 +5,7 @@
 #include "main/guests/gastadresse.h"
 #include "main/guests/gastpanel.h"
 #include "platform/gui/controlstate.h"
+#include "platform/ipc/programstarter.h"
 #include "tests/reservation/reservierung_support.h"
 
 #include <QAbstractButton>
@@ -540,11 +541,16 @@ TEST_F(Gastfeld, AehnlicheAdresseBehaeltAlleFelder)
 
 TEST_F(Gastfeld, DoppelklickStartetDieAdressverwaltung)
 {
+    plat::ipc::StartRecorder starter;
+    QFile(env.file(QStringLiteral("adress"))).open(QIODevice::WriteOnly);
     ReservierungsFenster *f = neu();
     QTest::mouseDClick(gast(f)->lineEdit(), Qt::LeftButton);
     gast(f)->setBoundText(11);
     QTest::mouseDClick(gast(f)->lineEdit(), Qt::LeftButton);
     EXPECT_EQ(f->Gäste().AdressverwaltungAufrufe(), (QStringList{QStringLiteral("0"), QStringLiteral("11")}));
+    ASSERT_EQ(starter.calls.size(), 2);
+    EXPECT_TRUE(starter.calls.at(1).binary.endsWith(QStringLiteral("/adress")));
+    EXPECT_EQ(starter.calls.at(1).arguments, "11");
 }
 
 // --- Postcode and town ---------------------------------------------------------------

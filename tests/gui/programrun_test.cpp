@@ -7,6 +7,7 @@
 #include "data/clstabfelder.h"
 #include "data/schemaschritte.h"
 #include "platform/core/settingsstore.h"
+#include "platform/db/database.h"
 
 #include <QFile>
 
@@ -70,13 +71,19 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
         {"Stavenor", {}, "Stavenor", true, "Nein\n", "Nein\n", 2},
         // The address program on an empty address table opens a new address.
         {"adress", {}, "Adressverwaltung - Detail   Version 4.01", true, "", "", 0},
-        {"Talverin", {}, "Blockbuchungen Version 4.05", false, "", "", 0},
+        // The block-booking program on the reservation it was started with.
+        {"Talverin", {"1"}, "Blockbuchungen Version 4.05", true, "", "", 0},
         {"Feltrix", {"0"}, "Update der Datenbank Version 4.06", false, "", "", 0},
     };
     for (const auto &p : programs) {
         testsupport::TestEnvironment env;
         if (p.datenbanken)
             datenbankenEinrichten(env);
+        if (QByteArray(p.binary) == "Talverin") {
+            plat::db::Database lokal = plat::db::Database::open(env.file("Lokal.mdb"), plat::db::passwordConnect());
+            lokal.execute("INSERT INTO tblBelegung (ID, Kürzel, Abgerechnet) VALUES (1, 'Probe', 0)");
+            lokal.close();
+        }
         RunningProgram program(testsupport::builtProgramFolder() + "/" + p.binary, p.arguments, p.answers);
         EXPECT_TRUE(program.waitForCaption(QString::fromUtf8(p.caption)))
             << p.binary << " showed " << captions(program.records()).join(" | ").toStdString();
@@ -85,6 +92,17 @@ TEST(ProgrammLauf, DieVierProgrammeZeigenIhrenFenstertitelUndEndenBeimSchliessen
         EXPECT_EQ(program.process().exitStatus(), QProcess::NormalExit) << p.binary;
         EXPECT_EQ(program.process().exitCode(), 0) << p.binary;
         EXPECT_EQ(dialogsOf(program.records()).size(), p.dialogs) << p.binary;
+    }
+}
+
+TEST(ProgrammLauf, BlockbuchungsprogrammOhneReservierungEndetOhneFenster)
+{
+    for (const QStringList &arguments : {QStringList{}, QStringList{"0"}, QStringList{"abc"}}) {
+        testsupport::TestEnvironment env;
+        RunningProgram program(testsupport::builtProgramFolder() + "/Talverin", arguments);
+        ASSERT_TRUE(program.waitForEnd()) << arguments.join(" ").toStdString();
+        EXPECT_EQ(program.process().exitCode(), 0);
+        EXPECT_TRUE(program.records().isEmpty());
     }
 }
 

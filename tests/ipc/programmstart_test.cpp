@@ -4,7 +4,9 @@
 
 #include "platform/core/error.h"
 #include "platform/ipc/programstarter.h"
+#include "platform/ipc/windowregistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,27 @@ TEST_F(Programmstart, startetDasProgrammDesProgrammordnersMitDemGanzenRestAlsEin
         EXPECT_EQ(json["argv"].toArray(), QJsonArray{fall.argument}) << fall.kommandozeile.toStdString();
         EXPECT_EQ(json["command"].toString(), fall.argument) << fall.kommandozeile.toStdString();
     }
+}
+
+TEST_F(Programmstart, derStartNenntDenGestartetenProzessBisErEndet)
+{
+    installProgram("adress");
+    qint64 pid = 0;
+    EXPECT_EQ(plat::ipc::tryStartProgram(win("adress.exe 5"), &pid), 0);
+    EXPECT_GT(pid, 0);
+    // The program records its arguments and ends.
+    EXPECT_TRUE(waitUntil([&] { return !plat::ipc::processRunning(pid); }));
+    EXPECT_TRUE(plat::ipc::processRunning(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(plat::ipc::processRunning(0));
+
+    // The recorder reports the process ID a test gives it.
+    StartRecorder recorder;
+    recorder.processId = 4711;
+    EXPECT_EQ(plat::ipc::tryStartProgram(win("adress.exe 6"), &pid), 0);
+    EXPECT_EQ(pid, 4711);
+    recorder.startSucceeds = false;
+    EXPECT_EQ(plat::ipc::tryStartProgram(win("adress.exe 7"), &pid), plat::err::InvalidProcedureCall);
+    EXPECT_EQ(pid, 0);
 }
 
 TEST_F(Programmstart, fehlendesProgrammOderFehlenderOrdnerGibtDieFehlernummerOhneAusnahme)

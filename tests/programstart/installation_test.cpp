@@ -1,5 +1,6 @@
 // The installation number from the program's name and the names of each
 // installation's files and settings values.
+#include "common/installationsvariable.h"
 #include "main/startup/installation.h"
 #include "platform/core/error.h"
 #include "tests/programstart/startumgebung.h"
@@ -55,6 +56,8 @@ TEST(Installation, NamenDerDateienUndEinstellungswerteJeInstallation)
         EXPECT_EQ(SchlüsselPfad, QString::fromUtf8(f.pfad));
         EXPECT_EQ(SchlüsselBeispielPfad, QString::fromUtf8(f.beispielPfad));
         EXPECT_EQ(SchlüsselLokalDB, QString::fromUtf8(f.lokalDB));
+        // The programs started from here open the same front end.
+        EXPECT_EQ(LokalDBSchluesselAusUmgebung(), SchlüsselLokalDB);
         EXPECT_EQ(SchlüsselSicherung, QString::fromUtf8(f.sicherung));
         EXPECT_EQ(DateiZentral, QString::fromUtf8(f.dateiZentral));
         EXPECT_EQ(DateiQuelldaten, QString::fromUtf8(f.dateiQuelldaten));

@@ -1,0 +1,140 @@
+// The start of the address program and the take-over of its answer.
+#include "main/reservation/adressuebergabe.h"
+
+#include "main/guests/gastpanel.h"
+#include "main/reservation/reservierungsfenster.h"
+#include "main/reservation/reservierungspeichern.h"
+#include "main/startup/dateiexistiert.h"
+#include "main/startup/fehlerfalle.h"
+#include "main/startup/fensterstandins.h"
+#include "main/startup/fenstersuchen.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/error.h"
+#include "platform/core/programidentity.h"
+#include "platform/core/vbnumber.h"
+#include "platform/gui/controlevents.h"
+#include "platform/gui/datacombo.h"
+#include "platform/ipc/clipboard.h"
+#include "platform/ipc/programstarter.h"
+
+#include <QAction>
+
+namespace stavenor {
+
+Adressuebergabe::Adressuebergabe(ReservierungsFenster &fenster) : f_(fenster)
+{
+    timeAdresse.setInterval(300);
+    f_.Tor().connectTimer(&timeAdresse, [this] { AdressUebernahme(); });
+    QObject::connect(f_.Menüeintrag(QStringLiteral("mnuAdressen")), &QAction::triggered, &timeAdresse,
+                     [this] { mnuAdressen_Click(); });
+    QObject::connect(f_.Menüeintrag(QStringLiteral("mnuWeiterePersonen")), &QAction::triggered, &timeAdresse,
+                     [this] { mnuWeiterePersonen_Click(); });
+}
+
+QWidget *Adressuebergabe::c(const char *name) const
+{
+    QWidget *w = f_.Steuerelement(QString::fromUtf8(name));
+    if (!w)
+        throw plat::VbError(730, QStringLiteral("Steuerelement nicht gefunden: %1").arg(QString::fromUtf8(name)));
+    return w;
+}
+
+QString Adressuebergabe::text(const char *name) const { return plat::text(c(name)); }
+
+void Adressuebergabe::AdressverwaltungStarten(const QString &argument)
+{
+    try {
+        const QString pfad = plat::programFolder() + QStringLiteral("\\adress.exe");
+        if (!DateiExistiert(pfad)) {
+            plat::msgBox(QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."), plat::vbOKOnly,
+                         FensterTitel);
+            return;
+        }
+        FensterSuchen(false, QStringLiteral("Adressverwaltung"));
+        f_.EreignisseAbarbeiten();
+        timeAdresse.start();
+        qint64 prozess = 0;
+        plat::ipc::startProgram(pfad + QStringLiteral(" ") + argument, &prozess);
+        wache_.gestartet(prozess);
+        f_.Gäste().AdressverwaltungGestartet = true;
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void Adressuebergabe::AdressUebernahme()
+{
+    try {
+        if (wache_.vorhanden())
+            return;
+        const bool gesperrt = !c("cmdReservieren")->isEnabled();
+        timeAdresse.stop();
+        // The dialog's own last focused control: the address program's
+        // window had the system's focus meanwhile.
+        plat::DataCombo *kombi = nullptr;
+        for (QWidget *w = f_.focusWidget(); w && w != &f_; w = w->parentWidget())
+            if (auto *d = qobject_cast<plat::DataCombo *>(w)) {
+                kombi = d;
+                break;
+            }
+        if (kombi && (kombi->objectName() == QLatin1String("cboGastNeu") ||
+                      kombi->objectName() == QLatin1String("cboAdrRechnung"))) {
+            const QString antwort = plat::ipc::clipboardText();
+            const qint32 zurück = plat::isNumericText(antwort) ? plat::CLng(plat::parseGermanNumber(antwort)) : 0;
+            if (zurück != 0) {
+                const QVariant gebunden = kombi->boundText();
+                const qint32 aktuell =
+                    gebunden.isNull() || gebunden.toString().isEmpty() ? 0 : plat::CLng(plat::Val(gebunden.toString()));
+                if (zurück == aktuell || gesperrt) {
+                    f_.Gäste().GastauswahlÜbernehmen();
+                    f_.NeueAdresse = false;
+                    f_.AdresseBearbeiten = false;
+                    f_.Gäste().AdressfelderSperren();
+                } else if (plat::msgBox(QStringLiteral("Adresse übernehmen?"), plat::vbYesNo + plat::vbQuestion,
+                                        QStringLiteral("Adresse übernehmen")) == plat::vbYes) {
+                    kombi->refresh();
+                    kombi->setBoundText(QString::number(zurück));
+                } else {
+                    kombi->refresh();
+                    kombi->setBoundText(aktuell == 0 ? QVariant() : QVariant(QString::number(aktuell)));
+                }
+            }
+        }
+        plat::ipc::clearClipboard();
+        timeAdresse.stop();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void Adressuebergabe::mnuAdressen_Click()
+{
+    try {
+        const QVariant id = qobject_cast<plat::DataCombo *>(c("cboGastNeu"))->boundText();
+        const QString text = id.isNull() ? QString() : id.toString();
+        AdressverwaltungStarten(plat::Val(text) >= 1 ? text : QString());
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void Adressuebergabe::mnuWeiterePersonen_Click()
+{
+    try {
+        if (plat::Val(text("fldID")) == 0) {
+            if (plat::msgBox(QStringLiteral("Die Änderungen müssen zunächst gespeichert werden. Jetzt speichern?"),
+                             plat::vbYesNo, FensterTitel) != plat::vbYes)
+                return;
+            if (!f_.Speicher().ReservierungSpeichern())
+                return;
+        }
+        // The further-guests window works on the reservation shown here.
+        StandinFensterZeigen(QStringLiteral("frmWeitere"), QStringLiteral("Weitere Personen"),
+                             {QStringLiteral("fldID=") + text("fldID")});
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+} // namespace stavenor

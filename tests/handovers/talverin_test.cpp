@@ -1,0 +1,175 @@
+// The block-booking program driven in this process: its command line, the
+// front end it opens, what it shows and the rows it writes.
+#include "tests/handovers/uebergabe_support.h"
+
+#include "blockbooking/talverinfenster.h"
+#include "common/installationsvariable.h"
+#include "platform/core/settingsstore.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace stavenor;
+
+namespace uebergabetest {
+namespace {
+
+class Talverin : public UebergabeTest {
+protected:
+    void SetUp() override
+    {
+        UebergabeTest::SetUp();
+        qunsetenv(kInstallationsVariable);
+        plat::saveSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("LokalDB"),
+                          env.file(data::kLokal));
+        sql("UPDATE tblParameter SET F1 = '7,5' WHERE Satz = 'MWST'");
+        blockAnlegen();
+    }
+    void TearDown() override
+    {
+        qunsetenv(kInstallationsVariable);
+        UebergabeTest::TearDown();
+    }
+    template <typename T> static T *teil(QWidget *fenster, const char *name)
+    {
+        T *w = fenster->findChild<T *>(QString::fromUtf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QString label(QWidget *fenster, const char *name) { return teil<QLabel>(fenster, name)->text(); }
+};
+
+TEST_F(Talverin, EndsWithoutAWindowWithoutAUsableReservation)
+{
+    for (const char *argument : {"", "0", "abc", "12a", "-3", "999"}) {
+        SCOPED_TRACE(argument);
+        EXPECT_EQ(talverin::ProgrammStarten(QString::fromLatin1(argument)), nullptr);
+    }
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(Talverin, ShowsTheRateTheBaseReservationAndItsBlock)
+{
+    sql("UPDATE tblBelegung SET PreisProNacht = 45, Preis = 90, Checked = -1 WHERE ID = 2");
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("2"));
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->windowTitle(), "Blockbuchungen Version 4.05");
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(label(fenster.get(), "lbMwSt"), "MwSt: 7,5 %");
+    const QString basis = label(fenster.get(), "lbBasis");
+    for (const char *teilText : {"Block2", "Zimmer 102", "12.03.2010 bis 14.03.2010", "45,00", "90,00", "eingecheckt"})
+        EXPECT_TRUE(basis.contains(QString::fromUtf8(teilText))) << teilText << " in " << basis.toStdString();
+    EXPECT_EQ(label(fenster.get(), "lbBlock"), "Blockbuchung 4");
+    auto *raster = teil<QTableWidget>(fenster.get(), "grdMitglieder");
+    ASSERT_EQ(raster->rowCount(), 3);
+    EXPECT_EQ(raster->item(2, 1)->text(), "Block3");
+
+    // No row "MWST", or a text that is no number: no rate.
+    for (const char *f1 : std::initializer_list<const char *>{"neunzehn", nullptr}) {
+        if (f1)
+            sql("UPDATE tblParameter SET F1 = ? WHERE Satz = 'MWST'", {QString::fromLatin1(f1)});
+        else
+            sql("DELETE FROM tblParameter WHERE Satz = 'MWST'");
+        const auto ohne = talverin::ProgrammStarten(QStringLiteral("6"));
+        ASSERT_NE(ohne, nullptr);
+        EXPECT_EQ(label(ohne.get(), "lbMwSt"), "MwSt: keine");
+        EXPECT_EQ(label(ohne.get(), "lbBlock"), "Noch keine Blockbuchung");
+    }
+}
+
+TEST_F(Talverin, CreatesTheBlockOfABaseReservationInNone)
+{
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("6"));
+    ASSERT_NE(fenster, nullptr);
+    fenster->BlockAnlegen();
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT IDBlockbuchung, Master, BlVorname, BlNachname, WannAngelegt FROM tbBlockbuchung "
+                       "WHERE IDBelegung = 6"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(0).toInt(), 5);
+    EXPECT_TRUE(rs.value(1).toBool());
+    EXPECT_EQ(rs.value(2).toString(), "Anna");
+    EXPECT_EQ(rs.value(3).toString(), "Wagner");
+    EXPECT_EQ(rs.value(4).toDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(label(fenster.get(), "lbBlock"), "Blockbuchung 5");
+    // Once in a block, nothing more is created.
+    fenster->BlockAnlegen();
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung").toInt(), 5);
+}
+
+TEST_F(Talverin, ACommonPriceAndTheCheckInGoToTheMembers)
+{
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    teil<QLineEdit>(fenster.get(), "txtPreis")->setText(QStringLiteral("50"));
+    fenster->PreisFürAlle();
+    for (qint32 id : {1, 2, 3}) {
+        SCOPED_TRACE(id);
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT PreisProNacht, Preis, Fix, Von, Bis FROM tblBelegung WHERE ID = ?"), {id});
+        const qint64 nächte = rs.value(3).toDateTime().date().daysTo(rs.value(4).toDateTime().date());
+        EXPECT_DOUBLE_EQ(rs.value(0).toDouble(), 50);
+        EXPECT_DOUBLE_EQ(rs.value(1).toDouble(), 50.0 * double(nächte));
+        EXPECT_TRUE(rs.value(2).toBool());
+    }
+    EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 5").toDouble(), 55);
+
+    teil<QTableWidget>(fenster.get(), "grdMitglieder")->setCurrentCell(1, 0);
+    fenster->CheckedUmschalten();
+    EXPECT_TRUE(wert("SELECT Checked FROM tblBelegung WHERE ID = 2").toBool());
+    EXPECT_FALSE(wert("SELECT Checked FROM tblBelegung WHERE ID = 1").toBool());
+
+    // A price that is no number writes nothing.
+    teil<QLineEdit>(fenster.get(), "txtPreis")->setText(QStringLiteral("viel"));
+    antworten.answer(plat::vbOK);
+    fenster->PreisFürAlle();
+    EXPECT_EQ(antworten.messages().size(), 1);
+    EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 2").toDouble(), 50);
+}
+
+TEST_F(Talverin, DeletingTheBaseReservationRemovesItsTwoRows)
+{
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    antworten.answer(plat::vbNo);
+    fenster->BasisLöschen();
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tblBelegung WHERE ID = 1").toInt(), 1);
+    antworten.answer(plat::vbYes);
+    fenster->BasisLöschen();
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tblBelegung WHERE ID = 1").toInt(), 0);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBelegung = 1").toInt(), 0);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBlockbuchung = 4").toInt(), 2);
+    EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST_F(Talverin, OpensTheFrontEndOfTheInstallationThatStartedIt)
+{
+    // Installation 1's front end holds another reservation 1.
+    const QString pfad = env.file(QStringLiteral("Loka1.mdb"));
+    {
+        plat::db::Database db = plat::db::Database::create(pfad, plat::db::passwordConnect());
+        db.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER, Kürzel TEXT, Von DATETIME, Bis DATETIME, "
+                                  "PreisProNacht DOUBLE, Preis DOUBLE, Fix BOOLEAN, Checked BOOLEAN, Zimmernummer INTEGER)"));
+        db.execute(QStringLiteral("CREATE TABLE tbZimmernummern (Zimmernummer INTEGER, NeueNummer TEXT)"));
+        db.execute(QStringLiteral("CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER)"));
+        db.execute(QStringLiteral("CREATE TABLE tblParameter (Satz TEXT, F1 TEXT)"));
+        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Kürzel) VALUES (1, 'Zweithaus')"));
+        db.execute(QStringLiteral("INSERT INTO tblParameter (Satz, F1) VALUES ('MWST', '10')"));
+        db.close();
+    }
+    plat::saveSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("lokalD1"), pfad);
+    qputenv(kInstallationsVariable, "1");
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(label(fenster.get(), "lbBasis").contains(QStringLiteral("Zweithaus")));
+    EXPECT_EQ(label(fenster.get(), "lbMwSt"), "MwSt: 10 %");
+    // Without the variable: installation 0.
+    qunsetenv(kInstallationsVariable);
+    const auto erste = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(erste, nullptr);
+    EXPECT_TRUE(label(erste.get(), "lbBasis").contains(QStringLiteral("Block1")));
+}
+
+} // namespace
+} // namespace uebergabetest
