@@ -109,6 +109,9 @@ public:
     // Set by the save question just before it saves; cleared whenever the
     // save ends. The document runs read it.
     bool SpeichernOffen = false;
+    // The save question before a document run, a payment and closing: true
+    // when the calling action may go on.
+    bool PostenSpeichernFragen();
 
     // --- What tests and other windows reach ----------------------------------------
     // The loaded window's controls (nullptr while it is not loaded).
@@ -227,7 +230,6 @@ private:
     // The item entry (postenfelder.cpp).
     void CmdNeueDaten_Click();
     void cmdSpeichern_Click();
-    bool PostenSpeichernFragen();
     bool PostenSpeichern(bool OhneAuswahl, bool OhneLeeren, bool AuswahlPosten);
     bool PostenSchreiben(bool neu);
     void MwStSatzSuchen();
