@@ -266,7 +266,7 @@ void Rechnungsfenster::artikelvorgabenVerbinden()
     auto *artikel = form_.get<QComboBox>(QStringLiteral("cboArtikel"));
     plat::onChange(artikel, [this] { TextSetzen(kMarke, QStringLiteral("1")); });
     plat::onClick(artikel, [this, artikel] {
-        if (artikel->currentIndex() < 0)
+        if (!dialog_ || artikel->currentIndex() < 0)
             return;
         mitFalle([this] { ArtikelAuswahl(false); });
         AuswahlLösen(artikel);

@@ -511,11 +511,17 @@ void Rechnungsfenster::postenfelderVerbinden()
     plat::onClick(form_.control(QStringLiteral("chKeinDatum")), marke);
     plat::onClick(form_.control(QStringLiteral("chVerpflegung")), marke);
 
+    // The boxes take a typed text as it is: only a pick chooses an entry.
+    for (const char *name : {"cboArtikel", "cboMwSt", "cboAbgerechnet"}) {
+        auto *box = form_.get<QComboBox>(QString::fromUtf8(name));
+        box->setCompleter(nullptr);
+        QObject::disconnect(box->lineEdit(), &QLineEdit::editingFinished, box, nullptr);
+    }
     auto *status = form_.get<QComboBox>(QStringLiteral("cboAbgerechnet"));
     status->addItems({QStringLiteral("Nein"), QStringLiteral("Warten")});
     AuswahlLösen(status);
     plat::onClick(status, [this, status] {
-        if (status->currentIndex() >= 0)
+        if (dialog_ && status->currentIndex() >= 0)
             mitFalle([this] { cboAbgerechnet_Click(); });
     });
     plat::onValidate(status, [this, status](bool &abbrechen) {
