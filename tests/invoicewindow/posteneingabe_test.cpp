@@ -52,9 +52,9 @@ protected:
                     felder({{"ArtKategorie", QString::fromUtf8(name)}, {"Preis", preis}, {"MWST_SL", mwst},
                             {"istVerpflegung", verpflegung}}));
     }
-    void öffnen(qint32 id = 5)
+    void öffnen(qint32 id = 5, bool angebot = false)
     {
-        laden(id);
+        laden(id, angebot);
         fenster.Dialog()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.Dialog()));
     }
@@ -433,6 +433,7 @@ TEST_F(Eingabe, Löschen)
     drücken("cmdLöschen");
     EXPECT_EQ(letzteMeldung(), QStringLiteral("Eine Übernachtung kann an dieser Stelle nicht gelöscht werden."));
     EXPECT_EQ(text("txtSchliessenMeldung"), QStringLiteral("1"));
+    setzen("txtSchliessenMeldung", QStringLiteral("0"));
 
     // Item 101 billed by a second workstation after the window loaded it.
     klicken(101);
@@ -446,7 +447,8 @@ TEST_F(Eingabe, Löschen)
               QStringLiteral("Dieser Posten wurde bereist abgerechnet. Stornieren SIe zunächst die Rechnung."));
     EXPECT_EQ(anzahlPosten(), 3);
     // Its save is refused the same way.
-    klicken(101);
+    fenster.FlexgridAuswählenPosten(101);
+    EXPECT_EQ(text("cboArtikel"), QStringLiteral("Halbpension"));
     setzen("txtBemerkung", QStringLiteral("geändert"));
     antworten.answer(plat::vbOK);
     drücken("cmdSpeichern");
@@ -460,7 +462,7 @@ TEST_F(Eingabe, LöschenEinesAngebotspostens)
 {
     fx.dokument(20, felder({{"IST_Rechnung", "A"}}));
     fx.zeile(20, 0, 103);
-    öffnen(7);
+    öffnen(7, true);
     klicken(103);
     antworten.answer(plat::vbNo);
     drücken("cmdLöschen");
@@ -577,6 +579,7 @@ TEST_F(Eingabe, GetipptUndGelöscht)
     tippen("cboArtikel", QStringLiteral("Sekt"));
     EXPECT_EQ(text("txtPreis"), QStringLiteral("0,00"));
     EXPECT_EQ(text("txtSchliessenMeldung"), QStringLiteral("1"));
+    setzen("txtSchliessenMeldung", QStringLiteral("0"));
     klicken(102);
     EXPECT_EQ(text("txtID"), QStringLiteral("102"));
     box("cboArtikel")->lineEdit()->selectAll();
