@@ -385,11 +385,13 @@ bool Rechnungsfenster::PostenSchreiben(bool neu)
     return geschrieben;
 }
 
-// The refusal for an item that is invoiced in the database; the grid shows
-// the stored state again.
+// The refusal for an item that is invoiced in the database: the entry is
+// dropped, since the item can no longer change, and the grid shows the
+// stored state again.
 void Rechnungsfenster::bereitsAbgerechnet()
 {
     plat::msgBox(kAbgerechnetMeldung, plat::vbOKOnly, FensterTitel);
+    LeerenPosten();
     RasterNeuFüllen();
     FlexgridAuswählenPosten(plat::CLng(QVariant(Text(QStringLiteral("txtIDBelegung")))));
     SteuerelementeAktualisieren();

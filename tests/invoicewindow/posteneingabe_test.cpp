@@ -455,6 +455,8 @@ TEST_F(Eingabe, Löschen)
     EXPECT_EQ(letzteMeldung(),
               QStringLiteral("Dieser Posten wurde bereist abgerechnet. Stornieren SIe zunächst die Rechnung."));
     EXPECT_TRUE(posten("BemerkungPo", QStringLiteral("Halbpension")).isNull());
+    EXPECT_EQ(text("cboArtikel"), QString());
+    EXPECT_EQ(text("txtSchliessenMeldung"), QStringLiteral("0"));
     EXPECT_FALSE(antworten.unexpected());
 }
 
