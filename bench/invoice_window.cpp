@@ -5,7 +5,11 @@
 // 50,000 addresses (the address box lists them all), and for comparison on
 // one with 10,000 reservations. The median of 20 openings.
 //
-// Prints "bench invoice_window_open ms=<x>" and
+// Then, on the large installation, one of the 30 items gets another price
+// and is saved from the Save button: the write, the refill, the row
+// selection and the control-state refresh; the median of 20 saves.
+//
+// Prints "bench invoice_item_save ms=<x>", "bench invoice_window_open ms=<x>" and
 // "bench invoice_window_open_10000 ms=<x>"; on the large installation also
 // the own number's uniqueness test and proposal, "bench invoice_own_number
 // ms=<x>" for the slower of the two.
@@ -14,7 +18,11 @@
 #include "main/invoicewindow/frmrechnungpo.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
+#include "platform/db/recordset.h"
+#include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
+
+#include <QPushButton>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -65,6 +73,7 @@ qint32 bauen(const QString &ordner, benchdaten::Umfang u)
         db.execute(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo, MengePo, PreisPo, AbgerechnetPo, "
                                   "IDSteuerschlüssel, DatumPo) VALUES (?, 'Frühstück', 2, 9.5, 'Nein', 2, ?)"),
                    {basis, von.addDays(p % 3)});
+    db.execute(QStringLiteral("UPDATE tbRePosten SET IDAdressePo = 1 WHERE IDBelegung = ?"), {basis});
     db.commitTrans();
     objRechnung().AngebotsID = 3;
     return basis;
@@ -89,6 +98,43 @@ double öffnen(qint32 belegung)
         fenster.Entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+// Saves one item of the reservation with a new price 20 times.
+double speichern(qint32 belegung)
+{
+    Rechnungsfenster &fenster = Rechnungsfenster::Objekt();
+    fenster.IDBelegung = belegung;
+    fenster.Ist_Angebot = false;
+    fenster.Laden();
+    const qint32 id = Hauptdatenbank
+                          .openRecordset(QStringLiteral("SELECT min(IDRePosten) FROM tbRePosten WHERE IDBelegung = ?"),
+                                         {belegung})
+                          .value(0)
+                          .toInt();
+    auto *knopf = qobject_cast<QPushButton *>(fenster.Steuerelement(QStringLiteral("cmdSpeichern")));
+    std::vector<double> zeiten;
+    for (int n = 0; n < 21; ++n) {
+        fenster.FlexgridAuswählenPosten(id);
+        fenster.TextSetzen(QStringLiteral("txtPreis"), QStringLiteral("%1,50").arg(10 + n));
+        QElapsedTimer uhr;
+        uhr.start();
+        plat::press(knopf);
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        if (n > 0)
+            zeiten.push_back(ms);
+    }
+    const double preis = Hauptdatenbank
+                             .openRecordset(QStringLiteral("SELECT PreisPo FROM tbRePosten WHERE IDRePosten = ?"), {id})
+                             .value(0)
+                             .toDouble();
+    if (preis != 30.5)
+        std::fprintf(stderr, "the item holds %.2f instead of 30.50\n", preis);
+    fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
+    fenster.Entladen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
 }
@@ -149,7 +195,9 @@ int main(int argc, char **argv)
     gross.dokumente = 60000;
     gross.zeilen = 200000;
     QTemporaryDir ordner;
-    const double ms = öffnen(bauen(ordner.path(), gross));
+    const qint32 basis = bauen(ordner.path(), gross);
+    const double ms = öffnen(basis);
+    const double msSpeichern = speichern(basis);
     const double msNummer = eigeneNummer();
     Hauptdatenbank.close();
 
@@ -162,6 +210,7 @@ int main(int argc, char **argv)
     const double msKlein = öffnen(bauen(ordnerKlein.path(), klein));
     Hauptdatenbank.close();
 
+    std::printf("bench invoice_item_save ms=%.2f\n", msSpeichern);
     std::printf("bench invoice_window_open ms=%.2f\n", ms);
     std::printf("bench invoice_window_open_10000 ms=%.2f\n", msKlein);
     std::printf("bench invoice_own_number ms=%.3f\n", msNummer);

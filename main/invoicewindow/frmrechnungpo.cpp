@@ -427,6 +427,9 @@ void Rechnungsfenster::ereignisseVerbinden()
     plat::onChange(form_.control(QStringLiteral("txtRenummer")), [this] { txtRenummer_Change(); });
     kopfVerbinden();
     kopfeingabeVerbinden();
+    postenfelderVerbinden();
+    artikelvorgabenVerbinden();
+    mwstVerbinden();
     plat::onChange(form_.control(QStringLiteral("txtID")), [this] {
         if (Text(QStringLiteral("txtID")).isEmpty())
             TextSetzen(QStringLiteral("txtID"), QStringLiteral("0"));

@@ -106,6 +106,12 @@ public:
     void LeerenPosten();
     void DatenübergabeArtikel(const QVariant &i);
     void ArtKategorie();
+    // Set by the save question just before it saves; cleared whenever the
+    // save ends. The document runs read it.
+    bool SpeichernOffen = false;
+    // The save question before a document run, a payment and closing: true
+    // when the calling action may go on.
+    bool PostenSpeichernFragen();
 
     // --- What tests and other windows reach ----------------------------------------
     // The loaded window's controls (nullptr while it is not loaded).
@@ -221,11 +227,39 @@ private:
     // The help lines (hilfezeilen.cpp).
     void hilfezeilenSetzen(QWidget *fläche);
 
-    // Call points of the item entry, billing address and documents.
+    // The item entry (postenfelder.cpp).
     void CmdNeueDaten_Click();
     void cmdSpeichern_Click();
-    bool PostenSpeichernFragen();
+    bool PostenSpeichern(bool OhneAuswahl, bool OhneLeeren, bool AuswahlPosten);
     bool PostenSchreiben(bool neu);
+    void MwStSatzSuchen();
+    void cmdLöschen_Click();
+    void RasterNeuFüllen();
+    void DatumTaste(const QString &name, int &taste);
+    void Datum_Validate(const QString &name, bool &abbrechen);
+    void cboAbgerechnet_Click();
+    void txtBemerkung_Validate();
+    void bereitsAbgerechnet();
+    void postenfelderVerbinden();
+    bool StatusFrageAus = false;
+    bool LadenAktiv = false;
+
+    // Article presets and amounts (artikelvorgaben.cpp).
+    void ArtikelAuswahl(bool behalten);
+    void VorgabeUebernehmen(int index, bool behalten);
+    void ArtikelVorgabeSpeichern();
+    void ArtikelverwaltungOeffnen();
+    void ArtikelLöschen();
+    void GesamtpreisBerechnen();
+    void Betrag_Validate(const QString &name, bool &abbrechen);
+    void artikelvorgabenVerbinden();
+
+    // The VAT-rate box and the discount's gross-to-net (mwstliste.cpp).
+    int MwStIndexFinden(qint32 schluessel) const;
+    void cboMwSt_Validate(bool &abbrechen);
+    void cmdMWstWeg_Click();
+    void mwstVerbinden();
+
     bool RechnungsadresseGeprüft();
     void chAnzahlung_Click();
 

@@ -169,17 +169,7 @@ void Rechnungsfenster::ListeVerkleinern(ListenArt art)
 
 void Rechnungsfenster::txtDatumRechnung_KeyPress(int &taste)
 {
-    if (taste == '+' || taste == '-') {
-        const int tage = taste == '+' ? 1 : -1;
-        taste = 0;
-        QString text = Text(QStringLiteral("txtDatumRechnung"));
-        if (DatumPrüfen(text))
-            TextSetzen(QStringLiteral("txtDatumRechnung"),
-                       plat::CStr(plat::DateAdd(QStringLiteral("d"), tage, plat::CDate(text).date())));
-        return;
-    }
-    if (!((taste >= '0' && taste <= '9') || taste == '.' || taste == 8))
-        taste = 0;
+    DatumTaste(QStringLiteral("txtDatumRechnung"), taste);
 }
 
 void Rechnungsfenster::txtDatumRechnung_Validate(bool &abbrechen)

@@ -41,8 +41,8 @@ QList<plat::ControlSpec> RechnungsfensterSteuerelemente()
         {s("txtPreis"), K::TextBox, QString(), {3150, 1070, 1050, 315}, 8, {}, f1},
         {s("txtPreisGesamt"), K::TextBox, QString(), {4260, 1070, 1050, 315}, 9, {}, f1},
         {s("Label2"), K::Label, s("MwSt %/Abgerechnet "), {120, 1500, 1900, 255}, -1, {}, f1, 4},
-        {s("cboMwSt"), K::ListCombo, QString(), {2040, 1470, 1050, 315}, 10, {}, f1},
-        {s("cboAbgerechnet"), K::ListCombo, QString(), {3150, 1470, 1050, 315}, 11, {}, f1},
+        {s("cboMwSt"), K::ComboBox, QString(), {2040, 1470, 1050, 315}, 10, {}, f1},
+        {s("cboAbgerechnet"), K::ComboBox, QString(), {3150, 1470, 1050, 315}, 11, {}, f1},
         {s("chVerpflegung"), K::CheckBox, s("Autom. Berechnung"), {4260, 1470, 1050, 315}, 12, t0, f1},
         {s("Label1"), K::Label, s("Bemerkung "), {120, 1900, 1900, 255}, -1, {}, f1, 2},
         {s("txtBemerkung"), K::TextBox, QString(), {2040, 1870, 3270, 315}, 13, {}, f1},
@@ -120,6 +120,7 @@ QList<plat::ControlSpec> RechnungsfensterSteuerelemente()
         {s("txtSchliessenMeldung"), K::TextBox, QString(), {2400, 0, 600, 285}, -1, {}, f3},
         {s("txtIDadresse"), K::TextBox, QString(), {3000, 0, 600, 285}, -1, {}, f3},
         {s("txtAbgerechnet"), K::TextBox, QString(), {0, 300, 600, 285}, -1, {}, f3},
+        {s("txtIDArtikel"), K::TextBox, QString(), {600, 300, 600, 285}, -1, {}, f3},
     };
 }
 

@@ -160,8 +160,8 @@ TEST_F(Fenster, SchliessenFragtNachUngespeichertenDaten)
     ASSERT_EQ(antworten.messages().size(), 1);
     EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Änderungen oder neue Daten speichern?"));
     EXPECT_EQ(antworten.messages()[0].buttons, plat::Buttons::YesNoCancel);
-    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Question);
-    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Pension Seeblick"));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::None);
+    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Änderungen speichern"));
     EXPECT_NE(fenster.Dialog(), nullptr);
     EXPECT_TRUE(RechnungsfensterGeladen);
     // The mark stays after a message box.

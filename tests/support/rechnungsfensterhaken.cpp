@@ -22,6 +22,8 @@ void EchtesRechnungsfensterEinsetzen(plat::db::Database &db)
              "CREATE TABLE IF NOT EXISTS tbSteuerschluessel (IDSteuerschluessel INTEGER PRIMARY KEY, Steuersatz DOUBLE, "
              "GUeltigBis DATETIME, GUeltigseit DATETIME, Standard BOOLEAN, StandardGueltigBis DATETIME)",
              "CREATE TABLE IF NOT EXISTS tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER, WannAngelegt DATETIME)",
+             "CREATE TABLE IF NOT EXISTS tbArtKategorie (ArtKategorie TEXT, IDArtKategorie INTEGER, Preis DOUBLE, "
+             "MWST_SL INTEGER, KeinDatum BOOLEAN, Bem_ArtKategorie TEXT, istVerpflegung INTEGER, IstStandard INTEGER)",
          })
         db.execute(QString::fromUtf8(sql));
     const auto spalten = [&](const char *tabelle, std::initializer_list<const char *> namen) {
@@ -42,7 +44,9 @@ void EchtesRechnungsfensterEinsetzen(plat::db::Database &db)
                              "RE_TEXT1 TEXT", "Anz_Vor_Reise TEXT", "Skonto_Proz DOUBLE", "Rabatt_Proz DOUBLE",
                              "Rabatt_Betrag DOUBLE", "Rabatt_Bezeichnung TEXT"});
     spalten("tbRePosten", {"ArtikelPo TEXT", "MengePo DOUBLE", "PreisPo DOUBLE", "IDSteuerschlüssel INTEGER",
-                           "DatumPo DATETIME", "DatumPoBis DATETIME", "AnzGästePo INTEGER", "BemerkungPo TEXT"});
+                           "DatumPo DATETIME", "DatumPoBis DATETIME", "AnzGästePo INTEGER", "BemerkungPo TEXT",
+                           "AbgerechnetPo TEXT", "IDAdressePo INTEGER", "IST_Belegung TEXT", "KeinDatum BOOLEAN",
+                           "IstVerpflegung INTEGER", "IDArtikel INTEGER"});
     stavenor::frmRechnungPo::Einsetzen(&stavenor::Rechnungsfenster::Objekt());
     stavenor::Rechnungsfenster::BeimZeigen() = [](stavenor::Rechnungsfenster &f) {
         const auto b = [](bool w) { return w ? QStringLiteral("True") : QStringLiteral("False"); };
