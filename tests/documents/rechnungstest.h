@@ -88,6 +88,7 @@ protected:
         fx.zeile(9, 6, 0);
         steuernummer(QStringLiteral("12/345/67890"));
         objRechnung().ZahlungsZielnR = 14;
+        strAktKeine_MWST.clear();
     }
 
     void TearDown() override
