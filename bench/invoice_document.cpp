@@ -59,10 +59,10 @@ Zeiten messen(const benchdaten::Umfang &u)
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES (?, ?)"),
                                {QString::fromUtf8(name), QStringLiteral("Text %1").arg(QString::fromUtf8(name))});
     Hauptdatenbank.commitTrans();
-    QFile::copy(QStringLiteral(VELMORA_AUSGELIEFERT_DIR "/") + data::kBeispiel, QDir(ordner.path()).filePath(data::kBeispiel));
-    QFile::copy(QStringLiteral(VELMORA_AUSGELIEFERT_DIR "/rechnung.docx"), QDir(ordner.path()).filePath(QStringLiteral("rechnung.docx")));
-    for (const QString &name : {QString(data::kBeispiel), QStringLiteral("rechnung.docx")})
-        QFile::setPermissions(QDir(ordner.path()).filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    benchdaten::arbeitsplatzdateiAnlegen(ordner.path());
+    const QString vorlage = QDir(ordner.path()).filePath(QStringLiteral("rechnung.docx"));
+    QFile::copy(QStringLiteral(VELMORA_AUSGELIEFERT_DIR "/rechnung.docx"), vorlage);
+    QFile::setPermissions(vorlage, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     int gezeigt = 0;
     plat::word::setShowFunction([&gezeigt](const QString &) { ++gezeigt; });

@@ -2,7 +2,11 @@
 // creation, the print count, and a table with too few rows.
 #include "tests/documents/rechnungstest.h"
 
+#include <QProcess>
+
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace rechnungstest;
 
@@ -83,6 +87,45 @@ TEST_F(Absender, SeventeenOrEighteenRowsLeaveTheTaxNumberEmptyFewerFail)
         EXPECT_EQ(e.number(), 3021);
     }
     EXPECT_EQ(anzahl("SELECT count(*) FROM tblTexte"), 16);
+}
+
+} // namespace
+
+namespace {
+
+// The next line a workstation prints; empty when it prints none in a minute.
+QByteArray ausgabe(QProcess &p)
+{
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(60000))
+            return QByteArray();
+    return p.readLine().trimmed();
+}
+
+TEST_F(Absender, TwoWorkstationsAtOnceAddOneTaxNumberRow)
+{
+    fx.db().execute(QStringLiteral("DELETE FROM tblTexte WHERE Textbaustein = 'Steuernummer'"));
+    // A second front end linking the same source-data file.
+    const QString zweites = QStringLiteral("LokalZwei.mdb");
+    ASSERT_TRUE(QFile::copy(env.file(data::kLokal), env.file(zweites)));
+    std::vector<std::unique_ptr<QProcess>> arbeitsplätze;
+    for (const QString &vorn : {data::kLokal, zweites}) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(testsupport::testBinFolder() + QStringLiteral("/absender_anlegen"), {vorn});
+        ASSERT_TRUE(p->waitForStarted(30000));
+        arbeitsplätze.push_back(std::move(p));
+    }
+    for (auto &p : arbeitsplätze)
+        EXPECT_EQ(ausgabe(*p), QByteArray("bereit"));
+    for (auto &p : arbeitsplätze)
+        p->write("los\n");
+    for (auto &p : arbeitsplätze) {
+        EXPECT_EQ(ausgabe(*p), QByteArray("fertig"));
+        EXPECT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    EXPECT_EQ(anzahl("SELECT count(*) FROM tblTexte WHERE Textbaustein = 'Steuernummer'"), 1);
 }
 
 } // namespace
