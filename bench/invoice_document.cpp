@@ -8,7 +8,7 @@
 //
 // Prints "bench invoice_document ms=<x>" with its two parts
 // ("bench invoice_document_data", "bench invoice_document_merge") and
-// "bench invoice_document_tenth ms=<x>".
+// "bench invoice_document_tenth ms=<x>" with its two parts.
 #include "bench/benchrechnung.h"
 
 #include "data/databasefiles.h"
@@ -111,6 +111,8 @@ int main(int argc, char **argv)
     std::printf("bench invoice_document_data ms=%.2f\n", voll.daten);
     std::printf("bench invoice_document_merge ms=%.2f\n", voll.mischen);
     std::printf("bench invoice_document_tenth ms=%.2f\n", klein.gesamt);
+    std::printf("bench invoice_document_tenth_data ms=%.2f\n", klein.daten);
+    std::printf("bench invoice_document_tenth_merge ms=%.2f\n", klein.mischen);
     if (antworten.unexpected())
         std::fprintf(stderr, "%s\n", qPrintable(antworten.failures().join(QLatin1Char('\n'))));
     return 0;
