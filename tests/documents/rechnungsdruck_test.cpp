@@ -52,6 +52,7 @@ TEST_F(Rechnungsdruck, TheInvoiceConfirmationAndOfferOfTheFixture)
         GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
     fx.zahlung(150, QDate(2026, 3, 3), 9, 5, QStringLiteral("Bar"));
     fx.zahlung(100, QDate(2026, 3, 5), 9, 6, QStringLiteral("EC-Karte"));
+    fx.db().execute(QStringLiteral("UPDATE Address SET Postfach = '12 34', PLZPostfach = '53001' WHERE ID = 70"));
     ASSERT_TRUE(drucken()) << antworten.messageTexts().join(LF).toStdString();
 
     const QString rechnung = gedruckt(QStringLiteral("\\rechnung.doc"));
@@ -66,6 +67,7 @@ TEST_F(Rechnungsdruck, TheInvoiceConfirmationAndOfferOfTheFixture)
     erwarte(rechnung, {"noch zu zahlen:", "€ 289,50"});
     erwarte(rechnung, {"Pension Seeblick"});
     erwarte(rechnung, {"Anna Wagner"});
+    erwarte(rechnung, {"Postfach 12 34 · 53001 Bonn"});
     erwarte(rechnung, {"R Üb 0015 2026"});
     erwarte(rechnung, {"Zahlungsziel: 14 Tage ohne Abzug"});
     erwarte(rechnung, {"Rechnung"});
