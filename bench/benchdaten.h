@@ -44,13 +44,28 @@ struct Umfang {
     int zahlungen = 0;
     // Further tables of the installation (empty).
     QStringList weitereTabellen;
+    // What the reservation lists read besides: 70 rooms and the waiting row
+    // (71), the booking types (8 "Angebot"), the yes/no words, and on every
+    // reservation a booking type, guests, prices, nights, breakfast, the
+    // check-in and billing of the past ones; one in ten parked in the waiting
+    // row. Off, the other benchmarks get the data they always had.
+    bool listen = false;
 };
+
+// The benchmark's today for the lists: one year before the last stays.
+inline QDate listenHeute(const Umfang &u)
+{
+    return QDate(2018, 1, 1).addDays(u.reservierungen / 60).addYears(-1);
+}
 
 // The tables of the benchmark installation.
 inline QStringList tabellen()
 {
     QStringList t = vovizu::kAdressTabellen + vovizu::kListenTabellen;
-    t << QStringLiteral("tbRechnungen_zu_Posten") << QStringLiteral("tbZahlung");
+    t << QStringLiteral("tbRechnungen_zu_Posten") << QStringLiteral("tbZahlung") << QStringLiteral("tbZimmernummern")
+      << QStringLiteral("tbZusätze") << QStringLiteral("tbBelegArten") << QStringLiteral("TblHilfeDarstellung")
+      << QStringLiteral("tblParameter");
+    t.removeDuplicates();
     return t;
 }
 
@@ -93,7 +108,9 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // and its reservation.
 inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
 {
-    data::teilinstallationAnlegen(ordner, tabellen() + u.weitereTabellen);
+    QStringList alle = tabellen() + u.weitereTabellen;
+    alle.removeDuplicates();
+    data::teilinstallationAnlegen(ordner, alle);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20261226);
@@ -144,12 +161,38 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, co
     for (int i = 1; i <= u.auswahlMitglieder; ++i)
         db.execute(QStringLiteral("INSERT INTO tbAdress_zu_Ergebnis (IDErgebnis, IDAdresse) VALUES (1, ?)"), {i * 7});
     const QDate start(2018, 1, 1);
+    if (u.listen) {
+        db.execute(QStringLiteral("INSERT INTO TblHilfeDarstellung (WahrNichtWahr, Beschreibung) VALUES (0, 'Nein')"));
+        db.execute(QStringLiteral("INSERT INTO TblHilfeDarstellung (WahrNichtWahr, Beschreibung) VALUES (-1, 'Ja')"));
+        for (int z = 1; z <= 71; ++z)
+            db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer, Bemerkungen) VALUES (?, ?, ?)"),
+                       {z, z == 71 ? QStringLiteral("Vorläufig") : QString::number(100 + z),
+                        QStringLiteral("Zimmer mit Blick")});
+        for (int art = 0; art <= 8; ++art)
+            db.execute(QStringLiteral("INSERT INTO tbBelegArten (BelegungsID, BelegungsArt) VALUES (?, ?)"),
+                       {art, art == 8 ? QStringLiteral("Angebot") : QStringLiteral("Art %1").arg(art)});
+    }
+    const QDate heute = listenHeute(u);
     for (int i = 1; i <= u.reservierungen; ++i) {
         const QDate von = start.addDays(i / 60);
+        const QDate bis = von.addDays(eine(6));
+        const int gast = eine(haelfte);
+        const QVariant rechnung = zufall.bounded(10) == 0 ? eine(haelfte) : 0;
+        if (!u.listen) {
+            db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, IDAdressRechnung, "
+                                      "Gelöscht, Kürzel) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
+                       {i, i % 70 + 1, von, bis, gast, rechnung, QStringLiteral("B%1").arg(i)});
+            continue;
+        }
+        const bool geparkt = i % 10 == 0, vorbei = bis < heute;
+        const int nächte = int(von.daysTo(bis)), preis = 40 + eine(80);
         db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, IDAdressRechnung, "
-                                  "Gelöscht, Kürzel) VALUES (?, ?, ?, ?, ?, ?, 0, ?)"),
-                   {i, i % 70 + 1, von, von.addDays(eine(6)), eine(haelfte), zufall.bounded(10) == 0 ? eine(haelfte) : 0,
-                    QStringLiteral("B%1").arg(i)});
+                                  "Gelöscht, Kürzel, Belegungsart, AnzahlGäste, PreisProNacht, Preis, "
+                                  "AnzahlÜbernachtungen, Frühstück, Checked, Abgerechnet, Info) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {i, geparkt ? 71 : i % 70 + 1, von, bis, gast, rechnung, geparkt, QStringLiteral("B%1").arg(i),
+                    i % 50 == 0 ? 8 : eine(7), eine(4), double(preis), double(preis * nächte), nächte, i % 5 != 0,
+                    vorbei, vorbei ? 1 : 0, QStringLiteral("Bemerkung %1").arg(i)});
     }
     for (int i = 1; i <= u.posten; ++i)
         db.execute(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo, MengePo, PreisPo, AbgerechnetPo, "

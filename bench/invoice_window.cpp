@@ -6,7 +6,9 @@
 // one with 10,000 reservations. The median of 20 openings.
 //
 // Prints "bench invoice_window_open ms=<x>" and
-// "bench invoice_window_open_10000 ms=<x>".
+// "bench invoice_window_open_10000 ms=<x>"; on the large installation also
+// the own number's uniqueness test and proposal, "bench invoice_own_number
+// ms=<x>" for the slower of the two.
 #include "bench/benchdaten.h"
 
 #include "main/invoicewindow/frmrechnungpo.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 using namespace stavenor;
@@ -34,7 +37,8 @@ qint32 bauen(const QString &ordner, benchdaten::Umfang u)
 {
     u.weitereTabellen = {QStringLiteral("tblParameter"), QStringLiteral("tbZahlart"), QStringLiteral("tbZimmernummern"),
                          QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbBlockbuchung"),
-                         QStringLiteral("tbArtKategorie")};
+                         QStringLiteral("tbArtKategorie"),
+                         QStringLiteral("tbRabatt_text"), QStringLiteral("tbRabatt_Betrag")};
     Hauptdatenbank = benchdaten::bauen(ordner, QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     plat::db::Database &db = Hauptdatenbank;
     db.beginTrans();
@@ -89,6 +93,51 @@ double öffnen(qint32 belegung)
     return zeiten[zeiten.size() / 2];
 }
 
+// The own number's uniqueness test of one keystroke and the proposal of a
+// double click (reuse setting "Alle" without a gap and "Freilassen"), each
+// the median of 200 runs; the slower of the two.
+double eigeneNummer()
+{
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tbRechnungen SET Renummer_eigen = 'R ' || ReNummer"));
+    const auto median = [](const std::function<void()> &lauf) {
+        std::vector<double> zeiten;
+        for (int n = 0; n < 201; ++n) {
+            QElapsedTimer uhr;
+            uhr.start();
+            lauf();
+            if (n > 0)
+                zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        return zeiten[zeiten.size() / 2];
+    };
+    int n = 0;
+    const double prüfen = median([&] {
+        if (!Rechnungsfenster::EigeneNummerVergeben(QStringLiteral("R %1").arg(30000 + n++ % 100), 0))
+            std::fprintf(stderr, "the own number was not found\n");
+    });
+    double vorschlag = 0;
+    for (const char *freie : {"Alle", "Freilassen"}) {
+        objRechnung().FreieFüllen = QString::fromUtf8(freie);
+        vorschlag = std::max(vorschlag, median([] {
+            if (Rechnungsfenster::NummerVorschlag(0) != 60001)
+                std::fprintf(stderr, "the proposal is not 60001\n");
+        }));
+    }
+    // For comparison: "Alle" with the only free number near the end, which
+    // the proposal finds by walking the numbers.
+    Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = 59990"));
+    objRechnung().FreieFüllen = QStringLiteral("Alle");
+    const double lücke = median([] {
+        if (Rechnungsfenster::NummerVorschlag(0) != 59990)
+            std::fprintf(stderr, "the proposal is not 59990\n");
+    });
+    std::printf("bench invoice_own_number_test ms=%.3f\n", prüfen);
+    std::printf("bench invoice_own_number_proposal ms=%.3f\n", vorschlag);
+    std::printf("bench invoice_own_number_proposal_late_gap ms=%.3f\n", lücke);
+    return std::max(prüfen, vorschlag);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,6 +150,7 @@ int main(int argc, char **argv)
     gross.zeilen = 200000;
     QTemporaryDir ordner;
     const double ms = öffnen(bauen(ordner.path(), gross));
+    const double msNummer = eigeneNummer();
     Hauptdatenbank.close();
 
     benchdaten::Umfang klein;
@@ -114,5 +164,6 @@ int main(int argc, char **argv)
 
     std::printf("bench invoice_window_open ms=%.2f\n", ms);
     std::printf("bench invoice_window_open_10000 ms=%.2f\n", msKlein);
+    std::printf("bench invoice_own_number ms=%.3f\n", msNummer);
     return 0;
 }

@@ -2,7 +2,7 @@
 #include "address/lookups/nachschlagefenster.h"
 
 #include "address/lookups/clslaenderdaten.h"
-#include "address/lookups/lookupfenster_standin.h"
+#include "address/lookups/frmkategorie.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/programmwerte.h"
@@ -186,6 +186,15 @@ bool frmNachschlagliste::Falle(const std::function<void()> &f)
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
         return false;
+    }
+}
+
+void frmNachschlagliste::SteuerelementeErgänzen(const QList<plat::ControlSpec> &specs)
+{
+    const plat::Form weitere = plat::buildForm(this, specs);
+    for (QWidget *w : weitere.controls()) {
+        const QVariant index = w->property("Index");
+        form_.add({w->objectName(), index.isValid() ? index.toInt() : -1}, w);
     }
 }
 
@@ -459,7 +468,9 @@ bool frmNachschlagliste::SchliessenPrüfen()
         const bool eingaben = !txtName_->text().isEmpty() || (txtBemerkung_ && !txtBemerkung_->text().isEmpty());
         if (txtSchliessenMeldung_ == QLatin1String("0") || !eingaben)
             return;
-        const int antwort = plat::msgBox(kFrage, plat::vbYesNoCancel + plat::vbQuestion, MeldungsTitel);
+        const int stil = plat::vbYesNoCancel + plat::vbQuestion;
+        const int antwort = l_.SchliessfrageOhneTitel ? plat::msgBox(kFrage, stil, plat::emptyTitle)
+                                                      : plat::msgBox(kFrage, stil, MeldungsTitel);
         if (antwort == plat::vbYes) {
             // A save that is refused or fails keeps the window open, so that
             // nothing typed is lost.
@@ -513,16 +524,10 @@ std::function<void(const QString &)> &LookupFensterWährendOffen()
     return während;
 }
 
-void LookupFensterZeigen(const QString &name, QWidget *parent)
+namespace {
+
+void zeigen(frmNachschlagliste &fenster, const QString &name)
 {
-    if (name == QLatin1String("frmKategorie")) {
-        KategorienfensterZeigen(parent);
-        return;
-    }
-    const Nachschlagliste *l = NachschlaglisteVon(name);
-    if (!l)
-        return;
-    frmNachschlagliste fenster(*l, parent);
     fenster.Form_Load();
     if (!LookupFensterWährendOffen()) {
         fenster.exec();
@@ -535,6 +540,22 @@ void LookupFensterZeigen(const QString &name, QWidget *parent)
         fenster.close();
     if (fenster.isVisible())
         fenster.hide();
+}
+
+} // namespace
+
+void LookupFensterZeigen(const QString &name, QWidget *parent)
+{
+    if (name == QLatin1String("frmKategorie")) {
+        frmKategorie fenster(parent);
+        zeigen(fenster, name);
+        return;
+    }
+    const Nachschlagliste *l = NachschlaglisteVon(name);
+    if (!l)
+        return;
+    frmNachschlagliste fenster(*l, parent);
+    zeigen(fenster, name);
 }
 
 } // namespace vovizu

@@ -7,7 +7,9 @@
 // the entry selected last as the window's picked value. When it closes while
 // the address window is loaded, that window's boxes of the list are resolved
 // anew. The salutation window also carries the clean-up of duplicate
-// salutations, the country window proposes the key of a new country.
+// salutations, the country window proposes the key of a new country. The
+// categories window (frmkategorie.h) is this class with its criteria added:
+// it replaces what loading, saving, deleting and closing do.
 //
 // Every handler traps its run-time errors: the description is shown (OK, no
 // icon, "Adressverwaltung") and the handler ends.
@@ -46,10 +48,10 @@ public:
     void Form_Load();
     // Loads entry i into the input fields (change flag "0"); nothing changes
     // when there is no such entry.
-    void Datenübergabe(qint32 i);
+    virtual void Datenübergabe(qint32 i);
     // Refills the grid in the current sort order and selects the row of ID
     // (ZeileAuswählen).
-    void FlexgridFüllen(qint32 ID);
+    virtual void FlexgridFüllen(qint32 ID);
     // Selects the row of ID across all columns (row 1 for 0; the last row when
     // no row has it), scrolling a grid of more than 12 rows so that the row
     // above is the top row; the picked value becomes ID, also when no row had it.
@@ -62,8 +64,8 @@ public:
     void cmdAbkürzungSort_Click();
     void cmdRegionSort_Click();
     void CmdNeueDaten_Click();
-    void cmdSpeichern_Click();
-    void cmdLöschen_Click();
+    virtual void cmdSpeichern_Click();
+    virtual void cmdLöschen_Click();
     void cmdKeinePuplikate_Click();
     void txtName_LostFocus();
     void Gitter_SelChange();
@@ -82,25 +84,36 @@ public:
     // nullptr in the windows without a second field.
     QLineEdit *txtBemerkung() const { return txtBemerkung_; }
     QWidget *control(const QString &name) const;
+    // The window's controls by name and array index (the grid not among them).
+    const plat::Form &form() const { return form_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
-private:
     // Runs f; a run-time error is shown and ends f. False when f failed.
     static bool Falle(const std::function<void()> &f);
-    void Sortieren(const QString &code);
-    // Saves as the Save button does; false when the save was refused or
-    // failed (its message shown).
+    // Saves the shown entry (written back or inserted); false when the save
+    // was refused or failed (its message shown).
     bool Speichern();
-    bool DatensatzÄndern();
-    bool DatensatzNeu();
+    virtual bool DatensatzÄndern();
+    virtual bool DatensatzNeu();
     // The input fields' texts and their messages when a required one is empty.
     bool EingabenVollständig(const QString &leerText);
-    void FelderLeeren();
+    // Empties the ID, the name and the second field (the new-entry button).
+    virtual void FelderLeeren();
     void Zuordnen(qint32 id);
-    void Auffrischen();
+    // What closing does to the loaded address window.
+    virtual void Auffrischen();
+    // Builds further controls of the window into its form (a window with
+    // more input fields than the lookup lists have).
+    void SteuerelementeErgänzen(const QList<plat::ControlSpec> &specs);
+
+    QString txtID_;
+    QString txtSchliessenMeldung_ = QStringLiteral("0");
+
+private:
+    void Sortieren(const QString &code);
 
     const Nachschlagliste l_;
     plat::Form form_;
@@ -108,9 +121,7 @@ private:
     QLineEdit *txtName_ = nullptr;
     QLineEdit *txtBemerkung_ = nullptr;
     QLabel *lbHilfe_ = nullptr;
-    QString txtID_;
     QString txtSortMerken_ = QStringLiteral("1");
-    QString txtSchliessenMeldung_ = QStringLiteral("0");
     qint32 gewählt_ = 0;
     bool füllt_ = false;
     int auswahlen_ = 0;

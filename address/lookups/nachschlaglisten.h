@@ -63,6 +63,8 @@ struct Nachschlagliste {
     bool SchlüsselVorschlagen = false;
     // The window has the salutation clean-up button.
     bool Bereinigung = false;
+    // The question on closing shows no title.
+    bool SchliessfrageOhneTitel = false;
 };
 
 // The six lists in the order of the address window's menu's windows, and one

@@ -570,4 +570,31 @@ qint32 clsAdressDaten::IDLandSuchen(const QString &strLand) const
     return IDNachText(db_, QStringLiteral("tbLänder"), QStringLiteral("Länder"), QStringLiteral("ID"), strLand);
 }
 
+// --- The automatic category assignment --------------------------------------------
+
+qint32 clsAdressDaten::AdressZuKategorie(const QDate &VonTag, const QDate &BisTag, qint32 IDKat) const
+{
+    // The test and the insert are one statement, so no link is inserted
+    // twice; the two arrival ranges use the index on Von.
+    return qint32(db_.execute(
+        QStringLiteral("INSERT INTO tbAdress_zu_Adresskategorie (IDAdresse, IDAdressKategorie) "
+                       "SELECT Address.ID, ? FROM Address WHERE Address.ID IN "
+                       "(SELECT GastID FROM tblBelegung WHERE Von >= ? AND Von <= ? "
+                       "UNION SELECT IDAdressRechnung FROM tblBelegung WHERE Von >= ? AND Von <= ?) "
+                       "AND NOT EXISTS (SELECT 1 FROM tbAdress_zu_Adresskategorie AS z "
+                       "WHERE z.IDAdresse = Address.ID AND z.IDAdressKategorie = ?)"),
+        {IDKat, VonTag, BisTag, VonTag, BisTag, IDKat}));
+}
+
+QList<QDate> clsAdressDaten::FeiertageFinden(const QString &Feiertag) const
+{
+    plat::db::Recordset rs =
+        db_.openRecordset(QStringLiteral("SELECT FTDatum FROM tbFeiertage WHERE FTBezeichnung = ?"), {Feiertag});
+    QList<QDate> daten;
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.value(0).isNull())
+            daten << rs.value(0).toDateTime().date();
+    return daten;
+}
+
 } // namespace vovizu

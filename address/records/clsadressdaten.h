@@ -13,6 +13,8 @@
 #include "common/spaltenabgleich.h"
 #include "platform/db/database.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -20,7 +22,7 @@
 namespace vovizu {
 
 // The tables the record logic reads and writes, with the tables whose rows
-// refer to an address.
+// refer to an address and the holidays of the category assignment.
 inline const QStringList kAdressTabellen = {
     QStringLiteral("Address"),           QStringLiteral("tbAnreden"),
     QStringLiteral("tbLänder"),          QStringLiteral("tbKlasse"),
@@ -30,7 +32,7 @@ inline const QStringList kAdressTabellen = {
     QStringLiteral("tbErgebnisse"),      QStringLiteral("tbAdress_zu_Ergebnis"),
     QStringLiteral("tbAdress_zu_Adress"), QStringLiteral("tblBelegung"),
     QStringLiteral("tbRechnungen"),      QStringLiteral("tbRePosten"),
-    QStringLiteral("WeitereGäste"),
+    QStringLiteral("WeitereGäste"),      QStringLiteral("tbFeiertage"),
 };
 
 class clsAdressDaten {
@@ -132,6 +134,21 @@ public:
     // The ID of the country named strLand (without regard to case), 0 when
     // none is. Throws the engine's errors.
     qint32 IDLandSuchen(const QString &strLand) const;
+
+    // --- The automatic category assignment ---------------------------------------
+
+    // Links the category IDKat to every existing address that is the guest
+    // or the invoice address of a reservation (whatever its state) arriving
+    // from VonTag to BisTag, both included, and that is not linked to it
+    // yet, each address once, in one statement; returns the number of links
+    // inserted. The whole run of a category goes into one transaction of the
+    // caller (KategorieZuordnen, address/lookups/kategorien.h). Throws the
+    // engine's errors.
+    qint32 AdressZuKategorie(const QDate &VonTag, const QDate &BisTag, qint32 IDKat) const;
+    // The dates stored for the holiday Feiertag (the name compared as the
+    // engine compares texts), in no particular order; empty when it has none.
+    // Throws the engine's errors.
+    QList<QDate> FeiertageFinden(const QString &Feiertag) const;
 
 private:
     mutable plat::db::Database db_;

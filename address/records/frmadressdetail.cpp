@@ -1,5 +1,6 @@
 // The address detail window.
 #include "address/records/frmadressdetail.h"
+
 #include "common/textzeichen.h"
 
 #include "address/list/frmsuchen.h"
@@ -7,6 +8,7 @@
 #include "address/lookups/nachschlagefenster.h"
 #include "address/records/clsdbcboeinstellen.h"
 #include "address/records/clsadressdaten.h"
+#include "address/records/datumsfeld.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/hilfemenue.h"
 #include "address/records/programmstart.h"
@@ -449,11 +451,6 @@ const QList<std::pair<QString, QString>> &Knopfhilfen()
     return hilfen;
 }
 
-bool istDatumErlaubt(int zeichen)
-{
-    return zeichen == 46 || zeichen == 8 || (zeichen >= '0' && zeichen <= '9');
-}
-
 } // namespace
 
 // --- Building -------------------------------------------------------------------------
@@ -707,11 +704,11 @@ void frmAdressDetail::FelderVerbinden()
             break;
         case Art::Datum:
             plat::onKeyPress(w, [](int &zeichen) {
-                if (!istDatumErlaubt(zeichen))
+                if (!DatumszeichenErlaubt(zeichen))
                     zeichen = 0;
             });
             plat::onValidate(w, [this, w, name](bool &cancel) {
-                DatumValidate(w, cancel, name == QLatin1String("txtGeburtsdatum"));
+                DatumsfeldPrüfen(w, cancel, name == QLatin1String("txtGeburtsdatum"));
             });
             // Copying, cutting and pasting by keys is refused as well.
             w->installEventFilter(this);
@@ -1623,20 +1620,6 @@ void frmAdressDetail::Ort_Click()
     PLZWirdÜbernommen_ = true;
     plat::setText(control(QStringLiteral("txtPLZ")), PLZListe_[eintrag].PLZ);
     PLZWirdÜbernommen_ = false;
-}
-
-void frmAdressDetail::DatumValidate(QWidget *feld, bool &cancel, bool umformen)
-{
-    QString text = plat::text(feld);
-    if (text.isEmpty())
-        return;
-    if (!Datum().IstDatum(text)) {
-        plat::msgBox(QStringLiteral("Bitte überprüfen Sie das Datum."), plat::vbOKOnly, kTitel);
-        cancel = true;
-        return;
-    }
-    if (umformen)
-        plat::setText(feld, plat::Format(plat::CDate(text), QStringLiteral("dd.mm.yyyy")));
 }
 
 } // namespace vovizu

@@ -139,7 +139,6 @@ private:
     void PLZ_Validate();
     void Ort_Click();
     void PLZ_Change();
-    void DatumValidate(QWidget *feld, bool &cancel, bool umformen);
     // The validation of the control with the focus before a button press by
     // its access key; false when that validation keeps the focus.
     bool FokusValidieren(QWidget *knopf);

@@ -2,6 +2,8 @@
 // caption; the grid's fill and reactions are in postenraster.cpp.
 #include "main/invoicewindow/frmrechnungpo.h"
 
+#include "main/invoicewindow/fensterfalle.h"
+
 #include "main/invoicewindow/postenstatus.h"
 #include "main/invoicewindow/rechnungsdialog.h"
 #include "main/invoicewindow/rechnungsformular.h"
@@ -29,6 +31,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,16 +50,6 @@
 namespace stavenor {
 
 namespace {
-
-// Runs a handler with the window's common error trap.
-void mitFalle(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const plat::VbError &e) {
-        FehlerMelden(e);
-    }
-}
 
 QString heute()
 {
@@ -188,6 +181,11 @@ void Rechnungsfenster::erzeugen()
     form_.get<QLineEdit>(QStringLiteral("txtRenummer"))->setReadOnly(true);
     plat::setBackColor(form_.control(QStringLiteral("txtRenummer")), qint32(0xC0C0C0));
     form_.get<QComboBox>(QStringLiteral("cboRabatt"))->addItems({QStringLiteral("Betrag"), QStringLiteral("Prozent")});
+    for (const char *name : {"frDatumBis", "frAnzGaeste"}) {
+        auto *rahmen = form_.get<QGroupBox>(QString::fromUtf8(name));
+        rahmen->setFlat(true);
+        rahmen->setStyleSheet(QStringLiteral("QGroupBox { border: 0; margin: 0; padding: 0; }"));
+    }
 
     form_.control(QStringLiteral("opAnzeige"), 0)
         ->setToolTip(QStringLiteral("Posten und Übernachtungen  für alle zur Blockbuchung gehörenden Reservierungen"));
@@ -199,10 +197,16 @@ void Rechnungsfenster::erzeugen()
         ->setToolTip(QStringLiteral("Hinzufügen von Listeneinträgen mit der Eingabetaste, Löschen mit F2."));
     form_.control(QStringLiteral("cboRabatt"))
         ->setToolTip(QStringLiteral("Skonto wird vom Bruttowert berechnet, sonst wird der Nettowert zu Grunde gelegt"));
+    form_.control(QStringLiteral("cboRabattText"))
+        ->setToolTip(QStringLiteral("Hinzufügen von Listeneinträgen mit der Eingabetaste, Löschen mit F2. (Text für die "
+                                    "Rechnung, z.B. Skonto oder Rabatt)"));
+    form_.control(QStringLiteral("cboRabatt_betrag"))
+        ->setToolTip(QStringLiteral("Hinzufügen von Listeneinträgen mit der Eingabetaste, Löschen mit F2."));
     form_.control(QStringLiteral("cboGastNeu"))->setToolTip(QStringLiteral("Erste Buchstaben eingeben zum Suchen"));
     qobject_cast<QLabel *>(form_.control(QStringLiteral("lbHilfe")))->setWordWrap(true);
 
     ereignisseVerbinden();
+    hilfezeilenSetzen(fläche);
     mitFalle([this] { Form_Load(); });
 }
 
@@ -418,13 +422,11 @@ void Rechnungsfenster::ereignisseVerbinden()
         });
         plat::onClick(form_.control(QStringLiteral("opRePosten"), i), [this, i] { opRePosten_Click(i); });
     }
-    plat::onClick(form_.control(QStringLiteral("chAnzahlung")), [this] { chAnzahlung_Click(); });
     plat::onClick(form_.control(QStringLiteral("CmdNeueDaten")), [this] { CmdNeueDaten_Click(); });
     plat::onClick(form_.control(QStringLiteral("cmdSpeichern")), [this] { cmdSpeichern_Click(); });
-    plat::onChange(form_.control(QStringLiteral("txtRenummer")), [this] {
-        if (!NichtFüllen)
-            KopfLaden();
-    });
+    plat::onChange(form_.control(QStringLiteral("txtRenummer")), [this] { txtRenummer_Change(); });
+    kopfVerbinden();
+    kopfeingabeVerbinden();
     plat::onChange(form_.control(QStringLiteral("txtID")), [this] {
         if (Text(QStringLiteral("txtID")).isEmpty())
             TextSetzen(QStringLiteral("txtID"), QStringLiteral("0"));
@@ -568,11 +570,7 @@ void Rechnungsfenster::txtBruttoSetzen(const QString &text) { TextSetzen(QString
 QString Rechnungsfenster::txtNetto() const { return Text(QStringLiteral("txtNetto")); }
 void Rechnungsfenster::txtNettoSetzen(const QString &text) { TextSetzen(QStringLiteral("txtNetto"), text); }
 QString Rechnungsfenster::cboRabatt() const { return Text(QStringLiteral("cboRabatt")); }
-void Rechnungsfenster::cboRabattSetzen(const QString &text)
-{
-    if (auto *box = dialog_ ? form_.get<QComboBox>(QStringLiteral("cboRabatt")) : nullptr)
-        plat::setListIndex(box, box->findText(text));
-}
+void Rechnungsfenster::cboRabattSetzen(const QString &text) { TextSetzen(QStringLiteral("cboRabatt"), text); }
 QString Rechnungsfenster::cboRabattText() const { return Text(QStringLiteral("cboRabattText")); }
 void Rechnungsfenster::cboRabattTextSetzen(const QString &text) { TextSetzen(QStringLiteral("cboRabattText"), text); }
 QString Rechnungsfenster::cboRabatt_betrag() const { return Text(QStringLiteral("cboRabatt_betrag")); }

@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 #include <functional>
@@ -128,6 +129,21 @@ public:
     static std::function<void(Rechnungsfenster &)> &BeimZeigen();
     // The window became active again after another window of the program.
     void Form_Activate();
+    // Shows the header of the document in txtRenummer, or a new document's
+    // defaults (nothing while NichtFüllen is set); runs whenever the text
+    // changes, and the document runs call it to show a document they made.
+    void txtRenummer_Change();
+    // Sets the enabled and shown state of the document buttons, the header
+    // fields and the split menus, the frame captions and the pay button by
+    // the current row, its document and the offer mode; nothing while the
+    // window is not loaded. The window's actions run it after their work.
+    void SteuerelementeAktualisieren();
+    // Whether a document other than `nummer` bears the own number `eigen`.
+    static bool EigeneNummerVergeben(const QString &eigen, qint32 nummer);
+    // The own number proposed on a double click: the row's document number,
+    // else the lowest number fallen free (reuse setting "Alle") or the one
+    // after the highest; 1 without documents.
+    static qint64 NummerVorschlag(qint32 nummer);
 
 private:
     friend class RechnungsDialog;
@@ -169,10 +185,43 @@ private:
     void VorgabeDialog();
     void optionSetzen(const QString &name, int index);
 
-    // Call points of the header, item entry, billing address and documents.
+    // The document header and the control states (rechnungskopf.cpp).
     void KopfLaden();
-    void SteuerelementeAktualisieren();
+    void ZuständeSetzen();
+    void StatusTabelle(const QString &status, qint32 nummer, const QString &abgerechnet);
+    void BezahlenKnopf(bool bezahlt, bool aktiv);
+    void EigeneNummerPrüfen();
+    void txtReNummer_Eigen_DblClick();
+    void txtReNummer_Eigen_LostFocus();
+    void kopfVerbinden();
+
+    // The header entry (kopfeingabe.cpp).
+    enum class ListenArt { Zahlart, RabattText, RabattBetrag };
+    struct Liste {
+        QComboBox *box;
+        QString tabelle;
+        QString feld;
+    };
+    Liste liste(ListenArt art) const;
+    static QVariant Listenwert(ListenArt art, const QString &text);
     void RabattListenFüllen();
+    void RabattTexteFüllen();
+    void RabattBeträgeFüllen();
+    void ListeErweitern(ListenArt art);
+    void ListeVerkleinern(ListenArt art);
+    void txtDatumRechnung_KeyPress(int &taste);
+    void txtDatumRechnung_Validate(bool &abbrechen);
+    void cboZahlart_Validate();
+    void cboRabatt_betrag_KeyPress(int &taste);
+    void AnzahlungVorgabe();
+    void opBerechnung_Click(int index);
+    void BerechnungVorgabe();
+    void kopfeingabeVerbinden();
+
+    // The help lines (hilfezeilen.cpp).
+    void hilfezeilenSetzen(QWidget *fläche);
+
+    // Call points of the item entry, billing address and documents.
     void CmdNeueDaten_Click();
     void cmdSpeichern_Click();
     bool PostenSpeichernFragen();

@@ -2,6 +2,8 @@
 // selection and the grid's reactions, holding rows back and the status check.
 #include "main/invoicewindow/frmrechnungpo.h"
 
+#include "main/invoicewindow/fensterfalle.h"
+
 #include "main/invoicewindow/postenliste.h"
 #include "main/invoicewindow/postenstatus.h"
 #include "main/invoicewindow/rechnungsdialog.h"
@@ -31,15 +33,6 @@ namespace {
 
 constexpr qint32 kHellgrün = plat::statecolor::Green;
 constexpr qint32 kWeiß = plat::statecolor::White;
-
-void mitFalle(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const plat::VbError &e) {
-        FehlerMelden(e);
-    }
-}
 
 // A cell read leniently: empty or no number counts as 0.
 qint32 lenient(const QString &text)

@@ -1,15 +1,31 @@
 // The reservation list window.
 #include "main/lists/frmsuchen.h"
 
+#include "main/guests/clsadresse.h"
+#include "main/lists/listenpflege.h"
 #include "main/lists/listenspalten.h"
 #include "main/lists/reservierungsabfrage.h"
+#include "main/lists/tagesfrage.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/startup/fensterstandins.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
+#include "main/startup/dateiexistiert.h"
+#include "main/startup/fenstersuchen.h"
+#include "main/startup/installation.h"
+#include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"
+#include "platform/core/vbnumber.h"
+#include "platform/core/vbdate.h"
+#include "platform/db/recordset.h"
+#include "platform/gui/controlevents.h"
+#include "platform/gui/printer.h"
+#include "platform/ipc/programstarter.h"
+#include "platform/core/programidentity.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,6 +36,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -86,24 +103,29 @@ void SuchenFenster::aufbauen()
     eintrag(datei, "mnuFormSchliessen", QStringLiteral("&Schließen"), schliessen)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     QMenu *bearb = plat::addMenu(menü_, QStringLiteral("mnuBearbeiten"), QStringLiteral("&Bearbeiten"));
-    eintrag(bearb, "mnuFilterEntfernen", QStringLiteral("Alle &Filter entfernen"), nullptr)
+    auto filterWeg = [this] { Gefangen([this] { AlleFilterEntfernen(true); }); };
+    eintrag(bearb, "mnuFilterEntfernen", QStringLiteral("Alle &Filter entfernen"), filterWeg)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     eintrag(bearb, "mnuÜberschriften", QStringLiteral("&Überschriften ändern"), [this] { ÜberschriftÄndern(); });
     eintrag(bearb, "mnuSpaltenAusblenden", QStringLiteral("&Spalten ausblenden"), [this] { SpalteAusblenden(); });
     eintrag(bearb, "mnuSpaltenEinblenden", QStringLiteral("&Alle Spalten einblenden"),
             [this] { AlleSpaltenEinblenden(); });
     eintrag(bearb, "mnuLayout", QStringLiteral("&Layout speichern"), [this] { SpaltenbreitenSpeichern(); });
-    eintrag(bearb, "mnuCheckout", QStringLiteral("Gäste mit Reservierungen in der &Vergangenheit auschecken"), nullptr);
-    eintrag(bearb, "mnuAbgerechnet", QStringLiteral("Status alter &Reservierungen auf 'Abgerechnet' setzen"), nullptr);
+    bearb->addSeparator();
+    eintrag(bearb, "mnuCheckout", QStringLiteral("Gäste mit Reservierungen in der &Vergangenheit auschecken"),
+            [this] { mnuCheckout_Click(); });
+    eintrag(bearb, "mnuAbgerechnet", QStringLiteral("Status alter &Reservierungen auf 'Abgerechnet' setzen"),
+            [this] { mnuAbgerechnet_Click(); });
     eintrag(bearb, "mnuUrsprung", QStringLiteral("Status alter Reservierungen in den &ursprünglichen Zustand setzen"),
-            nullptr);
+            [this] { mnuUrsprung_Click(); });
     kontext_ = plat::addMenu(menü_, QStringLiteral("mnuKontext1"), QStringLiteral("kontext"));
     kontext_->menuAction()->setVisible(false);
-    eintrag(kontext_, "mnuABISZ", QStringLiteral("Sortieren &A - Z"), nullptr);
-    eintrag(kontext_, "mnuZBISA", QStringLiteral("Sortieren &Z - A"), nullptr);
-    eintrag(kontext_, "mnuReservierung", QStringLiteral("&Reservierung öffnen"), nullptr);
-    eintrag(kontext_, "mnuKontResAdresse", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
-    eintrag(kontext_, "mnuFilterWegKont", QStringLiteral("alle &Filter entfernen "), nullptr);
+    eintrag(kontext_, "mnuABISZ", QStringLiteral("Sortieren &A - Z"), [this] { Sortieren(false); });
+    eintrag(kontext_, "mnuZBISA", QStringLiteral("Sortieren &Z - A"), [this] { Sortieren(true); });
+    eintrag(kontext_, "mnuReservierung", QStringLiteral("&Reservierung öffnen"), [this] { ReservierungÖffnen(); });
+    eintrag(kontext_, "mnuKontResAdresse", QStringLiteral("&Übersicht für Reservierungsadresse"),
+            [this] { AdressÜbersichtÖffnen(); });
+    eintrag(kontext_, "mnuFilterWegKont", QStringLiteral("alle &Filter entfernen "), filterWeg);
     eintrag(kontext_, "mnuSchliessenKont", QStringLiteral("&Schließen"), schliessen);
     eintrag(kontext_, "mnuSpalteausblendenKontext", QStringLiteral("S&palte ausblenden"), [this] { SpalteAusblenden(); });
     eintrag(kontext_, "mnuSpaltenEinblendenKontext", QStringLiteral("alle Spalten &einblenden"),
@@ -111,14 +133,33 @@ void SuchenFenster::aufbauen()
     eintrag(kontext_, "mnuÜberschriftenKontext", QStringLiteral("&Überschriften ändern"), [this] { ÜberschriftÄndern(); });
     eintrag(kontext_, "mnuLayoutKon", QStringLiteral("&Layout speichern"), [this] { SpaltenbreitenSpeichern(); });
     QMenu *daten = plat::addMenu(menü_, QStringLiteral("mnuDatenAnzeigen"), QStringLiteral("Daten &anzeigen"));
-    eintrag(daten, "mnuReservierungN", QStringLiteral("&Reservierung öffnen"), nullptr);
-    eintrag(daten, "mnuAdrUebersichtRes", QStringLiteral("&Übersicht für Reservierungsadresse"), nullptr);
-    eintrag(daten, "mnuAdressverwaltung", QStringLiteral("A&dressverwaltung"), nullptr);
-    eintrag(daten, "mnuAlleChecked", QStringLiteral("&Alle Gäste im Haus"), nullptr);
-    eintrag(daten, "mnuAnreise", QStringLiteral("A&nreise"), nullptr);
-    eintrag(daten, "mnuAbreise", QStringLiteral("A&breise"), nullptr);
-    eintrag(daten, "mnuKundennummer", QStringLiteral("Nach &Kundennummer suchen"), nullptr);
-    eintrag(daten, "mnuOffenPosten", QStringLiteral("Nicht abgerechnete Reser&vierungen"), nullptr);
+    eintrag(daten, "mnuReservierungN", QStringLiteral("&Reservierung öffnen"), [this] { ReservierungÖffnen(); });
+    eintrag(daten, "mnuAdrUebersichtRes", QStringLiteral("&Übersicht für Reservierungsadresse"),
+            [this] { AdressÜbersichtÖffnen(); });
+    eintrag(daten, "mnuAdressverwaltung", QStringLiteral("A&dressverwaltung"), [this] { mnuAdressverwaltung_Click(); });
+    eintrag(daten, "mnuAlleChecked", QStringLiteral("&Alle Gäste im Haus"),
+            [this] { Gefangen([this] { GästeImHausAnzeigen(); }); });
+    eintrag(daten, "mnuAnreise", QStringLiteral("A&nreise"), [this] {
+        QApplication::processEvents();
+        AnreiseAnzeigen();
+    });
+    eintrag(daten, "mnuAbreise", QStringLiteral("A&breise"), [this] {
+        QApplication::processEvents();
+        AbreiseAnzeigen();
+    });
+    eintrag(daten, "mnuKundennummer", QStringLiteral("Nach &Kundennummer suchen"), [this] {
+        AlleFilterEntfernen(false);
+        QApplication::processEvents();
+        KundennummerSuchen();
+    });
+    eintrag(daten, "mnuOffenPosten", QStringLiteral("Nicht abgerechnete Reser&vierungen"), [this] {
+        if (plat::msgBox(QStringLiteral("Dieser Vorgang filtert alle Reservierungen, die noch nicht abgerechnet sind, "
+                                        "oder die noch nicht abgerechnete Posten enthalten. Es werden nur "
+                                        "Reservierungen berücksichtigt, deren Anreisedatum nicht in der Zukunft liegt. "
+                                        "Möchten Sie den Vorgang fortsetzen?"),
+                         plat::vbOKCancel) == plat::vbOK)
+            OffeneAnzeigen();
+    });
     QMenu *druck = plat::addMenu(menü_, QStringLiteral("mnuDruckenAllg"), QStringLiteral("Dr&ucken"));
     eintrag(druck, "mnuFrühstück", QStringLiteral("&Frühstücksliste"), nullptr);
     eintrag(druck, "mnuHalpension", QStringLiteral("&Liste für Mittagessen"), nullptr);
@@ -130,7 +171,8 @@ void SuchenFenster::aufbauen()
     eintrag(druck, "mnuWäsche1", QStringLiteral("&Wäschelisten"), nullptr);
     eintrag(druck, "mnuTagesliste", QStringLiteral("&Tagesliste"), nullptr);
     eintrag(druck, "mnuÜbersDrucken", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
-    eintrag(druck, "mnuDrucken", QStringLiteral("Sichtbaren Bereich des Bildschirms &drucken"), nullptr);
+    eintrag(druck, "mnuDrucken", QStringLiteral("Sichtbaren Bereich des Bildschirms &drucken"),
+            [this] { mnuDrucken_Click(); });
     QMenu *export_ = plat::addMenu(menü_, QStringLiteral("mnuExport"), QStringLiteral("Daten &exportieren (allgdat.doc)"));
     eintrag(export_, "mnuFrühstückExport", QStringLiteral("&Frühstücksliste"), nullptr);
     eintrag(export_, "mnuGästeInHausExport", QStringLiteral("alle &Gäste im Haus"), nullptr);
@@ -141,8 +183,10 @@ void SuchenFenster::aufbauen()
     eintrag(export_, "mnuDatenMitFilterExport", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
     QMenu *weitere = plat::addMenu(menü_, QStringLiteral("mnuWeitere"), QStringLiteral("&Weitere Dokumente"));
     for (int i = 1; i <= 5; ++i)
-        plat::addMenuEntry(weitere, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i), i);
-    eintrag(weitere, "mnuPfade", QStringLiteral("&Pfade festlegen"), nullptr);
+        connect(plat::addMenuEntry(weitere, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i), i),
+                &QAction::triggered, this, [this, i] { mnuDok_Click(i); });
+    weitere->addSeparator();
+    eintrag(weitere, "mnuPfade", QStringLiteral("&Pfade festlegen"), [this] { mnuPfade_Click(); });
 
     fläche_ = new QWidget(this);
     auto *layout = new QVBoxLayout(this);
@@ -167,7 +211,9 @@ void SuchenFenster::aufbauen()
     qobject_cast<QWidget *>(form_.control(QStringLiteral("cmdFilter")))
         ->setToolTip(QStringLiteral("Filter ausführen auch mit der Return Taste"));
     connect(cboAnzeige_, &QComboBox::activated, this, [this] { cboAnzeige_Click(); });
-    cboAnzeige_->installEventFilter(this);
+    // Leaving the box for another control checks its text; a text that
+    // matches no entry keeps the focus there.
+    plat::onValidate(cboAnzeige_, [this](bool &abbrechen) { abbrechen = !cboAnzeige_Validate(); });
     connect(form_.get<QAbstractButton>(QStringLiteral("cmdVorgabe")), &QAbstractButton::clicked, this,
             [this] { cmdVorgabe_Click(); });
     connect(form_.get<QAbstractButton>(QStringLiteral("cmdFilter")), &QAbstractButton::clicked, this,
@@ -181,6 +227,7 @@ void SuchenFenster::aufbauen()
     connect(g, &plat::FlexGrid::RowColChange, this, [this, g] {
         gemerkteID_ = g->Row() >= 2 && adoLokal_->RecordCount() > 0 ? g->TextMatrix(g->Row(), kIDSpalte).toInt() : 0;
     });
+    connect(g, &plat::FlexGrid::DblClick, this, [this] { ReservierungÖffnen(); });
     connect(g, &plat::FlexGrid::EnterCell, this, [g] {
         if (g->Row() >= 2 && g->Col() != 0)
             g->setCellBackColor(kGrün);
@@ -192,6 +239,12 @@ void SuchenFenster::aufbauen()
     connect(g, &plat::FlexGrid::MouseDown, this, [this](int knopf, int, double, double) {
         if (knopf == 2)
             kontext_->popup(QCursor::pos());
+    });
+    connect(g, &plat::FlexGrid::MouseMove, this, [this](int, int, double, double) {
+        if (auto *hilfe = form_.get<QLineEdit>(QStringLiteral("txtHilfe")))
+            hilfe->setText(QStringLiteral(
+                "Filtern durch Auswahl der Spalte und Eingabe von Buchstaben/Zahlen und Bestätigen mit der 'Return' "
+                "Taste. Fehlende Buchstaben oder Zahlen können durch '%' ersetzt werden."));
     });
 }
 
@@ -207,10 +260,7 @@ bool SuchenFenster::Form_Load()
             txtAllgFilter_ = QStringLiteral("Abreise");
             txtDatumMerken_ = formular_.AbreisedatumMerken;
         }
-        pfade_.Pfadfinden();
-        for (int k = 1; k <= 5; ++k)
-            if (QAction *a = plat::findMenuEntry(this, QStringLiteral("mnuDok"), k))
-                a->setText(pfade_.strMenüName(k));
+        DokumentMenüBeschriften();
         ladenLäuft_ = true;
         cboAnzeige_->clear();
         const QStringList einträge = AnzeigeEinträge();
@@ -253,6 +303,14 @@ bool SuchenFenster::Form_Load()
         plat::findMenuEntry(this, QStringLiteral("mnuExport"))->setVisible(false);
     }
     return !entladen_;
+}
+
+void SuchenFenster::DokumentMenüBeschriften()
+{
+    pfade_.Pfadfinden();
+    for (int k = 1; k <= 5; ++k)
+        if (QAction *a = plat::findMenuEntry(this, QStringLiteral("mnuDok"), k))
+            a->setText(pfade_.strMenüName(k));
 }
 
 void SuchenFenster::Entladen()
@@ -334,23 +392,35 @@ void SuchenFenster::contextMenuEvent(QContextMenuEvent *event)
 void SuchenFenster::ÜberschriftenEinrichten()
 {
     plat::FlexGrid *g = MSFlexSuchen_;
-    const QStringList h = SpaltenBeschriftung();
+    // Each reading traps its own errors: the headings stay as they were, and
+    // a value that is no width stops the widths at that field, the later
+    // columns keeping theirs.
+    try {
+        überschriften_ = SpaltenBeschriftung();
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+    QList<int> breiten;
+    for (int i = 1; i <= ListenSpalten; ++i)
+        breiten << g->ColWidth(i);
+    try {
+        SpaltenbreitenLesen(breiten);
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
     g->setTextMatrix(0, 0, QString());
     g->setColWidth(0, 800);
     g->setTextMatrix(1, 0, QStringLiteral("Filter"));
-    for (int i = 1; i <= ListenSpalten; ++i)
-        g->setTextMatrix(0, i, h.value(i - 1));
+    for (int i = 1; i <= ListenSpalten; ++i) {
+        g->setTextMatrix(0, i, überschriften_.value(i - 1));
+        g->setColWidth(i, breiten.value(i - 1));
+    }
     g->setColWidth(29, 0);
     g->setColWidth(30, 0);
     g->setColWidth(31, 0);
     g->setTextMatrix(0, 0, QString::number(adoLokal_->RecordCount()));
     g->setColAlignment(25, 7); // right, vertically centred
     g->setColAlignment(26, 7);
-    // The widths last: a value that is no width stops there with the error,
-    // the later columns keep theirs.
-    const QList<int> b = Spaltenbreiten();
-    for (int i = 1; i <= ListenSpalten; ++i)
-        g->setColWidth(i, b.value(i - 1));
 }
 
 void SuchenFenster::Datensuchen(int anzeige)
@@ -358,6 +428,10 @@ void SuchenFenster::Datensuchen(int anzeige)
     const int c = MSFlexSuchen_->Col();
     try {
         const ListenAnweisung a = UngefilterteListe(anzeige, plat::Heute());
+        // The file the list reads: the front end, or the sample file while
+        // the sample data are shown (the database-paths dialog's check box
+        // mirrors the switch).
+        PfadHauptdatenbank = Beispieldaten ? PfadBeispiel : PfadLokal();
         adoLokal_->setRecordSource(a.sql, a.werte);
         adoLokal_->Refresh();
         ÜberschriftenEinrichten();
@@ -382,10 +456,10 @@ bool SuchenFenster::DatenFiltern(const QStringList &bed, int spalte)
         f.anzeigeText = cboAnzeige_->currentText();
         f.anzeigeIndex = cboAnzeige_->currentIndex();
         f.heute = plat::Heute();
+        // The statement runs once: its rows become the list, or none leave
+        // the list as it was.
         const ListenAnweisung a = GefilterteListe(f);
-        if (!KeineDaten(a)) {
-            adoLokal_->setRecordSource(a.sql, a.werte);
-            adoLokal_->Refresh();
+        if (adoLokal_->RefreshWhenRows(a.sql, a.werte)) {
             ÜberschriftenEinrichten();
             ZeileWiederfinden(spalte);
             MSFlexSuchen_->setTextMatrix(0, 0, QString::number(adoLokal_->RecordCount()));
@@ -410,6 +484,7 @@ QStringList SuchenFenster::Filterzeile() const
 
 void SuchenFenster::FilterEinFügen(const QStringList &texte)
 {
+    MSFlexSuchen_->setTextMatrix(1, 0, QStringLiteral("Filter"));
     for (int i = 1; i <= ListenSpalten; ++i)
         MSFlexSuchen_->setTextMatrix(1, i, texte.value(i - 1));
 }
@@ -492,9 +567,6 @@ bool SuchenFenster::eventFilter(QObject *objekt, QEvent *ereignis)
                 return true;
             }
         }
-    } else if (ereignis->type() == QEvent::FocusOut && objekt == cboAnzeige_) {
-        if (!cboAnzeige_Validate())
-            QMetaObject::invokeMethod(cboAnzeige_, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
     return QDialog::eventFilter(objekt, ereignis);
 }
@@ -638,6 +710,358 @@ void SuchenFenster::SpaltenbreitenSpeichern()
         MSFlexSuchen_->setColWidth(31, 0);
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
+    }
+}
+
+// --- Views ---------------------------------------------------------------------
+
+void SuchenFenster::Gefangen(const std::function<void()> &schritt)
+{
+    try {
+        schritt();
+    } catch (const plat::VbError &e) {
+        Sanduhr(false);
+        FehlerMelden(e);
+    }
+}
+
+void SuchenFenster::AlleFilterEntfernen(bool neuLaden)
+{
+    Gefangen([&] {
+        Sanduhr(true);
+        filterMerken_ = QStringList(ListenSpalten, QString());
+        txtAllgFilter_ = QStringLiteral("Alle");
+        txtDatumMerken_.clear();
+        formular_.AbreisedatumMerken.clear();
+        FilterEinFügen(filterMerken_);
+        if (neuLaden)
+            Datensuchen(cboAnzeige_->currentIndex());
+        Sanduhr(false);
+    });
+}
+
+bool SuchenFenster::TagAnzeigen(bool anreise)
+{
+    bool ergebnis = false;
+    Gefangen([&] {
+        const QString art = anreise ? QStringLiteral("Anreise") : QStringLiteral("Abreise");
+        QString tag;
+        if (!TagErfragen(
+                QStringLiteral("Für welchen Tag sollen die %1daten angezeigt bzw. gedruckt werden?").arg(art),
+                anreise ? QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag beginnen.")
+                        : QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag enden."),
+                tag, [&] { AlleFilterEntfernen(anreise); }))
+            return;
+        txtDatumMerken_ = tag;
+        const int spalte = anreise ? 7 : MSFlexSuchen_->Col();
+        txtAllgFilter_ = art;
+        if (FilterAusführen(spalte)) {
+            MSFlexSuchen_->setTextMatrix(0, 0, art);
+            MSFlexSuchen_->setTextMatrix(1, 0, tag);
+            ergebnis = true;
+        }
+    });
+    return ergebnis;
+}
+
+bool SuchenFenster::AbreiseAnzeigen()
+{
+    return TagAnzeigen(false);
+}
+
+bool SuchenFenster::AnreiseAnzeigen()
+{
+    return TagAnzeigen(true);
+}
+
+bool SuchenFenster::GästeImHausAnzeigen()
+{
+    AlleFilterEntfernen(false);
+    QApplication::processEvents();
+    txtAllgFilter_ = QStringLiteral("AlleMitChecked");
+    return FilterAusführen(MSFlexSuchen_->Col());
+}
+
+void SuchenFenster::KundennummerSuchen()
+{
+    Gefangen([this] {
+        const QString muster =
+            plat::inputBox(QStringLiteral("Geben Sie bitte die Kundennummer an (benutzen Sie * für fehlnde Nummernteile)."),
+                           QStringLiteral("Kundennummer suchen"));
+        if (muster.isEmpty())
+            return;
+        // The pattern is bound: "*" stays the wildcard, an apostrophe is a
+        // character like any other.
+        txtDatumMerken_ = muster;
+        txtAllgFilter_ = QStringLiteral("Kundennummer");
+        FilterAusführen(MSFlexSuchen_->Col());
+        MSFlexSuchen_->setTextMatrix(0, 0, QStringLiteral("Kundennummer"));
+    });
+}
+
+void SuchenFenster::OffeneAnzeigen()
+{
+    Gefangen([this] {
+        AlleFilterEntfernen(true);
+        txtAllgFilter_ = QStringLiteral("Offene");
+        FilterAusführen(MSFlexSuchen_->Col());
+        MSFlexSuchen_->setTextMatrix(0, 0, QStringLiteral("Offene"));
+    });
+}
+
+void SuchenFenster::Sortieren(bool absteigend)
+{
+    Gefangen([&] {
+        plat::FlexGrid *g = MSFlexSuchen_;
+        const int c = g->Col();
+        if (g->Row() >= 2 && c != 0)
+            g->setCellBackColor(kWeiß);
+        // The day columns sort by their hidden "yyyymmdd" twins.
+        // The selected reservation stays selected, though moving the cursor
+        // over the sorted rows would note the one now in its row.
+        const qint32 gewählt = gemerkteID_;
+        const int sortspalte = c == 18 ? 30 : c == 19 ? 31 : c;
+        g->setCol(sortspalte);
+        g->setSort(absteigend ? plat::FlexGrid::flexSortGenericDescending : plat::FlexGrid::flexSortGenericAscending);
+        g->setCol(c);
+        gemerkteID_ = gewählt;
+        ZeileWiederfinden(c);
+    });
+}
+
+void SuchenFenster::ÜbersichtAktualisieren(bool abrechnungsstand, bool wiederherstellen, int spalte)
+{
+    Gefangen([&] {
+        const ListenAnweisung a{adoLokal_->recordSource(), adoLokal_->recordParams()};
+        if (!KeineDaten(a)) {
+            if (abrechnungsstand)
+                AbrechnungsstatusAktualisieren();
+            const QStringList filter = Filterzeile();
+            adoLokal_->Refresh();
+            ÜberschriftenEinrichten();
+            if (wiederherstellen) {
+                QApplication::processEvents();
+                FilterEinFügen(filter);
+                ZeileWiederfinden(spalte);
+            }
+        } else if (plat::msgBox(QStringLiteral("Die Aktualisierung der Übersicht ergibt keine Daten. Möchten Sie "
+                                               "stattdessen alle Filter entfernen?"),
+                                plat::vbOKCancel, QStringLiteral("Datenanzeige aktualisieren")) == plat::vbOK) {
+            AlleFilterEntfernen(true);
+        }
+        if (wiederherstellen)
+            Sanduhr(false);
+    });
+}
+
+void SuchenFenster::ReservierungÖffnen()
+{
+    Gefangen([this] {
+        const int c = MSFlexSuchen_->Col(), r = MSFlexSuchen_->Row();
+        NeueReservierung = false;
+        const qint32 id = MSFlexSuchen_->TextMatrix(r, kIDSpalte).toInt();
+        if (id == 0 || r == 0)
+            return;
+        KürzelPrüfungAus = true;
+        frmReservierung &dialog = frmReservierung::Instanz();
+        dialog.IDAdresseVorgabe = 0;
+        dialog.lnIdBelegung = id;
+        dialog.ZeigenModal();
+        ÜbersichtAktualisieren(true, true, c);
+    });
+}
+
+void SuchenFenster::AdressÜbersichtÖffnen()
+{
+    Gefangen([this] {
+        const int c = MSFlexSuchen_->Col(), r = MSFlexSuchen_->Row();
+        NeueReservierung = false;
+        const qint32 id = MSFlexSuchen_->TextMatrix(r, kIDSpalte).toInt();
+        if (id == 0 || r == 0)
+            return;
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT tblBelegung.ID, tblBelegung.GastID FROM tblBelegung WHERE tblBelegung.ID = ?"), {id});
+        const qint32 adresse = rs.eof() ? 0 : qint32(rs.value(1).toInt());
+        rs.close();
+        if (adresse == 0)
+            return;
+        KürzelPrüfungAus = true;
+        frmZahlungAdr &konto = frmZahlungAdr::Instanz();
+        konto.IDBelegung = id;
+        konto.IDAdresse = adresse;
+        konto.ZeigenModal();
+        ÜbersichtAktualisieren(true, true, c);
+    });
+}
+
+void SuchenFenster::mnuAdressverwaltung_Click()
+{
+    Gefangen([this] {
+        const int c = MSFlexSuchen_->Col(), r = MSFlexSuchen_->Row();
+        const qint32 id = MSFlexSuchen_->TextMatrix(r, kIDSpalte).toInt();
+        if (id == 0 || r == 0)
+            return;
+        if (adoLokal_->RecordCount() != 0)
+            AdressverwaltungStarten(QString::number(GastIDVonBelegung(id)));
+        ÜbersichtAktualisieren(true, true, c);
+    });
+}
+
+void SuchenFenster::AdressverwaltungStarten(const QString &id)
+{
+    const QString programm = plat::programFolder() + QStringLiteral("\\adress.exe");
+    if (!DateiExistiert(programm)) {
+        plat::msgBox(QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."), plat::vbOKOnly, FensterTitel);
+        return;
+    }
+    FensterSuchen(false, QStringLiteral("Adressverwaltung"), this);
+    QApplication::processEvents();
+    plat::ipc::startProgram(programm + QLatin1Char(' ') + id);
+}
+
+// --- Bulk changes ----------------------------------------------------------------
+
+void SuchenFenster::mnuAbgerechnet_Click()
+{
+    Gefangen([this] {
+        const QString kDatenpflege = QStringLiteral("Datenpflege");
+        if (plat::msgBox(QStringLiteral("Das Update 2.0 des Radiridev arbeitet mit einer neu gestalteten "
+                                        "Rechnungsverwaltung. An dieser Stelle ist es sinnvoll, den Status alter "
+                                        "Reservierungen auf 'abgerechnet' zu setzen, damit die Kontrollanzeigen "
+                                        "einwandfrei funktionieren. \rMöchten Sie die alten Reservierungen jetzt auf "
+                                        "'abgerechnet' setzen?"),
+                         plat::vbOKCancel, kDatenpflege) != plat::vbOK)
+            return;
+        const QString tage = plat::inputBox(
+            QStringLiteral("Vorgang fortsetzen für Reservierungen, die älter sind als (Angabe in Tagen):"), kDatenpflege,
+            QStringLiteral("30"));
+        if (tage.isEmpty())
+            return;
+        const Pflegeanzahl n = AlteAbrechnen(plat::DateAdd(QStringLiteral("d"), -int(plat::Val(tage)), plat::Heute()));
+        QString bericht;
+        if (n.reservierungen > 0 && n.posten == 0)
+            bericht = QStringLiteral(" Es wurden %1 Reservierungen geändert.").arg(n.reservierungen);
+        else if (n.reservierungen > 0)
+            bericht = QStringLiteral(" Es wurden %1 Reservierungen und %2 Zusatzposten geändert.")
+                          .arg(n.reservierungen)
+                          .arg(n.posten);
+        else if (n.posten > 0)
+            bericht = QStringLiteral(" Es wurden %1 Zusatzposten geändert.").arg(n.posten);
+        if (bericht.isEmpty()) {
+            plat::msgBox(QStringLiteral("Vor dem angegbenen Datum gab es keine nicht abgerechneten Daten."),
+                         plat::vbInformation);
+            return;
+        }
+        plat::msgBox(bericht, plat::vbInformation);
+        ÜbersichtAktualisieren(true, false, 0);
+    });
+}
+
+void SuchenFenster::mnuCheckout_Click()
+{
+    Gefangen([this] {
+        QString tage;
+        for (;;) {
+            tage = plat::inputBox(QStringLiteral("Geben Sie Mindestanzahl von Tagen seit der Abreise an. Für alle "
+                                                 "entsprechenden Reservierungen wird der Status auf 'Checked out' "
+                                                 "gesetzt."),
+                                  QStringLiteral("Datenpflege"), QStringLiteral("10"));
+            if (tage.isEmpty())
+                return;
+            if (plat::isNumericText(tage))
+                break;
+            if (plat::msgBox(QStringLiteral("Bitte wiederholen Sie die Eingabe."), plat::vbOKCancel) != plat::vbOK)
+                return;
+        }
+        const int n = Auschecken(plat::DateAdd(QStringLiteral("d"), -qRound(plat::CDbl(tage)), plat::Heute()));
+        plat::msgBox(QStringLiteral("Es wurden %1 Reservierungen geändert.").arg(n));
+        ÜbersichtAktualisieren(false, false, 0);
+    });
+}
+
+void SuchenFenster::mnuUrsprung_Click()
+{
+    Gefangen([this] {
+        if (plat::msgBox(QStringLiteral("Dieser Vorgang vergibt allen Reservierungen den derzeit gültigen Status "
+                                        "'Abgerechnet' bzw. 'offen'. Möchten Sie den Vorgang fortsetzen?"),
+                         plat::vbOKCancel, QStringLiteral("Datenpflege")) != plat::vbOK)
+            return;
+        const int k = StatusKorrigieren();
+        plat::msgBox(k > 0 ? QStringLiteral(" Es wurden %1 Reservierungen geändert.").arg(k)
+                           : QStringLiteral("Alle Daten haben den richtigen Status."),
+                     plat::vbInformation);
+        ÜbersichtAktualisieren(true, false, 0);
+    });
+}
+
+// --- Further documents and the screen print ---------------------------------------
+
+void SuchenFenster::mnuDok_Click(int k)
+{
+    Gefangen([&] {
+        plat::FlexGrid *g = MSFlexSuchen_;
+        const qint32 adresse = adoLokal_->RecordCount() != 0 && g->Row() >= 2
+                                   ? GastIDVonBelegung(g->TextMatrix(g->Row(), kIDSpalte).toInt())
+                                   : 0;
+        bool geöffnet = false;
+        if (k >= 1 && k <= 5) {
+            if (pfade_.bExport(k) == QLatin1String("Ja")) {
+                QString pfad = pfade_.strPfad(k);
+                clsADresse adressen;
+                const QString ordner = adressen.Adress_Export(adresse, pfad);
+                plat::msgBox(ordner.isEmpty() ? QStringLiteral("Datenexport gescheitert")
+                                              : QStringLiteral("Adressdaten wurden exportiert nach %1adresse.doc.").arg(ordner));
+            }
+            QApplication::processEvents();
+            geöffnet = plat::ipc::openDocument(pfade_.strPfad(k)) > 32;
+        }
+        if (!geöffnet)
+            plat::msgBox(QStringLiteral("Die gewünschte Datei konnte nicht geöffnet werden. Bitte richten Sie den Pfad "
+                                        "neu ein."),
+                         plat::vbExclamation, FensterTitel);
+    });
+}
+
+void SuchenFenster::mnuPfade_Click()
+{
+    Gefangen([this] {
+        const QString eintrag = plat::inputBox(
+            QStringLiteral("Für welchen Eintrag möchten Sie den Pfad festlegen. Wählen Sie 1 für den ersten Eintrag, 2 "
+                           "für  den zweiten Eintrag usw."),
+            QStringLiteral("Weitere Dokumente öffnen"), QStringLiteral("1"));
+        const double nummer = plat::Val(eintrag);
+        if (eintrag.isEmpty() || nummer <= 0 || nummer >= 6)
+            return;
+        const QString name =
+            plat::inputBox(QStringLiteral("Geben Sie einem Namen für den Menüeintrag an."), QStringLiteral("Menüeintrag Namen vergeben"));
+        if (name.isEmpty())
+            return;
+        plat::msgBox(QStringLiteral("Wählen Sie im folgenden Dialog bitte die Datei aus, die geöffnet werden soll."),
+                     plat::vbOKOnly, QStringLiteral("Datei festlegen"));
+        plat::FileRequest anfrage;
+        anfrage.initialFolder = plat::programFolder();
+        const std::optional<QString> datei = plat::fileDialog(anfrage);
+        if (!datei)
+            throw plat::VbError(plat::err::CancelPressed);
+        const QString export_ =
+            plat::msgBox(QStringLiteral("Möchten Sie vor dem Aufruf der Datei die Daten der aktuellen Adresse exportieren?"),
+                         plat::vbYesNo, QStringLiteral("Seriendruck vorbereiten")) == plat::vbYes
+                ? QStringLiteral("Ja")
+                : QStringLiteral("Nein");
+        pfade_.Pfadsetzen(int(nummer), name, *datei, export_);
+        DokumentMenüBeschriften();
+    });
+}
+
+void SuchenFenster::mnuDrucken_Click()
+{
+    // Every error is passed over.
+    try {
+        plat::Printer &drucker = plat::printer();
+        drucker.setLandscape(true);
+        drucker.printWidget(MSFlexSuchen_, 200, 200);
+        drucker.endDoc();
+    } catch (const plat::VbError &) {
     }
 }
 

@@ -45,6 +45,9 @@ public:
     QWidget *Steuerelement(const QString &name) const { return form_.control(name); }
     QString Listenmodus() const { return txtAllgFilter_; }
 
+    // The further-documents entries 1 to 5 captioned from the settings (at
+    // load, and again after their paths were set).
+    void DokumentMenüBeschriften();
     // Datensuchen: the unfiltered list of period `anzeige`.
     void Datensuchen(int anzeige);
     // ÜberschriftenEinrichten: headings, widths and alignment from the settings.
@@ -67,6 +70,40 @@ public:
     void AlleSpaltenEinblenden();
     void SpaltenbreitenSpeichern();
 
+    // The views: all filters removed (the display period reloaded when
+    // `neuLaden`), the departures or arrivals of a day asked for, the guests
+    // in the house, a customer number asked for, the reservations not fully
+    // billed; the sort of the current column; the refresh after a change
+    // made from the list (recomputing the billing state, restoring the
+    // filter row and the selection with the column `spalte`).
+    void AlleFilterEntfernen(bool neuLaden);
+    bool AbreiseAnzeigen();
+    bool AnreiseAnzeigen();
+    bool GästeImHausAnzeigen();
+    void KundennummerSuchen();
+    void OffeneAnzeigen();
+    void Sortieren(bool absteigend);
+    void ÜbersichtAktualisieren(bool abrechnungsstand, bool wiederherstellen, int spalte);
+    // The reservation of the current row in the reservation dialog, and the
+    // account of its guest; each refreshes the list when it has closed.
+    void ReservierungÖffnen();
+    void AdressÜbersichtÖffnen();
+    // Vovizu with the guest of the current row (a running one closed
+    // first); the list is refreshed at once.
+    void mnuAdressverwaltung_Click();
+    void AdressverwaltungStarten(const QString &id);
+    // The bulk changes: old reservations billed, past guests checked out,
+    // billed marks without documents set back.
+    void mnuAbgerechnet_Click();
+    void mnuCheckout_Click();
+    void mnuUrsprung_Click();
+    // The further documents: entry `k` opened (the guest's address exported
+    // beside it when asked), an entry's name, file and export flag set; the
+    // visible part of the grid printed.
+    void mnuDok_Click(int k);
+    void mnuPfade_Click();
+    void mnuDrucken_Click();
+
     void GitterSanduhr(bool an) override;
 
 protected:
@@ -85,6 +122,8 @@ private:
     void Sanduhr(bool an);
     void Entladen();
     void FormResize();
+    bool TagAnzeigen(bool anreise);
+    void Gefangen(const std::function<void()> &schritt);
 
     frmSuchen &formular_;
     plat::Form form_;
@@ -95,6 +134,7 @@ private:
     std::unique_ptr<plat::FlexGridData> adoLokal_;
     QComboBox *cboAnzeige_ = nullptr;
     clsPfade pfade_;
+    QStringList überschriften_;
     QString txtAllgFilter_ = QStringLiteral("Alle");
     QString txtDatumMerken_;
     QStringList filterMerken_ = QStringList(28, QString());

@@ -52,17 +52,19 @@ QStringList StandardBreiten()
     return QStringList(ListenSpalten, QString::number(StandardSpaltenbreite));
 }
 
-bool Veraltet(const plat::db::Recordset &rs)
+enum class Reihenfolge { Aktuell, MitName, DreiundzwanzigFelder };
+
+Reihenfolge ÜberschriftenReihenfolge(const plat::db::Recordset &rs)
 {
     auto feld = [&rs](int i) { return alsTextOderLeer(rs.value(i - 1)); };
     if (feld(5).toLower().contains(QStringLiteral("name")) || feld(6).toLower().contains(QStringLiteral("name")))
-        return true;
+        return Reihenfolge::MitName;
     if (feld(23) != QLatin1String("ID"))
-        return false;
+        return Reihenfolge::Aktuell;
     for (int i = 24; i <= ListenSpalten; ++i)
         if (!feld(i).isEmpty())
-            return false;
-    return true;
+            return Reihenfolge::Aktuell;
+    return Reihenfolge::DreiundzwanzigFelder;
 }
 
 } // namespace
@@ -102,13 +104,18 @@ QStringList StandardÜberschriften(const QString &zimmerÜberschrift, const QStr
 QStringList SpaltenBeschriftung()
 {
     plat::db::Recordset rs = Zeile(kBeschriftung);
-    if (!rs.eof() && Veraltet(rs)) {
+    if (!rs.eof()) {
         // The headings of an older column order: the defaults replace them,
-        // and the widths written with them.
-        ZeileLöschen(kBeschriftung);
-        ZeileLöschen(kBreiten);
-        ZeileSchreiben(kBreiten, StandardBreiten());
-        rs = Zeile(kBeschriftung);
+        // and the widths of the 23-field order with them.
+        const Reihenfolge r = ÜberschriftenReihenfolge(rs);
+        if (r != Reihenfolge::Aktuell) {
+            ZeileLöschen(kBeschriftung);
+            if (r == Reihenfolge::DreiundzwanzigFelder) {
+                ZeileLöschen(kBreiten);
+                ZeileSchreiben(kBreiten, StandardBreiten());
+            }
+            rs = Zeile(kBeschriftung);
+        }
     }
     if (rs.eof()) {
         const Hauptfenster *plan = GeladenesHauptfenster();
@@ -122,18 +129,24 @@ QStringList SpaltenBeschriftung()
     return l;
 }
 
-QList<int> Spaltenbreiten()
+void SpaltenbreitenLesen(QList<int> &breiten)
 {
     plat::db::Recordset rs = Zeile(kBreiten);
     if (rs.eof()) {
         ZeileSchreiben(kBreiten, StandardBreiten());
         rs = Zeile(kBreiten);
     }
-    QList<int> l;
+    breiten.resize(ListenSpalten, StandardSpaltenbreite);
     for (int i = 0; i < ListenSpalten; ++i) {
         const plat::db::Value v = rs.value(i);
-        l << ((v.isNull() || alsTextOderLeer(v).isEmpty()) ? StandardSpaltenbreite : int(alsInteger(v)));
+        breiten[i] = (v.isNull() || alsTextOderLeer(v).isEmpty()) ? StandardSpaltenbreite : int(alsInteger(v));
     }
+}
+
+QList<int> Spaltenbreiten()
+{
+    QList<int> l;
+    SpaltenbreitenLesen(l);
     return l;
 }
 

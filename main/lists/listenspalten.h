@@ -19,15 +19,20 @@ QStringList StandardÜberschriften(const QString &zimmerÜberschrift, const QStr
 
 // The 28 headings of the row "SpaltenBeschriftung". A row of an older
 // column order (F5 or F6 containing "name" in any case, or the 23-field
-// order: F23 "ID" with F24 to F28 empty) is deleted, once, and the widths row
-// reset to the defaults with it; a missing row is written with the defaults
-// (the plan's captions read now). Errors reach the caller.
+// order: F23 "ID" with F24 to F28 empty) is deleted, once; the widths row
+// written with a 23-field row is reset to the defaults with it, so that its
+// hidden column 23 does not hide a list column. A missing row is written with
+// the defaults (the plan's captions read now). Errors reach the caller.
 QStringList SpaltenBeschriftung();
 
 // The 28 widths of the row "Spaltenbreiten" (written with 1200 each when
 // missing; an empty field counts as 1200). Throws VbError 6 at a value that
 // is no number up to 32767, or 13 at one that is no number.
 QList<int> Spaltenbreiten();
+// The same, field by field into `breiten`: at a value that is no width the
+// error is thrown with the fields before it in place and the later ones as
+// they were.
+void SpaltenbreitenLesen(QList<int> &breiten);
 
 // Writes heading `spalte` (1 to 28) into the row "SpaltenBeschriftung".
 // Throws VbError 3265 for a column outside 1 to 28 (no such field).

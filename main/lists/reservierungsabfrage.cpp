@@ -31,37 +31,40 @@ const QString kSpalten = QStringLiteral(
     " INNER JOIN TblHilfeDarstellung AS TblHilfeDarstellung_1"
     " ON tblBelegung.Checked = TblHilfeDarstellung_1.WahrNichtWahr");
 
-// The prefix filters of the list columns: the compared expression and
-// whether a Null value passes. Columns 1, 2, 3, 5, 18 and 19 have their own
-// rules; the numbers compare their German text.
+// The prefix filters of the list columns: the compared expression, the
+// field itself and whether a Null value passes. Columns 1, 2, 3, 5, 18 and 19
+// have their own rules; the numbers compare their German text. An empty
+// filter text matches every value that is not Null, so it is written as that
+// test, or left out where Null passes too.
 struct Präfixfilter {
     int spalte;
     const char *ausdruck;
+    const char *feld;
     bool nullErlaubt;
 };
 constexpr std::array<Präfixfilter, 22> kPräfixfilter{{
-    {4, "format(tblBelegung.AnzahlGäste, '')", true},
-    {7, "Address.FirstName", true},
-    {8, "Address.LastName", true},
-    {9, "Address.CompanyName", true},
-    {10, "Address.Address", true},
-    {11, "Address.PostalCode", true},
-    {12, "Address.City", true},
-    {13, "Address.Country", true},
-    {14, "Address.EMAIL", true},
-    {15, "Address.Phone", true},
-    {16, "Address.[Tele-Fax]", true},
-    {17, "tbBelegArten.BelegungsArt", true},
-    {6, "tbZimmernummern.NeueNummer", false},
-    {20, "tbZusätze.Beschriftung", true},
-    {21, "tbZusätze_1.Beschriftung", true},
-    {22, "Address.BemerkAdr", true},
-    {23, "tblBelegung.Info", true},
-    {24, "tblBelegung.Kürzel", false},
-    {25, "format(tblBelegung.PreisProNacht, '')", false},
-    {26, "format(tblBelegung.Preis, '')", false},
-    {27, "format(tblBelegung.AnzahlÜbernachtungen, '')", false},
-    {28, "TblHilfeDarstellung.Beschreibung", false},
+    {4, "format(tblBelegung.AnzahlGäste, '')", "tblBelegung.AnzahlGäste", true},
+    {7, "Address.FirstName", "Address.FirstName", true},
+    {8, "Address.LastName", "Address.LastName", true},
+    {9, "Address.CompanyName", "Address.CompanyName", true},
+    {10, "Address.Address", "Address.Address", true},
+    {11, "Address.PostalCode", "Address.PostalCode", true},
+    {12, "Address.City", "Address.City", true},
+    {13, "Address.Country", "Address.Country", true},
+    {14, "Address.EMAIL", "Address.EMAIL", true},
+    {15, "Address.Phone", "Address.Phone", true},
+    {16, "Address.[Tele-Fax]", "Address.[Tele-Fax]", true},
+    {17, "tbBelegArten.BelegungsArt", "tbBelegArten.BelegungsArt", true},
+    {6, "tbZimmernummern.NeueNummer", "tbZimmernummern.NeueNummer", false},
+    {20, "tbZusätze.Beschriftung", "tbZusätze.Beschriftung", true},
+    {21, "tbZusätze_1.Beschriftung", "tbZusätze_1.Beschriftung", true},
+    {22, "Address.BemerkAdr", "Address.BemerkAdr", true},
+    {23, "tblBelegung.Info", "tblBelegung.Info", true},
+    {24, "tblBelegung.Kürzel", "tblBelegung.Kürzel", false},
+    {25, "format(tblBelegung.PreisProNacht, '')", "tblBelegung.PreisProNacht", false},
+    {26, "format(tblBelegung.Preis, '')", "tblBelegung.Preis", false},
+    {27, "format(tblBelegung.AnzahlÜbernachtungen, '')", "tblBelegung.AnzahlÜbernachtungen", false},
+    {28, "TblHilfeDarstellung.Beschreibung", "TblHilfeDarstellung.Beschreibung", false},
 }};
 
 // "n" … "Nein", "j" … "Ja": the yes/no filter of the billing state and of
@@ -140,9 +143,13 @@ ListenAnweisung UngefilterteListe(int index, const QDate &heute)
     a.sql = kSpalten.arg(QStringLiteral("G"), QStringLiteral("PreisProNacht"), QStringLiteral("Preis"));
     QString bedingung;
     PeriodenFilter(index, heute, bedingung, a.werte);
+    // With a period the rows are found by their departure and then sorted
+    // ("+" keeps the engine from walking the arrival index through every
+    // reservation instead).
     if (!bedingung.isEmpty())
-        a.sql += QStringLiteral(" WHERE ") + bedingung.mid(5);
-    a.sql += QStringLiteral(" ORDER BY tblBelegung.Von");
+        a.sql += QStringLiteral(" WHERE ") + bedingung.mid(5) + QStringLiteral(" ORDER BY +tblBelegung.Von");
+    else
+        a.sql += QStringLiteral(" ORDER BY tblBelegung.Von");
     return a;
 }
 
@@ -152,8 +159,12 @@ ListenAnweisung GefilterteListe(const ListenFilter &f)
     auto text = [&f](int spalte) { return f.texte.value(spalte - 1); };
     QString &sql = a.sql;
     sql = kSpalten.arg(QStringLiteral("F"), QStringLiteral("PreisPN"), QStringLiteral("Pre"));
-    sql += QStringLiteral(" WHERE (TblHilfeDarstellung_1.Beschreibung LIKE ?)");
-    a.werte << text(1) + QLatin1Char('%');
+    if (text(1).isEmpty()) {
+        sql += QStringLiteral(" WHERE (TblHilfeDarstellung_1.Beschreibung IS NOT NULL)");
+    } else {
+        sql += QStringLiteral(" WHERE (TblHilfeDarstellung_1.Beschreibung LIKE ?)");
+        a.werte << text(1) + QLatin1Char('%');
+    }
     if (!text(2).isEmpty()) {
         sql += QStringLiteral(" AND (tblBelegung.BelegNummer_eigen LIKE ?)");
         a.werte << QLatin1Char('%') + text(2) + QLatin1Char('%');
@@ -164,11 +175,16 @@ ListenAnweisung GefilterteListe(const ListenFilter &f)
                  QStringLiteral(" AND (tblBelegung.Frühstück <> 0)"), sql);
     for (const Präfixfilter &p : kPräfixfilter) {
         const QString ausdruck = QString::fromUtf8(p.ausdruck);
-        if (p.nullErlaubt)
-            sql += QStringLiteral(" AND (%1 LIKE ? OR %1 IS NULL)").arg(ausdruck);
-        else
-            sql += QStringLiteral(" AND (%1 LIKE ?)").arg(ausdruck);
-        a.werte << text(p.spalte) + QLatin1Char('%');
+        if (text(p.spalte).isEmpty()) {
+            if (!p.nullErlaubt)
+                sql += QStringLiteral(" AND (%1 IS NOT NULL)").arg(QString::fromUtf8(p.feld));
+        } else {
+            if (p.nullErlaubt)
+                sql += QStringLiteral(" AND (%1 LIKE ? OR %1 IS NULL)").arg(ausdruck);
+            else
+                sql += QStringLiteral(" AND (%1 LIKE ?)").arg(ausdruck);
+            a.werte << text(p.spalte) + QLatin1Char('%');
+        }
         if (p.spalte == 17) {
             if (!text(18).isEmpty())
                 DatumsFilter(text(18), QStringLiteral("tblBelegung.Von"), sql, a.werte);
@@ -200,8 +216,12 @@ ListenAnweisung GefilterteListe(const ListenFilter &f)
         a.werte << f.heute;
         sortierung = QStringLiteral("Address.LastName");
     }
-    if (f.anzeigeText != QLatin1String("Alle"))
+    if (f.anzeigeText != QLatin1String("Alle")) {
+        const qsizetype vorher = a.werte.size();
         PeriodenFilter(f.anzeigeIndex, f.heute, sql, a.werte);
+        if (a.werte.size() > vorher && sortierung == QLatin1String("tblBelegung.Von"))
+            sortierung = QStringLiteral("+tblBelegung.Von");
+    }
     sql += QStringLiteral(" ORDER BY ") + sortierung;
     return a;
 }
@@ -213,11 +233,14 @@ bool KeineDaten(const ListenAnweisung &anweisung)
 
 void AbrechnungsstatusAktualisieren()
 {
+    // The booking types are looked at once for all reservations (a type
+    // without row ends "Ja"); the items through their index by reservation.
     static const QString kWert = QStringLiteral(
-        "(CASE WHEN EXISTS (SELECT 1 FROM tbBelegArten WHERE tbBelegArten.BelegungsID = tblBelegung.Belegungsart"
-        " AND ((tblBelegung.Abgerechnet = 0 AND tblBelegung.Gelöscht = 0 AND tbBelegArten.BelegungsArt NOT LIKE "
-        "'Angebot') OR EXISTS (SELECT 1 FROM tbRePosten WHERE tbRePosten.IDBelegung = tblBelegung.ID"
-        " AND tbRePosten.AbgerechnetPo <> 'Ja'))) THEN 'Nein' ELSE 'Ja' END)");
+        "(CASE WHEN tblBelegung.Belegungsart IN (SELECT BelegungsID FROM tbBelegArten)"
+        " AND ((tblBelegung.Abgerechnet = 0 AND tblBelegung.Gelöscht = 0 AND tblBelegung.Belegungsart NOT IN"
+        " (SELECT BelegungsID FROM tbBelegArten WHERE BelegungsArt LIKE 'Angebot'))"
+        " OR EXISTS (SELECT 1 FROM tbRePosten WHERE tbRePosten.IDBelegung = tblBelegung.ID"
+        " AND tbRePosten.AbgerechnetPo <> 'Ja')) THEN 'Nein' ELSE 'Ja' END)");
     Hauptdatenbank.beginTrans();
     try {
         Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Abg_Temp = %1 WHERE Abg_Temp IS NOT %1").arg(kWert));

@@ -3,6 +3,7 @@
 
 #include "main/guests/datenneu.h"
 #include "main/lists/frmsuchen.h"
+#include "main/lists/tagesfrage.h"
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/masterdata/frmsaison.h"
@@ -65,20 +66,12 @@ void falle(const std::function<void()> &f, Fehler364 fehler364)
 
 void AbreiseSuchen()
 {
-    for (;;) {
-        QString text = plat::inputBox(QStringLiteral("Für welchen Tag sollen die Abreisedaten angezeigt bzw. gedruckt werden?"),
-                                      QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag enden."),
-                                      plat::CStr(QDate::currentDate()));
-        if (text.isEmpty())
-            return;
-        if (DatumPrüfen(text)) {
-            frmSuchen::Instanz().AbreisedatumMerken = text;
-            frmSuchen::Instanz().ZeigenModal();
-            return;
-        }
-        if (plat::msgBox(QStringLiteral("Bitte wiederholen Sie die Eingabe."), plat::vbOKCancel + plat::vbExclamation) != plat::vbOK)
-            return;
-    }
+    QString tag;
+    if (!TagErfragen(QStringLiteral("Für welchen Tag sollen die Abreisedaten angezeigt bzw. gedruckt werden?"),
+                     QStringLiteral("Alle Reservierungen, die an einem bestimmten Tag enden."), tag))
+        return;
+    frmSuchen::Instanz().AbreisedatumMerken = tag;
+    frmSuchen::Instanz().ZeigenModal();
 }
 
 void RechnungsnummerSuchen()

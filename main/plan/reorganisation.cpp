@@ -1,6 +1,8 @@
 // Reorganisation of old reservations and clean-up of orphaned rows.
 #include "main/plan/reorganisation.h"
 
+#include "main/reservation/belegungschreiben.h"
+
 #include "main/startup/adressbenutzung.h"
 #include "main/startup/datensicherung.h"
 #include "main/startup/hauptfenster.h"
@@ -105,24 +107,21 @@ void VerwaisteDatenEntfernen(plat::db::Database &db)
     // What a stored document needs: its lines, the items they name and the
     // payments made on it.
     const QString belegt = QStringLiteral("NOT EXISTS (SELECT 1 FROM tblBelegung b WHERE b.ID = %1)");
-    const QString gespeichertesDokument =
-        QStringLiteral("EXISTS (SELECT 1 FROM tbRechnungen r WHERE r.ReNummer = %1)");
 
     db.execute(QStringLiteral("DELETE FROM tbBlockbuchung WHERE IDBelegung IS NOT NULL AND ") +
                belegt.arg(QStringLiteral("tbBlockbuchung.IDBelegung")));
     db.execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDBelegung IS NOT NULL AND IDBelegung <> 0 AND ") +
                belegt.arg(QStringLiteral("tbRechnungen_zu_Posten.IDBelegung")) + QStringLiteral(" AND NOT ") +
-               gespeichertesDokument.arg(QStringLiteral("tbRechnungen_zu_Posten.IDRechnung")));
+               GespeichertesDokument(QStringLiteral("tbRechnungen_zu_Posten.IDRechnung")));
     // Payments and items without a reservation (key 0) are not orphans.
     db.execute(QStringLiteral("DELETE FROM tbZahlung WHERE IdBelegung IS NOT NULL AND IdBelegung <> 0 AND ") +
                belegt.arg(QStringLiteral("tbZahlung.IdBelegung")) + QStringLiteral(" AND NOT ") +
-               gespeichertesDokument.arg(QStringLiteral("tbZahlung.IdRechnung")));
+               GespeichertesDokument(QStringLiteral("tbZahlung.IdRechnung")));
     db.execute(QStringLiteral("DELETE FROM WeitereGäste WHERE ID_Belegung IS NOT NULL AND ") +
                belegt.arg(QStringLiteral("WeitereGäste.ID_Belegung")));
     db.execute(QStringLiteral("DELETE FROM tbRePosten WHERE IDBelegung IS NOT NULL AND IDBelegung <> 0 AND ") +
                belegt.arg(QStringLiteral("tbRePosten.IDBelegung")) +
-               QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM tbRechnungen_zu_Posten z INNER JOIN tbRechnungen r "
-                              "ON r.ReNummer = z.IDRechnung WHERE z.IDPostenRe = tbRePosten.IDRePosten)"));
+               QStringLiteral(" AND NOT ") + PostenEinesGespeichertenDokuments(QStringLiteral("tbRePosten.IDRePosten")));
 
     // Exact duplicates of one assignment.
     {

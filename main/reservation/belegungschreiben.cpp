@@ -121,6 +121,31 @@ void BelegungEntfernen(qint32 id)
     Hauptdatenbank.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {id});
 }
 
+QString GespeichertesDokument(const QString &rechnungSpalte)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM tbRechnungen r WHERE r.ReNummer = %1)").arg(rechnungSpalte);
+}
+
+QString PostenEinesGespeichertenDokuments(const QString &postenSpalte)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM tbRechnungen_zu_Posten z INNER JOIN tbRechnungen r "
+                          "ON r.ReNummer = z.IDRechnung WHERE z.IDPostenRe = %1)")
+        .arg(postenSpalte);
+}
+
+void BelegungLöschen(qint32 id)
+{
+    InEinerTransaktion(Hauptdatenbank, [id] {
+        Hauptdatenbank.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {id});
+        Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRePosten WHERE IDBelegung = ? AND NOT ") +
+                                   PostenEinesGespeichertenDokuments(QStringLiteral("tbRePosten.IDRePosten")),
+                               {id});
+        Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDBelegung = ? AND NOT ") +
+                                   GespeichertesDokument(QStringLiteral("tbRechnungen_zu_Posten.IDRechnung")),
+                               {id});
+    });
+}
+
 void FixFürBlockSetzen(qint32 id, bool fix)
 {
     Hauptdatenbank.execute(

@@ -92,6 +92,19 @@ Schreibergebnis BelegungSchreiben(Belegungszeile &zeile, qint32 prüfZimmer, con
 // conflict. Throws the engine's errors.
 void BelegungEntfernen(qint32 id);
 
+// Deletes reservation `id` for good, in one transaction on Hauptdatenbank:
+// its row, its items and its document lines, but not what a stored document
+// needs (its lines on a stored invoice and the items these lines name).
+// Throws the engine's errors; the transaction is then rolled back.
+void BelegungLöschen(qint32 id);
+
+// The SQL conditions of what a stored document needs: a document line whose
+// document (column `rechnungSpalte`, IDRechnung) is a stored invoice of
+// tbRechnungen, and an item (column `postenSpalte`, IDRePosten) named by
+// such a line. Every deletion of lines and items leaves these alone.
+QString GespeichertesDokument(const QString &rechnungSpalte);
+QString PostenEinesGespeichertenDokuments(const QString &postenSpalte);
+
 // The block booking's reservations all take `fix`: one bound update across
 // the two data files. Throws the engine's errors.
 void FixFürBlockSetzen(qint32 id, bool fix);

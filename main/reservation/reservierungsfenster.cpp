@@ -142,6 +142,12 @@ ReservierungsFenster::ReservierungsFenster(frmReservierung &formular, QWidget *p
     verpflegung_ = std::make_unique<Verpflegungsrahmen>(*this);
     belegnummer_ = std::make_unique<Belegnummernfeld>(*this);
     speicher_ = std::make_unique<Reservierungsspeicher>(*this);
+    zeitraum_ = std::make_unique<Zeitraumrahmen>(*this);
+    status_ = std::make_unique<Statusrahmen>(*this);
+    plat::onClick(c("cmdErster"), [this] { cmdErster_Click(); });
+    plat::onClick(c("cmdVoriger"), [this] { cmdVoriger_Click(); });
+    plat::onClick(c("cmdNächster"), [this] { cmdNächster_Click(); });
+    plat::onClick(c("cmdLetzter"), [this] { cmdLetzter_Click(); });
     plat::onClick(c("cmdReservieren"), [this] { speicher_->cmdReservieren_Click(); });
     plat::onClick(c("cmdZu"), [this] { speicher_->cmdZu_Click(); });
     plat::setHelpLine(c("cmdReservieren"), c("sspHilfe"),
@@ -212,6 +218,8 @@ void ReservierungsFenster::aufbauen()
     checked->setAlignment(Qt::AlignCenter);
     checked->setFrameShape(QFrame::Panel);
     checked->setFrameShadow(QFrame::Raised);
+    // "aus allen" is selected in the design.
+    qobject_cast<QRadioButton *>(c("OptZiAuswahl1", 0))->setChecked(true);
     qobject_cast<QPushButton *>(c("cmdGroesser", 1))->setFocusPolicy(Qt::NoFocus);
     qobject_cast<QPushButton *>(c("cmdKleiner", 1))->setFocusPolicy(Qt::NoFocus);
     for (const char *name : {"cmdZu", "cmdReservieren", "cmdLöschen", "cmdAbgerechnet", "cmdBezahlt",
@@ -333,20 +341,6 @@ void ReservierungsFenster::handlerVerbinden()
 
     connect(Menüeintrag(QStringLiteral("mnuGroesse")), &QAction::triggered, this, [this] { mnuGroesse_Click(); });
     connect(Menüeintrag(QStringLiteral("mnuEnde")), &QAction::triggered, this, [this] { close(); });
-
-    // Call points of the date fields and the room combo: their own handling
-    // comes with the period and room rules; a change marks the reservation.
-    plat::onChange(c("fldVon"), [this] {
-        if (VonÄnderungGesperrt)
-            return;
-        änderungMarkieren();
-        warnungAktualisieren();
-    });
-    plat::onChange(c("fldBis"), [this] {
-        änderungMarkieren();
-        warnungAktualisieren();
-    });
-    plat::onClick(c("fldZimmer"), [this] { warnungAktualisieren(); });
 }
 
 void ReservierungsFenster::warnungAktualisieren()
@@ -627,16 +621,21 @@ void ReservierungsFenster::subInitialisieren()
         }
 
         auto *zimmer = qobject_cast<QComboBox *>(c("fldZimmer"));
-        zimmer->clear();
-        for (int i = 1; i <= 200; ++i) {
-            const ZimmerEintrag &z = ZimmerListe[i];
-            if (z.Neuenummer.isEmpty())
-                break;
-            zimmer->addItem(z.Raucher.isEmpty() ? z.Neuenummer : z.Neuenummer + QStringLiteral(" (") + z.Raucher +
-                                                                      QLatin1Char(')'),
-                            z.Zimmernummer);
+        {
+            // Filling the list chooses no room.
+            const QSignalBlocker stumm(zimmer);
+            zimmer->clear();
+            for (int i = 1; i <= 200; ++i) {
+                const ZimmerEintrag &z = ZimmerListe[i];
+                if (z.Neuenummer.isEmpty())
+                    break;
+                zimmer->addItem(z.Raucher.isEmpty() ? z.Neuenummer
+                                                    : z.Neuenummer + QStringLiteral(" (") + z.Raucher + QLatin1Char(')'),
+                                z.Zimmernummer);
+            }
+            zimmer->setCurrentIndex(-1);
+            zimmer->setEditText(QString());
         }
-        plat::setText(zimmer, QString());
 
         {
             plat::db::Recordset anreden = Hauptdatenbank.openRecordset(
@@ -714,38 +713,47 @@ bool ReservierungsFenster::vorhandeneLaden()
         setzeText("cmdBestVorschau", QStringLiteral("Angebot (ein&f.)"));
         setzeText("cmdRechnung", QStringLiteral("&Angebot"));
     }
-    if (plat::Val(text("fldID")) != 0) {
-        plat::db::Recordset block = Hauptdatenbank.openRecordset(
-            QStringLiteral("SELECT tbBlockbuchung.IDBelegung FROM tbBlockbuchung WHERE tbBlockbuchung.IDBelegung = ?"),
-            {plat::CLng(plat::Val(text("fldID")))});
-        if (block.eof()) {
-            Menüeintrag(QStringLiteral("mnuVorhDatei"))->setVisible(false);
-        } else {
-            plat::setBackColor(c("cmdBlockbuchung"), Green);
-            c("cmdBemBlock")->setEnabled(true);
-            ereignisseAbarbeiten();
-            ereignisseAbarbeiten();
-            c("cmdWarten")->setEnabled(false);
-        }
-    }
+    if (plat::Val(text("fldID")) != 0)
+        blockStatusAnzeigen();
     AbrechnungsstatusAnzeigen();
     ZahlungsstatusAnzeigen();
     return true;
 }
 
-void ReservierungsFenster::FelderFüllen()
+void ReservierungsFenster::blockStatusAnzeigen()
+{
+    plat::db::Recordset block = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT tbBlockbuchung.IDBelegung FROM tbBlockbuchung WHERE tbBlockbuchung.IDBelegung = ?"),
+        {plat::CLng(plat::Val(text("fldID")))});
+    if (block.eof()) {
+        Menüeintrag(QStringLiteral("mnuVorhDatei"))->setVisible(false);
+        // A move from a block member shows the reservation outside a block.
+        plat::setBackColor(c("cmdBlockbuchung"), ButtonFace);
+        c("cmdBemBlock")->setEnabled(false);
+    } else {
+        plat::setBackColor(c("cmdBlockbuchung"), Green);
+        c("cmdBemBlock")->setEnabled(true);
+        ereignisseAbarbeiten();
+        ereignisseAbarbeiten();
+        c("cmdWarten")->setEnabled(false);
+    }
+}
+
+void ReservierungsFenster::FelderFüllen(bool blättern)
 {
     const auto feld = [this](const char *name) { return rsBelegungen.value(QString::fromUtf8(name)); };
     setzeText("fldID", QString::number(plat::CLng(feld("ID"))));
     // Both parts of the room text are computed first: a stored position
     // outside the list stops the loading.
     const int position = plat::CInt(feld("Zimmernummer"));
-    const QString zimmertext = ZimmerListe[position].Neuenummer + RaucherText(position);
+    const QString zimmertext =
+        blättern ? ZimmerListe[position].Neuenummer : ZimmerListe[position].Neuenummer + RaucherText(position);
     setzeText("fldZimmer", wahr(feld("Gelöscht")) ? QString() : zimmertext);
     setzeText("fldVon", plat::Format(feld("Von").toDateTime(), QStringLiteral("dd.mm.yyyy")));
-    setzeText("fldCheckDatum", text("fldVon"));
+    if (!blättern)
+        setzeText("fldCheckDatum", text("fldVon"));
     setzeText("fldBis", plat::Format(feld("Bis").toDateTime(), QStringLiteral("dd.mm.yyyy")));
-    if (AlleFreienVorgabe)
+    if (AlleFreienVorgabe && !blättern)
         plat::setCheckValue(c("OptZiAuswahl1", 1), 1);
     plat::setListIndex(qobject_cast<QComboBox *>(c("cboArt")), plat::CInt(feld("Belegungsart")) - 1);
     // Choosing the guest loads the guest panel.
@@ -758,7 +766,7 @@ void ReservierungsFenster::FelderFüllen()
                               ? QStringLiteral("0,00")
                               : plat::Format(plat::CDbl(feld("PreisProNacht")), QStringLiteral("###,##0.00")));
     plat::setCheckValue(c("chNichtAnlegen"), wahr(feld("VerpflegungAusweisen")) ? 1 : 0);
-    if (!feld("AnzahlÜbernachtungen").isNull())
+    if (!blättern && !feld("AnzahlÜbernachtungen").isNull())
         setzeText("fldResTage", feld("AnzahlÜbernachtungen").toString());
     setzeText("fldPreis", feld("Preis").isNull() ? QStringLiteral("0,00")
                                                   : plat::Format(plat::CDbl(feld("Preis")), QStringLiteral("###,##0.00")));
@@ -775,7 +783,9 @@ void ReservierungsFenster::FelderFüllen()
     setzeText("txtAlter", textVon(feld("Alter_Kinder")));
     setzeText("txtBeNummer", textVon(feld("Belegnummer")));
     setzeText("txtBeNummer_eigen", textVon(feld("Belegnummer_eigen")));
-    setzeText("fldAnzahlGäste", feld("AnzahlGäste").isNull() ? QStringLiteral("1") : feld("AnzahlGäste").toString());
+    setzeText("fldAnzahlGäste", !feld("AnzahlGäste").isNull() ? feld("AnzahlGäste").toString()
+                                : blättern                    ? QString()
+                                                              : QStringLiteral("1"));
     setzeText("txtResDatum", feld("WannErstellt").isNull()
                                  ? QString()
                                  : plat::Format(feld("WannErstellt").toDateTime(), QStringLiteral("dd.mm.yy")));
@@ -784,18 +794,97 @@ void ReservierungsFenster::FelderFüllen()
     if (feld("Kürzel").isNull())
         throw plat::VbError(plat::err::InvalidUseOfNull);
     setzeText("fldKürzel", feld("Kürzel").toString());
-    plat::setBackColor(c("fldKürzel"), Green);
+    if (!blättern)
+        plat::setBackColor(c("fldKürzel"), Green);
     if (wahr(feld("Checked"))) {
         setzeText("lbChecked", QStringLiteral("&Checked in"));
         plat::setBackColor(c("lbChecked"), Green);
         plat::setBackColor(c("cmdHeute"), Green);
-        setzeText("fldCheckDatum", text("fldBis"));
+        if (!blättern)
+            setzeText("fldCheckDatum", text("fldBis"));
     } else {
         setzeText("lbChecked", QStringLiteral("&Checked out"));
         plat::setBackColor(c("lbChecked"), Salmon);
         plat::setBackColor(c("cmdHeute"), Salmon);
-        setzeText("fldCheckDatum", text("fldVon"));
+        if (!blättern)
+            setzeText("fldCheckDatum", text("fldVon"));
     }
+}
+
+// --- Moving through a waiting list ------------------------------------------------
+
+void ReservierungsFenster::blättern(const std::function<bool()> &positionieren)
+{
+    try {
+        // At either end there is nothing to show: the click does nothing.
+        if (!positionieren())
+            return;
+        blätternFehler_ = true;
+        FelderFüllen(true);
+        // The closing steps.
+        plat::setBackColor(c("fldKürzel"), Green);
+        // The state the opening shows for an existing reservation.
+        if (!rsBelegungen.value(QStringLiteral("AnzahlÜbernachtungen")).isNull())
+            setzeText("fldResTage", rsBelegungen.value(QStringLiteral("AnzahlÜbernachtungen")).toString());
+        else
+            preise_->NächteSetzen();
+        setzeText("fldCheckDatum", text(wahr(rsBelegungen.value(QStringLiteral("Checked"))) ? "fldBis" : "fldVon"));
+        blockStatusAnzeigen();
+        AbrechnungsstatusAnzeigen();
+        ZahlungsstatusAnzeigen();
+        // Also for a total of 0: the colour of the reservation shown before
+        // must not stay.
+        preise_->SaisonfarbeSetzen();
+        blätternFehler_ = false;
+        setzeText("Änderung", QStringLiteral("Nein"));
+        setzeText("AdressÄnderung", QStringLiteral("Nein"));
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
+    }
+}
+
+void ReservierungsFenster::cmdErster_Click()
+{
+    blättern([this] {
+        rsBelegungen.moveFirst();
+        return true;
+    });
+}
+
+void ReservierungsFenster::cmdLetzter_Click()
+{
+    blättern([this] {
+        rsBelegungen.moveLast();
+        return true;
+    });
+}
+
+void ReservierungsFenster::cmdNächster_Click()
+{
+    blättern([this] {
+        if (rsBelegungen.eof())
+            return false;
+        rsBelegungen.moveNext();
+        if (rsBelegungen.eof()) {
+            rsBelegungen.movePrevious();
+            return false;
+        }
+        return true;
+    });
+}
+
+void ReservierungsFenster::cmdVoriger_Click()
+{
+    blättern([this] {
+        if (rsBelegungen.bof())
+            return false;
+        rsBelegungen.movePrevious();
+        if (rsBelegungen.bof()) {
+            rsBelegungen.moveNext();
+            return false;
+        }
+        return true;
+    });
 }
 
 void ReservierungsFenster::neueReservierungVorbelegen()
@@ -963,7 +1052,7 @@ std::function<bool(ReservierungsFenster &)> &ReservierungsFenster::Speichern()
 bool ReservierungsFenster::Reserv()
 {
     const plat::EventGate::Hold halten(tor_);
-    if (unvollständig_) {
+    if (UnvollständigGeladen()) {
         plat::msgBox(QStringLiteral("Die Reservierung konnte nicht gespeichert werden"), plat::vbOKOnly + plat::vbCritical,
                      QStringLiteral("Speicherkontrolle"));
         return false;

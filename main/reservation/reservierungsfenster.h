@@ -36,6 +36,8 @@ class Verpflegungsrahmen;
 class Belegnummernfeld;
 class Gastpanel;
 class Reservierungsspeicher;
+class Zeitraumrahmen;
+class Statusrahmen;
 
 class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
 public:
@@ -94,13 +96,32 @@ public:
     // Closes the window without the questions about unsaved changes.
     void OhneFragenSchließen();
 
-    // The field filling from the current row of rsBelegungen (also the
-    // moving through a waiting list).
-    void FelderFüllen();
+    // The field filling from the current row of rsBelegungen; `blättern`
+    // for a move through a waiting list, which writes the room without its
+    // smoker text, an empty guest count as empty, the check-in state's
+    // captions and colours only, and neither the nights, the check date nor
+    // the room-list option.
+    void FelderFüllen(bool blättern = false);
 
-    // The loading stopped on an error: the fields are filled only partly and
-    // the reservation must not be written. Stays set until the window closes.
-    bool UnvollständigGeladen() const { return unvollständig_; }
+    // The four buttons of a waiting list: the first, previous, next and last
+    // of the rows read at opening. At either end the previous and next
+    // buttons do nothing. A completed move shows the reservation as the
+    // opening shows one (nights, check date, block, billing and payment
+    // state with the lock, meal article, season colour) and counts it
+    // unchanged; a move that stops on an error is shown and leaves the
+    // dialog unable to save until a move succeeds.
+    void cmdErster_Click();
+    void cmdVoriger_Click();
+    void cmdNächster_Click();
+    void cmdLetzter_Click();
+
+    // The fields show no whole reservation (the loading or the last move
+    // stopped on an error): it must not be written.
+    bool UnvollständigGeladen() const { return unvollständig_ || blätternFehler_; }
+
+    // The live overlap warning for the shown reservation; not while the
+    // opening fills the fields or a save runs.
+    void warnungAktualisieren();
 
     // The gate the dialog's own timers tick through: the loading and Reserv
     // hold it, so that a tick arriving while they let events run waits until
@@ -113,9 +134,11 @@ public:
     // The rows read at opening (one reservation, or a waiting list).
     plat::db::Recordset &Belegungen() { return rsBelegungen; }
 
-    // The price frame, the meal frames and the own number
-    // (reservierungsrahmen.h).
+    // The price frame, the meal frames, the own number, the period and room,
+    // and the booking type and state (reservierungsrahmen.h).
     Preisrahmen &Preise() { return *preise_; }
+    Zeitraumrahmen &Zeitraum() { return *zeitraum_; }
+    Statusrahmen &Status() { return *status_; }
     Verpflegungsrahmen &Verpflegung() { return *verpflegung_; }
     Belegnummernfeld &Belegnummer() { return *belegnummer_; }
 
@@ -172,7 +195,8 @@ private:
     void fensterbreiteSetzen(qint32 breite);
     void abbrechenKnopfSetzen(int index);
     void änderungMarkieren();
-    void warnungAktualisieren();
+    void blättern(const std::function<bool()> &positionieren);
+    void blockStatusAnzeigen();
     void kürzelGeändert();
     void mnuGroesse_Click();
     void dokumentKlick(const char *name);
@@ -192,6 +216,9 @@ private:
     std::unique_ptr<Verpflegungsrahmen> verpflegung_;
     std::unique_ptr<Belegnummernfeld> belegnummer_;
     std::unique_ptr<Reservierungsspeicher> speicher_;
+    std::unique_ptr<Zeitraumrahmen> zeitraum_;
+    std::unique_ptr<Statusrahmen> status_;
+    bool blätternFehler_ = false;
     bool ohneFragen_ = false;
     bool geladen_ = false;
 };

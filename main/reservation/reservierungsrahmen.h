@@ -125,4 +125,91 @@ private:
     ReservierungsFenster &f_;
 };
 
+// The period and the room: fldVon and fldBis, the room combo fldZimmer, the
+// room-list option OptZiAuswahl1 with its default (F2 or the right mouse
+// button) and the menu entry mnuEinstellungenZimmer with frmZimmerauswahl.
+// A date change keeps the waiting-position button, the free rooms and the
+// live overlap warning up to date; leaving a date recomputes nights and
+// price. Every procedure traps run-time errors and shows them.
+class Zeitraumrahmen {
+public:
+    explicit Zeitraumrahmen(ReservierungsFenster &fenster);
+
+    // The room list with the rooms free in the shown period (no waiting
+    // row); for an existing reservation with its stored period its own room
+    // is added at the end while no other reservation takes it. The box keeps
+    // its text unless the stored room is taken and the text is no listed
+    // room. Nothing happens while a date is invalid.
+    void FreieZimmerEinlesen();
+    // The room list with all rooms but the waiting row; the text stays.
+    void AlleZimmerEinlesen();
+    // The room combo's click (also every change of its text).
+    void ZimmerKlick();
+    // The captions of the document buttons for offer or confirmation, and
+    // the registration-form button.
+    void DokumentKnöpfeBeschriften();
+    // The option pair's click: the list of the selected option.
+    void OptionKlick();
+    // The F2 question "Vorgabe beim Öffnen" and the stored default.
+    void VorgabeFragen();
+    // Opens frmZimmerauswahl modally for this dialog.
+    void ZimmerauswahlÖffnen();
+
+private:
+    QWidget *c(const char *name, int index = -1) const;
+    QComboBox *zimmer() const;
+    QString text(const char *name) const;
+    void setzeText(const char *name, const QString &wert);
+    qint32 id() const;
+    bool ausFreien() const;
+    void wartepositionFreigeben(bool abgerechnetAktiv);
+    void datumGeändert(bool von);
+    void datumTaste(const char *name, int &taste);
+    void datumPrüfen(const char *name, bool &cancel);
+    void datumVerlassen(bool von);
+    void zimmerPrüfen(bool &cancel);
+    void listeFüllen(const QStringList &einträge, const QString &text);
+
+    ReservierungsFenster &f_;
+    QString vonBeimFokus_;
+    QString bisBeimFokus_;
+};
+
+// The booking type, the check-in state (lbChecked with fldCheckDatum and
+// cmdHeute), the waiting position (cmdWarten) and the deletion
+// (cmdLöschen). Every handler traps run-time errors and shows them.
+class Statusrahmen {
+public:
+    explicit Statusrahmen(ReservierungsFenster &fenster);
+
+    // The number-word rule: a booking type named by a number word sets the
+    // guest count.
+    void GastzahlAusBelegungsart();
+    // Writes the check-in state of the stored reservation ("true" or
+    // "false"); nothing for one without an ID.
+    void CheckedSpeichern(const QString &wert);
+    // The check-in button: checks in or out on the day of fldCheckDatum.
+    void CheckedKlick();
+    // Checks in or out today.
+    void HeuteKlick();
+    // Moves the reservation to the waiting position.
+    void WartenKlick();
+    // Deletes the reservation for good and closes the dialog.
+    void LöschenKlick();
+
+private:
+    QWidget *c(const char *name) const;
+    QString text(const char *name) const;
+    void setzeText(const char *name, const QString &wert);
+    qint32 id() const;
+    void artKlick(bool mitGastzahl);
+
+    ReservierungsFenster &f_;
+};
+
+// The number of guests a booking type's name stands for: the number words
+// "eins"/"eine" to "zwölf" and the numbers "13" to "20", matched against the
+// whole name without regard to case; 0 for any other name.
+int GastzahlAusName(const QString &name);
+
 } // namespace stavenor

@@ -52,33 +52,39 @@ std::optional<double> anzeigeZahl(QString text)
 
 } // namespace
 
+QStringList FreieZimmerBezeichnungen(const QDate &anreise, const QDate &abreise)
+{
+    const QString wartezeile = ZimmerListe[AnzahlZimmer + 1].Neuenummer;
+    // Together the five conditions select every reservation that overlaps
+    // the period; NOT EXISTS lets a reservation without a room block none.
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+        QStringLiteral(
+            "SELECT z.Zimmernummer, z.NeueNummer FROM tbZimmernummern AS z WHERE NOT EXISTS ("
+            "SELECT 1 FROM tblBelegung AS b WHERE b.Zimmernummer = z.Zimmernummer AND b.Gelöscht = 0 AND ("
+            "b.Von = ?1 OR (b.Von > ?1 AND b.Von < ?2) OR (b.Von <= ?1 AND b.Bis >= ?2) "
+            "OR b.Bis = ?2 OR (b.Bis > ?1 AND b.Bis < ?2))) "
+            "ORDER BY z.Zimmernummer"),
+        {tagesbeginn(anreise), tagesbeginn(abreise)});
+    QStringList frei;
+    for (; !rs.eof(); rs.moveNext()) {
+        const plat::db::Value bezeichnung = rs.value(1);
+        if (bezeichnung.isNull())
+            continue;
+        const QString text = alsText(bezeichnung);
+        if (text != wartezeile)
+            frei << text;
+    }
+    return frei;
+}
+
 void FreieZimmer(const QString &anreise, const QString &abreise)
 {
     FreieZimmerListe.leeren();
     try {
-        const QString wartezeile = ZimmerListe[AnzahlZimmer + 1].Neuenummer;
-        const QDateTime a = tagesbeginn(plat::CDate(anreise).date());
-        const QDateTime d = tagesbeginn(plat::CDate(abreise).date());
-        // Together the five conditions select every reservation that overlaps
-        // the period.
-        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
-            QStringLiteral(
-                "SELECT z.Zimmernummer, z.NeueNummer FROM tbZimmernummern AS z WHERE NOT EXISTS ("
-                "SELECT 1 FROM tblBelegung AS b WHERE b.Zimmernummer = z.Zimmernummer AND b.Gelöscht = 0 AND ("
-                "b.Von = ?1 OR (b.Von > ?1 AND b.Von < ?2) OR (b.Von <= ?1 AND b.Bis >= ?2) "
-                "OR b.Bis = ?2 OR (b.Bis > ?1 AND b.Bis < ?2))) "
-                "ORDER BY z.Zimmernummer"),
-            {a, d});
+        const QStringList frei = FreieZimmerBezeichnungen(plat::CDate(anreise).date(), plat::CDate(abreise).date());
         int platz = 1;
-        for (; !rs.eof(); rs.moveNext()) {
-            const plat::db::Value bezeichnung = rs.value(1);
-            if (bezeichnung.isNull())
-                continue;
-            const QString text = alsText(bezeichnung);
-            if (text == wartezeile)
-                continue;
+        for (const QString &text : frei)
             FreieZimmerListe[platz++] = text;
-        }
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }

@@ -10,7 +10,9 @@
 
 #include "main/startup/plaetze.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -29,6 +31,12 @@ inline FesteListe<QString, 1, 100> FreieZimmerListe;
 // failure (a text that is no date, a 101st free room) is shown with the
 // standard error message; the places filled so far stay.
 void FreieZimmer(const QString &anreise, const QString &abreise);
+
+// The rule behind FreieZimmer: the designations of the free rooms from the
+// arrival to the departure day, in plan order, the waiting row and rooms
+// without a designation left out. Both days are bound. Throws the engine's
+// errors.
+QStringList FreieZimmerBezeichnungen(const QDate &anreise, const QDate &abreise);
 
 // The GastID of the reservation, 0 when there is no such reservation or its
 // guest is empty. Throws the engine's errors.

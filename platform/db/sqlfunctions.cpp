@@ -20,6 +20,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 #include <algorithm>
 #include <array>
 #include <new>
@@ -364,9 +366,44 @@ bool dateArgument(sqlite3_value *v, QDateTime &out)
     return false;
 }
 
+// The date patterns of the list statements, written straight from a stored
+// date "yyyy-mm-dd[ hh:nn:ss]" (already found valid): "dd.mm.yy",
+// "yyyymmdd", "dd.mm.yyyy", and the empty pattern for a day without time
+// ("dd.mm.yyyy", as CStr writes it). False for any other pattern or form.
+bool formatStoredDate(sqlite3_context *ctx, const char *p, int n, const char *pattern, int length)
+{
+    const std::string_view muster(pattern, size_t(length));
+    char out[10];
+    int k = 0;
+    auto put = [&](const char *from, int count) {
+        for (int i = 0; i < count; ++i)
+            out[k++] = from[i];
+    };
+    const bool mitternacht = n == 10 || std::string_view(p + 10, 9) == " 00:00:00";
+    if (muster == "dd.mm.yy") {
+        put(p + 8, 2), put(".", 1), put(p + 5, 2), put(".", 1), put(p + 2, 2);
+    } else if (muster == "yyyymmdd") {
+        put(p, 4), put(p + 5, 2), put(p + 8, 2);
+    } else if (muster == "dd.mm.yyyy" || (muster.empty() && mitternacht)) {
+        put(p + 8, 2), put(".", 1), put(p + 5, 2), put(".", 1), put(p, 4);
+    } else {
+        return false;
+    }
+    sqlite3_result_text(ctx, out, k, SQLITE_TRANSIENT);
+    return true;
+}
+
 void formatFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     try {
+        if (sqlite3_value_type(argv[0]) == SQLITE_TEXT && sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+            const char *p = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+            const int n = sqlite3_value_bytes(argv[0]);
+            if ((n == 10 || n == 19) && detail::parseDateText(p, n).isValid() &&
+                formatStoredDate(ctx, p, n, reinterpret_cast<const char *>(sqlite3_value_text(argv[1])),
+                                 sqlite3_value_bytes(argv[1])))
+                return;
+        }
         const QString pattern = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(argv[1])),
                                                   sqlite3_value_bytes(argv[1]));
         switch (sqlite3_value_type(argv[0])) {

@@ -182,6 +182,9 @@ protected:
         case QEvent::FocusOut:
             return focusOutEvent(static_cast<QFocusEvent *>(event));
         case QEvent::MouseMove: {
+            // A disabled control receives no moves; its container does.
+            if (!control_->isEnabled())
+                return false;
             auto *m = static_cast<QMouseEvent *>(event);
             // A move that a control inside this one passed on is that
             // control's, as in VB, where the surface of a window or frame
@@ -244,8 +247,8 @@ private:
     {
         QWidget *w = control_->childAt(control_->mapFromGlobal(global).toPoint());
         for (; w && w != control_; w = w->parentWidget())
-            if (w->property("Tag").isValid() ||
-                w->findChild<Events *>(QStringLiteral("plat_events"), Qt::FindDirectChildrenOnly))
+            if (w->isEnabled() && (w->property("Tag").isValid() ||
+                                   w->findChild<Events *>(QStringLiteral("plat_events"), Qt::FindDirectChildrenOnly)))
                 return true;
         return false;
     }

@@ -34,16 +34,7 @@ QString cellText(const QVariant &v)
 
 void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
 {
-    std::vector<std::vector<QString>> rows;
     const int fields = rs.fieldCount();
-    while (!rs.eof()) {
-        std::vector<QString> r;
-        r.reserve(size_t(fields));
-        for (int i = 0; i < fields; ++i)
-            r.push_back(cellText(rs.value(i)));
-        rows.push_back(std::move(r));
-        rs.moveNext();
-    }
     const bool redraw = grid.Redraw();
     grid.setRedraw(false);
     const int fixedRows = grid.FixedRows();
@@ -51,15 +42,21 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
     grid.setRows(fixedRows);
     grid.Clear();
     grid.setCols(fixedCols + fields);
-    grid.setRows(fixedRows + int(rows.size()));
+    // The result is in memory: room for all its rows at once, each value
+    // written straight into its cell, the rows not reached cut off.
+    grid.setRows(fixedRows + rs.recordCount());
+    int row = fixedRows;
+    for (; !rs.eof(); rs.moveNext(), ++row)
+        for (int i = 0; i < fields; ++i) {
+            const QString text = cellText(rs.value(i));
+            if (!text.isEmpty())
+                grid.setTextMatrix(row, fixedCols + i, text);
+        }
+    grid.setRows(row);
     grid.resetPosition();
     if (fixedRows > 0)
         for (int i = 0; i < fields; ++i)
             grid.setTextMatrix(0, fixedCols + i, rs.fieldName(i));
-    for (int r = 0; r < int(rows.size()); ++r)
-        for (int i = 0; i < fields; ++i)
-            if (!rows[size_t(r)][size_t(i)].isEmpty())
-                grid.setTextMatrix(fixedRows + r, fixedCols + i, rows[size_t(r)][size_t(i)]);
     grid.setRedraw(redraw);
 }
 
@@ -76,6 +73,20 @@ void FlexGridData::Refresh()
     db::Recordset rs = database_->openRecordset(sql_, params_);
     recordCount_ = rs.recordCount();
     fillFlexGrid(grid_, rs);
+}
+
+bool FlexGridData::RefreshWhenRows(const QString &sql, const QVariantList &params)
+{
+    if (!database_)
+        throw VbError(3420);
+    db::Recordset rs = database_->openRecordset(sql, params);
+    if (rs.eof())
+        return false;
+    sql_ = sql;
+    params_ = params;
+    recordCount_ = rs.recordCount();
+    fillFlexGrid(grid_, rs);
+    return true;
 }
 
 } // namespace plat

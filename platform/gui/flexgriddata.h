@@ -36,10 +36,15 @@ public:
     // The statement and its bound values.
     void setRecordSource(const QString &sql, const QVariantList &params = QVariantList());
     QString recordSource() const { return sql_; }
+    QVariantList recordParams() const { return params_; }
 
     // Runs the statement again and fills the grid with its result. Errors of
     // the statement reach the caller (VbError); the grid keeps what it showed.
     void Refresh();
+    // Runs `sql` once: when it yields rows, it becomes the record source and
+    // fills the grid (true); otherwise the grid and the record source stay as
+    // they were (false). Errors as Refresh.
+    bool RefreshWhenRows(const QString &sql, const QVariantList &params = QVariantList());
     // The number of records of the last Refresh.
     int RecordCount() const { return recordCount_; }
 

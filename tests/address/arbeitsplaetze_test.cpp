@@ -134,6 +134,39 @@ TEST_F(Arbeitsplaetze, LoeschenWartetAufEineNeueReservierung)
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(Arbeitsplaetze, ZuordnungZweimalGleichzeitig)
+{
+    // 30 Christmases, 3,000 addresses with two reservations each around
+    // them, and the same assignment started twice at once.
+    db.beginTrans();
+    for (int j = 0; j < 30; ++j)
+        sql("INSERT INTO tbFeiertage (FTBezeichnung, FTDatum) VALUES ('Weihnachten', ?)", {QDate(1996 + j, 12, 24)});
+    for (int i = 1; i <= 3000; ++i) {
+        sql("INSERT INTO Address (ID, LastName) VALUES (?, 'Gast')", {i});
+        for (int k = 0; k < 2; ++k)
+            sql("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, GastID, IDAdressRechnung, Belegungsart, Kürzel, "
+                "Gelöscht, Abgerechnet) VALUES (1, ?, ?, ?, ?, 1, ?, 0, 0)",
+                {QDate(1996 + i % 30, 12, 20 + k * 5), QDate(1996 + i % 30, 12, 27), i, k ? i % 700 + 1 : 0,
+                 QStringLiteral("R%1-%2").arg(i).arg(k)});
+    }
+    sql("INSERT INTO tbAdresskategorie (AdressKatName, FeiertagsBezogen, Feiertag) VALUES ('Weihnachten', 'Y', "
+        "'Weihnachten')");
+    db.commitTrans();
+    const QString kat = wert("SELECT max(IDAdresskategorie) FROM tbAdresskategorie").toString();
+    const QStringList args{"zuordnen", kat, "Weihnachten", "5", "5", "01.01.1990"};
+    auto a = starten(args);
+    auto b = starten(args);
+    int summe = 0;
+    for (QProcess *p : {a.get(), b.get()}) {
+        const QByteArray aus = fertig(*p);
+        ASSERT_TRUE(aus.startsWith("count ") && aus.endsWith("done\n")) << aus.toStdString();
+        summe += aus.mid(6, aus.indexOf('\n') - 6).toInt();
+    }
+    EXPECT_EQ(summe, 3000);
+    EXPECT_EQ(anzahl("tbAdress_zu_Adresskategorie"), 3000);
+    EXPECT_EQ(wert("SELECT count(DISTINCT IDAdresse) FROM tbAdress_zu_Adresskategorie"), 3000);
+}
+
 TEST_F(Arbeitsplaetze, KategorienEinerDerBeidenSaetze)
 {
     const int id = adresse();

@@ -32,6 +32,15 @@
 
 namespace adresstest {
 
+// A message box as the tests compare it: text, title, buttons and icon.
+inline QString kurz(const plat::DialogRecord &r)
+{
+    static const char *const knöpfe[] = {"OK", "OKCancel", "AbortRetryIgnore", "YesNoCancel", "YesNo", "RetryCancel"};
+    static const char *const bilder[] = {"", "Critical", "Question", "Exclamation", "Information"};
+    return r.text + QLatin1Char('|') + r.title + QLatin1Char('|') + QString::fromUtf8(knöpfe[int(r.buttons)])
+           + QLatin1Char('|') + QString::fromUtf8(bilder[int(r.icon)]);
+}
+
 class DetailTest : public AdressTest {
 protected:
     int beendet = 0;
@@ -68,6 +77,16 @@ protected:
         qunsetenv(vovizu::kInstallationsVariable);
         befehl({});
         AdressTest::TearDown();
+    }
+
+    // The messages shown so far in their short form, and forget them.
+    QStringList boxen()
+    {
+        QStringList b;
+        for (const plat::DialogRecord &r : antworten.records())
+            b << kurz(r);
+        antworten.clear();
+        return b;
     }
 
     // The command line the program was started with.

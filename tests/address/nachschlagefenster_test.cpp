@@ -16,15 +16,6 @@ namespace {
 using vovizu::frmAdressDetail;
 using vovizu::frmNachschlagliste;
 
-// A message box as the tests compare it: text, title, buttons and icon.
-QString kurz(const plat::DialogRecord &r)
-{
-    static const char *const knöpfe[] = {"OK", "OKCancel", "AbortRetryIgnore", "YesNoCancel", "YesNo", "RetryCancel"};
-    static const char *const bilder[] = {"", "Critical", "Question", "Exclamation", "Information"};
-    return r.text + QLatin1Char('|') + r.title + QLatin1Char('|') + QString::fromUtf8(knöpfe[int(r.buttons)])
-           + QLatin1Char('|') + QString::fromUtf8(bilder[int(r.icon)]);
-}
-
 // An answerer that lets another workstation act while a box is open.
 class AnswererMitZwischenschritt : public plat::ScriptedAnswerer {
 public:
@@ -65,16 +56,6 @@ protected:
         lw->show();
         lw->Form_Load();
         return lw.get();
-    }
-
-    // The messages shown so far in their short form, and forget them.
-    QStringList boxen()
-    {
-        QStringList b;
-        for (const plat::DialogRecord &r : antworten.records())
-            b << kurz(r);
-        antworten.clear();
-        return b;
     }
 
     // Entries of a list: `texte` in this order, with the second field `zweit`.

@@ -2,6 +2,9 @@
 // difference in calendar months or days) and nested transactions.
 #include "tests/db/dbfixture.h"
 
+#include "platform/core/vbformat.h"
+#include "platform/db/recordset.h"
+
 #include <QDateTime>
 
 using namespace plat::db;
@@ -50,6 +53,21 @@ TEST_F(Funktionen, formatUndDatediffWieJet)
     };
     for (const auto &c : cases)
         EXPECT_EQ(one(QString::fromUtf8(c.ausdruck)), QString::fromUtf8(c.ergebnis)) << c.ausdruck;
+
+    // The list's date patterns, written straight from the stored text, say
+    // what the general format says.
+    db.execute(QStringLiteral("INSERT INTO tblBelegung (Von, Bis) VALUES (?, ?)"),
+               {QDate(1999, 12, 5), QDateTime(QDate(2030, 7, 9), QTime(23, 59, 58))});
+    for (const char *muster : {"dd.mm.yy", "yyyymmdd", "dd.mm.yyyy", "", "dd.mm.yy hh:nn", "yyyy"})
+        for (const char *feld : {"Von", "Bis"}) {
+            const QStringList schnell = column(
+                db, QStringLiteral("SELECT format(%1, '%2') FROM tblBelegung").arg(QString::fromUtf8(feld), QString::fromUtf8(muster)));
+            QStringList erwartet;
+            plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT %1 FROM tblBelegung").arg(QString::fromUtf8(feld)));
+            for (; !rs.eof(); rs.moveNext())
+                erwartet << plat::Format(rs.value(0).toDateTime(), QString::fromUtf8(muster));
+            EXPECT_EQ(schnell, erwartet) << feld << " " << muster;
+        }
 
     EXPECT_EQ(column(db, QStringLiteral("SELECT Art FROM tblBelegung WHERE format(Von, 'dd.mm.yyyy') LIKE ?"),
                      {QStringLiteral("31.01.*")}),

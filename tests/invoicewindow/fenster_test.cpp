@@ -79,6 +79,9 @@ TEST_F(Fenster, VorgabenDerAnzahlungUndDerZahlungsziele)
             einstellung(QStringLiteral("RechnungAnzahlung"), QString::fromUtf8(f.anzahlung));
         if (f.berechnung)
             einstellung(QStringLiteral("RechnungAnzBerechnung"), QString::fromUtf8(f.berechnung));
+        // The program reads its copy of the deposit row at start; the header
+        // of a row without a document follows the copy.
+        strRechnungAnzahlung = f.anzahlung ? QString::fromUtf8(f.anzahlung) : QString();
         laden(5);
         EXPECT_EQ(fenster.chAnzahlung(), f.angehakt);
         EXPECT_EQ(fenster.opBerechnung(), f.wahl);

@@ -11,6 +11,7 @@
 #include "main/invoicewindow/frmrechnungpo.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/objmwst.h"
+#include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/heute.h"
@@ -90,6 +91,7 @@ protected:
         stavenor::HauptfensterFabrikSetzen(nullptr);
         stavenor::objRechnung() = stavenor::clsRechnung();
         stavenor::objMwStFreigeben();
+        stavenor::strRechnungAnzahlung.clear();
     }
 
     void hotel()

@@ -48,7 +48,7 @@ inline const QString kTitel = QStringLiteral("Pension Seeblick");
 inline const QStringList kTabellen = {
     QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"),           QStringLiteral("tblBelegung"),
     QStringLiteral("Address"),         QStringLiteral("tbBelegArten"),        QStringLiteral("TblHilfeDarstellung"),
-    QStringLiteral("tblParameter"),   QStringLiteral("tbRePosten"),
+    QStringLiteral("tblParameter"),   QStringLiteral("tbRePosten"),          QStringLiteral("tbRechnungen_zu_Posten"),
 };
 
 // The plan window as the lists read it: its two captions.
@@ -96,6 +96,7 @@ struct Reservierung {
     QVariant zahlart;
     QVariant abg = QStringLiteral("Nein");
     QVariant rechnung;
+    QVariant abgerechnet = 0;
 };
 
 class ListenTest : public ::testing::Test {
@@ -179,10 +180,11 @@ protected:
         sql(QStringLiteral(
                 "INSERT INTO tblBelegung (Zimmernummer, Von, Bis, GastID, Belegungsart, Gelöscht, Checked, Frühstück, "
                 "Mittag, Abendessen, AnzahlGäste, Anz_Kinder, Info, Kürzel, PreisProNacht, Preis, "
-                "AnzahlÜbernachtungen, Zahlart, Abg_Temp, IDAdressRechnung) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                "AnzahlÜbernachtungen, Zahlart, Abg_Temp, IDAdressRechnung, Abgerechnet) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {r.zimmer, r.von, r.bis, r.gast, r.art, r.geparkt, r.checked, r.frühstück, r.mittag, r.abend, r.gäste,
-             r.kinder, r.info, kürzel, r.preisProNacht, r.preis, r.nächte, r.zahlart, r.abg, r.rechnung});
+             r.kinder, r.info, kürzel, r.preisProNacht, r.preis, r.nächte, r.zahlart, r.abg, r.rechnung,
+             r.abgerechnet});
         return wert(QStringLiteral("SELECT max(ID) FROM tblBelegung")).toInt();
     }
 

@@ -5,6 +5,7 @@
 
 #include "tests/lists/listen_support.h"
 
+#include "main/startup/standardwerte.h"
 #include "platform/core/error.h"
 
 using namespace stavenor;
@@ -33,29 +34,63 @@ TEST_F(Spalten, OhneZeilenDieVorgaben)
 
 TEST_F(Spalten, VeralteteUeberschriftenWerdenErsetzt)
 {
-    // A row naming column 6 "Zimmername".
-    QStringList eigene = StandardÜberschriften(QStringLiteral("Zimmername"), QStringLiteral("x"));
-    eigene[11] = QStringLiteral("Wohnort");
-    QString felder, platz;
-    QVariantList werte{QStringLiteral("SpaltenBeschriftung")};
+    using Zeilen = QList<StandardZeile>;
+    // A row naming column 6 "Zimmername", with a stored layout beside it.
+    Zeilen zimmername{{QStringLiteral("SpaltenBeschriftung"), {}}, {QStringLiteral("Spaltenbreiten"), {}}};
+    const QStringList eigene = StandardÜberschriften(QStringLiteral("Zimmername"), QStringLiteral("x"));
     for (int i = 1; i <= 28; ++i) {
-        felder += QStringLiteral(", F%1").arg(i);
-        platz += QStringLiteral(", ?");
-        werte << eigene[i - 1];
+        zimmername[0].felder.append({QStringLiteral("F%1").arg(i), i == 12 ? QStringLiteral("Wohnort") : eigene[i - 1]});
+        zimmername[1].felder.append({QStringLiteral("F%1").arg(i), i == 8 ? QStringLiteral("0") : QStringLiteral("900")});
     }
-    sql(QStringLiteral("INSERT INTO tblParameter (Satz%1) VALUES (?%2)").arg(felder, platz), werte);
-    EXPECT_EQ(SpaltenBeschriftung().at(11), QStringLiteral("Ort"));
-    EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM tblParameter WHERE Satz = 'SpaltenBeschriftung'")).toInt(), 1);
-
-    // The 23-field order of the loader's standard set and of the sample data
-    // (F23 "ID", its width 0).
-    sql(QStringLiteral("DELETE FROM tblParameter"));
-    sql(QStringLiteral("INSERT INTO tblParameter (Satz, F1, F2, F3, F22, F23) "
-                       "VALUES ('SpaltenBeschriftung', '&Checked in', 'Vorname', 'Nachname', "
-                       "'Vorläufige Reservierung', 'ID')"));
-    sql(QStringLiteral("INSERT INTO tblParameter (Satz, F1, F6, F23) VALUES ('Spaltenbreiten', '1200', '660', '0')"));
-    EXPECT_EQ(SpaltenBeschriftung().at(22), QStringLiteral("Res. Bemerkungen"));
-    EXPECT_EQ(Spaltenbreiten(), QList<int>(28, 1200));
+    // The 23-field rows of the settings loader's standard set and of the
+    // shipped sample data (F23 "ID", its width 0).
+    Zeilen standard;
+    for (const StandardZeile &z : standardParameterZeilen(QStringLiteral("12")))
+        if (z.Satz == QLatin1String("SpaltenBeschriftung") || z.Satz == QLatin1String("Spaltenbreiten"))
+            standard << z;
+    ASSERT_EQ(standard.size(), 2);
+    Zeilen beispiel;
+    {
+        const QString kopie = env.file(QStringLiteral("BeispielKopie.mdb"));
+        ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + QStringLiteral("/Beispiel.mdb"), kopie));
+        plat::db::Database db = plat::db::Database::open(kopie, plat::db::passwordConnect());
+        for (const QString &satz : {QStringLiteral("SpaltenBeschriftung"), QStringLiteral("Spaltenbreiten")}) {
+            plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT * FROM tblParameter WHERE Satz = ?"), {satz});
+            ASSERT_FALSE(rs.eof()) << satz.toStdString();
+            StandardZeile z{satz, {}};
+            for (int i = 1; i <= 28; ++i)
+                if (!rs.value(QStringLiteral("F%1").arg(i)).isNull())
+                    z.felder.append({QStringLiteral("F%1").arg(i), rs.value(QStringLiteral("F%1").arg(i)).toString()});
+            beispiel << z;
+        }
+    }
+    const struct {
+        const char *herkunft;
+        Zeilen zeilen;
+        QList<int> breiten;
+    } fälle[] = {
+        {"Zimmername", zimmername, [] { QList<int> b(28, 900); b[7] = 0; return b; }()},
+        {"Standardwerte", standard, QList<int>(28, 1200)},
+        {"Beispieldaten", beispiel, QList<int>(28, 1200)},
+    };
+    const QStringList vorgaben = StandardÜberschriften(QStringLiteral("Zimmer"), QStringLiteral("Reserviert von:"));
+    for (const auto &f : fälle) {
+        sql(QStringLiteral("DELETE FROM tblParameter"));
+        for (const StandardZeile &z : f.zeilen) {
+            QString felder, platz;
+            QVariantList werte{z.Satz};
+            for (const auto &[name, text] : z.felder) {
+                felder += QStringLiteral(", ") + name;
+                platz += QStringLiteral(", ?");
+                werte << text;
+            }
+            sql(QStringLiteral("INSERT INTO tblParameter (Satz%1) VALUES (?%2)").arg(felder, platz), werte);
+        }
+        EXPECT_EQ(SpaltenBeschriftung(), vorgaben) << f.herkunft;
+        EXPECT_EQ(Spaltenbreiten(), f.breiten) << f.herkunft;
+        EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM tblParameter WHERE Satz = 'SpaltenBeschriftung'")).toInt(), 1)
+            << f.herkunft;
+    }
     // A current row stays.
     ÜberschriftSpeichern(12, QStringLiteral("Wohnort"));
     EXPECT_EQ(SpaltenBeschriftung().at(11), QStringLiteral("Wohnort"));

@@ -124,26 +124,42 @@ TEST_F(Abfrage, FilterDerSpalten)
 
 TEST_F(Abfrage, NullRegelnUndUngefilterteListe)
 {
-    const int voll1 = belegung(voll(1, QDate(2026, 5, 1), 2));
-    Reservierung ohnePreis = voll(5, QDate(2026, 5, 2), 2);
-    ohnePreis.preis = QVariant();
-    const int p = belegung(ohnePreis);
-    Reservierung ohneNächte = voll(1, QDate(2026, 5, 3), 2);
-    ohneNächte.nächte = QVariant();
-    const int n = belegung(ohneNächte);
+    // Empty values that pass the empty filters: a guest without last name
+    // and town, no booking type row, no remark, no guest count.
+    zimmer(3, QStringLiteral("x"));
+    sql(QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = NULL WHERE Zimmernummer = 3"));
+    Reservierung leer = voll(5, QDate(2026, 5, 1), 2);
+    leer.art = 9;
+    leer.gäste = QVariant();
+    const int offen = belegung(leer);
+    const int voll1 = belegung(voll(1, QDate(2026, 5, 2), 2));
+    // Empty values that never pass.
+    QList<int> fehlt;
+    for (int i = 0; i < 5; ++i) {
+        Reservierung r = voll(1, QDate(2026, 5, 3 + i), 2);
+        switch (i) {
+        case 0: r.zimmer = 3; break; // no room designation
+        case 1: break; // the short info emptied below
+        case 2: r.preisProNacht = QVariant(); break;
+        case 3: r.preis = QVariant(); break;
+        case 4: r.nächte = QVariant(); break;
+        }
+        fehlt << belegung(r);
+    }
+    sql(QStringLiteral("UPDATE tblBelegung SET Kürzel = NULL WHERE ID = ?"), {fehlt[1]});
+    // Without room row or address a reservation is in no list.
     Reservierung ohneZimmer = voll(1, QDate(2026, 5, 4), 2);
     ohneZimmer.zimmer = 9;
     belegung(ohneZimmer);
-    Reservierung ohneAdresse = voll(77, QDate(2026, 5, 4), 2);
-    belegung(ohneAdresse);
+    belegung(voll(77, QDate(2026, 5, 4), 2));
 
-    EXPECT_EQ(mit(1, QString()), (QList<int>{voll1}));
+    EXPECT_EQ(mit(1, QString()), (QList<int>{offen, voll1}));
     const ListenAnweisung u = UngefilterteListe(0, kHeute);
     plat::db::Recordset rs = Hauptdatenbank.openRecordset(u.sql, u.werte);
     QList<int> l;
     for (; !rs.eof(); rs.moveNext())
         l << rs.value(28).toInt();
-    EXPECT_EQ(l, (QList<int>{voll1, p, n}));
+    EXPECT_EQ(l, (QList<int>{offen, voll1} + fehlt));
 }
 
 TEST_F(Abfrage, PeriodeUndModi)

@@ -12,6 +12,9 @@
 #include "platform/core/vbdate.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QScrollBar>
 
 using namespace stavenor;
@@ -253,8 +256,9 @@ TEST_F(Speichern, DieErsteFehlerhafteAngabeWirdGemeldet)
         EXPECT_EQ(antworten.messages()[0].text, fall.meldung) << fall.name;
         EXPECT_EQ(antworten.messages()[0].title, fall.titel) << fall.name;
         EXPECT_EQ(antworten.messages()[0].icon, fall.symbol) << fall.name;
-        if (fall.fokus)
+        if (fall.fokus) {
             EXPECT_EQ(QApplication::focusWidget(), s(f, fall.fokus)) << fall.name;
+        }
         EXPECT_EQ(anzahl(), 0) << fall.name;
         frmReservierung::Instanz().Schließen();
     }
@@ -725,4 +729,152 @@ TEST_F(Speichern, SpeichernUndSchliessen)
                   "stornieren Sie zunächst die Rechnung.");
         EXPECT_FALSE(f->isVisible());
     }
+}
+
+// --- Two workstations at once ----------------------------------------------------------
+
+namespace {
+
+class ZweiArbeitsplätze : public Speichern {
+protected:
+    std::unique_ptr<QProcess> starten(const QString &frontend)
+    {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(testsupport::testBinFolder() + QStringLiteral("/reservierung_speichern"), {frontend});
+        EXPECT_TRUE(p->waitForStarted(30000));
+        EXPECT_EQ(antwortLesen(*p), QByteArray("bereit"));
+        return p;
+    }
+    static QByteArray antwortLesen(QProcess &p)
+    {
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(60000))
+                return QByteArray();
+        return p.readLine().trimmed();
+    }
+    // A second workstation's front end, linked to this one's data files.
+    QString zweitesFrontend()
+    {
+        const QString ordner = env.file(QStringLiteral("zweiter"));
+        QDir().mkpath(ordner);
+        const QString datei = ordner + QStringLiteral("/Lokal.mdb");
+        QFile::copy(env.file(data::kLokal), datei);
+        plat::db::Database zweites = plat::db::Database::open(datei, plat::db::passwordConnect());
+        for (const plat::db::TableDef &def : Hauptdatenbank.tableDefs())
+            if (def.isLinked())
+                zweites.refreshLink(def.name, QStringLiteral(";DATABASE=") + Hauptdatenbank.linkFile(def.name));
+        zweites.close();
+        return datei;
+    }
+    // No two reservations of room 1 in the plan share a night.
+    static int doppelbelegungen()
+    {
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+            "SELECT COUNT(*) FROM tblBelegung AS a INNER JOIN tblBelegung AS b ON a.ID < b.ID "
+            "WHERE a.Zimmernummer = 1 AND b.Zimmernummer = 1 AND a.Gelöscht = 0 AND b.Gelöscht = 0 "
+            "AND a.Von < b.Bis AND b.Von < a.Bis");
+        return rs.value(0).toInt();
+    }
+    // Runs the rounds: each workstation gets its line, both at once; exactly
+    // one saves, the other is told once.
+    void runden(const std::function<QByteArray(int runde, int platz)> &auftrag, int anzahl)
+    {
+        const QString erstes = env.file(data::kLokal);
+        const QString zweites = zweitesFrontend();
+        Hauptdatenbank.close();
+        std::unique_ptr<QProcess> a = starten(erstes);
+        std::unique_ptr<QProcess> b = starten(zweites);
+        QProcess *beide[] = {a.get(), b.get()};
+        int fehler = 0;
+        int arten[3] = {0, 0, 0};
+        for (int r = 0; r < anzahl && fehler < 5; ++r) {
+            for (int i = 0; i < 2; ++i)
+                beide[i]->write(auftrag(r, i) + "\n");
+            for (QProcess *p : beide)
+                EXPECT_EQ(antwortLesen(*p), QByteArray("gefüllt"));
+            for (QProcess *p : beide)
+                p->write("los\n");
+            int gespeichert = 0;
+            for (QProcess *p : beide) {
+                const QString antwort = QString::fromUtf8(antwortLesen(*p));
+                if (antwort.startsWith("ergebnis 1")) {
+                    ++gespeichert;
+                    if (antwort != "ergebnis 1") {
+                        ADD_FAILURE() << "runde " << r << ": " << antwort.toStdString();
+                        ++fehler;
+                    }
+                    continue;
+                }
+                const QString gezeigt = antwort.mid(QStringLiteral("ergebnis 0 ").size());
+                const bool dialog = gezeigt == "dialog | " + kÜberschneidungText;
+                const bool netz = gezeigt.startsWith("Es sind Konflikte im Netzwerkbetrieb aufgetreten: Folgende "
+                                                     "Reservierung konnte nicht angelegt werden.\r\n");
+                const bool nachher = gezeigt == kÜberschneidungText;
+                ++arten[dialog ? 0 : netz ? 1 : 2];
+                if (!dialog && !netz && !nachher) {
+                    ADD_FAILURE() << "runde " << r << ": " << antwort.toStdString();
+                    ++fehler;
+                }
+            }
+            if (gespeichert != 1) {
+                ADD_FAILURE() << "runde " << r << ": " << gespeichert << " gespeichert";
+                ++fehler;
+            }
+        }
+        // How the other workstation was told: before its write (the conflict
+        // dialog), inside its write transaction, or after an update.
+        RecordProperty("dialog", arten[0]);
+        RecordProperty("transaktion", arten[1]);
+        RecordProperty("nachher", arten[2]);
+        for (QProcess *p : beide) {
+            p->write("ende\n");
+            EXPECT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0);
+        }
+        Hauptdatenbank = plat::db::Database::open(erstes, plat::db::passwordConnect());
+    }
+    const QString kÜberschneidungText = QStringLiteral(
+        "Es liegt eine Überschneidung mit anderer Reservierung vor. Bitte korrigieren Sie Zimmernummer oder Zeiten.");
+};
+
+QByteArray tag(const QDate &d)
+{
+    return d.toString("dd.MM.yyyy").toUtf8();
+}
+
+} // namespace
+
+TEST_F(ZweiArbeitsplätze, NeueReservierungenFuerEinZimmer)
+{
+    const QDate start(2012, 1, 1);
+    runden(
+        [&](int r, int platz) {
+            const QDate von = start.addDays(4 * r + platz);
+            return "neu " + tag(von) + " " + tag(von.addDays(3)) + " 101";
+        },
+        100);
+    EXPECT_EQ(anzahl("Zimmernummer = 1"), 100);
+    EXPECT_EQ(doppelbelegungen(), 0);
+}
+
+TEST_F(ZweiArbeitsplätze, ZweiReservierungenZiehenInEinZimmer)
+{
+    zeile(1001, 2, QDate(2012, 1, 1), QDate(2012, 1, 4), false, "Zwei");
+    zeile(1002, 3, QDate(2012, 1, 2), QDate(2012, 1, 5), false, "Drei");
+    const QDate start(2013, 1, 1);
+    runden(
+        [&](int r, int platz) {
+            // Both move back out of the room first, for a fresh round.
+            if (platz == 0) {
+                plat::db::Database db = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
+                db.execute("UPDATE tblBelegung SET Zimmernummer = 2 WHERE ID = 1001");
+                db.execute("UPDATE tblBelegung SET Zimmernummer = 3 WHERE ID = 1002");
+                db.close();
+            }
+            const QDate von = start.addDays(5 * r + platz);
+            return "ändern " + QByteArray::number(1001 + platz) + " " + tag(von) + " " + tag(von.addDays(3)) + " 101";
+        },
+        100);
+    EXPECT_EQ(doppelbelegungen(), 0);
 }

@@ -15,6 +15,8 @@ void EchtesRechnungsfensterEinsetzen(plat::db::Database &db)
              "CREATE TABLE IF NOT EXISTS tblParameter (Satz TEXT, F1 TEXT, F2 TEXT, F3 TEXT, F4 TEXT, F5 TEXT, F6 TEXT, "
              "F7 TEXT, F8 TEXT, F9 TEXT, F10 TEXT, F11 TEXT, F12 TEXT, F13 TEXT, F14 TEXT, F15 TEXT, F16 TEXT)",
              "CREATE TABLE IF NOT EXISTS tbZahlart (Zahlarten TEXT)",
+             "CREATE TABLE IF NOT EXISTS tbRabatt_text (IDRabatt_text INTEGER PRIMARY KEY, Rabatt_Text TEXT)",
+             "CREATE TABLE IF NOT EXISTS tbRabatt_Betrag (IDRabatt_Betrag INTEGER PRIMARY KEY, Rabatt_Betrag DOUBLE)",
              "CREATE TABLE IF NOT EXISTS Address (ID INTEGER PRIMARY KEY, LastName TEXT)",
              "CREATE TABLE IF NOT EXISTS tbZimmernummern (Zimmernummer INTEGER, NeueNummer TEXT)",
              "CREATE TABLE IF NOT EXISTS tbSteuerschluessel (IDSteuerschluessel INTEGER PRIMARY KEY, Steuersatz DOUBLE, "

@@ -27,12 +27,16 @@
 //   adresshelper marken <front end> <connect> <ID,ID,…>
 //       adds these marks to its own marks store and prints the IDs it
 //       finds there ("store <ID,ID,…>").
+//   adresshelper zuordnen <front end> <connect> <category> <holiday> <before> <after> <cut-off dd.mm.yyyy>
+//       the automatic assignment of a holiday category; prints "count <n>".
 // Each prints "done" at its end, or "error <number> <description>".
 #include "address/list/adressliste.h"
+#include "address/lookups/kategorien.h"
 #include "address/records/clsadressdaten.h"
 #include "address/records/programmwerte.h"
 #include "common/spaltenabgleich.h"
 #include "platform/core/error.h"
+#include "platform/core/vbdate.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "tests/address/fakefenster.h"
@@ -129,6 +133,11 @@ int main(int argc, char **argv)
                  !rs.eof(); rs.moveNext())
                 gefunden << rs.value(0).toString();
             out << "store " << gefunden.join(QLatin1Char(',')) << "\n";
+        } else if (mode == QLatin1String("zuordnen")) {
+            const QList<vovizu::Zeitfenster> fenster =
+                vovizu::Feiertagsfenster(daten.FeiertageFinden(args.value(5)), plat::CDate(args.value(8)).date(),
+                                         args.value(6).toInt(), args.value(7).toInt());
+            out << "count " << vovizu::KategorieZuordnen(db, args[4].toInt(), fenster) << "\n";
         } else {
             out << "usage\n";
             return 2;

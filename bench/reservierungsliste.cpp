@@ -1,0 +1,182 @@
+// How long the reservation list "Daten suchen" takes on the benchmark
+// installation (100,000 reservations in 70 rooms and the waiting row, one in
+// ten parked, ending a year after the benchmark's today; 50,000 addresses;
+// 300,000 items; see benchdaten.h): the billing state recomputed with nothing
+// to change, the whole opening with the period "1 Monat" and with "Alle"
+// (every reservation in the grid), the same unfiltered statement read on a
+// bare SQLite connection, and "mü" typed into the last-name column with the
+// period "1 Jahr". The median of 20 runs after a warm-up.
+//
+// Prints "bench list_billing_state ms=<x>", "bench list_open ms=<x>",
+// "bench list_open_alle ms=<x>", "bench list_alle_sqlite ms=<x>" with the
+// ratio of the two, and "bench list_filter ms=<x>".
+#include "bench/benchdaten.h"
+
+#include "main/lists/frmsuchen.h"
+#include "main/lists/reservierungsabfrage.h"
+#include "main/startup/einstellungswerte.h"
+#include "main/startup/hauptfenster.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/heute.h"
+#include "platform/db/sqlfunctions.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace stavenor;
+
+namespace {
+
+class Plan : public Hauptfenster {
+public:
+    void Laden() override {}
+    void Entladen() override {}
+    void MenüeintragAusblenden(const QString &) override {}
+    void Aktualisieren() override {}
+    QString BelegungsartRahmenText() const override { return QStringLiteral("Reserviert von:"); }
+    QString ZimmerÜberschriftText() const override { return QStringLiteral("Zimmer"); }
+};
+
+// The median of 20 runs after a warm-up; `danach` runs after each run,
+// outside the time taken.
+double median(const std::function<void()> &lauf, const std::function<void()> &danach = {})
+{
+    std::vector<double> zeiten;
+    for (int n = 0; n <= 20; ++n) {
+        QElapsedTimer uhr;
+        uhr.start();
+        lauf();
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        if (danach)
+            danach();
+        if (n > 0)
+            zeiten.push_back(ms);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return (zeiten[9] + zeiten[10]) / 2;
+}
+
+// The statement on a bare SQLite connection on the front end with the two
+// data files attached and the same collation and functions registered; every
+// value read as text, as the grid takes it. The number of rows.
+int roh(const QString &ordner, const QString &sql, double &ms)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(ordner + QStringLiteral("/") + data::kLokal).constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    plat::db::registerSqlFunctions(db);
+    for (const auto &[datei, name] : {std::pair{data::kZentral, "z"}, std::pair{data::kStavenor, "s"}})
+        sqlite3_exec(db,
+                     ("ATTACH '" + QFile::encodeName(ordner + QStringLiteral("/") + datei) + "' AS " + name).constData(),
+                     nullptr, nullptr, nullptr);
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        return -1;
+    }
+    int zeilen = 0;
+    ms = median([&] {
+        zeilen = 0;
+        long long summe = 0;
+        const int spalten = sqlite3_column_count(s);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            ++zeilen;
+            for (int c = 0; c < spalten; ++c)
+                summe += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) != nullptr);
+        }
+        sqlite3_reset(s);
+        if (summe == 0)
+            std::fprintf(stderr, "raw read nothing\n");
+    });
+    sqlite3_finalize(s);
+    sqlite3_close_v2(db);
+    return zeilen;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchdaten::Umfang u;
+    u.listen = true;
+    // BENCH_LISTEN_ORDNER keeps the generated files between runs.
+    QTemporaryDir temp;
+    const QString ordner = qEnvironmentVariableIsSet("BENCH_LISTEN_ORDNER") ? qEnvironmentVariable("BENCH_LISTEN_ORDNER")
+                                                                            : temp.path();
+    if (QFile::exists(ordner + QStringLiteral("/") + data::kLokal))
+        Hauptdatenbank =
+            plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
+    else
+        Hauptdatenbank = benchdaten::bauen(ordner, QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
+    plat::FesteUhr uhr(benchdaten::listenHeute(u));
+    FensterTitel = QStringLiteral("Pension Seeblick");
+    Plan plan;
+    HauptfensterFabrikSetzen([&]() -> Hauptfenster * { return &plan; });
+    HauptfensterLaden();
+    plat::ScriptedAnswerer antworten;
+    antworten.setFailureHandler([](const QString &m) { std::fprintf(stderr, "unexpected: %s\n", qPrintable(m)); });
+    plat::ScopedDialogs dialoge(antworten);
+
+    const double abrechnung = median([] { AbrechnungsstatusAktualisieren(); });
+    if (Hauptdatenbank.recordsAffected() != 0)
+        std::fprintf(stderr, "the recompute changed rows\n");
+    std::printf("bench list_billing_state ms=%.2f\n", abrechnung);
+    std::fflush(stdout);
+
+    frmSuchen &liste = frmSuchen::Instanz();
+    auto öffnen = [&](int periode, int &zeilen) {
+        AnzeigeSuchenVorgabe = periode;
+        return median(
+            [&] {
+                SuchenFenster *f = liste.Öffnen();
+                zeilen = f ? f->Gitter().Rows() - 2 : -1;
+            },
+            [&] { liste.Schließen(); });
+    };
+    int monat = 0, alle = 0;
+    std::printf("bench list_open ms=%.2f\n", öffnen(5, monat));
+    std::fflush(stdout);
+    const double alleMs = öffnen(0, alle);
+    std::printf("bench list_open_alle ms=%.2f\n", alleMs);
+    double rohMs = 0;
+    const int rohZeilen = roh(ordner, UngefilterteListe(0, plat::Heute()).sql, rohMs);
+    std::printf("bench list_alle_sqlite ms=%.2f ratio=%.2f\n", rohMs, alleMs / rohMs);
+    std::fflush(stdout);
+    if (rohZeilen != alle)
+        std::fprintf(stderr, "rows: list %d, bare SQLite %d\n", alle, rohZeilen);
+
+    AnzeigeSuchenVorgabe = 17; // 1 Jahr
+    SuchenFenster *f = liste.Öffnen();
+    int treffer = 0;
+    const double filter = median([&] {
+        f->Gitter().setCol(8);
+        f->Gitter().setTextMatrix(1, 8, QString());
+        f->FilterTaste(u'm');
+        f->FilterTaste(u'ü');
+        f->FilterTaste(13);
+        treffer = f->Gitter().Rows() - 2;
+    });
+    std::printf("bench list_filter ms=%.2f\n", filter);
+    std::fprintf(stderr, "rows: 1 Monat %d, Alle %d, mü in 1 Jahr %d\n", monat, alle, treffer);
+    liste.Schließen();
+    if (!antworten.messageTexts().isEmpty())
+        std::fprintf(stderr, "messages: %s\n", qPrintable(antworten.messageTexts().join(QLatin1Char('|'))));
+    HauptfensterEntladen();
+    Hauptdatenbank.close();
+    return 0;
+}
