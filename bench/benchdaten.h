@@ -239,4 +239,19 @@ inline double median(int laeufe, const std::function<void(int)> &schritt)
     return zeiten[zeiten.size() / 2];
 }
 
+// The per-workstation database of the document runs (data::kBeispiel in
+// `ordner`) with its table tblParameter and no rows.
+inline void arbeitsplatzdateiAnlegen(const QString &ordner)
+{
+    plat::db::Database beispiel =
+        plat::db::Database::create(ordner + QLatin1Char('/') + data::kBeispiel, plat::db::passwordConnect());
+    plat::db::FieldDef satz, f1;
+    satz.name = QStringLiteral("Satz");
+    f1.name = QStringLiteral("F1");
+    f1.size = 255;
+    beispiel.createTable(QStringLiteral("tblParameter"), satz);
+    beispiel.appendField(QStringLiteral("tblParameter"), f1);
+    beispiel.close();
+}
+
 } // namespace benchdaten

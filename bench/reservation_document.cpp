@@ -6,6 +6,7 @@
 //
 // Prints "bench reservation_document ms=<x>" and
 // "bench reservation_document_10000 ms=<x>".
+#include "bench/benchdaten.h"
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/documents/dokumentdialog_standin.h"
@@ -54,15 +55,7 @@ qint32 ordnerBauen(const QString &ordner, int anzahl)
 {
     // The data model indexes the payments by reservation.
     data::teilinstallationAnlegen(ordner, kTabellen);
-    plat::db::Database beispiel =
-        plat::db::Database::create(QDir(ordner).filePath(data::kBeispiel), plat::db::passwordConnect());
-    plat::db::FieldDef satz, f1;
-    satz.name = QStringLiteral("Satz");
-    f1.name = QStringLiteral("F1");
-    f1.size = 255;
-    beispiel.createTable(QStringLiteral("tblParameter"), satz);
-    beispiel.appendField(QStringLiteral("tblParameter"), f1);
-    beispiel.close();
+    benchdaten::arbeitsplatzdateiAnlegen(ordner);
 
     plat::db::Database db = plat::db::Database::open(QDir(ordner).filePath(data::kLokal), plat::db::passwordConnect());
     QRandomGenerator zufall(20260302);

@@ -2,8 +2,8 @@
 #include "main/documents/reservierungsdaten.h"
 
 #include "main/documents/absender.h"
+#include "main/documents/datendatei.h"
 #include "main/documents/dokumentdialog_standin.h"
-#include "main/documents/dokumentfehler.h"
 #include "main/documents/dokumentwerte.h"
 #include "platform/core/heute.h"
 #include "main/documents/wordautomation.h"
@@ -13,11 +13,9 @@
 #include "main/invoicing/rechnungsposten.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
-#include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
-#include "platform/core/textfile.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
@@ -27,8 +25,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include <filesystem>
-#include <system_error>
 
 namespace stavenor {
 
@@ -130,26 +126,6 @@ void Zahlungstexte(qint32 id, QString &daten, QString &summen)
     }
     daten = InAnführungszeichen(tage.join(kCRLF));
     summen = InAnführungszeichen(beträge.join(kCRLF));
-}
-
-// Writes the data file anew: header and record as one output line, under a
-// temporary name that then replaces the file.
-void Schreiben(const QString &pfad, const QString &inhalt)
-{
-    const QString neu = pfad + QStringLiteral(".neu");
-    {
-        plat::TextFile datei(neu, plat::TextFile::Mode::Output);
-        datei.printLine(inhalt);
-        datei.close();
-    }
-    std::error_code fehler;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),
-                            std::filesystem::path(QFile::encodeName(pfad).toStdString()), fehler);
-    if (fehler) {
-        QFile::remove(neu);
-        throw plat::VbError(fehler == std::errc::permission_denied ? plat::err::PermissionDenied
-                                                                   : plat::err::PathFileAccess);
-    }
 }
 
 } // namespace
@@ -270,31 +246,16 @@ void DruckenReservierung(DokumentDialog &dialog, bool IstAngebot, bool IstAnmeld
                                            : QStringLiteral("\\ResBestätigung.doc");
     const QString pfad = plat::files::resolveForWrite(plat::files::joinPath(
         plat::programFolder(), DateienDerArt(DokumentArtVonVorlage(vorlage)).Datendatei));
-    QString inhalt;
     QString kürzel;
-    bool schreiben = false;
-    try {
+    const bool geschrieben = DatendateiErstellen(pfad, [&]() -> std::optional<QString> {
         const qint32 id = plat::numberToLong(dialog.fldID());
         AbsenderDruckenLesen();
         const ReservierungSatz satz = ReservierungDatensatz(id, IstAnmeldung);
-        inhalt = ReservierungKopfzeile() + kCRLF + satz.Datensatz;
         kürzel = satz.Kürzel;
-        schreiben = true;
-        Schreiben(pfad, inhalt);
-    } catch (const plat::VbError &e) {
-        if (e.number() == plat::err::FileNotFound) {
-            FehlerMelden(e);
-            return;
-        }
-        const bool gesperrt = e.number() == plat::err::PermissionDenied || e.number() == plat::err::PathFileAccess;
-        if (!schreiben || !gesperrt) {
-            plat::msgBox(MitStelle(e, 2), plat::vbOKOnly, FensterTitel);
-            return;
-        }
-        // The file was held by another program: once more, and a second
-        // failure goes to the caller.
-        Schreiben(pfad, inhalt);
-    }
+        return ReservierungKopfzeile() + kCRLF + satz.Datensatz;
+    });
+    if (!geschrieben)
+        return;
     DokumentDaten.Kürzel = kürzel;
     WordDokumentErstellen(dialog, DokumentVorschau, vorlage);
 }

@@ -4,11 +4,9 @@
 // installed.
 #include "tests/documents/dokument_support.h"
 
-#include "main/documents/reservierungsdaten.h"
+#include "tests/documents/druckbild.h"
 
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QUrl>
+#include "main/documents/reservierungsdaten.h"
 
 using namespace dokumenttest;
 
@@ -16,37 +14,14 @@ namespace {
 
 class Druckbild : public DokumentTest {
 protected:
-    QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    QTemporaryDir arbeit; // its own LibreOffice profile, so parallel runs do not collide
-
-    // The text of the document as LibreOffice prints it.
-    QString text(const QString &docx)
-    {
-        QByteArray log;
-        EXPECT_TRUE(testsupport::runProgram(soffice,
-                              {QStringLiteral("-env:UserInstallation=")
-                                   + QUrl::fromLocalFile(arbeit.filePath(QStringLiteral("profil"))).toString(),
-                               QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                               QStringLiteral("--outdir"), arbeit.path(), docx},
-                              &log))
-            << log.constData();
-        const QString pdf = arbeit.filePath(QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf"));
-        QByteArray ausgabe;
-        EXPECT_TRUE(testsupport::runProgram(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pdf,
-                                          QStringLiteral("-")},
-                              &ausgabe))
-            << log.constData();
-        QFile::remove(pdf);
-        return QString::fromUtf8(ausgabe);
-    }
+    druckbild::Drucker drucker;
+    QString text(const QString &docx) { return drucker.text(docx); }
 };
 
 TEST_F(Druckbild, dieDreiDokumenteZeigenDieGemischtenWerte)
 {
-    if (soffice.isEmpty() || pdftotext.isEmpty())
+    if (!drucker.vorhanden())
         GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
-    ASSERT_TRUE(arbeit.isValid());
     struct Art {
         bool angebot, anmeldung;
         const char *ordner;

@@ -19,6 +19,7 @@ const QStringList &rechnungsTabellen()
         QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbArtKategorie"),        QStringLiteral("tblParameter"),
         QStringLiteral("tbZimmernummern"),   QStringLiteral("Address"),                QStringLiteral("tbZahlart"),
         QStringLiteral("tbRabatt_text"),     QStringLiteral("tbRabatt_Betrag"),
+        QStringLiteral("tblTexte"),          QStringLiteral("tbLänder"),               QStringLiteral("tbKreditkarte"),
     };
     return tabellen;
 }

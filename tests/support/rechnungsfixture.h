@@ -1,7 +1,8 @@
 // The fixture of the invoicing core's tests: a partial installation (front
 // end with links, shared-data and source-data files) holding the tables of
-// documents, lines, items, payments, reservations, block bookings and VAT
-// rates, opened as Stavenor's Hauptdatenbank, with builders for the rows the
+// documents, lines, items, payments, reservations, block bookings, VAT
+// rates, text blocks, countries and card types, opened as Stavenor's
+// Hauptdatenbank, with builders for the rows the
 // tests need. Rows are inserted with bound values; a field not given stays
 // Null (or takes its default).
 #pragma once
