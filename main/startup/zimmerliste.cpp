@@ -122,6 +122,11 @@ qint32 ZimmerTextZuNummer(const QString &zimmertext)
     return rs.eof() ? 0 : alsLong(rs.value(0));
 }
 
+bool ZimmerNochAnPosition(const QString &zimmertext, qint32 position)
+{
+    return ZimmerTextZuNummer(zimmertext) == position;
+}
+
 short AnzahlGästeVorgabe(const QString &bezeichnung)
 {
     plat::db::Recordset rs = Hauptdatenbank.openRecordset(
