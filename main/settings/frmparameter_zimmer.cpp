@@ -772,8 +772,9 @@ void frmParameter::subZimmerVerschieben()
             return;
         }
         QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        const QString bezeichnung = ZimmerSatzLesen(Hauptdatenbank, p).value_or(ZimmerSatz{}).NeueNummer;
-        const Zimmerstand stand = ZimmerVerschieben(Hauptdatenbank, n, p, q, bezeichnung);
+        // The designation the page shows of the room chosen.
+        const Zimmerstand stand =
+            ZimmerVerschieben(Hauptdatenbank, n, p, q, plat::text(form_.control(QStringLiteral("txtAlteZimmernummer"))));
         zeigerNormal();
         if (stand != Zimmerstand::Unverändert) {
             plat::msgBox(stand == Zimmerstand::Parkplatz ? kParkpositionBelegt : kZimmerAnderswoGeändert,
