@@ -35,6 +35,9 @@ QString WartepositionName(plat::db::Database db)
 void ZimmerzeilenAnpassen(plat::db::Database db, int n)
 {
     InEinerTransaktion(db, [&] {
+        // Gaps in the positions are closed first, the reservations along, so
+        // that the rows count as they stand.
+        PositionenNeuOrdnen(db, n);
         const QString warteName = WartepositionName(db);
         const QList<int> alt = ZimmerPositionen(db);
         const int c = int(alt.size());

@@ -36,7 +36,8 @@ inline constexpr int kParkposition = 99;
 // empty. Throws the engine's errors.
 QString WartepositionName(plat::db::Database db);
 
-// Brings the rows to the positions 1 to n + 1: missing positions are added
+// Brings the rows to the positions 1 to n + 1: gaps in the positions closed
+// first (PositionenNeuOrdnen, reservations along), then missing positions are added
 // with their number as designation, rows beyond n + 1 deleted from the top;
 // the former waiting row is then named by its position and the last row
 // takes the waiting row's designation. Only NeueNummer and Zimmernummer are

@@ -58,6 +58,11 @@ qint32 ZimmerTextZuNummer(const QString &zimmertext);
 // Throws the engine's errors.
 bool ZimmerNochAnPosition(const QString &zimmertext, qint32 position);
 
+// Whether the positions and designations of tbZimmernummern differ from
+// ZimmerListe (another workstation moved, added or removed rooms since the
+// list was read). Throws the engine's errors.
+bool ZimmerlageGeändert();
+
 // What the reservation saves say when that test fails.
 inline const QString kZimmerGeändertNichtGespeichert = QStringLiteral(
     "Die Zimmer wurden inzwischen an einem anderen Arbeitsplatz geändert. Die Reservierung wurde nicht gespeichert.");
