@@ -20,6 +20,7 @@
 #include "main/startup/loaderfenster.h"
 #include "main/startup/programmstart.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/zimmerliste.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/settingsstore.h"
@@ -530,9 +531,26 @@ void frmMain::gefangen(const std::function<void()> &tun)
 
 void frmMain::neuLaden()
 {
+    // Another workstation changed the rooms: the plan is built anew, the
+    // menu's way, unless another window of the program is open.
+    bool neuAufbauen = false;
+    gefangen([&] { neuAufbauen = ZimmerlageGeändert() && !andereFensterOffen(); });
+    if (neuAufbauen) {
+        QTimer::singleShot(0, this, [this] { NeuAufbauen(); });
+        return;
+    }
     gefangen([this] {
         plan_->subZeigeDatum(AnzeigeStart, AnzahlTage);
         mauszeigerNormal();
+    });
+}
+
+bool frmMain::andereFensterOffen() const
+{
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(), [this](const QWidget *w) {
+        return w != this && w->isVisible() && w->isWindow() && w->windowType() != Qt::ToolTip &&
+               w->windowType() != Qt::Popup;
     });
 }
 

@@ -169,6 +169,8 @@ private:
     void menüVerbinden();
     // The refresh button's click: the shown period reloaded.
     void neuLaden();
+    // Whether a window of the program other than this one is shown.
+    bool andereFensterOffen() const;
     // Runs `tun` with the trap of the toolbar's handlers.
     void gefangen(const std::function<void()> &tun);
     // Connects the date buttons and gives the toolbar its help texts.

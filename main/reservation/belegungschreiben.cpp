@@ -6,6 +6,7 @@
 #include "main/reservation/ueberschneidung.h"
 #include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/zimmerliste.h"
 #include "platform/core/heute.h"
 #include "platform/db/recordset.h"
 
@@ -74,6 +75,9 @@ Schreibergebnis BelegungSchreiben(Belegungszeile &zeile, qint32 prüfZimmer, con
     // so that it rolls back.
     try {
         InEinerTransaktion(Hauptdatenbank, [&] {
+        if (!z.Gelöscht && z.Zimmernummer && !z.Zimmertext.isEmpty() &&
+            !ZimmerNochAnPosition(z.Zimmertext, *z.Zimmernummer))
+            throw Schreibergebnis::ZimmerGeändert;
         if (!z.Gelöscht &&
             !ÜberschneidendeBelegungen(Hauptdatenbank, prüfZimmer, z.Von.date(), z.Bis.date(), z.neu ? 0 : z.ID)
                  .isEmpty())

@@ -25,6 +25,9 @@ struct Belegungszeile {
     // The room position; an update with no room keeps the stored one, an
     // insert with none writes 1.
     std::optional<qint32> Zimmernummer;
+    // The room text the position was taken from; unless the row goes to the
+    // waiting position, the write tests that the position still holds it.
+    QString Zimmertext;
     QDateTime Von;
     QDateTime Bis;
     QVariant GastID;
@@ -72,11 +75,13 @@ enum class Schreibergebnis {
     Überschneidung, // another reservation of the room overlaps: nothing written
     KürzelVorhanden,// an insert whose short info another reservation carries
     NichtGefunden,  // the row to update no longer exists
+    ZimmerGeändert, // the position no longer holds the room chosen: nothing written
 };
 
 // Writes the row on Hauptdatenbank in one write transaction (the front end
 // and every linked file locked at once, with the busy timeout): unless the
-// row goes to the waiting position, the overlap test of its room
+// row goes to the waiting position, the test that its position still holds
+// the room of zeile.Zimmertext and the overlap test of its room
 // (`prüfZimmer`) is repeated; an insert tests its short info; a running
 // number another reservation carries is drawn anew by `muster` (the new
 // number and text are written back into `zeile`); then the row is inserted

@@ -317,6 +317,7 @@ void frmCollision::cmdOK_Click()
             wahl[i] = Wahl::Abgelehnt;
         }
     }
+    struct ZimmerGeändert {};
     const auto keinZimmer = [](const QString &kürzel) {
         return QStringLiteral("Die Reservierung (") + kürzel +
                QStringLiteral(") konnte nicht gespeichert werden, weil kein Zimmer mehr frei war.");
@@ -351,6 +352,11 @@ void frmCollision::cmdOK_Click()
                     rs.update();
                     continue;
                 }
+                // The room chosen must still be at its position: another
+                // workstation may have moved the rooms since the list was read.
+                if (!k.Warteposition &&
+                    !ZimmerNochAnPosition(plat::text(Steuerelement(QStringLiteral("cboBez"), i)), k.Zimmernummer))
+                    throw ZimmerGeändert{};
                 // The room chosen must still be free, against every other
                 // reservation, the moves of this click included.
                 if (!k.Warteposition &&
@@ -368,6 +374,12 @@ void frmCollision::cmdOK_Click()
                 rs.update();
             }
         });
+    } catch (const ZimmerGeändert &) {
+        // None of the moves is written, and the save stops.
+        plat::msgBox(kZimmerGeändertNichtGespeichert, plat::vbExclamation);
+        KollisionGelöst = false;
+        beenden();
+        return;
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
         return;

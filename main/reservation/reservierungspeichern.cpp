@@ -252,8 +252,10 @@ bool Reservierungsspeicher::Reserv()
         Belegungszeile z;
         z.neu = neu;
         z.ID = neu ? 0 : id();
-        if (!text("fldZimmer").isEmpty())
+        if (!text("fldZimmer").isEmpty()) {
             z.Zimmernummer = ZimmerTextZuNummer(text("fldZimmer"));
+            z.Zimmertext = text("fldZimmer");
+        }
         z.Von = plat::CDate(text("fldVon"));
         z.Bis = plat::CDate(text("fldBis"));
         z.GastID = f_.GastID();
@@ -325,6 +327,9 @@ bool Reservierungsspeicher::Reserv()
                              plat::vbOKOnly + plat::vbCritical, FensterTitel);
             else
                 überschneidungMelden();
+            return ende();
+        case Schreibergebnis::ZimmerGeändert:
+            plat::msgBox(kZimmerGeändertNichtGespeichert, plat::vbExclamation);
             return ende();
         case Schreibergebnis::KürzelVorhanden:
             kurzinfoVorhanden();

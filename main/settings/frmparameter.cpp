@@ -6,6 +6,8 @@
 #include "main/settings/anzeigerechnung.h"
 #include "main/settings/anzeigezeilen.h"
 #include "main/settings/einstellungsstatus.h"
+#include "main/settings/zimmerzeilen.h"
+#include "main/startup/datensicherung.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
@@ -429,7 +431,12 @@ bool frmParameter::EinstellungenÜbernehmen(bool AnzeigeSeite)
             }
         } else {
             int intTab = seite;
-            subSpeichern(intTab);
+            try {
+                subSpeichern(intTab);
+            } catch (const ZimmerzahlAbgelehnt &) {
+                mauszeigerNormal();
+                return true; // the apply button stays enabled
+            }
             subZimmerzeilenAnpassen();
             WährungSpeichern();
             WäscheSpeichern();
@@ -578,14 +585,96 @@ void frmParameter::ZeigenModal()
 
 // --- Steps of the later pages --------------------------------------------------------------
 
-// The question before a lowered room count is saved (backup, reservations
-// beyond the new count); true: go on.
+void frmParameter::zeigerNormal()
+{
+    mauszeigerNormal();
+}
+
+QString frmParameter::fktWartepositionName()
+{
+    try {
+        return WartepositionName(Hauptdatenbank);
+    } catch (const plat::VbError &e) {
+        fehlerZeigen(e.description());
+        return QString();
+    }
+}
+
+bool frmParameter::DatenbankSichern(const QString &frageOhne, bool pfadMerken)
+{
+    sanduhr();
+    const QString ordner = DatenSichern(QStringLiteral("Datenbank"), false);
+    HauptdatenbankOeffnen(pfadMerken);
+    if (!ordner.isEmpty() && ordner != QLatin1String("Zugriff"))
+        return true;
+    mauszeigerNormal();
+    return plat::msgBox(frageOhne, plat::vbYesNo + plat::vbCritical + plat::vbDefaultButton2, FensterTitel) ==
+           plat::vbYes;
+}
+
 bool frmParameter::ReduzierungPrüfen()
 {
-    return true;
+    QWidget *feld = form_.control(QStringLiteral("fldAnzZimmer"));
+    const int antwort = plat::msgBox(QStringLiteral("Wenn die Anzahl der Zimmer verkleinert wird,") + QChar(13) +
+                                         QStringLiteral("werden die entsprechenden Reservierungen gelöscht. ") +
+                                         QChar(13) + QStringLiteral("Soll eine Datensicherung durchgeführt werden?"),
+                                     plat::vbYesNoCancel + plat::vbQuestion);
+    // The reservations beyond the new count go with the count's save, in
+    // its transaction.
+    if (antwort == plat::vbNo ||
+        (antwort == plat::vbYes &&
+         DatenbankSichern(QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden. Soll die Zimmerzahl "
+                                         "trotzdem verkleinert werden?"),
+                          false)))
+        return true;
+    plat::setText(feld, QString::number(AnzahlZimmer));
+    feld->setFocus(Qt::OtherFocusReason);
+    mauszeigerNormal();
+    plat::msgBox(kNichtGespeichert, plat::vbOKOnly);
+    return false;
 }
-// The rooms' rows made to fit the saved room count.
-void frmParameter::subZimmerzeilenAnpassen() {}
+
+void frmParameter::zimmerzahlSpeichern(int neu, const std::function<void()> &zeilenSchreiben)
+{
+    QWidget *feld = form_.control(QStringLiteral("fldAnzZimmer"));
+    Zimmerstand stand = Zimmerstand::Unverändert;
+    try {
+        stand = ZimmerzahlÄndern(Hauptdatenbank, AnzahlZimmer, neu, zeilenSchreiben);
+    } catch (const plat::VbError &e) {
+        if (e.number() != plat::err::DuplicateKey)
+            throw;
+        // A designation the new rows need is taken: nothing is saved.
+        mauszeigerNormal();
+        plat::msgBox(kZimmernummerDoppelt,
+                     plat::vbExclamation);
+        plat::setText(feld, QString::number(AnzahlZimmer));
+        plat::msgBox(kNichtGespeichert, plat::vbOKOnly);
+        throw ZimmerzahlAbgelehnt{};
+    }
+    if (stand == Zimmerstand::Unverändert)
+        return;
+    mauszeigerNormal();
+    plat::msgBox(stand == Zimmerstand::Parkplatz ? kParkpositionBelegt : kZimmerAnderswoGeändert, plat::vbExclamation);
+    plat::msgBox(kKeineDatenGeändert, plat::vbOKOnly);
+    throw ZimmerzahlAbgelehnt{};
+}
+
+void frmParameter::subZimmerzeilenAnpassen()
+{
+    try {
+        // The stored count, which another workstation may have changed.
+        const int n = GespeicherteZimmerzahl(Hauptdatenbank).value_or(AnzahlZimmer);
+        ZimmerzeilenAnpassen(Hauptdatenbank, n);
+    } catch (const plat::VbError &e) {
+        mauszeigerNormal();
+        if (e.number() == plat::err::DuplicateKey)
+            plat::msgBox(kZimmernummerDoppelt,
+                         plat::vbExclamation);
+        else
+            fehlerZeigen(e.description());
+    }
+    subPositionenFüllen();
+}
 // The saves of pages 1 to 4; the pages "Farben" and "Texte" come with their
 // own modules.
 bool frmParameter::seiteSpeichern(int seite)

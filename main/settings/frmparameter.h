@@ -194,9 +194,30 @@ private:
     void zusatzLöschen();
     void zusatzFarbeWählen();
 
-    // Later pages' steps, empty until their modules come.
+    // The room count and the room moves.
+    // The designation of the waiting row; "" after a failure, which is shown.
+    QString fktWartepositionName();
+    // The question before a lowered room count is saved, with its backup;
+    // false: refused (the field shows AnzahlZimmer again, nothing is saved).
     bool ReduzierungPrüfen();
+    // The rooms' rows made to fit the stored room count; the position box
+    // filled anew.
     void subZimmerzeilenAnpassen();
+    // The room at cboPosition moved to a position asked for, with its
+    // reservations and those of the rooms in between.
+    void subZimmerVerschieben();
+    // The backup of the databases before a change of reservations, and the
+    // main database opened again; when no backup was made, `frageOhne` asks
+    // whether to go on. False: do not go on.
+    bool DatenbankSichern(const QString &frageOhne, bool pfadMerken);
+    // A room-count change on page 0 in one transaction with the page's rows
+    // of the main database, written by `zeilenSchreiben`; a refusal is shown
+    // and thrown as ZimmerzahlAbgelehnt.
+    void zimmerzahlSpeichern(int neu, const std::function<void()> &zeilenSchreiben);
+    struct ZimmerzahlAbgelehnt {};
+    static void zeigerNormal();
+
+    // Later pages' steps, empty until their modules come.
     bool seiteSpeichern(int seite);
     void BelegungsartenSichern();
     void BelegArtenNeuAufbauen();

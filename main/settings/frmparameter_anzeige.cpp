@@ -399,7 +399,10 @@ void frmParameter::anzeigeSpeichern()
     const int tage = zahlIn(c("cboTage"));
 
     plat::db::Database arbeitsplatz = ArbeitsplatzdateiÖffnen();
-    AnzeigeZeilenSchreiben(Hauptdatenbank, arbeitsplatz, w);
+    if (zimmer != AnzahlZimmer)
+        zimmerzahlSpeichern(zimmer, [&] { AnzeigeZeilenSchreiben(Hauptdatenbank, arbeitsplatz, w); });
+    else
+        AnzeigeZeilenSchreiben(Hauptdatenbank, arbeitsplatz, w);
     AnzahlZimmer = zimmer;
     ZimmerSichtbar = sichtbar;
     KästchenHöhe = höhe;

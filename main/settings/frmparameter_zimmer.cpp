@@ -10,6 +10,7 @@
 #include "main/settings/feldregeln.h"
 #include "main/settings/textfeldregeln.h"
 #include "main/settings/zimmersaetze.h"
+#include "main/settings/zimmerzeilen.h"
 #include "main/settings/zusatzeintraege.h"
 #include "main/startup/dateiexistiert.h"
 #include "main/startup/installation.h"
@@ -23,6 +24,7 @@
 #include "platform/gui/controlevents.h"
 #include "platform/gui/controlstate.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,18 +48,14 @@ constexpr int kBezeichnungTippen = 10;
 
 const QString kNichtLeer = QStringLiteral("Das Feld 'Neue Bezeichnung' darf zum speichern nicht leer sein");
 const QString kEintragWählen = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
-const QString kDoppelt = QStringLiteral("Die Zimmernummer existiert bereits. Bitte korrigieren Sie den Eintrag.");
-const QString kAnderswoGeändert = QStringLiteral("Die Zimmer wurden inzwischen an einem anderen Arbeitsplatz "
-                                                 "geändert. Bitte öffnen Sie die Einstellungen erneut.");
+const QString &kDoppelt = kZimmernummerDoppelt;
 const QString kEingabePrüfen = QStringLiteral("Bitte überprüfen Sie die Eingabe");
 const QString kPositionZuGroß = QStringLiteral("Diese Position ist größer als die Anzahl der Zimmer. Bitte wählen "
                                                "Sie einen Eintrag aus der Liste.");
 const QString kÄnderungenSpeichern = QStringLiteral("Änderungen speichern?");
 const QString kF2Löschen = QStringLiteral("Einträge ohne Spaltenbezeichnung löschen mit F2");
 
-// The controls of page 3, relative to the page or to their frame. The button
-// "&Zimmer verschieben" (cmdVerschieben) of the room moves takes its place
-// right of cmdSaisonpreise, at {6900, 3900, 2000, 375}.
+// The controls of page 3, relative to the page or to their frame.
 QList<plat::ControlSpec> zimmerSteuerelemente()
 {
     const QString position = QStringLiteral("Frame6");
@@ -108,6 +106,7 @@ QList<plat::ControlSpec> zimmerSteuerelemente()
         {QStringLiteral("CboSpalte2ID"), ControlKind::ComboBox, QString(), {2760, 270, 1260, 315}, -1, {}, rechts, -1, false},
 
         {QStringLiteral("cmdSaisonpreise"), ControlKind::CommandButton, QStringLiteral("Sais&onpreise"), {4740, 3960, 2000, 375}, 15},
+        {QStringLiteral("cmdVerschieben"), ControlKind::CommandButton, QStringLiteral("&Zimmer verschieben"), {6900, 3960, 2000, 375}, 16},
     };
 }
 
@@ -190,6 +189,7 @@ void frmParameter::zimmerseiteAnlegen(QWidget *seite)
     blätterknöpfeBebildern({"cmdErsterBEZ", "cmdVorigerBEZ", "cmdNächsterDSBez", "cmdLetzterBez"});
     form_.get<QPushButton>(QStringLiteral("cmdNächster"))->setAutoDefault(false);
     form_.get<QPushButton>(QStringLiteral("cmdSaisonpreise"))->setAutoDefault(false);
+    form_.get<QPushButton>(QStringLiteral("cmdVerschieben"))->setAutoDefault(false);
 }
 
 void frmParameter::zimmerHandlerVerbinden()
@@ -268,6 +268,10 @@ void frmParameter::zimmerHandlerVerbinden()
     plat::onClick(c("cmdLetzterBez"), [this] { zimmerBewegen(Schritt::Letzter); });
     plat::onClick(c("cmdNächster"), [this] { speichernUndNächsterRaum(); });
     plat::onClick(c("cmdSaisonpreise"), [this] { saisonpreiseÖffnen(); });
+    plat::onClick(c("cmdVerschieben"), [this] {
+        subZimmerVerschieben();
+        cmdÜbernehmen_->setEnabled(false);
+    });
 
     hilfe(c("Frame6"), QStringLiteral("Legt fest, für welches Zimmer in der Übersicht die Daten gelten sollen. 1 = "
                                       "oberstes Zimmer."));
@@ -282,6 +286,8 @@ void frmParameter::zimmerHandlerVerbinden()
     hilfe(c("cmdNächsterDSBez"), QStringLiteral("Springt zum nächsten Datensatz"));
     hilfe(c("cmdLetzterBez"), QStringLiteral("Springt zum letzten Datensatz"));
     hilfe(c("cmdNächster"), QStringLiteral("Speichert die Änderungen und springt einen Datensatz weiter"));
+    hilfe(c("cmdVerschieben"), QStringLiteral("Ändert die Position eines Zimmers. Die Zielposition wird per Dialog "
+                                              "abgefragt Die letzte Position kann nicht geändert werden."));
     hilfe(c("cmdSaisonpreise"), QStringLiteral("Hier können Sie weitere Preise festlegen, die zu bestimmten Saisons "
                                                "gelten sollen."));
     hilfe(c("txtAlteZimmernummer"), QStringLiteral("Zeigt die derzeit gültige Bezeichnung des Zimmers an. Zum Ändern "
@@ -431,7 +437,7 @@ bool frmParameter::subZimmerSpeichern()
                     plat::msgBox(kEintragWählen, plat::vbExclamation);
                     break;
                 case ZimmerGeschrieben::Geändert:
-                    plat::msgBox(kAnderswoGeändert, plat::vbExclamation);
+                    plat::msgBox(kZimmerAnderswoGeändert, plat::vbExclamation);
                     return false;
                 }
             } catch (const plat::VbError &e) {
@@ -711,6 +717,85 @@ void frmParameter::blockKategorieEntfernen()
     } catch (const plat::VbError &e) {
         fehlerZeigen(e.description());
     }
+}
+
+// --- Moving a room -----------------------------------------------------------------
+
+void frmParameter::subZimmerVerschieben()
+{
+    QWidget *auswahl = form_.control(QStringLiteral("cboPosition"));
+    const QString gewählt = plat::text(auswahl);
+    if (gewählt.isEmpty()) {
+        plat::msgBox(QStringLiteral("Bitte wählen Sie ein Zimmer aus."), plat::vbExclamation);
+        auswahl->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const int n = AnzahlZimmer;
+    const int p = plat::CInt(plat::Val(gewählt));
+    if (p == n + 1) {
+        plat::msgBox(QStringLiteral("Die letzte Position kann nicht verschoben werden."), plat::vbOKOnly);
+        return;
+    }
+    // The answer rounded as a whole number must name a room's row.
+    int q = 0;
+    for (;;) {
+        const QString antwort = plat::inputBox(QStringLiteral("Bitte geben Sie die neue Position des gewählten Zimmers an."),
+                                               QStringLiteral("Zimmer verschieben"), QStringLiteral("1"));
+        if (antwort.isEmpty())
+            return;
+        if (plat::isNumericText(antwort)) {
+            const double zahl = plat::CDbl(antwort);
+            if (zahl > 0 && zahl < n + 1) {
+                q = plat::CInt(zahl);
+                if (q >= 1 && q <= n)
+                    break;
+            }
+        }
+        if (plat::msgBox(QStringLiteral("Geben Sie eine Zahl zwischen 1 und ") + QString::number(n) +
+                             QStringLiteral(" an. Möchten Sie die Eingabe wiederholen?"),
+                         plat::vbYesNo) != plat::vbYes)
+            return;
+    }
+    if (q == p)
+        return;
+    const int sicherung = plat::msgBox(QStringLiteral("Dieser Vorgang ändert Reservierungsdaten.") + QChar(13) +
+                                           QStringLiteral("Soll eine Datensicherung durchgeführt werden?"),
+                                       plat::vbYesNoCancel + plat::vbQuestion);
+    if (sicherung == plat::vbCancel)
+        return;
+    try {
+        if (sicherung == plat::vbYes &&
+            !DatenbankSichern(QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden. Soll der Vorgang "
+                                             "trotzdem durchgeführt werden?"),
+                              true)) {
+            zeigerNormal();
+            return;
+        }
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        // The designation the page shows of the room chosen.
+        const Zimmerstand stand =
+            ZimmerVerschieben(Hauptdatenbank, n, p, q, plat::text(form_.control(QStringLiteral("txtAlteZimmernummer"))));
+        zeigerNormal();
+        if (stand != Zimmerstand::Unverändert) {
+            plat::msgBox(stand == Zimmerstand::Parkplatz ? kParkpositionBelegt : kZimmerAnderswoGeändert,
+                         plat::vbExclamation);
+            plat::msgBox(kKeineDatenGeändert, plat::vbOKOnly);
+            return;
+        }
+    } catch (const plat::VbError &e) {
+        // The transaction is rolled back before anything is shown, so that
+        // no message keeps the files locked.
+        zeigerNormal();
+        if (e.number() == plat::err::DuplicateKey)
+            plat::msgBox(kDoppelt, plat::vbExclamation);
+        else
+            fehlerZeigen(e.description());
+        plat::msgBox(kKeineDatenGeändert, plat::vbOKOnly);
+        return;
+    }
+    subZimmerAnzeigen();
+    plat::msgBox(QStringLiteral("Vorgang beendet"), plat::vbOKOnly);
+    zeigerNormal();
 }
 
 } // namespace stavenor

@@ -122,6 +122,26 @@ qint32 ZimmerTextZuNummer(const QString &zimmertext)
     return rs.eof() ? 0 : alsLong(rs.value(0));
 }
 
+bool ZimmerNochAnPosition(const QString &zimmertext, qint32 position)
+{
+    return ZimmerTextZuNummer(zimmertext) == position;
+}
+
+bool ZimmerlageGeändert()
+{
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT Zimmernummer, NeueNummer FROM tbZimmernummern ORDER BY Zimmernummer"));
+    int platz = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (++platz > ZimmerListe.letzter())
+            return true;
+        const ZimmerEintrag &z = ZimmerListe[platz];
+        if (z.Zimmernummer != alsLong(rs.value(0)) || z.Neuenummer != alsTextOderLeer(rs.value(1)))
+            return true;
+    }
+    return platz > 0 && !ZimmerListe[platz].IstWartezeile;
+}
+
 short AnzahlGästeVorgabe(const QString &bezeichnung)
 {
     plat::db::Recordset rs = Hauptdatenbank.openRecordset(

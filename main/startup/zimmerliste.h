@@ -53,6 +53,20 @@ void ZimmerTabelleLaden();
 // 0 when no room has it. Throws the engine's errors.
 qint32 ZimmerTextZuNummer(const QString &zimmertext);
 
+// Whether `position` still holds the room that the room text names (another
+// workstation may have moved or removed rooms since the text was converted).
+// Throws the engine's errors.
+bool ZimmerNochAnPosition(const QString &zimmertext, qint32 position);
+
+// Whether the positions and designations of tbZimmernummern differ from
+// ZimmerListe (another workstation moved, added or removed rooms since the
+// list was read). Throws the engine's errors.
+bool ZimmerlageGeändert();
+
+// What the reservation saves say when that test fails.
+inline const QString kZimmerGeändertNichtGespeichert = QStringLiteral(
+    "Die Zimmer wurden inzwischen an einem anderen Arbeitsplatz geändert. Die Reservierung wurde nicht gespeichert.");
+
 // The designation of a shown room text: without a trailing " (Raucher)" or
 // " (Nichtraucher)".
 QString ohneRaucherText(const QString &text);

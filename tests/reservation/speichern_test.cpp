@@ -7,6 +7,7 @@
 #include "main/reservation/reservierungsrahmen.h"
 #include "main/reservation/reservierungspeichern.h"
 #include "main/reservation/ueberschneidung.h"
+#include "main/startup/zimmerliste.h"
 #include "platform/core/heute.h"
 #include "platform/core/vbdate.h"
 
@@ -890,4 +891,23 @@ TEST_F(ZweiArbeitsplätze, ZweiReservierungenZiehenInEinZimmer)
         },
         100);
     EXPECT_EQ(doppelbelegungen(), 0);
+
+TEST_F(Speichern, EinInzwischenVerschobenesZimmerWirdNichtGebucht)
+{
+    ReservierungsFenster *f = neueReservierung(mai(12), mai(15));
+    const int vorher = anzahl();
+    plat::db::Database andere = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
+    // Another workstation renames the rooms after the room text became
+    // position 1: position 1 no longer holds "101".
+    ZwischenTestUndSchreiben() = [&] {
+        andere.execute("UPDATE tbZimmernummern SET NeueNummer = 'X1' WHERE Zimmernummer = 1");
+    };
+    antworten.clear();
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(f->Speicher().Reserv());
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, kZimmerGeändertNichtGespeichert);
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Exclamation);
+    EXPECT_EQ(anzahl(), vorher);
+    andere.close();
 }

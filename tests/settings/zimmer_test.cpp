@@ -422,9 +422,10 @@ TEST_F(Zimmerseite, EinAbgelehntesSpeichernHältDieBewegungAn)
 
 TEST_F(Zimmerseite, DieAuswahlIstNurZuWählenUndPrüftDieZimmerzahl)
 {
-    parameterSetzen(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1"), QStringLiteral("8"));
-    einlesen();
     seiteDrei();
+    // The count in memory below the rows (the page's entry brings the rows
+    // to the stored count).
+    stavenor::AnzahlZimmer = 8;
     QComboBox *position = box(QStringLiteral("cboPosition"));
     ASSERT_EQ(position->count(), 10);
     position->setFocus();
@@ -441,8 +442,10 @@ TEST_F(Zimmerseite, DieAuswahlIstNurZuWählenUndPrüftDieZimmerzahl)
 
 TEST_F(Zimmerseite, OhneZimmerBleibtDieAuswahlLeer)
 {
+    // The page's entry adds the rows of the room count; they go afterwards.
+    frmParameter &f = seiteDrei();
     ausführen(kHaupt, QStringLiteral("DELETE FROM tbZimmernummern"));
-    seiteDrei();
+    f.subPositionenFüllen();
     EXPECT_EQ(box(QStringLiteral("cboPosition"))->count(), 0);
     schreiben(QStringLiteral("txtNeueZimmer"), QStringLiteral("1"));
     antworten.answer(plat::vbOK);
