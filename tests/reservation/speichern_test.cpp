@@ -891,6 +891,7 @@ TEST_F(ZweiArbeitsplätze, ZweiReservierungenZiehenInEinZimmer)
         },
         100);
     EXPECT_EQ(doppelbelegungen(), 0);
+}
 
 TEST_F(Speichern, EinInzwischenVerschobenesZimmerWirdNichtGebucht)
 {
