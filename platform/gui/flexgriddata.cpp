@@ -78,4 +78,11 @@ void FlexGridData::Refresh()
     fillFlexGrid(grid_, rs);
 }
 
+void FlexGridData::setResult(const QString &sql, const QVariantList &params, db::Recordset &rs)
+{
+    setRecordSource(sql, params);
+    recordCount_ = rs.recordCount();
+    fillFlexGrid(grid_, rs);
+}
+
 } // namespace plat

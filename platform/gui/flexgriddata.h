@@ -40,6 +40,10 @@ public:
     // Runs the statement again and fills the grid with its result. Errors of
     // the statement reach the caller (VbError); the grid keeps what it showed.
     void Refresh();
+    // Takes the statement and the result `rs` that it gave just now as a
+    // Refresh would, without running it again (a caller that first looked
+    // whether it yields rows).
+    void setResult(const QString &sql, const QVariantList &params, db::Recordset &rs);
     // The number of records of the last Refresh.
     int RecordCount() const { return recordCount_; }
 
