@@ -179,6 +179,9 @@ void FilterVorbereiten(frmSuchen &f, int Spalte, bool ImmerAusfuehren, bool Flex
     FilterAktuell = FilterVorher;
     for (int c = 2; c <= kLetzteFilterspalte; ++c)
         g.setTextMatrix(1, c, FilterVorher[size_t(c)]);
+    // The texts shown are the ones the next run writes back, not the ones
+    // that found nothing.
+    FilterzeileAuffrischen(f);
 }
 
 bool FilterAufbauen(frmSuchen &f, int &Spalte, bool &FlexGridAktualisieren, bool XAuswahl, bool AlleFilterWeg)
