@@ -7,6 +7,8 @@
 #include "platform/db/recordset.h"
 #include "platform/db/values.h"
 
+#include <utility>
+
 namespace vovizu {
 
 namespace {
@@ -193,17 +195,25 @@ QList<qint32> GeburtstageImZeitraum(plat::db::Database &db, const QDateTime &von
                                     const QDate &heute)
 {
     QList<qint32> ids;
-    const QDateTime jetzt(heute, QTime(0, 0));
-    for (plat::db::Recordset rs =
-             db.openRecordset(QStringLiteral("SELECT ID, Geburtstag FROM Address WHERE Geburtstag IS NOT NULL"));
+    // Date and time compared as a pair: the local-time arithmetic of a
+    // date-time costs more than the rest of the loop.
+    using Zeitpunkt = std::pair<QDate, QTime>;
+    const Zeitpunkt anfang{von.date(), von.time()}, ende{bis.date(), bis.time()};
+    // The stored date as its two parts of text ("YYYY-MM-DD", "HH:MM:SS").
+    const auto zahl = [](const QString &t, int ab, int länge) { return QStringView(t).mid(ab, länge).toInt(); };
+    const QString jahr = QStringLiteral("yyyy");
+    for (plat::db::Recordset rs = db.openRecordset(
+             QStringLiteral("SELECT ID, substr(Geburtstag, 1, 10), substr(Geburtstag, 12, 8) FROM Address "
+                            "WHERE Geburtstag IS NOT NULL"));
          !rs.eof(); rs.moveNext()) {
-        const QDateTime geburtstag = rs.value(1).toDateTime();
+        const QString tag = rs.value(1).toString(), zeit = rs.value(2).toString();
+        const QDate geburtstag(zahl(tag, 0, 4), zahl(tag, 5, 2), zahl(tag, 8, 2));
         if (!geburtstag.isValid())
             continue;
-        const QDateTime jahrestag =
-            plat::DateAdd(QStringLiteral("yyyy"), int(plat::DateDiff(QStringLiteral("yyyy"), geburtstag, jetzt)),
-                          geburtstag);
-        if (jahrestag >= von && jahrestag <= bis)
+        const Zeitpunkt jahrestag{
+            plat::DateAdd(jahr, int(plat::DateDiff(jahr, geburtstag, heute)), geburtstag),
+            zeit.isEmpty() ? QTime(0, 0) : QTime(zahl(zeit, 0, 2), zahl(zeit, 3, 2), zahl(zeit, 6, 2))};
+        if (jahrestag >= anfang && jahrestag <= ende)
             ids << rs.value(0).toInt();
     }
     return ids;
