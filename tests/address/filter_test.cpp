@@ -9,6 +9,9 @@
 #include "address/list/listenfilter.h"
 #include "platform/gui/flexgrid.h"
 #include "platform/gui/flexgriddata.h"
+#include "tests/support/testenv.h"
+
+#include <QProcess>
 
 namespace adresstest {
 namespace {
@@ -412,6 +415,36 @@ TEST_F(Filter, Geburtstage)
     antworten.answer(plat::vbOK);
     vovizu::GeburtstageFiltern(*l);
     EXPECT_EQ(meldungen().value(1), keineDaten());
+}
+
+TEST_F(Filter, EinZweiterArbeitsplatzÄndertWederMarkenNochExport)
+{
+    const int a = person("Adler");
+    const int b = person("Bauer");
+    sql("INSERT INTO tbErgebnisse (ErgebBezeichnung) VALUES ('Post')");
+    mitglied(a);
+    frmSuchen *l = laden();
+    ASSERT_NE(l, nullptr);
+    auswahlAktiv(l, true);
+    leeren(l);
+    gitter(l).setCol(6);
+    vovizu::FilterTaste(*l, 13);
+    const auto exportiert = [] {
+        QStringList ids;
+        for (plat::db::Recordset rs =
+                 vovizu::DBLokal().openRecordset(vovizu::ExportAbfrage.sql, vovizu::ExportAbfrage.werte);
+             !rs.eof(); rs.moveNext())
+            ids << rs.value("ID").toString();
+        return ids;
+    };
+    ASSERT_EQ(exportiert(), QStringList{QString::number(a)});
+    QProcess anderer;
+    anderer.start(testsupport::testBinFolder() + QStringLiteral("/adresshelper"),
+                  {"marken", env.file(data::kLokal), plat::db::passwordConnect(), QString::number(b)});
+    ASSERT_TRUE(anderer.waitForFinished(60000));
+    EXPECT_TRUE(anderer.readAllStandardOutput().endsWith("done\n"));
+    EXPECT_EQ(exportiert(), QStringList{QString::number(a)});
+    EXPECT_EQ(markierte(l), QStringList{"Adler"});
 }
 
 TEST_F(Filter, DieIDMengeNimmtJedeAnzahl)
