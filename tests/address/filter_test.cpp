@@ -7,7 +7,9 @@
 #include "address/list/frmsuchen.h"
 #include "address/list/idmenge.h"
 #include "address/list/listenfilter.h"
+#include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
+#include "platform/gui/formbuilder.h"
 #include "platform/gui/flexgriddata.h"
 #include "tests/support/testenv.h"
 
@@ -224,10 +226,30 @@ TEST_F(Filter, EnterVorDemErstenTippenUndOhneFilter)
     vovizu::FilterTaste(*l, 13);
     EXPECT_EQ(texte(l, 6), (QStringList{"Adler", "anders", "Bauer"}));
     // Sorting Z - A only reorders; the next run orders by name again.
-    vovizu::ListeSortieren(*l, true);
+    const auto menü = [l](const char *name) {
+        QAction *a = plat::findMenuEntry(static_cast<QWidget *>(l->menuBar()), QString::fromUtf8(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    };
+    menü("mnuZBISA")->trigger();
     EXPECT_EQ(texte(l, 6), (QStringList{"Bauer", "anders", "Adler"}));
-    vovizu::FilterTaste(*l, 13);
+    EXPECT_EQ(gitter(l).CellBackColor(), vovizu::listenfarbe::Hellgrün);
+    menü("mnuAnwenden")->trigger();
     EXPECT_EQ(texte(l, 6), (QStringList{"Adler", "anders", "Bauer"}));
+    // Enter in the contact-person box searches; emptying it drops the condition.
+    sql("INSERT INTO tbAnsprechpartner (IDAdresse, Nachname) VALUES (?, 'Kunz')",
+        {gitter(l).TextMatrix(4, 26).toInt()});
+    QWidget *ansprech = l->control("txtAnsprechpartner");
+    plat::setText(ansprech, "kun");
+    QTest::keyClick(ansprech, Qt::Key_Return);
+    EXPECT_EQ(texte(l, 6), QStringList{"Bauer"});
+    l->ZusatzBedingung = vovizu::SuchBedingung(*l, "Ansprech");
+    EXPECT_FALSE(l->ZusatzBedingung.leer());
+    EXPECT_TRUE(vovizu::SuchBedingung(*l, "Geburtstag").leer());
+    plat::setText(ansprech, "  ");
+    EXPECT_TRUE(l->ZusatzBedingung.leer());
+    menü("mnuFilterEntfernen")->trigger();
+    EXPECT_EQ(texte(l, 6).size(), 3);
 }
 
 TEST_F(Filter, MarkenDerAuswahlUndOffeneÄnderungen)
