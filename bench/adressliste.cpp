@@ -9,15 +9,27 @@
 // - address_list_all_raw: the same statement on a bare SQLite connection
 //   with the same collation, stepping through every row and column;
 // - address_list_mark_all: marking all 50,000 rows.
+// - address_filter: Enter with "M" in Nachname and "B" in Ort while the
+//   selection is active: the marks store rebuilt, the statement run once,
+//   the rows into the grid, widths, marks coloured, the current row;
+//   address_filter_raw the same statement on the bare connection;
+// - address_birthday: the birthday filter for one month (the input boxes
+//   answered), address_birthday_year for the whole year, and
+//   address_birthday_match the record-by-record pass over the birthdays alone.
 //
 // Prints "bench <name> ms=<x>" per figure.
 #include "address/list/adressliste.h"
 #include "address/list/frmsuchen.h"
+#include "address/list/listenfilter.h"
 #include "address/records/programmstart.h"
 #include "address/records/programmwerte.h"
 #include "bench/benchdaten.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/heute.h"
 #include "platform/core/settingsstore.h"
+#include "platform/db/recordset.h"
 #include "platform/db/sqlfunctions.h"
+#include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
 #include "platform/gui/flexgriddata.h"
 
@@ -146,25 +158,91 @@ int main(int argc, char **argv)
     ausführen(QStringLiteral("INSERT INTO %1 (IDAdresse, Auswahl) SELECT IDAdresse, '     X' FROM "
                              "tbAdress_zu_Ergebnis WHERE IDErgebnis = 1")
                   .arg(vovizu::kMarkenTabelle));
-    sqlite3_stmt *anweisung = nullptr;
-    if (sqlite3_prepare_v2(roh, alle.toUtf8().constData(), -1, &anweisung, nullptr) != SQLITE_OK) {
-        std::printf("bench adressliste: raw prepare: %s\n", sqlite3_errmsg(roh));
-        return 1;
-    }
     long long summe = 0;
-    const double rohMs = messen(9, [] {}, [&] {
-        while (sqlite3_step(anweisung) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(anweisung); ++c)
-                summe += sqlite3_column_bytes(anweisung, c) + (sqlite3_column_text(anweisung, c) != nullptr);
-        sqlite3_reset(anweisung);
-    });
-    sqlite3_finalize(anweisung);
-    sqlite3_close_v2(roh);
+    // The median time of stepping through every row and column of `sql`
+    // with its texts bound; a negative time when it does not prepare.
+    const auto rohMessen = [&](const QString &sql, const QVariantList &werte) {
+        sqlite3_stmt *anweisung = nullptr;
+        if (sqlite3_prepare_v2(roh, sql.toUtf8().constData(), -1, &anweisung, nullptr) != SQLITE_OK) {
+            std::printf("bench adressliste: raw prepare: %s\n", sqlite3_errmsg(roh));
+            return -1.0;
+        }
+        for (int i = 0; i < werte.size(); ++i) {
+            const QByteArray t = werte[i].toString().toUtf8();
+            sqlite3_bind_text(anweisung, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        const double ms = messen(9, [] {}, [&] {
+            while (sqlite3_step(anweisung) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(anweisung); ++c)
+                    summe += sqlite3_column_bytes(anweisung, c) + (sqlite3_column_text(anweisung, c) != nullptr);
+            sqlite3_reset(anweisung);
+        });
+        sqlite3_finalize(anweisung);
+        return ms;
+    };
+    const double rohMs = rohMessen(alle, {});
+    if (rohMs < 0)
+        return 1;
     std::printf("bench address_list_all_raw ms=%.3f ratio=%.2f\n", rohMs, alleMs / rohMs);
 
     // Marking every row.
     const double alleMarkieren = messen(
         9, [liste] { liste->AlleMarkieren(false); }, [liste] { liste->AlleMarkieren(true); });
     std::printf("bench address_list_mark_all ms=%.3f sum=%lld\n", alleMarkieren, summe % 10);
+
+    // A filter run with the selection active.
+    plat::setText(liste->control(QStringLiteral("txtAktiveAuswahl")), QStringLiteral("1"));
+    plat::FlexGrid &g = liste->MSFlexSuchen();
+    const auto filterTippen = [&g, liste] {
+        liste->control(QStringLiteral("cmdErgebnisÄnderung"))->setEnabled(false);
+        for (int c = 1; c <= 25; ++c)
+            g.setTextMatrix(1, c, QString());
+        g.setTextMatrix(1, 6, QStringLiteral("M"));
+        g.setTextMatrix(1, 12, QStringLiteral("B"));
+        g.setCol(6);
+    };
+    const double filterMs = messen(9, filterTippen, [liste] { vovizu::FilterTaste(*liste, 13); });
+    int filterMarkiert = 0;
+    for (int r = 2; r < g.Rows(); ++r)
+        filterMarkiert += g.cellBackColorAt(r, 1) == vovizu::listenfarbe::Gelb;
+    std::printf("bench address_filter ms=%.3f rows=%d marked=%d\n", filterMs, g.Rows() - 2, filterMarkiert);
+    vovizu::DBLokal().execute(QStringLiteral("DELETE FROM %1").arg(vovizu::kMarkenTabelle));
+    ausführen(QStringLiteral("DELETE FROM %1").arg(vovizu::kMarkenTabelle));
+    ausführen(QStringLiteral("INSERT INTO %1 (IDAdresse, Auswahl) SELECT DISTINCT IDAdresse, '     X' FROM "
+                             "tbAdress_zu_Ergebnis WHERE IDErgebnis = 1")
+                  .arg(vovizu::kMarkenTabelle));
+    const double filterRoh =
+        rohMessen(liste->adoLokal().recordSource(), {QStringLiteral("M%"), QStringLiteral("B%")});
+    std::printf("bench address_filter_raw ms=%.3f\n", filterRoh);
+    sqlite3_close_v2(roh);
+
+    // The birthday filter: a month, and the whole year.
+    plat::FesteUhr uhr(QDate(2025, 3, 15));
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs dialoge(antworten);
+    for (int c = 1; c <= 25; ++c)
+        g.setTextMatrix(1, c, QString());
+    liste->Filterzeile = {};
+    plat::setText(liste->control(QStringLiteral("txtAktiveAuswahl")), QStringLiteral("0"));
+    const auto geburtstage = [&](const char *von, const char *bis) {
+        return messen(
+            9,
+            [&] {
+                antworten.clear();
+                antworten.answer(plat::vbOK).answerInput(QString::fromUtf8(von)).answerInput(QString::fromUtf8(bis));
+            },
+            [liste] { vovizu::GeburtstageFiltern(*liste); });
+    };
+    const double auswahlMs = messen(9, [] {}, [] {
+        vovizu::GeburtstageImZeitraum(vovizu::DBLokal(), QDateTime(QDate(2025, 3, 1), QTime()),
+                                      QDateTime(QDate(2025, 3, 31), QTime()), QDate(2025, 3, 15));
+    });
+    std::printf("bench address_birthday_match ms=%.3f\n", auswahlMs);
+    const double monat = geburtstage("01.03.2025", "31.03.2025");
+    const int monatZeilen = g.Rows() - 2;
+    const double jahr = geburtstage("01.01.2025", "31.12.2025");
+    std::printf("bench address_birthday ms=%.3f rows=%d\n", monat, monatZeilen);
+    std::printf("bench address_birthday_year ms=%.3f rows=%d\n", jahr, g.Rows() - 2);
+
     return 0;
 }

@@ -22,30 +22,48 @@ template <typename F> void InTransaktion(plat::db::Database &db, F &&f)
     }
 }
 
-const char kAuswahlSpalten[] =
-    "SELECT '' AS Auswahl, Address.AdressNr AS Nummer, "
-    "CASE WHEN Address.OwnerID = 0 THEN 'Ja' ELSE 'Nein' END AS Stammkunde, "
-    "tbAnreden.Anrede AS Anrede, Address.FirstName AS Vorname, Address.LastName AS Nachname, "
-    "Address.CompanyName AS \"Name 2\", Address.Branche AS Branche, Address.Beruf AS Beruf, "
-    "Address.Address AS \"Straße\", Address.PostalCode AS PLZ, Address.City AS Ort, "
-    "tbLänder.Länder AS Land, Address.Geburtstag AS Geburtsdatum, "
-    "CAST(Address.BemerkAdr AS TEXT) AS Adressbemerkung, Address.Phone AS \"Telefon(privat)\", "
-    "Address.TelGeschäft AS \"Telefon(geschäftl)\", Address.Email AS \"e-Mail(privat)\", "
-    "tbKlasse.Klasse AS Klassifizierung, tbStatus.Status AS Status, tbBewertung.Bewertung AS Bewertung, "
-    "Address.WerErstellt AS \"Erstellt von\", format(Address.WannErstellt, 'dd.mm.yyyy') AS \"Erstellt am\", "
-    "Address.WerGeändert AS \"Geändert von\", format(Address.WannGeändert, 'dd.mm.yyyy') AS \"geändert am\", "
-    "Address.ID AS ID "
-    "FROM ((((Address LEFT JOIN tbAnreden ON Address.IDAnrede = tbAnreden.IDAnrede) "
-    "LEFT JOIN tbLänder ON Address.IDLand = tbLänder.ID) "
-    "LEFT JOIN tbKlasse ON Address.IDKlasse = tbKlasse.IDKlasse) "
-    "LEFT JOIN tbStatus ON Address.IDStatus = tbStatus.IDStatus) "
-    "LEFT JOIN tbBewertung ON Address.IDBewertung = tbBewertung.IDBewertung";
-
 } // namespace
+
+QString ListenSpalten(const QString &auswahl, const QString &firma, bool datumFormatiert)
+{
+    const auto stempel = [datumFormatiert](const char *feld, const char *name) {
+        const QString wert = datumFormatiert ? QStringLiteral("format(Address.%1, 'dd.mm.yyyy')").arg(QString::fromUtf8(feld))
+                                             : QStringLiteral("Address.%1").arg(QString::fromUtf8(feld));
+        return wert + QStringLiteral(" AS \"%1\"").arg(QString::fromUtf8(name));
+    };
+    return auswahl + QStringLiteral(
+               " AS Auswahl, Address.AdressNr AS Nummer, "
+               "CASE WHEN Address.OwnerID = 0 THEN 'Ja' ELSE 'Nein' END AS Stammkunde, "
+               "tbAnreden.Anrede AS Anrede, Address.FirstName AS Vorname, Address.LastName AS Nachname, "
+               "Address.CompanyName AS \"%1\", Address.Branche AS Branche, Address.Beruf AS Beruf, "
+               "Address.Address AS \"Straße\", Address.PostalCode AS PLZ, Address.City AS Ort, "
+               "tbLänder.Länder AS Land, Address.Geburtstag AS Geburtsdatum, "
+               "CAST(Address.BemerkAdr AS TEXT) AS Adressbemerkung, Address.Phone AS \"Telefon(privat)\", "
+               "Address.TelGeschäft AS \"Telefon(geschäftl)\", Address.Email AS \"e-Mail(privat)\", "
+               "tbKlasse.Klasse AS Klassifizierung, tbStatus.Status AS Status, tbBewertung.Bewertung AS Bewertung, "
+               "Address.WerErstellt AS \"Erstellt von\", ")
+               .arg(firma) +
+           stempel("WannErstellt", "Erstellt am") + QStringLiteral(", Address.WerGeändert AS \"Geändert von\", ") +
+           stempel("WannGeändert", "geändert am") + QStringLiteral(", Address.ID AS ID");
+}
+
+QString ListenTabellen(bool marken)
+{
+    QString von = QStringLiteral(
+        "((((Address LEFT JOIN tbAnreden ON Address.IDAnrede = tbAnreden.IDAnrede) "
+        "LEFT JOIN tbLänder ON Address.IDLand = tbLänder.ID) "
+        "LEFT JOIN tbKlasse ON Address.IDKlasse = tbKlasse.IDKlasse) "
+        "LEFT JOIN tbStatus ON Address.IDStatus = tbStatus.IDStatus) "
+        "LEFT JOIN tbBewertung ON Address.IDBewertung = tbBewertung.IDBewertung");
+    if (marken)
+        von = QStringLiteral("(%1) LEFT JOIN %2 ON Address.ID = %2.IDAdresse").arg(von, kMarkenTabelle);
+    return von;
+}
 
 QString ListenAbfrage(bool bedingung, QVariantList &werte)
 {
-    QString sql = QString::fromUtf8(kAuswahlSpalten);
+    QString sql = QStringLiteral("SELECT ") + ListenSpalten(QStringLiteral("''"), QStringLiteral("Name 2"), true) +
+                  QStringLiteral(" FROM ") + ListenTabellen(false);
     if (bedingung) {
         sql += QStringLiteral(" WHERE Address.LastName LIKE ?");
         werte << QStringLiteral("a%");

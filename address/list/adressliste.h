@@ -32,6 +32,21 @@ inline const QString kLayoutName = QStringLiteral("Adressen");
 inline constexpr int kListenSpalten = 26;
 inline constexpr int kIDSpalte = 26;
 
+// A statement with the values it binds, in order.
+struct Abfrage {
+    QString sql;
+    QVariantList werte;
+    bool leer() const { return sql.isEmpty(); }
+};
+
+// The 26 columns of the list under their headings: column 1 `auswahl` as
+// "Auswahl", column 7 headed `firma` ("Name 2" or "Firma"), the creation and
+// change stamps as "dd.mm.yyyy" (`datumFormatiert`) or as stored.
+QString ListenSpalten(const QString &auswahl, const QString &firma, bool datumFormatiert);
+// The five lookups joined on the left of Address, and with `marken` the
+// list's marks store too.
+QString ListenTabellen(bool marken);
+
 // The list statement: the 26 columns under their headings, the five lookups
 // joined on the left, and with `bedingung` the last names beginning with
 // "a" (any case). The values to bind are appended to `werte`.

@@ -1,6 +1,7 @@
 // The address list window.
 #include "address/list/frmsuchen.h"
 
+#include "address/list/listenfilter.h"
 #include "address/list/listenroutinen_standin.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
@@ -8,6 +9,7 @@
 #include "address/records/hilfemenue.h"
 #include "address/records/programmstart.h"
 #include "address/records/programmwerte.h"
+#include "common/datumstext.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/twips.h"
@@ -154,6 +156,7 @@ void frmSuchen::Aufbauen()
 
     MenüsAufbauen();
     GitterVerbinden();
+    FilterVerbinden();
 
     auto knopf = [this](const char *name, auto handler) {
         connect(form_.get<QAbstractButton>(QString::fromUtf8(name)), &QAbstractButton::clicked, this, handler);
@@ -211,6 +214,11 @@ void frmSuchen::MenüsAufbauen()
     const auto ausblenden = gefangen([this] { SpalteAusblenden(); });
     const auto einblenden = gefangen([this] { SpaltenEinblenden(); });
     const auto speichern = [this] { LayoutSpeichern(); };
+    const auto anwenden = [this] { FilterTaste(*this, 13); };
+    const auto entfernen = gefangen([this] { AlleFilterEntfernen(*this); });
+    const auto aufsteigend = [this] { ListeSortieren(*this, false); };
+    const auto absteigend = [this] { ListeSortieren(*this, true); };
+    const auto geburtstage = [this] { GeburtstageFiltern(*this); };
 
     QMenu *m = menü("mnuDatei", "&Datei");
     eintrag(m, "mnuNeuAdresse", "&Neue Adresse", neu);
@@ -245,11 +253,11 @@ void frmSuchen::MenüsAufbauen()
     eintrag(m, "mnuReservierung", "Adresse &öffnen", [this] { AdresseÖffnen(false); });
     eintrag(m, "mnuKontExportEinzeln", "Ei&nzelne Adresse exportieren", nullptr);
     m->addSeparator();
-    eintrag(m, "mnuKonAnwenden", "Filter an&wenden", nullptr);
-    eintrag(m, "mnuFilterWegKont", "alle &Filter entfernen ", nullptr);
+    eintrag(m, "mnuKonAnwenden", "Filter an&wenden", anwenden);
+    eintrag(m, "mnuFilterWegKont", "alle &Filter entfernen ", entfernen);
     m->addSeparator();
-    eintrag(m, "mnuABISZ", "Sortieren &A - Z", nullptr);
-    eintrag(m, "mnuZBISA", "Sortieren &Z - A", nullptr);
+    eintrag(m, "mnuABISZ", "Sortieren &A - Z", aufsteigend);
+    eintrag(m, "mnuZBISA", "Sortieren &Z - A", absteigend);
     m->addSeparator();
     eintrag(m, "mnuAlleAuswählenKont", "Alle Aus&wählen", alle);
     eintrag(m, "mnuKeineWahlKont", "Wahl a&ufheben", keine);
@@ -269,11 +277,11 @@ void frmSuchen::MenüsAufbauen()
     eintrag(m, "mnuExport", "Adressen der Auswahl &exportieren", nullptr);
 
     m = menü("mnuFilter", "&Filter");
-    eintrag(m, "mnuAnwenden", "Filter &anwenden", nullptr);
-    eintrag(m, "mnuFilterEntfernen", "Alle &Filter entfernen", nullptr);
+    eintrag(m, "mnuAnwenden", "Filter &anwenden", anwenden);
+    eintrag(m, "mnuFilterEntfernen", "Alle &Filter entfernen", entfernen);
     eintrag(m, "mnuAuswahlFilter", "&gespeicherte Auswahl filtern", nullptr);
     m->addSeparator();
-    eintrag(m, "mnuGeburtstag", "&Geburtstage filtern", nullptr);
+    eintrag(m, "mnuGeburtstag", "&Geburtstage filtern", geburtstage);
 
     m = menü("mnuAuswahl", "&Auswahl");
     eintrag(m, "mnuNeueAuswahl", "&neue Auswahl festlegen", nullptr);
@@ -329,6 +337,41 @@ void frmSuchen::GitterVerbinden()
         if (!MarkierungLäuft && g->Row() >= 2 && g->Col() != 1)
             g->setCellBackColor(plat::vbcolor::HighlightText);
     }));
+}
+
+void frmSuchen::FilterVerbinden()
+{
+    auto klick = [this](const char *name, auto handler) {
+        connect(form_.get<QAbstractButton>(QString::fromUtf8(name)), &QAbstractButton::clicked, this, handler);
+    };
+    klick("Command1", [this] { FilterTaste(*this, 13); });
+    klick("Command2", Gefangen([this] { AlleFilterEntfernen(*this); }));
+    klick("cmsdAnsprechpartner", [this] { AnsprechpartnerSuchen(*this); });
+    QWidget *ansprech = control(QStringLiteral("txtAnsprechpartner"));
+    plat::onKeyDown(ansprech, [this](int &taste, int) {
+        if (taste == 13)
+            plat::press(form_.get<QAbstractButton>(QStringLiteral("cmsdAnsprechpartner")));
+    });
+    plat::onChange(ansprech, [this, ansprech] {
+        if (OhneRandLeerzeichen(plat::text(ansprech)).isEmpty())
+            ZusatzBedingung = {};
+    });
+    plat::setHelpLine(control(QStringLiteral("Command1")), lbHilfe_,
+                      QStringLiteral("Zum Filtern von Daten setzen Sie in der Übersicht den Curser in die gewünschte "
+                                     "Spalte und geben dann die zu suchenden Buchstaben bzw. Zahlen ein, und klicken "
+                                     "danach auf diese Schaltfläche."));
+    plat::setHelpLine(control(QStringLiteral("Command2")), lbHilfe_,
+                      QStringLiteral("Entfernt die Filter, es werden dann wieder alle Daten angezeigt."));
+    plat::setHelpLine(MSFlexSuchen_, lbHilfe_,
+                      QStringLiteral("Filtern = In die gewünschte Spalte klicken, Buchstaben bzw. Zahlen eingeben und "
+                                     "die Eingabetaste drücken.\rIn Spalten mit Datum können auch die Zeichen '>' "
+                                     "(größer als) und '<' (kleiner als) als Filter benutzt werden.\rAuswählen = "
+                                     "Klicken in die Spalte 'Auswahl'. Öffnen der Adresse mit Doppelklick."));
+    plat::setHelpLine(ansprech, lbHilfe_,
+                      QStringLiteral("Geben Sie hier den gesuchten Namen des Ansprechpartners ein. Es werden alle "
+                                     "Daten gesucht, die den Text im Nachnamen enthalten."));
+    plat::setHelpLine(control(QStringLiteral("cmsdAnsprechpartner")), lbHilfe_,
+                      QStringLiteral("Es werden nur die Daten angezeigt, die den entsprechenden Ansprechpartner haben."));
 }
 
 // --- Loading and closing -----------------------------------------------------
@@ -774,9 +817,7 @@ void frmSuchen::MarkierungenMerken()
 
 bool frmSuchen::AbfrageLeer(const QString &SQL, const QVariantList &werte)
 {
-    QString text = SQL;
-    text.replace(QLatin1Char('%'), QLatin1Char('*'));
-    return DBLokal().openRecordset(text, werte).eof();
+    return DBLokal().openRecordset(SQL, werte).eof();
 }
 
 void frmSuchen::AuswahlNachOben()
@@ -860,6 +901,7 @@ void frmSuchen::BuchstabenAnlegen()
             form_.add({QStringLiteral("cmdBuch"), i}, neu);
             knopf = neu;
         }
+
         const plat::TwipsRect davor = plat::twipsRect(vorige);
         plat::setTwipsRect(knopf, {davor.Left + kBuchA.Width + 10, davor.Top, kBuchA.Width, kBuchA.Height});
         knopf->setVisible(true);
@@ -867,6 +909,13 @@ void frmSuchen::BuchstabenAnlegen()
     }
     const plat::TwipsRect letzte = plat::twipsRect(vorige);
     plat::setTwipsWidth(buch, letzte.Left + letzte.Width + 50);
+    for (int i = 0; i <= 25; ++i) {
+        auto *k = qobject_cast<QAbstractButton *>(control(QStringLiteral("cmdBuch"), i));
+        if (k && !k->property("Verbunden").toBool()) {
+            connect(k, &QAbstractButton::clicked, this, [this, i] { BuchstabenFilter(*this, i); });
+            k->setProperty("Verbunden", true);
+        }
+    }
     QWidget::setTabOrder(vorige, control(QStringLiteral("cmdSchliessen")));
 }
 

@@ -119,6 +119,18 @@ public:
     // Creates the letter buttons "B" to "Z" beside "A" in frBuch.
     void BuchstabenAnlegen();
 
+    // --- Filters (listenfilter.h) ------------------------------------------------
+
+    // The typed filter texts: element c - 1 the text of column c (1 to 25).
+    std::array<QString, kListenSpalten> Filterzeile{};
+    // The extra condition of the next run: only the marked addresses, the
+    // contact-person search or the birthday list.
+    Abfrage ZusatzBedingung;
+    bool AnsprechSucheAktiv = false;
+    bool GeburtstagsFilterAktiv = false;
+    // Whether a saved selection is active (txtAktiveAuswahl not 0).
+    bool AuswahlAktiv() const;
+
     // --- Window state --------------------------------------------------------------
 
     bool KlickÜbergehen = false;    // the next click in column 1 is ignored
@@ -157,7 +169,7 @@ private:
     // The mark of one row set (yellow, "     X") or removed.
     void ZeileMarkieren(int zeile, bool markieren);
     void Sortieren(int spalte, int richtung);
-    bool AuswahlAktiv() const;
+    void FilterVerbinden();
     // The question on unsaved mark changes; false on Cancel.
     bool AuswahlÄnderungenFragen(const QString &frage);
 

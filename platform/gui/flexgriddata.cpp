@@ -82,11 +82,15 @@ bool FlexGridData::RefreshWhenRows(const QString &sql, const QVariantList &param
     db::Recordset rs = database_->openRecordset(sql, params);
     if (rs.eof())
         return false;
-    sql_ = sql;
-    params_ = params;
+    setResult(sql, params, rs);
+    return true;
+}
+
+void FlexGridData::setResult(const QString &sql, const QVariantList &params, db::Recordset &rs)
+{
+    setRecordSource(sql, params);
     recordCount_ = rs.recordCount();
     fillFlexGrid(grid_, rs);
-    return true;
 }
 
 } // namespace plat

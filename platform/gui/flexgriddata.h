@@ -45,6 +45,10 @@ public:
     // fills the grid (true); otherwise the grid and the record source stay as
     // they were (false). Errors as Refresh.
     bool RefreshWhenRows(const QString &sql, const QVariantList &params = QVariantList());
+    // Takes the statement and the result `rs` that it gave just now as a
+    // Refresh would, without running it again (a caller that first looked
+    // whether it yields rows).
+    void setResult(const QString &sql, const QVariantList &params, db::Recordset &rs);
     // The number of records of the last Refresh.
     int RecordCount() const { return recordCount_; }
 

@@ -650,14 +650,17 @@ TEST_F(Liste, TastenGehenInDieFilterzeile)
     EXPECT_EQ(g.TextMatrix(1, 6), "Ab");
     QTest::keyClick(&g, Qt::Key_Tab);
     EXPECT_TRUE(g.hasFocus());
-    EXPECT_EQ(g.Col(), 6);
+    EXPECT_EQ(g.Col(), 7);
     EXPECT_EQ(g.TextMatrix(1, 6), "Ab");
-    QTest::keyClick(&g, Qt::Key_Return);
-    EXPECT_TRUE(vovizu::ListenroutinenAufrufe().contains("FilterVorbereiten(6,1,1,0)"));
-    EXPECT_TRUE(l->isVisible());
     // The cursor keys still move.
     QTest::keyClick(&g, Qt::Key_Left);
-    EXPECT_EQ(g.Col(), 5);
+    EXPECT_EQ(g.Col(), 6);
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.TextMatrix(2, 6), "Adler");
+    EXPECT_EQ(g.TextMatrix(1, 6), "A");
+    EXPECT_EQ(g.TextMatrix(1, 0), "Filter");
+    EXPECT_TRUE(l->isVisible());
 }
 
 TEST_F(Liste, MenüsOrdnerUndHilfe)
