@@ -19,6 +19,8 @@ namespace {
 const QString kDatenDrucken = QStringLiteral("Daten drucken");
 // Reservation IDs bound per look-up of the children and invoice names.
 constexpr int kIDsJeAbfrage = 500;
+constexpr int kInfoPosition = 22;
+constexpr int kIDPosition = 28;
 
 struct Zusatzwerte {
     int kinder = 0;
@@ -64,20 +66,10 @@ QString FilterBeschreibung(const QStringList &überschriften, const QStringList 
     return teile.isEmpty() ? QString() : QStringLiteral("Gesetzte Filter: ") + teile.join(QStringLiteral(", "));
 }
 
-void AllgemeineListeErstellen(Listenfenster &fenster, const ListenAnweisung &quelle, const QString &Titel,
+void AllgemeineListeErstellen(Listenfenster &fenster, const Listenzeilen &quelle, const QString &Titel,
                               const QString &Zeitraum, const QString &Filter, bool Drucken)
 {
     ListenlaufAusführen(fenster, [&] {
-        plat::db::Recordset rs = Hauptdatenbank.openRecordset(quelle.sql, quelle.werte);
-        const int idSpalte = rs.fieldIndex(QStringLiteral("ID"));
-        const int infoSpalte = rs.fieldIndex(QStringLiteral("Info"));
-        auto feld = [&rs](int i) { return alsTextOderLeer(rs.value(i)); };
-        auto felder = [&](int von, int bis) {
-            QString t;
-            for (int i = von; i <= bis; ++i)
-                t += QLatin1Char(';') + feld(i);
-            return t;
-        };
         // Each row up to its Firma, and from there to its ID.
         struct Zeile {
             qint32 id;
@@ -85,12 +77,21 @@ void AllgemeineListeErstellen(Listenfenster &fenster, const ListenAnweisung &que
             QString hinten;
         };
         std::vector<Zeile> zeilen;
-        for (; !rs.eof(); rs.moveNext()) {
-            const qint32 id = rs.value(idSpalte).toInt();
-            zeilen.push_back(
-                {id, QLatin1Char('"') + feld(infoSpalte) + QLatin1Char('"') + QLatin1Char(';') + feld(0) + felder(2, 7),
-                 felder(9, 20) + QStringLiteral(";\"") + feld(21) + QStringLiteral("\";\"") + feld(22)
-                     + QLatin1Char('"') + felder(23, 27) + QStringLiteral(";;") + QString::number(id)});
+        zeilen.reserve(std::size_t(std::max(quelle.anzahl, 0)));
+        for (int r = 0; r < quelle.anzahl; ++r) {
+            auto felder = [&](int von, int bis) {
+                QString t;
+                for (int i = von; i <= bis; ++i)
+                    t += QLatin1Char(';') + quelle.wert(r, i);
+                return t;
+            };
+            const QString id = quelle.wert(r, kIDPosition);
+            zeilen.push_back({id.toInt(),
+                              QLatin1Char('"') + quelle.wert(r, kInfoPosition) + QStringLiteral("\";")
+                                  + quelle.wert(r, 0) + felder(2, 7),
+                              felder(9, 20) + QStringLiteral(";\"") + quelle.wert(r, 21) + QStringLiteral("\";\"")
+                                  + quelle.wert(r, 22) + QLatin1Char('"') + felder(23, 27) + QStringLiteral(";;")
+                                  + id});
         }
         if (zeilen.empty()) {
             plat::msgBox(QStringLiteral("Keine Daten"), plat::vbOKOnly, kDatenDrucken);

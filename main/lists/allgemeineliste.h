@@ -6,10 +6,11 @@
 #pragma once
 
 #include "main/lists/listenfenster.h"
-#include "main/lists/reservierungsabfrage.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace stavenor {
 
@@ -18,12 +19,19 @@ namespace stavenor {
 // ", "; empty when no cell is filled.
 QString FilterBeschreibung(const QStringList &überschriften, const QStringList &filter);
 
-// AllgemeineListeErstellen: the rows of `quelle` (a statement of the list's
-// columns, with "ID" and "Info") with their children and the invoice
-// address's last name. No row: "Keine Daten"; more than 50 rows ask first
+// The rows a list shows: their number, and the text of row `zeile` (from 0)
+// at position `position` of the list's query (0 to 27 the list columns, 22
+// the remark "Info", 28 the reservation's ID).
+struct Listenzeilen {
+    int anzahl = 0;
+    std::function<QString(int zeile, int position)> wert;
+};
+
+// AllgemeineListeErstellen: the rows of `quelle` with their children and
+// the invoice address's last name. No row: "Keine Daten"; more than 50 rows ask first
 // (both titled "Daten drucken", in print and export runs alike). Errors are
 // shown by the list's trap.
-void AllgemeineListeErstellen(Listenfenster &fenster, const ListenAnweisung &quelle, const QString &Titel,
+void AllgemeineListeErstellen(Listenfenster &fenster, const Listenzeilen &quelle, const QString &Titel,
                               const QString &Zeitraum, const QString &Filter, bool Drucken);
 
 } // namespace stavenor

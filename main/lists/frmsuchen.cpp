@@ -807,8 +807,13 @@ void SuchenFenster::AllgemeineListeErstellen(const QString &titel, const QString
             köpfe << MSFlexSuchen_->TextMatrix(0, i);
         filter = FilterBeschreibung(köpfe, Filterzeile());
     }
-    stavenor::AllgemeineListeErstellen(*this, {adoLokal_->recordSource(), adoLokal_->recordParams()}, titel,
-                                       zeitraum, filter, drucken);
+    // The rows of the list's last query, as the grid holds them from its
+    // first data row (grid column = query position + 1), whatever is
+    // scrolled into view.
+    const plat::FlexGrid &g = *MSFlexSuchen_;
+    const Listenzeilen zeilen{adoLokal_->RecordCount() > 0 ? g.Rows() - 2 : 0,
+                              [&g](int zeile, int position) { return g.TextMatrix(zeile + 2, position + 1); }};
+    stavenor::AllgemeineListeErstellen(*this, zeilen, titel, zeitraum, filter, drucken);
 }
 
 void SuchenFenster::mnuÜbersDrucken_Click()
