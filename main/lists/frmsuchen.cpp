@@ -1,6 +1,13 @@
 // The reservation list window.
 #include "main/lists/frmsuchen.h"
 
+#include "main/lists/allgemeineliste.h"
+#include "main/lists/essenslisten.h"
+#include "main/lists/frmvorgabedatum.h"
+#include "main/lists/tagesliste.h"
+#include "main/lists/waescheliste.h"
+#include "main/lists/listenlauf.h"
+
 #include "main/guests/clsadresse.h"
 #include "main/lists/listenpflege.h"
 #include "main/lists/listenspalten.h"
@@ -21,6 +28,7 @@
 #include "platform/core/heute.h"
 #include "platform/core/vbnumber.h"
 #include "platform/core/vbdate.h"
+#include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/printer.h"
@@ -48,6 +56,8 @@ namespace {
 constexpr qint32 kGrün = 0xADFF95;
 constexpr qint32 kWeiß = 0xFFFFFF;
 constexpr int kIDSpalte = 29;
+const QString kBelegungsdaten = QStringLiteral("Belegungsdaten");
+const QString kGästeImHaus = QStringLiteral("Alle Gäste im Haus");
 
 using plat::ControlKind;
 
@@ -161,26 +171,30 @@ void SuchenFenster::aufbauen()
             OffeneAnzeigen();
     });
     QMenu *druck = plat::addMenu(menü_, QStringLiteral("mnuDruckenAllg"), QStringLiteral("Dr&ucken"));
-    eintrag(druck, "mnuFrühstück", QStringLiteral("&Frühstücksliste"), nullptr);
-    eintrag(druck, "mnuHalpension", QStringLiteral("&Liste für Mittagessen"), nullptr);
-    eintrag(druck, "mnuVollpension", QStringLiteral("Liste für &Abendessen"), nullptr);
-    eintrag(druck, "mnuVorgabedatum", QStringLiteral("&Vorgabedatum für Essenslisten"), nullptr);
-    eintrag(druck, "mnuAlleGästeImHausDruck", QStringLiteral("alle &Gäste im Haus"), nullptr);
-    eintrag(druck, "mnuAnreiseDruck", QStringLiteral("&Anreisedaten"), nullptr);
-    eintrag(druck, "mnuAbreisedruck", QStringLiteral("A&breisedaten "), nullptr);
-    eintrag(druck, "mnuWäsche1", QStringLiteral("&Wäschelisten"), nullptr);
-    eintrag(druck, "mnuTagesliste", QStringLiteral("&Tagesliste"), nullptr);
-    eintrag(druck, "mnuÜbersDrucken", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
+    eintrag(druck, "mnuFrühstück", QStringLiteral("&Frühstücksliste"), [this] { FrühstückslisteErstellen(*this, true, plat::Heute()); });
+    eintrag(druck, "mnuHalpension", QStringLiteral("&Liste für Mittagessen"),
+            [this] { EssenslisteErstellen(*this, QStringLiteral("Mittag"), plat::Heute()); });
+    eintrag(druck, "mnuVollpension", QStringLiteral("Liste für &Abendessen"),
+            [this] { EssenslisteErstellen(*this, QStringLiteral("Abendessen"), plat::Heute()); });
+    eintrag(druck, "mnuVorgabedatum", QStringLiteral("&Vorgabedatum für Essenslisten"), [this] { VorgabedatumZeigen(this); });
+    eintrag(druck, "mnuAlleGästeImHausDruck", QStringLiteral("alle &Gäste im Haus"), [this] { GästeImHausListe(true); });
+    eintrag(druck, "mnuAnreiseDruck", QStringLiteral("&Anreisedaten"), [this] { TagesListe(true, true); });
+    eintrag(druck, "mnuAbreisedruck", QStringLiteral("A&breisedaten "), [this] { TagesListe(false, true); });
+    eintrag(druck, "mnuWäsche1", QStringLiteral("&Wäschelisten"), [this] { WäschelisteErstellen(*this, true, plat::Heute()); });
+    eintrag(druck, "mnuTagesliste", QStringLiteral("&Tagesliste"), [this] { TageslisteErstellen(*this, true, plat::Heute()); });
+    eintrag(druck, "mnuÜbersDrucken", QStringLiteral("B&elegungsdaten (mit Filter)"), [this] { mnuÜbersDrucken_Click(); });
     eintrag(druck, "mnuDrucken", QStringLiteral("Sichtbaren Bereich des Bildschirms &drucken"),
             [this] { mnuDrucken_Click(); });
     QMenu *export_ = plat::addMenu(menü_, QStringLiteral("mnuExport"), QStringLiteral("Daten &exportieren (allgdat.doc)"));
-    eintrag(export_, "mnuFrühstückExport", QStringLiteral("&Frühstücksliste"), nullptr);
-    eintrag(export_, "mnuGästeInHausExport", QStringLiteral("alle &Gäste im Haus"), nullptr);
-    eintrag(export_, "mnuAnreiseExport", QStringLiteral("&Anreisedaten"), nullptr);
-    eintrag(export_, "mnuAbreiseExport", QStringLiteral("A&breisedaten"), nullptr);
-    eintrag(export_, "mnuWäscheEsport", QStringLiteral("&Wäscheliste"), nullptr);
-    eintrag(export_, "mnuTageslisteExport", QStringLiteral("&Tagesliste"), nullptr);
-    eintrag(export_, "mnuDatenMitFilterExport", QStringLiteral("B&elegungsdaten (mit Filter)"), nullptr);
+    eintrag(export_, "mnuFrühstückExport", QStringLiteral("&Frühstücksliste"),
+            [this] { FrühstückslisteErstellen(*this, false, plat::Heute()); });
+    eintrag(export_, "mnuGästeInHausExport", QStringLiteral("alle &Gäste im Haus"), [this] { GästeImHausListe(false); });
+    eintrag(export_, "mnuAnreiseExport", QStringLiteral("&Anreisedaten"), [this] { TagesListe(true, false); });
+    eintrag(export_, "mnuAbreiseExport", QStringLiteral("A&breisedaten"), [this] { TagesListe(false, false); });
+    eintrag(export_, "mnuWäscheEsport", QStringLiteral("&Wäscheliste"), [this] { WäschelisteErstellen(*this, false, plat::Heute()); });
+    eintrag(export_, "mnuTageslisteExport", QStringLiteral("&Tagesliste"), [this] { TageslisteErstellen(*this, false, plat::Heute()); });
+    eintrag(export_, "mnuDatenMitFilterExport", QStringLiteral("B&elegungsdaten (mit Filter)"),
+            [this] { AllgemeineListeErstellen(kBelegungsdaten, QString(), false); });
     QMenu *weitere = plat::addMenu(menü_, QStringLiteral("mnuWeitere"), QStringLiteral("&Weitere Dokumente"));
     for (int i = 1; i <= 5; ++i)
         connect(plat::addMenuEntry(weitere, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i), i),
@@ -780,6 +794,67 @@ bool SuchenFenster::GästeImHausAnzeigen()
     QApplication::processEvents();
     txtAllgFilter_ = QStringLiteral("AlleMitChecked");
     return FilterAusführen(MSFlexSuchen_->Col());
+}
+
+// --- The filtered list and the lists of the views ---------------------------------
+
+void SuchenFenster::AllgemeineListeErstellen(const QString &titel, const QString &zeitraum, bool drucken)
+{
+    QString filter;
+    if (titel != kGästeImHaus) {
+        QStringList köpfe;
+        for (int i = 1; i <= ListenSpalten; ++i)
+            köpfe << MSFlexSuchen_->TextMatrix(0, i);
+        filter = FilterBeschreibung(köpfe, Filterzeile());
+    }
+    // The rows of the list's last query, as the grid holds them from its
+    // first data row (grid column = query position + 1), whatever is
+    // scrolled into view.
+    const plat::FlexGrid &g = *MSFlexSuchen_;
+    const Listenzeilen zeilen{adoLokal_->RecordCount() > 0 ? g.Rows() - 2 : 0,
+                              [&g](int zeile, int position) { return g.TextMatrix(zeile + 2, position + 1); }};
+    stavenor::AllgemeineListeErstellen(*this, zeilen, titel, zeitraum, filter, drucken);
+}
+
+void SuchenFenster::mnuÜbersDrucken_Click()
+{
+    const int spalte = MSFlexSuchen_->Col();
+    ListenlaufAusführen(*this, [&] { FilterAusführen(spalte); });
+    AllgemeineListeErstellen(kBelegungsdaten, QString(), true);
+}
+
+void SuchenFenster::AnsichtAusgeben(const std::function<bool()> &ansicht, const std::function<QString()> &titel,
+                                    const std::function<QString()> &zeitraum, bool drucken)
+{
+    ListenlaufAusführen(*this, [&] {
+        if (!ansicht())
+            return;
+        QApplication::processEvents();
+        AllgemeineListeErstellen(titel(), zeitraum(), drucken);
+        AlleFilterEntfernen(true);
+    });
+}
+
+void SuchenFenster::GästeImHausListe(bool drucken)
+{
+    AnsichtAusgeben([this] { return GästeImHausAnzeigen(); }, [] { return kGästeImHaus; },
+                    [] { return QStringLiteral("Datum: ") + plat::Format(plat::Heute(), QStringLiteral("dd.mm.yyyy")); },
+                    drucken);
+}
+
+void SuchenFenster::TagesListe(bool anreise, bool drucken)
+{
+    AnsichtAusgeben(
+        [&] {
+            // The departures' print loads the whole period before the
+            // question; the arrivals' view reloads it itself. The exports
+            // keep the rows shown and only clear the filters.
+            if (!drucken || !anreise)
+                AlleFilterEntfernen(drucken);
+            return anreise ? AnreiseAnzeigen() : AbreiseAnzeigen();
+        },
+        [anreise] { return anreise ? QStringLiteral("Anreise") : QStringLiteral("Abreise"); },
+        [this] { return QStringLiteral("am ") + txtDatumMerken_; }, drucken);
 }
 
 void SuchenFenster::KundennummerSuchen()

@@ -103,6 +103,15 @@ public:
     void mnuDok_Click(int k);
     void mnuPfade_Click();
     void mnuDrucken_Click();
+    // The printed lists of the list's rows: the filtered list with the
+    // title `titel` (its filter description unless it lists the guests in
+    // the house), "Belegungsdaten" after applying the filter row, the guests
+    // in the house and the arrivals or departures of a day, each followed by
+    // the display period without filters.
+    void AllgemeineListeErstellen(const QString &titel, const QString &zeitraum, bool drucken);
+    void mnuÜbersDrucken_Click();
+    void GästeImHausListe(bool drucken);
+    void TagesListe(bool anreise, bool drucken);
 
     void GitterSanduhr(bool an) override;
 
@@ -124,6 +133,8 @@ private:
     void FormResize();
     bool TagAnzeigen(bool anreise);
     void Gefangen(const std::function<void()> &schritt);
+    void AnsichtAusgeben(const std::function<bool()> &ansicht, const std::function<QString()> &titel,
+                         const std::function<QString()> &zeitraum, bool drucken);
 
     frmSuchen &formular_;
     plat::Form form_;

@@ -244,29 +244,6 @@ TEST_F(Essenslisten, OhneVorlageDieMeldungDerDokumentmaschine)
     EXPECT_EQ(dateiZeilen().size(), 3) << "the data file is written";
 }
 
-// The text of a document as a word processor prints it; empty when no
-// word processor is installed.
-QString pdfText(const QString &docx)
-{
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty())
-        return QString();
-    QTemporaryDir profil;
-    QProcess p;
-    p.setWorkingDirectory(QFileInfo(docx).absolutePath());
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profil.path(), QStringLiteral("--headless"),
-                      QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                      QFileInfo(docx).absolutePath(), docx});
-    p.waitForFinished(180000);
-    const QString pdf = QFileInfo(docx).absolutePath() + QLatin1Char('/') + QFileInfo(docx).completeBaseName()
-                        + QStringLiteral(".pdf");
-    QProcess t;
-    t.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    t.waitForFinished(60000);
-    return QString::fromUtf8(t.readAllStandardOutput());
-}
-
 TEST_F(Essenslisten, DieAusdruckeÖffnetEinTextprogramm)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())

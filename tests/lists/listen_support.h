@@ -25,8 +25,12 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <ostream>
@@ -99,6 +103,29 @@ struct Reservierung {
     QVariant abgerechnet = 0;
 };
 
+// The text of a document as a word processor prints it; empty when no
+// word processor is installed.
+inline QString pdfText(const QString &docx)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (soffice.isEmpty() || pdftotext.isEmpty())
+        return QString();
+    QTemporaryDir profil;
+    QProcess p;
+    p.setWorkingDirectory(QFileInfo(docx).absolutePath());
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + profil.path(), QStringLiteral("--headless"),
+                      QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
+                      QFileInfo(docx).absolutePath(), docx});
+    p.waitForFinished(180000);
+    const QString pdf = QFileInfo(docx).absolutePath() + QLatin1Char('/') + QFileInfo(docx).completeBaseName()
+                        + QStringLiteral(".pdf");
+    QProcess t;
+    t.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    t.waitForFinished(60000);
+    return QString::fromUtf8(t.readAllStandardOutput());
+}
+
 class ListenTest : public ::testing::Test {
 protected:
     testsupport::TestEnvironment env;
@@ -111,7 +138,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(testsupport::teilinstallationKopieren(env, kTabellen));
-        for (const QString &vorlage : {QStringLiteral("tages.docx"), QStringLiteral("frühdru.docx")})
+        for (const QString &vorlage : {QStringLiteral("tages.docx"), QStringLiteral("frühdru.docx"),
+                                       QStringLiteral("waschdru.docx"), QStringLiteral("allgdru.docx")})
             ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + QLatin1Char('/') + vorlage, env.file(vorlage)));
         stavenor::Hauptdatenbank = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         stavenor::LängsteAufenthalteVergessen();
