@@ -9,7 +9,7 @@
 #include "main/documents/wordautomation.h"
 #include "main/invoicing/rechnungslisten.h"
 #include "main/startup/rechnungsobjekt.h"
-#include "main/documents/zimmerueberschrift_standin.h"
+#include "main/startup/beschriftunglesen.h"
 #include "main/invoicing/rechnungsposten.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"

@@ -4,7 +4,6 @@
 
 #include "main/startup/beschriftunglesen.h"
 #include "main/startup/fehlerfalle.h"
-#include "main/startup/hauptfenster.h"
 #include "main/startup/objmwst.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
@@ -127,10 +126,7 @@ void clsRechnungDetail::Zimmergruppe(const QString &zimmer, double betrag, bool 
 const QString &clsRechnungDetail::Zimmerüberschrift()
 {
     if (!überschrift_) {
-        // The caption of the plan's room heading; without a loaded plan
-        // window the caption it would show (the plan is not loaded for it).
-        const Hauptfenster *plan = GeladenesHauptfenster();
-        überschrift_ = plan ? plan->ZimmerÜberschriftText() : BeschriftungLesen(QStringLiteral("F2"));
+        überschrift_ = ZimmerÜberschrift();
     }
     return *überschrift_;
 }

@@ -18,8 +18,8 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
-#include "main/startup/dateiexistiert.h"
-#include "main/startup/fenstersuchen.h"
+#include "main/startup/adressprogramm.h"
+#include "platform/ipc/programstarter.h"
 #include "main/startup/installation.h"
 #include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
@@ -32,7 +32,6 @@
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/printer.h"
-#include "platform/ipc/programstarter.h"
 #include "platform/core/programidentity.h"
 
 #include <QAbstractButton>
@@ -984,14 +983,7 @@ void SuchenFenster::mnuAdressverwaltung_Click()
 
 void SuchenFenster::AdressverwaltungStarten(const QString &id)
 {
-    const QString programm = plat::programFolder() + QStringLiteral("\\adress.exe");
-    if (!DateiExistiert(programm)) {
-        plat::msgBox(QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."), plat::vbOKOnly, FensterTitel);
-        return;
-    }
-    FensterSuchen(false, QStringLiteral("Adressverwaltung"), this);
-    QApplication::processEvents();
-    plat::ipc::startProgram(programm + QLatin1Char(' ') + id);
+    AdressprogrammStarten(id, [] { QApplication::processEvents(); });
 }
 
 // --- Bulk changes ----------------------------------------------------------------

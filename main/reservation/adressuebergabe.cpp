@@ -4,10 +4,9 @@
 #include "main/guests/gastpanel.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungspeichern.h"
-#include "main/startup/dateiexistiert.h"
+#include "main/startup/adressprogramm.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/fensterstandins.h"
-#include "main/startup/fenstersuchen.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -16,7 +15,6 @@
 #include "platform/gui/controlevents.h"
 #include "platform/gui/datacombo.h"
 #include "platform/ipc/clipboard.h"
-#include "platform/ipc/programstarter.h"
 
 #include <QAction>
 
@@ -45,18 +43,13 @@ QString Adressuebergabe::text(const char *name) const { return plat::text(c(name
 void Adressuebergabe::AdressverwaltungStarten(const QString &argument)
 {
     try {
-        const QString pfad = plat::programFolder() + QStringLiteral("\\adress.exe");
-        if (!DateiExistiert(pfad)) {
-            plat::msgBox(QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."), plat::vbOKOnly,
-                         FensterTitel);
+        const std::optional<qint64> prozess = AdressprogrammStarten(argument, [this] {
+            f_.EreignisseAbarbeiten();
+            timeAdresse.start();
+        });
+        if (!prozess)
             return;
-        }
-        FensterSuchen(false, QStringLiteral("Adressverwaltung"));
-        f_.EreignisseAbarbeiten();
-        timeAdresse.start();
-        qint64 prozess = 0;
-        plat::ipc::startProgram(pfad + QStringLiteral(" ") + argument, &prozess);
-        wache_.gestartet(prozess);
+        wache_.gestartet(*prozess);
         f_.Gäste().AdressverwaltungGestartet = true;
     } catch (const plat::VbError &e) {
         FehlerMelden(e);

@@ -1,6 +1,7 @@
 // The captions row and the comma test.
 #include "main/startup/beschriftunglesen.h"
 
+#include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 
 #include "platform/core/dialogs.h"
@@ -26,6 +27,12 @@ QString BeschriftungLesen(const QString &feld)
         plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
         return QString();
     }
+}
+
+QString ZimmerÜberschrift()
+{
+    const Hauptfenster *plan = GeladenesHauptfenster();
+    return plan ? plan->ZimmerÜberschriftText() : BeschriftungLesen(QStringLiteral("F2"));
 }
 
 bool KommaVorhanden(const QString &text)

@@ -13,6 +13,10 @@ namespace stavenor {
 // FensterTitel and gives the empty text.
 QString BeschriftungLesen(const QString &feld);
 
+// The caption of the plan's room heading: the loaded plan window's; without
+// one, the caption it would show (field "F2" of "Beschriftungen").
+QString ZimmerÜberschrift();
+
 // True when the text holds at least one ",".
 bool KommaVorhanden(const QString &text);
 

@@ -1,0 +1,20 @@
+// The start of the address program Vovizu from Stavenor's windows.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+namespace stavenor {
+
+// Starts Vovizu on `argument` (an address ID text): the open address
+// windows are asked to close first, then `ereignisse` runs (the caller lets
+// pending events run); "Die Adressverwaltung ist als Zusatzmodul
+// erhältlich." when the program folder has no address program. The started
+// process's ID, or nothing when nothing was started. Throws the start's
+// errors.
+std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse);
+
+} // namespace stavenor
