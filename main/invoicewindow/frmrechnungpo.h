@@ -298,6 +298,7 @@ public:
 private:
     void rechnungsadresseVerbinden();
     qint32 gebundeneAdresse() const;
+    void IDadresseFolgen();
     void AdresseAnzeigen(qint32 IDAdresse);
     void cboGastNeu_Change();
     void cboGastNeu_Click();

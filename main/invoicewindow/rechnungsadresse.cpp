@@ -56,13 +56,20 @@ qint32 Rechnungsfenster::gebundeneAdresse() const
     return alsZahl(cboGastNeu());
 }
 
+// txtIDadresse follows the bound ID; "0" when no address is chosen.
+void Rechnungsfenster::IDadresseFolgen()
+{
+    const QString id = cboGastNeu();
+    TextSetzen(kIDadresse, id.isEmpty() ? QStringLiteral("0") : id);
+}
+
 void Rechnungsfenster::rechnungsadresseVerbinden()
 {
     plat::DataCombo *box = gastNeu();
     plat::onChange(box, [this] { cboGastNeu_Change(); });
     plat::onClick(box, [this] { cboGastNeu_Click(); });
     plat::onKeyPress(box, [this](int &taste) { cboGastNeu_KeyPress(taste); });
-    plat::onKeyUp(box, [this](int &, int) { TextSetzen(kIDadresse, cboGastNeu()); });
+    plat::onKeyUp(box, [this](int &, int) { IDadresseFolgen(); });
     plat::onDblClick(box, [this] { mitFalle([this] { AdressverwaltungAufrufen(); }); });
     plat::onValidate(box, [this](bool &abbrechen) { cboGastNeu_Validate(abbrechen); });
     plat::onClick(form_.control(QStringLiteral("cmdAdressZU")), [this] { cmdAdressZU_Click(); });
@@ -103,7 +110,7 @@ void Rechnungsfenster::AdresseAnzeigen(qint32 IDAdresse)
 void Rechnungsfenster::cboGastNeu_Change()
 {
     mitFalle([this] {
-        TextSetzen(kIDadresse, cboGastNeu());
+        IDadresseFolgen();
         AdresseAnzeigen(0);
         if (option(QStringLiteral("opRePosten"), 1)->isChecked()) {
             PostenFiltern(true);
@@ -116,7 +123,7 @@ void Rechnungsfenster::cboGastNeu_Change()
 void Rechnungsfenster::cboGastNeu_Click()
 {
     mitFalle([this] {
-        TextSetzen(kIDadresse, cboGastNeu());
+        IDadresseFolgen();
         if (gebundeneAdresse() == 0)
             return;
         QCoreApplication::processEvents();
