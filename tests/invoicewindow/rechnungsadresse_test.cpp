@@ -4,7 +4,10 @@
 // answer.
 #include "tests/invoicewindow/rechnungsfenstertest.h"
 
+#include "data/databasefiles.h"
+#include "main/startup/fenstersuchen.h"
 #include "main/startup/fensterstandins.h"
+#include "platform/core/settingsstore.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/datacombo.h"
 #include "platform/ipc/clipboard.h"
@@ -20,7 +23,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <csignal>
 
 using namespace stavenor;
 
@@ -495,6 +501,74 @@ TEST_F(Rechnungsadresse, EinTickWährendDesZuordnensWartetBisDanach)
     EXPECT_EQ(antworten.messages().size(), 1);
     EXPECT_EQ(fenster.cboGastNeu(), QStringLiteral("17"));
     EXPECT_FALSE(fenster.timeAdresse()->isActive());
+}
+
+// --- With the real address program ---------------------------------------------------------------
+
+class EchtesAdressprogramm : public Rechnungsadresse {
+protected:
+    QTemporaryDir ordner;
+
+    void SetUp() override
+    {
+        Rechnungsadresse::SetUp();
+        // Programs really start here; answers and records of the started
+        // program go to files of the test.
+        plat::ipc::setStarter(nullptr);
+        QFile::link(testsupport::builtProgramFolder() + QStringLiteral("/adress"), env.file(QStringLiteral("adress")));
+        QFile::copy(testsupport::shippedFolder() + QLatin1Char('/') + data::kFeiertag, env.file(data::kFeiertag));
+        plat::saveSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("LokalDB"),
+                          env.file(data::kLokal));
+        // The partial installation lacks the address program's own look-up
+        // tables; it reports each once and goes on.
+        QFile antwortdatei(ordner.filePath(QStringLiteral("antworten.txt")));
+        if (antwortdatei.open(QIODevice::WriteOnly))
+            antwortdatei.write(QByteArray("Meldung: OK\n").repeated(10));
+        QFile(ordner.filePath(QStringLiteral("protokoll.txt"))).open(QIODevice::WriteOnly);
+        qputenv("VELMORA_ANTWORTEN", ordner.filePath(QStringLiteral("antworten.txt")).toLocal8Bit());
+        qputenv("VELMORA_PROTOKOLL", ordner.filePath(QStringLiteral("protokoll.txt")).toLocal8Bit());
+    }
+    void TearDown() override
+    {
+        // A program left by a failed test does not outlive it.
+        for (const plat::ipc::AnnouncedWindow &w : plat::ipc::announcedWindows())
+            if (w.title.contains(QStringLiteral("Adressverwaltung")) && w.pid != QCoreApplication::applicationPid())
+                ::kill(pid_t(w.pid), SIGKILL);
+        qunsetenv("VELMORA_ANTWORTEN");
+        qunsetenv("VELMORA_PROTOKOLL");
+        Rechnungsadresse::TearDown();
+    }
+    static bool offen() { return FensterSuchen(true, QStringLiteral("adressverwaltung")); }
+};
+
+TEST_F(EchtesAdressprogramm, DieAntwortDesGeschlossenenProgrammsWirdÜbernommen)
+{
+    öffnen();
+    fenster.cboGastNeuSetzen(QStringLiteral("3"));
+    QTest::mouseDClick(box()->lineEdit(), Qt::LeftButton);
+    ASSERT_TRUE(fenster.timeAdresse()->isActive());
+    ASSERT_TRUE(QTest::qWaitFor(offen, 30000));
+    fenster.timeAdresse_Timer();
+    EXPECT_TRUE(fenster.timeAdresse()->isActive());
+
+    // Closed as a click on its close box would; the ticks take the answer.
+    for (const plat::ipc::AnnouncedWindow &w : plat::ipc::announcedWindows()) {
+        if (w.title.contains(QStringLiteral("Adressverwaltung"))) {
+            EXPECT_TRUE(plat::ipc::requestClose(w));
+        }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !fenster.timeAdresse()->isActive(); }, 30000));
+    EXPECT_FALSE(offen());
+    EXPECT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
+    EXPECT_EQ(t("txtVorname"), QString());
+    EXPECT_EQ(plat::ipc::clipboardText(), QString());
+    EXPECT_TRUE(antworten.records().isEmpty());
+    // The program showed its detail window.
+    bool fensterGezeigt = false;
+    for (const plat::DialogRecord &r : plat::readRecordFile(ordner.filePath(QStringLiteral("protokoll.txt"))))
+        fensterGezeigt = fensterGezeigt || (r.kind == plat::DialogRecord::Kind::Window &&
+                                            r.title.startsWith(QStringLiteral("Adressverwaltung - Detail")));
+    EXPECT_TRUE(fensterGezeigt);
 }
 
 } // namespace
