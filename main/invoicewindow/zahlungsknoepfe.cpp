@@ -51,9 +51,9 @@ void Rechnungsfenster::cmdBezahlen_Click()
             try {
                 if (RechnungsfensterGeladen && dialog_ && grid_)
                     ZuständeSetzen();
-                TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
             } catch (const std::exception &) {
             }
+            TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
             return;
         }
         SteuerelementeAktualisieren();

@@ -22,6 +22,8 @@ class Zahlungsknoepfe : public RechnungsfensterTest {
 protected:
     QStringList übergabe;
     int zahlungsfenster = 0;
+    // Runs while the settle dialog is open.
+    std::function<void()> währendDesDialogs;
 
     void SetUp() override
     {
@@ -89,6 +91,8 @@ protected:
             a.idRechnung = dialog->idRechnung;
             a.IDBelegung = dialog->IDBelegung;
             a.betrag = plat::text(dialog->txtBetrag());
+            if (währendDesDialogs)
+                währendDesDialogs();
             dialog->cmdAbrrechen()->click();
         };
         QTimer::singleShot(0, qApp, antworten);
@@ -117,6 +121,21 @@ TEST_F(Zahlungsknoepfe, BezahlenÖffnetDenAbrechnungsdialogFürDenRestbetrag)
     EXPECT_EQ(knopf("cmdBezahlen")->text(), QStringLiteral("Beza&hlen"));
     EXPECT_EQ(t("txtSchliessenMeldung"), QStringLiteral("0"));
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(Zahlungsknoepfe, FehlerNachDemAbrechnungsdialogWerdenNichtGemeldet)
+{
+    dokument12("Ja", 346.5, {100.0});
+    // The main database is gone while the dialog is open: the refresh after
+    // it fails.
+    const plat::db::Database offen = Hauptdatenbank;
+    währendDesDialogs = [] { Hauptdatenbank = plat::db::Database(); };
+    const Abrechnung a = bezahlen();
+    Hauptdatenbank = offen;
+    EXPECT_TRUE(a.geöffnet);
+    EXPECT_TRUE(antworten.records().isEmpty());
+    EXPECT_EQ(knopf("cmdBezahlen")->text(), QStringLiteral("alt"));
+    EXPECT_EQ(t("txtSchliessenMeldung"), QStringLiteral("0"));
 }
 
 TEST_F(Zahlungsknoepfe, NichtAbgerechnetOderBezahltÖffnetNichts)
