@@ -84,7 +84,7 @@ TEST_F(Adressuebergabe, ASecondStartClosesTheOpenAddressProgram)
     ReservierungsFenster *f = mitGast1();
     ASSERT_NE(f, nullptr);
     menü(f, "mnuAdressen");
-    EXPECT_TRUE(offen.prozess.waitForFinished(30000));
+    EXPECT_TRUE(beendet(offen.prozess));
     EXPECT_EQ(starter.calls.size(), 1);
 }
 
