@@ -29,6 +29,10 @@ protected:
     void TearDown() override
     {
         vovizu::ListenTransaktionHaken() = nullptr;
+        // The picked values are program-wide: none is left for other tests.
+        for (qint32 *z : {&vovizu::ZuordnenKlasseID, &vovizu::ZuordnenBewertungID, &vovizu::ZuordnenStatusID,
+                          &vovizu::ZuordnenAnredeID, &vovizu::ZuordnenLandID, &vovizu::ZuordnenKategorieID})
+            *z = 0;
         DetailTest::TearDown();
     }
 
