@@ -55,6 +55,43 @@ QString Zählmeldung(const Zuordnungsart &art, int anzahl)
                        : QString::number(anzahl) + QStringLiteral(" Zuordnungen wurden angelegt.");
 }
 
+// IDs bound per statement of a field member.
+constexpr qsizetype kJeAnweisung = 500;
+
+// The field member's statements: the picked value into the field of the
+// addresses `ids`, 500 at a time; the count is one per address.
+int FeldSetzen(plat::db::Database &db, const Zuordnungsart &art, qint32 gewählt, const QList<qint32> &ids)
+{
+    for (qsizetype anfang = 0; anfang < ids.size(); anfang += kJeAnweisung) {
+        const QList<qint32> teil = ids.mid(anfang, kJeAnweisung);
+        QVariantList werte{gewählt};
+        for (const qint32 id : teil)
+            werte << id;
+        db.execute(QStringLiteral("UPDATE Address SET %1 = ? WHERE ID IN (%2)")
+                       .arg(u8(art.feld), QStringList(teil.size(), QStringLiteral("?")).join(u',')),
+                   werte);
+        for (const qint32 id : teil)
+            HakenAufrufen(QStringLiteral("zuordnen"), id);
+    }
+    return int(ids.size());
+}
+
+// The category member's statements: a link for each address of `ids` that
+// has none to the category yet, each tested and inserted in one statement;
+// the count is one per inserted link.
+int KategorieVerknüpfen(plat::db::Database &db, qint32 kategorie, const QList<qint32> &ids)
+{
+    int n = 0;
+    for (const qint32 id : ids) {
+        n += int(db.execute(QStringLiteral("INSERT INTO tbAdress_zu_Adresskategorie (IDAdressKategorie, IDAdresse) "
+                                           "SELECT ?, ? WHERE NOT EXISTS (SELECT 1 FROM tbAdress_zu_Adresskategorie "
+                                           "WHERE IDAdresse = ? AND IDAdressKategorie = ?)"),
+                            {kategorie, id, id, kategorie}));
+        HakenAufrufen(QStringLiteral("zuordnen"), id);
+    }
+    return n;
+}
+
 // The error trap of the commands without a title of their own.
 void OhneTitelMelden(const plat::VbError &e) { plat::msgBox(e.description()); }
 
@@ -158,35 +195,18 @@ void MarkierteZuordnen(frmSuchen &f, const Zuordnungsart &art)
         if (plat::msgBox(u8(art.frage) + *text + QStringLiteral("' zuordnen?"), plat::vbOKCancel, MeldungsTitel) !=
             plat::vbOK)
             return;
-        const QStringList zellen = MarkierteIDZellen(f);
-        const QString setzen = art.feld ? QStringLiteral("UPDATE Address SET %1 = ? WHERE ID = ?").arg(u8(art.feld))
-                                        : QString();
+        QList<qint32> ids;
         bool fehlt = false;
         const int anzahl = InEinerTransaktion(db, [&] {
+            for (const QString &zelle : MarkierteIDZellen(f))
+                ids << plat::CLng(QVariant(zelle));
             // The entry may have gone since it was read: then nothing is
             // written.
             if (!EintragText(db, art, gewählt)) {
                 fehlt = true;
                 return 0;
             }
-            int n = 0;
-            for (const QString &zelle : zellen) {
-                const qint32 id = plat::CLng(QVariant(zelle));
-                if (art.feld) {
-                    db.execute(setzen, {gewählt, id});
-                    ++n;
-                } else if (db.openRecordset(QStringLiteral("SELECT 1 FROM tbAdress_zu_Adresskategorie WHERE "
-                                                           "IDAdresse = ? AND IDAdressKategorie = ? LIMIT 1"),
-                                            {id, gewählt})
-                               .eof()) {
-                    db.execute(QStringLiteral("INSERT INTO tbAdress_zu_Adresskategorie (IDAdressKategorie, IDAdresse) "
-                                              "VALUES (?, ?)"),
-                               {gewählt, id});
-                    ++n;
-                }
-                HakenAufrufen(QStringLiteral("zuordnen"), id);
-            }
-            return n;
+            return art.feld ? FeldSetzen(db, art, gewählt, ids) : KategorieVerknüpfen(db, gewählt, ids);
         });
         if (fehlt) {
             plat::msgBox(u8(art.eintragHinweis), plat::vbOKOnly, MeldungsTitel);

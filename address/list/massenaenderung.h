@@ -56,9 +56,11 @@ const Zuordnungsart *ZuordnungsartVon(const QString &menü);
 
 // The bulk assignment of `art`: the notice when nothing is marked, the
 // picker shown modally, the picked entry's text, the question, then in one
-// transaction the picked value written to every marked address (or a link
-// inserted for every marked address not linked yet); the count message and
-// the new query follow the commit. The count is the number of statements run.
+// transaction the picked value written to every marked address (500 to a
+// statement) or a link inserted for every marked address not linked yet;
+// the count message and the new query follow the commit. The count is one
+// per marked address for a field (also for an address deleted meanwhile),
+// one per inserted link for the category.
 void MarkierteZuordnen(frmSuchen &f, const Zuordnungsart &art);
 
 // "Gewählte Adressen &löschen": the notice or the question, then
@@ -86,7 +88,7 @@ void MassenbefehleVerbinden(frmSuchen &f);
 
 // Runs inside the transaction of an operation (tests: what another
 // workstation does meanwhile, or a failure thrown there): "zuordnen" after the
-// statement of each marked address, "löschen" between the in-use test and
+// statement that wrote each marked address, "löschen" between the in-use test and
 // the deletion of each address that is deleted, "zusammenlegen" after the ten
 // moves of each merged address, before its deletion; with the address's ID.
 std::function<void(const QString &schritt, qint32 id)> &ListenTransaktionHaken();

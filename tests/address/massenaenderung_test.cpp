@@ -38,13 +38,7 @@ protected:
 
     frmSuchen *laden()
     {
-        if (!vovizu::objPfade)
-            vovizu::objPfade = std::make_unique<vovizu::clsPfade>();
-        vovizu::AktuelleAdressID = 0;
-        vovizu::FilterVorher = {};
-        frmSuchen::Öffnen();
-        QApplication::processEvents();
-        frmSuchen *l = frmSuchen::Instanz();
+        frmSuchen *l = listeLaden();
         EXPECT_NE(l, nullptr);
         // Every address listed, no filter typed.
         if (l)
@@ -113,6 +107,15 @@ protected:
             if (danach)
                 danach();
         };
+    }
+    // Marks `ids`, picks `id` in the picker of `name` and answers the
+    // question and the count with OK.
+    void zuordnen(frmSuchen *l, const QList<int> &ids, int id, const char *name)
+    {
+        markieren(l, ids);
+        wählen(id);
+        antworten.answer(plat::vbOK).answer(plat::vbOK);
+        menü(l, name);
     }
     int person(const QString &name, const QVariantMap &mehr = {})
     {
@@ -236,10 +239,7 @@ TEST_F(Massen, KlassifizierungOhneFilterFragtNichtNeuAb)
     person("Bauer");
     const int gast = eintrag("tbKlasse", "Klasse", "Stammgast");
     frmSuchen *l = laden();
-    markieren(l, {a});
-    wählen(gast);
-    antworten.answer(plat::vbOK).answer(plat::vbOK);
-    menü(l, "mnuKlassifizierung");
+    zuordnen(l, {a}, gast, "mnuKlassifizierung");
     EXPECT_EQ(boxen(), (QStringList{QStringLiteral("Möchten Sie allen gewählten Adressen die KLassifizierung "
                                                    "'Stammgast' zuordnen?|Adressverwaltung|OKCancel|"),
                                     ok("1 Adressen wurde geändert.")}));
@@ -256,19 +256,14 @@ TEST_F(Massen, KategorieNurFürNichtVerknüpfte)
     const int golf = wert("SELECT max(IDAdresskategorie) FROM tbAdresskategorie").toInt();
     sql("INSERT INTO tbAdress_zu_Adresskategorie (IDAdresse, IDAdressKategorie) VALUES (?, ?)", {a, golf});
     frmSuchen *l = laden();
-    markieren(l, {a});
-    wählen(golf);
-    antworten.answer(plat::vbOK).answer(plat::vbOK);
-    menü(l, "mnuKategorienZuordnen");
+    zuordnen(l, {a}, golf, "mnuKategorienZuordnen");
     EXPECT_EQ(boxen(), (QStringList{QStringLiteral("Möchten Sie allen gewählten Adressen die Kategorie 'Golf' "
                                                    "zuordnen?|Adressverwaltung|OKCancel|"),
                                     ok("Es wurden keine Daten geändert.")}));
     EXPECT_EQ(anzahl("tbAdress_zu_Adresskategorie"), 1);
     EXPECT_EQ(liste(l, 1).count(vovizu::kMarke), 1); // the list unchanged
 
-    markieren(l, {b});
-    antworten.answer(plat::vbOK).answer(plat::vbOK);
-    menü(l, "mnuKategorienZuordnen");
+    zuordnen(l, {b}, golf, "mnuKategorienZuordnen");
     EXPECT_EQ(boxen().last(), ok("1 Zuordnung wurde angelegt."));
     EXPECT_EQ(wert("SELECT count(*) FROM tbAdress_zu_Adresskategorie WHERE IDAdressKategorie = ?", {golf}), 2);
     EXPECT_EQ(wert("SELECT count(*) FROM tbAdress_zu_Adresskategorie WHERE IDAdresse = ?", {a}), 1);
