@@ -6,7 +6,8 @@
 //   one (questions answered), up to the refreshed list;
 // - address_bulk_assign: a status given to all 50,000 addresses marked (the
 //   picker and the questions answered), up to the refreshed list;
-//   address_bulk_assign_db the transaction alone;
+//   address_bulk_assign_db the transaction alone (the time the other
+//   workstations wait at most);
 // - address_bulk_delete: 1,000 marked addresses deleted, 500 of them in use,
 //   with the in-use tests, the clean-ups and the refreshed list;
 //   address_bulk_delete_db the transaction alone.
@@ -184,15 +185,14 @@ int main(int argc, char **argv)
     const qlonglong mitStatus =
         db.openRecordset(QStringLiteral("SELECT count(*) FROM Address WHERE IDStatus = ?"), {status}).value(0).toLongLong();
     std::printf("bench address_bulk_assign ms=%.3f changed=%lld\n", zuordnen, mitStatus);
-    liste->AlleMarkieren(true);
-    const QStringList alleZellen = vovizu::MarkierteIDZellen(*liste);
+    QList<qint32> alle;
+    for (plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT ID FROM Address")); !rs.eof(); rs.moveNext())
+        alle << rs.value(0).toInt();
     const double zuordnenDb = messen(5, [] {}, [&] {
-        db.beginTrans();
-        for (const QString &z : alleZellen)
-            db.execute(QStringLiteral("UPDATE Address SET IDStatus = ? WHERE ID = ?"), {2, z.toInt()});
-        db.commitTrans();
+        status = status % 5 + 1;
+        vovizu::ZuordnungSchreiben(db, *vovizu::ZuordnungsartVon(QStringLiteral("mnuStatusÄndern")), status, alle);
     });
-    std::printf("bench address_bulk_assign_db ms=%.3f rows=%lld\n", zuordnenDb, qlonglong(alleZellen.size()));
+    std::printf("bench address_bulk_assign_db ms=%.3f rows=%lld\n", zuordnenDb, qlonglong(alle.size()));
     vovizu::LookupFensterWährendOffen() = nullptr;
     liste->AlleMarkieren(false);
 
@@ -231,7 +231,14 @@ int main(int argc, char **argv)
     const double löschen = messen(5, löschenVorbereiten, [&] { menü(liste, "mnuLöschen"); });
     const QStringList texte = antworten.messageTexts();
     std::printf("bench address_bulk_delete ms=%.3f last=\"%s\"\n", löschen, texte.value(2).toUtf8().constData());
-    const double löschenDb = messen(5, löschenVorbereiten, [&] { vovizu::AdressenLöschen(*liste); });
+    const double löschenDb = messen(
+        5,
+        [&] {
+            löschenVorbereiten();
+            antworten.clear();
+            antworten.answer(plat::vbOK).answer(plat::vbOK);
+        },
+        [&] { vovizu::AdressenLöschen(*liste); });
     std::printf("bench address_bulk_delete_db ms=%.3f\n", löschenDb);
     return 0;
 }

@@ -165,6 +165,16 @@ QStringList MarkierteIDZellen(const frmSuchen &f)
     return zellen;
 }
 
+int ZuordnungSchreiben(plat::db::Database db, const Zuordnungsart &art, qint32 gewählt, const QList<qint32> &ids)
+{
+    return InEinerTransaktion(db, [&] {
+        // The entry may have gone since it was read: then nothing is written.
+        if (!EintragText(db, art, gewählt))
+            return -1;
+        return art.feld ? FeldSetzen(db, art, gewählt, ids) : KategorieVerknüpfen(db, gewählt, ids);
+    });
+}
+
 // --- Bulk assignment ---------------------------------------------------------------------
 
 void MarkierteZuordnen(frmSuchen &f, const Zuordnungsart &art)
@@ -196,19 +206,10 @@ void MarkierteZuordnen(frmSuchen &f, const Zuordnungsart &art)
             plat::vbOK)
             return;
         QList<qint32> ids;
-        bool fehlt = false;
-        const int anzahl = InEinerTransaktion(db, [&] {
-            for (const QString &zelle : MarkierteIDZellen(f))
-                ids << plat::CLng(QVariant(zelle));
-            // The entry may have gone since it was read: then nothing is
-            // written.
-            if (!EintragText(db, art, gewählt)) {
-                fehlt = true;
-                return 0;
-            }
-            return art.feld ? FeldSetzen(db, art, gewählt, ids) : KategorieVerknüpfen(db, gewählt, ids);
-        });
-        if (fehlt) {
+        for (const QString &zelle : MarkierteIDZellen(f))
+            ids << plat::CLng(QVariant(zelle));
+        const int anzahl = ZuordnungSchreiben(db, art, gewählt, ids);
+        if (anzahl < 0) {
             plat::msgBox(u8(art.eintragHinweis), plat::vbOKOnly, MeldungsTitel);
             return;
         }

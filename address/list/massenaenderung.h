@@ -12,6 +12,9 @@
 // as it was. The messages with the counts come after the commit.
 #pragma once
 
+#include "platform/db/database.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -62,6 +65,10 @@ const Zuordnungsart *ZuordnungsartVon(const QString &menü);
 // per marked address for a field (also for an address deleted meanwhile),
 // one per inserted link for the category.
 void MarkierteZuordnen(frmSuchen &f, const Zuordnungsart &art);
+// Its transaction: the picked value `gewählt` of `art` written for the
+// addresses `ids`; the count, or -1 when the entry is gone (nothing is
+// written then). Throws the engine's errors (nothing is written then).
+int ZuordnungSchreiben(plat::db::Database db, const Zuordnungsart &art, qint32 gewählt, const QList<qint32> &ids);
 
 // "Gewählte Adressen &löschen": the notice or the question, then
 // AdressenLöschen, the list queried again.

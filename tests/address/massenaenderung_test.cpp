@@ -634,6 +634,10 @@ TEST_F(Zusammenlegen, ZweiteArbeitsstationSiehtVorherOderNachher)
     allesZusammengelegt();
     EXPECT_EQ(fremdLesen("SELECT GastID, IDAdressRechnung FROM tblBelegung ORDER BY ID"), "5,0\n5,8\n8,5\ndone\n");
     EXPECT_EQ(fremdLesen("SELECT count(*) FROM Address WHERE ID = 7"), "0\ndone\n");
+    // A window there that still shows the merged address saves it as it
+    // stands: the reservation then names an address that is gone.
+    EXPECT_EQ(helfer({"belegen", QString::number(B)}), "done\n");
+    EXPECT_EQ(wert("SELECT count(*) FROM tblBelegung WHERE GastID = ?", {B}), 1);
 }
 
 TEST_F(Zusammenlegen, FehlerLässtAllesWieEsWar)
