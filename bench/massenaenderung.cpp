@@ -8,6 +8,9 @@
 //   picker and the questions answered), up to the refreshed list;
 //   address_bulk_assign_db the transaction alone (the time the other
 //   workstations wait at most);
+// - address_bulk_refresh: the list queried again after a bulk change with
+//   every address listed; address_bulk_read_marks: the marked rows' IDs read
+//   from the grid;
 // - address_bulk_delete: 1,000 marked addresses deleted, 500 of them in use,
 //   with the in-use tests, the clean-ups and the refreshed list;
 //   address_bulk_delete_db the transaction alone.
@@ -23,6 +26,7 @@
 #include "bench/benchdaten.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/settingsstore.h"
+#include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/flexgrid.h"
 #include "platform/gui/formbuilder.h"
@@ -194,6 +198,22 @@ int main(int argc, char **argv)
     });
     std::printf("bench address_bulk_assign_db ms=%.3f rows=%lld\n", zuordnenDb, qlonglong(alle.size()));
     vovizu::LookupFensterWährendOffen() = nullptr;
+    const double neu = messen(
+        5,
+        [liste] {
+            liste->AlleMarkieren(true);
+            liste->control(QStringLiteral("cmdErgebnisÄnderung"))->setEnabled(false);
+        },
+        [liste] { vovizu::FilterVorbereiten(*liste, 6, true, true, false); });
+    std::printf("bench address_bulk_refresh ms=%.3f rows=%d\n", neu, g.Rows() - 2);
+    QElapsedTimer lesen;
+    liste->AlleMarkieren(true);
+    lesen.start();
+    QList<qint32> gelesen;
+    for (const QString &z : vovizu::MarkierteIDZellen(*liste))
+        gelesen << plat::CLng(QVariant(z));
+    std::printf("bench address_bulk_read_marks ms=%.3f rows=%lld\n", double(lesen.nsecsElapsed()) / 1e6,
+                qlonglong(gelesen.size()));
     liste->AlleMarkieren(false);
 
     // 1,000 addresses deleted, 500 of them in use (the first half of the
