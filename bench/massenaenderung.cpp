@@ -24,6 +24,7 @@
 #include "address/records/programmstart.h"
 #include "address/records/programmwerte.h"
 #include "bench/benchdaten.h"
+#include "bench/benchumgebung.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/settingsstore.h"
 #include "platform/core/vbnumber.h"
@@ -45,24 +46,7 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double messen(int läufe, const std::function<void()> &vorher, const std::function<void()> &f)
-{
-    std::vector<double> zeiten;
-    for (int i = 0; i < läufe; ++i) {
-        vorher();
-        QElapsedTimer t;
-        t.start();
-        f();
-        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(zeiten);
-}
+using benchumgebung::messen;
 
 void menü(vovizu::frmSuchen *l, const char *name)
 {
@@ -82,13 +66,9 @@ QHash<qint32, int> Zeilen(const plat::FlexGrid &g)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The benchmark's own settings and runtime folders, never the user's.
-    QTemporaryDir ordner, einstellungen, laufzeit;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
+    // The benchmark's own folders, never the user's.
+    const benchumgebung::EigeneOrdner eigene;
+    const QTemporaryDir &ordner = eigene.ordner;
     QApplication app(argc, argv);
     benchdaten::Umfang umfang;
     umfang.zeilen = 60000;
