@@ -282,6 +282,26 @@ TEST_F(Massen, GewählterEintragInzwischenGelöscht)
     EXPECT_EQ(boxen(), QStringList{ok("Es wurde kein Status ausgewählt.")});
     EXPECT_TRUE(spalte(a, "IDStatus").isNull());
     EXPECT_TRUE(zeigerNormal());
+
+    // Deleted while the question is open: the transaction finds it gone and
+    // writes nothing.
+    const int gold = eintrag("tbStatus", "Status", "Gold");
+    struct LöschtBeimFragen : plat::ScriptedAnswerer {
+        std::function<void()> löschen;
+        void recorded(const plat::DialogRecord &r) override
+        {
+            if (r.text.startsWith(QStringLiteral("Möchten Sie allen")))
+                löschen();
+        }
+    } fragen;
+    fragen.löschen = [this, gold] { sql("DELETE FROM tbStatus WHERE IDStatus = ?", {gold}); };
+    plat::ScopedDialogs nurHier(fragen);
+    wählen(gold);
+    fragen.answer(plat::vbOK).answer(plat::vbOK);
+    menü(l, "mnuStatusÄndern");
+    EXPECT_EQ(fragen.messageTexts(), (QStringList{"Möchten Sie allen gewählten Adressen den Status 'Gold' zuordnen?",
+                                                  "Es wurde kein Status ausgewählt."}));
+    EXPECT_TRUE(spalte(a, "IDStatus").isNull());
 }
 
 TEST_F(Massen, FehlerMittenInDerZuordnungLässtAllesWieEsWar)
