@@ -177,6 +177,8 @@ int main(int argc, char **argv)
         vovizu::ZuordnungSchreiben(db, *vovizu::ZuordnungsartVon(QStringLiteral("mnuStatusÄndern")), status, alle);
     });
     std::printf("bench address_bulk_assign_db ms=%.3f rows=%lld\n", zuordnenDb, qlonglong(alle.size()));
+    const double wählen = messen(5, [] {}, [liste] { vovizu::LookupFensterZeigen(QStringLiteral("frmStatus"), liste); });
+    std::printf("bench address_bulk_picker ms=%.3f\n", wählen);
     vovizu::LookupFensterWährendOffen() = nullptr;
     const double neu = messen(
         5,
