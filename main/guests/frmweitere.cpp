@@ -634,6 +634,10 @@ void frmWeitere::reject() { cmdAbbrechen_Click(); }
 
 QWidget *frmWeitere::Steuerelement(const QString &name, int index) const
 {
+    if (name == QLatin1String("sspColl"))
+        return index == 0 ? kopf_ : index == 1 ? fläche_ : nullptr;
+    if (name == QLatin1String("scrColli"))
+        return scrColli_;
     if (index >= 1 && index <= AnzahlZeilen()) {
         const Zeile &zeile = z(index);
         for (QWidget *w : zeile.alle())
@@ -641,10 +645,6 @@ QWidget *frmWeitere::Steuerelement(const QString &name, int index) const
                 return w;
         return nullptr;
     }
-    if (name == QLatin1String("sspColl"))
-        return index == 0 ? kopf_ : index == 1 ? fläche_ : nullptr;
-    if (name == QLatin1String("scrColli"))
-        return scrColli_;
     return form_.control(name, index);
 }
 
