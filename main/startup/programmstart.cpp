@@ -63,6 +63,22 @@ void mauszeigerNormal()
 
 } // namespace
 
+std::function<QString()> &AdressbenutzungWahl()
+{
+    static std::function<QString()> wahl;
+    return wahl;
+}
+
+void AdressbenutzungKlären(short n)
+{
+    const QString name = QStringLiteral("Instanz") + QString::number(n);
+    if (n <= 0 || !AdressbenutzungWahl() || !lesen(name).isEmpty())
+        return;
+    const QString wahl = AdressbenutzungWahl()();
+    if (!wahl.isEmpty())
+        schreiben(name, wahl);
+}
+
 namespace {
 bool schleifeLäuft = false;
 } // namespace
@@ -159,6 +175,7 @@ bool Main()
             return false;
         }
         InstallationsnamenSetzen(n);
+        AdressbenutzungKlären(n);
         AdressenAusHauptinstanz =
             n > 0 && lesen(QStringLiteral("Instanz") + QString::number(n)) == QLatin1String("AdrAusBel");
 
