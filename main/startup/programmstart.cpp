@@ -2,6 +2,7 @@
 #include "main/startup/programmstart.h"
 
 #include "main/startup/clsdateien.h"
+#include "main/startup/dateiexistiert.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmmaskeaufbauen.h"
 #include "main/startup/installation.h"
@@ -75,8 +76,19 @@ void AdressbenutzungKlären(short n)
     if (n <= 0 || !AdressbenutzungWahl() || !lesen(name).isEmpty())
         return;
     const QString wahl = AdressbenutzungWahl()();
-    if (!wahl.isEmpty())
-        schreiben(name, wahl);
+    if (wahl.isEmpty())
+        return;
+    schreiben(name, wahl);
+    AdressenAusHauptinstanz = wahl == QLatin1String("AdrAusBel");
+    // When the links already work (an earlier start was left without a
+    // choice), the address link follows the choice at once; otherwise the
+    // relinking of this start routes it.
+    const QString eigen = lesen(SchlüsselZentral);
+    const QString ziel = AdressenAusHauptinstanz ? lesen(QStringLiteral("Zentral")) : eigen;
+    if (eigen.isEmpty() || ziel.isEmpty() || !DateiExistiert(ziel) || !DateiExistiert(PfadLokal()) ||
+        !VerknüpfungTesten())
+        return;
+    TabelleVerknüpfen(QStringLiteral("Address"), false, eigen);
 }
 
 namespace {

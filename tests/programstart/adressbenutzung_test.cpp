@@ -4,6 +4,12 @@
 #include "tests/gui/runningprogram.h"
 #include "tests/programstart/startumgebung.h"
 
+#include "main/startup/installation.h"
+#include "main/startup/programmstart.h"
+#include "main/startup/programmwerte.h"
+#include "main/startup/verknuepfungen.h"
+#include "platform/core/dialogs.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -92,6 +98,45 @@ TEST(Adressbenutzung, ASecondInstallationIsAskedUntilItChoosesAndKeepsItsOwnAddr
     EXPECT_FALSE(gefragt(p.records()));
     EXPECT_EQ(starttest::linkZiel(ordner.datei(QStringLiteral("Loka1.mdb")), QStringLiteral("Address")),
               starttest::kanonisch(ordner.datei(QStringLiteral("null/Zentral.mdb"))));
+}
+
+// A choice made after an earlier start was left without one: the links
+// already work, so the address link follows the choice at once.
+TEST(Adressbenutzung, AChoiceMadeWhenTheLinksWorkMovesTheAddressLink)
+{
+    Startordner ordner;
+    ordner.ausgelieferteDateien(1);
+    const QString erste = ordner.datei(QStringLiteral("erste/Zentral.mdb"));
+    ordner.kopieren(QStringLiteral("Zentral.mdb"), erste);
+    Startordner::setzen(QStringLiteral("Zentral"), erste);
+    const QString lokal = ordner.datei(QStringLiteral("Loka1.mdb"));
+    const QString zentra1 = ordner.datei(QStringLiteral("Zentra1.mdb"));
+    Startordner::setzen(QStringLiteral("Zentra1"), zentra1);
+    Startordner::setzen(QStringLiteral("Pfa1"), ordner.datei(QStringLiteral("Staveno1.mdb")));
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs aktiv(antworten);
+    stavenor::InstallationsnamenSetzen(1);
+    stavenor::AdressenAusHauptinstanz = false;
+    stavenor::AlleVerknüpfungenErneuern(ordner.datei(QStringLiteral("Staveno1.mdb")), zentra1);
+    ASSERT_TRUE(stavenor::VerknüpfungTesten());
+    ASSERT_EQ(starttest::linkZiel(lokal, QStringLiteral("Address")), starttest::kanonisch(zentra1));
+
+    stavenor::AdressbenutzungWahl() = [] { return QStringLiteral("AdrAusBel"); };
+    stavenor::AdressbenutzungKlären(1);
+    EXPECT_EQ(Startordner::wert(QStringLiteral("Instanz1")), "AdrAusBel");
+    EXPECT_TRUE(stavenor::AdressenAusHauptinstanz);
+    EXPECT_EQ(starttest::linkZiel(lokal, QStringLiteral("Address")), starttest::kanonisch(erste));
+    EXPECT_EQ(starttest::linkZiel(lokal, QStringLiteral("tblBelegung")), starttest::kanonisch(zentra1));
+
+    // Installation 2, own addresses, no files yet: the choice is stored and
+    // nothing else happens.
+    stavenor::AdressbenutzungWahl() = [] { return QStringLiteral("AdrEinzeln"); };
+    stavenor::InstallationsnamenSetzen(2);
+    stavenor::AdressbenutzungKlären(2);
+    EXPECT_EQ(Startordner::wert(QStringLiteral("Instanz2")), "AdrEinzeln");
+    EXPECT_FALSE(stavenor::AdressenAusHauptinstanz);
+    EXPECT_TRUE(antworten.records().isEmpty());
+    stavenor::AdressbenutzungWahl() = nullptr;
 }
 
 } // namespace
