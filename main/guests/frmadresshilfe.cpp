@@ -68,15 +68,15 @@ frmAdressBenutzung::frmAdressBenutzung(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Adressenbenutzung"));
     form_ = plat::buildForm(
         this, {
-                  {"Frame1", K::Frame, "Adressen dieser Installation", {120, 60, 5600, 1005}},
+                  {"Frame1", K::Frame, "Adressen dieser Installation", {120, 60, 6200, 1005}},
                   {"optAdressen", K::OptionButton, "Option 1 (vorhandene Adressen des Radiridev benutzen)",
-                   {150, 300, 5300, 255}, 0, "", "Frame1", 0},
-                  {"optAdressen", K::OptionButton, "Option 2 (Eigene Adressen benutzen)", {150, 630, 5300, 255},
+                   {150, 300, 5900, 255}, 0, "", "Frame1", 0},
+                  {"optAdressen", K::OptionButton, "Option 2 (Eigene Adressen benutzen)", {150, 630, 5900, 255},
                    1, "", "Frame1", 1},
                   {"cmdHilfe", K::CommandButton, "&Hilfe", {120, 1200, 1300, 420}, 2},
-                  {"cmdOK", K::CommandButton, "OK", {4420, 1200, 1300, 420}, 3},
+                  {"cmdOK", K::CommandButton, "OK", {5020, 1200, 1300, 420}, 3},
               });
-    plat::setTwipsRect(this, plat::TwipsRect{0, 0, 5840, 1740});
+    plat::setTwipsRect(this, plat::TwipsRect{0, 0, 6440, 1740});
     plat::onClick(form_.control(QStringLiteral("cmdHilfe")), [this] {
         frmAdressHilfe hilfe(this);
         hilfe.ZeigenModal();

@@ -83,25 +83,25 @@ void AdrSuchenFenster::aufbauen()
     form_ = plat::buildForm(
         this, {
                   {"lbIbnfo", K::Label, "Suchwort", {120, 120, 1200, 255}},
-                  {"txtSuchwort", K::TextBox, "", {120, 420, 3000, 315}, 0},
-                  {"Frame2", K::Frame, "Suchen in folgenden Feldern", {3300, 60, 4300, 720}},
-                  {"chNachname", K::CheckBox, "Nachname", {120, 330, 1050, 255}, 1, "", "Frame2"},
-                  {"chVorname", K::CheckBox, "Vorname", {1170, 330, 1000, 255}, 2, "", "Frame2"},
-                  {"chStrasse", K::CheckBox, "Straße", {2170, 330, 1000, 255}, 3, "", "Frame2"},
-                  {"chOrt", K::CheckBox, "Ort", {3170, 330, 1000, 255}, 4, "", "Frame2"},
-                  {"cmdVorgabe", K::CommandButton, "&als &Vorgabe speichern", {7700, 300, 2200, 420}, 5},
+                  {"txtSuchwort", K::TextBox, "", {120, 420, 2700, 315}, 0},
+                  {"Frame2", K::Frame, "Suchen in folgenden Feldern", {2940, 60, 4900, 720}},
+                  {"chNachname", K::CheckBox, "Nachname", {100, 330, 1300, 255}, 1, "", "Frame2"},
+                  {"chVorname", K::CheckBox, "Vorname", {1420, 330, 1250, 255}, 2, "", "Frame2"},
+                  {"chStrasse", K::CheckBox, "Straße", {2690, 330, 1100, 255}, 3, "", "Frame2"},
+                  {"chOrt", K::CheckBox, "Ort", {3810, 330, 900, 255}, 4, "", "Frame2"},
+                  {"cmdVorgabe", K::CommandButton, "&als &Vorgabe speichern", {7960, 300, 2320, 420}, 5},
                   {"txtIDadresse", K::TextBox, "0", {120, 4620, 900, 315}, -1, "", "", -1, false},
                   {"cmdResOeffnen", K::CommandButton, "&Reservierung öffnen", {120, 4620, 2100, 420}, 7},
                   {"cmdNeueRes", K::CommandButton, "&Neue Reservierung", {2300, 4620, 2100, 420}, 8},
                   {"cmdUebersicht", K::CommandButton, "&Adressübersicht", {4480, 4620, 2100, 420}, 9},
                   {"cmdVErwaltung", K::CommandButton, "Vovizu&verwaltung", {6660, 4620, 2200, 420}, 10},
-                  {"Command1", K::PictureButton, "", {9465, 4620, 435, 375}, 11},
-                  {"sspHilfe", K::Label, "", {120, 5160, 9780, 480}},
+                  {"Command1", K::PictureButton, "", {9845, 4620, 435, 375}, 11},
+                  {"sspHilfe", K::Label, "", {120, 5160, 10160, 480}},
               });
-    plat::setTwipsRect(this, plat::TwipsRect{0, 0, 10020, 5760});
+    plat::setTwipsRect(this, plat::TwipsRect{0, 0, 10400, 5760});
     gitter_ = new plat::FlexGrid(this);
     gitter_->setObjectName(QStringLiteral("ctrFlexAdresse"));
-    plat::setTwipsRect(gitter_, {120, 900, 9780, 3600});
+    plat::setTwipsRect(gitter_, {120, 900, 10160, 3600});
     QWidget::setTabOrder(form_.control(QStringLiteral("cmdVorgabe")), gitter_);
     QWidget::setTabOrder(gitter_, form_.control(QStringLiteral("cmdResOeffnen")));
     daten_ = std::make_unique<plat::FlexGridData>(*gitter_);
