@@ -537,7 +537,9 @@ void frmWeitere::AdressenDesDialogsAktualisieren()
     reservierung_.RechnungsadresseSetzen(id == 0 ? QVariant() : QVariant(QString::number(id)));
 }
 
-void frmWeitere::cmdReservieren_Click()
+void frmWeitere::cmdReservieren_Click() { zeilenSpeichern(); }
+
+bool frmWeitere::zeilenSpeichern()
 {
     try {
         for (int i = 1; i <= AnzahlZeilen(); ++i) {
@@ -551,8 +553,10 @@ void frmWeitere::cmdReservieren_Click()
             }
         }
         subAktualisieren(0, false);
+        return true;
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
+        return false;
     }
 }
 
@@ -617,8 +621,10 @@ void frmWeitere::cmdAbbrechen_Click()
 {
     if (entladen_)
         return;
-    if (geändert_ && plat::msgBox(QStringLiteral("Änderungen speichern?"), plat::vbYesNo, FensterTitel) == plat::vbYes)
-        cmdReservieren_Click();
+    // A save that failed keeps the window open with the rows as they are.
+    if (geändert_ && plat::msgBox(QStringLiteral("Änderungen speichern?"), plat::vbYesNo, FensterTitel) == plat::vbYes &&
+        !zeilenSpeichern())
+        return;
     entladen_ = true;
     QDialog::reject();
 }

@@ -60,6 +60,8 @@ public:
     int AnzahlZeilen() const { return int(zeilen_.size()); }
     qint32 BelegungsID() const { return belegungsId_; }
     bool Geändert() const { return geändert_; }
+    // The window has unloaded.
+    bool Entladen() const { return entladen_; }
 
     // The commands.
     void cmdReservieren_Click();
@@ -88,6 +90,8 @@ private:
     };
 
     void aufbauen();
+    // Saving the rows; false when it stopped on an error (shown).
+    bool zeilenSpeichern();
     Zeile zeileAnlegen(int i);
     void zeileVerbinden(int i);
     void zeilenLeeren();

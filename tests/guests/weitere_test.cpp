@@ -491,6 +491,16 @@ TEST_F(Weitere, APersonDeletedElsewhereEndsTheSaveWithTheMessage)
     EXPECT_EQ(antworten.messages()[0].title, restest::kTitel);
     // The rows stay as they were: no refresh after the failure.
     EXPECT_EQ(t(*w, "txtName", 1), "Bergmann");
+    // Closing with Yes and the same failure keeps the window and the edit.
+    antworten.answer(plat::vbYes).answer(plat::vbOK);
+    drücken(*w, "cmdAbbrechen");
+    ASSERT_EQ(antworten.messages().size(), 3);
+    EXPECT_EQ(antworten.messages()[1].text, "Änderungen speichern?");
+    EXPECT_FALSE(w->Entladen());
+    EXPECT_EQ(t(*w, "txtName", 1), "Bergmann");
+    antworten.answer(plat::vbNo);
+    drücken(*w, "cmdAbbrechen");
+    EXPECT_TRUE(w->Entladen());
 }
 
 // The real dialog: the window reads its reservation and, after saving
