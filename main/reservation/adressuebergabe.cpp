@@ -1,13 +1,13 @@
 // The start of the address program and the take-over of its answer.
 #include "main/reservation/adressuebergabe.h"
 
+#include "main/guests/frmweitere.h"
 #include "main/guests/gastpanel.h"
 #include "main/reservation/adressantwort.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungspeichern.h"
 #include "main/startup/adressprogramm.h"
 #include "main/startup/fehlerfalle.h"
-#include "main/startup/fensterstandins.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -102,8 +102,8 @@ void Adressuebergabe::mnuWeiterePersonen_Click()
                 return;
         }
         // The further-guests window works on the reservation shown here.
-        StandinFensterZeigen(QStringLiteral("frmWeitere"), QStringLiteral("Weitere Personen"),
-                             {QStringLiteral("fldID=") + text("fldID")});
+        frmWeitere fenster(f_, &f_);
+        fenster.ZeigenModal();
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }

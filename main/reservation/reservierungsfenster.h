@@ -174,6 +174,8 @@ public:
     bool ZimmerAusFreien() const override;
     void ÄnderungSetzen(const QString &wert) override;
     void AdressÄnderungSetzen(const QString &wert) override;
+    void AdresslisteAktualisieren() override;
+    void RechnungsadresseSetzen(const QVariant &id) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
