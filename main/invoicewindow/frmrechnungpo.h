@@ -15,6 +15,7 @@
 
 #include "platform/gui/formbuilder.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -273,6 +274,46 @@ private:
     bool AngebotBestätigungLäuft = false;
     bool FilterAuswahlAus = false;
     bool zeigend_ = false;
+
+    // --- Documents and splitting (belegerstellen.cpp, reservierungteilen.cpp) -----
+public:
+    // The document engine's two calls of the document runs: writing the merge
+    // data of a document and opening a template. Tests put a recorder around
+    // them; by default they are cldWordSchnittstelle::DruckenRechnung and
+    // RechnungsvorlageZeigen.
+    struct Belegdruck {
+        std::function<bool(bool Bestätigung, bool Angebot, qint32 RechnungsNummer)> Drucken;
+        std::function<void(const QString &Vorlage)> Vorlage;
+    };
+    static Belegdruck &BelegdruckAufrufe();
+    // Splits the window's reservation into parts "Übernachtungen" after the
+    // count question (bTeilen), or removes its parts again; true when done
+    // or nothing was to do, false after a reported error (nothing written).
+    bool ReservierungTeilen(bool bTeilen, double dblEinzelpreis, double dblGesamtpreis, int intMenge,
+                            const QDateTime &datVon, const QDateTime &datBis);
+
+private:
+    // How an allocation ended: a document made or cancelled, nothing
+    // billable found, or stopped (a message said why).
+    enum class Zuordnung { Erledigt, NichtsAbrechenbar, Abgebrochen };
+    void belegeVerbinden();
+    void cmdDrucken_Click();
+    void cmdEinzelRechnung_Click(int index);
+    void cmdAngebot_Click();
+    bool BelegFragen();
+    bool HeutigesDatumFragen();
+    void BelegKnöpfeSperren();
+    void DokumentOptionenSetzen(const QString &Art);
+    bool BelegErstellenDrucken(bool Bestätigung, bool Angebot, bool KeinAusdruck);
+    Zuordnung BelegZuordnen(int Modus, qint32 RechnungsNummer, bool IstRechnung);
+    Zuordnung ZeilenZuordnen(bool IstRechnung);
+    QString BelegBelegungen() const;
+    bool BelegAnzeigen(int Belegart);
+    void BelegSummenSchreiben();
+    QString RabattNetto(const QString &betrag);
+    void ZahlungsfensterZeigen(bool Merker);
+    void mnuTeilen_Click();
+    void mnuKeineTeilung_Click();
 };
 
 } // namespace stavenor
