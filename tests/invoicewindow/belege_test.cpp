@@ -3,6 +3,8 @@
 // the real invoicing core and a recorder around the document engine's calls.
 #include "tests/invoicewindow/rechnungsfenstertest.h"
 
+#include "tests/documents/druckbild.h"
+
 #include "data/databasefiles.h"
 #include "main/invoicing/druckoptionen.h"
 #include "main/invoicing/frmabrechnen.h"
@@ -12,6 +14,7 @@
 
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
+#include "platform/word/engine.h"
 #include "platform/gui/controlevents.h"
 
 #include <QApplication>
@@ -515,6 +518,28 @@ TEST_F(Belege, EineMisslungeneZuordnungBeendetDenLauf)
     EXPECT_TRUE(aufrufe.isEmpty());
     EXPECT_TRUE(abgerechnet.isEmpty());
     EXPECT_FALSE(DruckModusRechnung);
+}
+
+TEST_F(Belege, DieRechnungAlsGedrucktesDokument)
+{
+    druckbild::Drucker drucker;
+    if (!drucker.vorhanden())
+        GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
+    ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + QStringLiteral("/rechnung.docx"), env.file("rechnung.docx")));
+    QStringList gezeigt;
+    plat::word::setShowFunction([&](const QString &pfad) { gezeigt << pfad; });
+    Rechnungsfenster::BelegdruckAufrufe().Vorlage = echt.Vorlage;
+    laden(5);
+    drücken("cmdDrucken");
+    plat::word::setShowFunction(nullptr);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].endsWith(QStringLiteral(".docx"))) << gezeigt[0].toStdString();
+    const QString text = drucker.text(gezeigt[0]).simplified();
+    const QString nummer = dokumentfeld("Renummer_eigen", neuesteNummer()).toString().simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rechnungsnummer: ") + nummer)) << nummer.toStdString() << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("466,50"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Wagner"))) << text.toStdString();
 }
 
 } // namespace
