@@ -89,6 +89,21 @@ qint32 bauen(const QString &ordner, benchdaten::Umfang u)
     return basis;
 }
 
+// The milliseconds `lauf` takes.
+double messen(const std::function<void()> &lauf)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    lauf();
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
 double öffnen(qint32 belegung)
 {
     Rechnungsfenster &fenster = Rechnungsfenster::Objekt();
@@ -96,10 +111,7 @@ double öffnen(qint32 belegung)
     for (int n = 0; n < 21; ++n) {
         fenster.IDBelegung = belegung;
         fenster.Ist_Angebot = false;
-        QElapsedTimer uhr;
-        uhr.start();
-        fenster.Laden();
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        const double ms = messen([&] { fenster.Laden(); });
         if (n > 0)
             zeiten.push_back(ms);
         if (n == 0 && fenster.ctrPosten()->Rows() != 1 + kBlock + kPosten)
@@ -108,8 +120,7 @@ double öffnen(qint32 belegung)
         fenster.Entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
+    return median(zeiten);
 }
 
 // Saves one item of the reservation with a new price 20 times.
@@ -129,10 +140,7 @@ double speichern(qint32 belegung)
     for (int n = 0; n < 21; ++n) {
         fenster.FlexgridAuswählenPosten(id);
         fenster.TextSetzen(QStringLiteral("txtPreis"), QStringLiteral("%1,50").arg(10 + n));
-        QElapsedTimer uhr;
-        uhr.start();
-        plat::press(knopf);
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        const double ms = messen([&] { plat::press(knopf); });
         if (n > 0)
             zeiten.push_back(ms);
     }
@@ -145,8 +153,7 @@ double speichern(qint32 belegung)
     fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
     fenster.Entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
+    return median(zeiten);
 }
 
 // Creates the block's invoice without printing 20 times, each cancelled
@@ -169,10 +176,7 @@ double erstellen(qint32 belegung)
         fenster.Ist_Angebot = false;
         fenster.Laden();
         auto *knopf = qobject_cast<QPushButton *>(fenster.Steuerelement(QStringLiteral("cmdEinzelRechnung"), 0));
-        QElapsedTimer uhr;
-        uhr.start();
-        plat::press(knopf);
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        const double ms = messen([&] { plat::press(knopf); });
         if (n > 0)
             zeiten.push_back(ms);
         qint32 nummer = plat::CLng(QVariant(fenster.txtRenummer()));
@@ -189,8 +193,7 @@ double erstellen(qint32 belegung)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     frmRechnungPo::Einsetzen(nullptr);
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
+    return median(zeiten);
 }
 
 // The own number's uniqueness test of one keystroke and the proposal of a

@@ -104,6 +104,16 @@ bool nochOffen(const Kandidat &k, qint32 dokument)
         .eof();
 }
 
+// An own number that does not begin with "R" is emptied before an invoice
+// run when the shown document is no invoice yet, so that the invoice is
+// numbered as one.
+void rechnungsnummerVorbereiten(Rechnungsfenster &f)
+{
+    const qint32 nummer = zahl(f.txtRenummer());
+    if (!objRechnung().IST_RechnungDB(nummer) && !f.txtReNummer_Eigen().startsWith(QLatin1Char('R')))
+        f.txtReNummer_EigenSetzen(QString());
+}
+
 const QString kNichtsAbrechenbar =
     QStringLiteral("Es wurden keine Einträge gefunden, die abgerechnet werden können. Überprüfen Sie bitte die "
                    "Einträge 'warten'.");
@@ -147,16 +157,6 @@ bool Rechnungsfenster::BelegFragen()
     if (HeutigesDatumFragen() && plat::msgBox(QStringLiteral("Heutiges Datum benutzen?"), plat::vbYesNo) == plat::vbYes)
         TextSetzen(QStringLiteral("txtDatumRechnung"), plat::CStr(plat::Heute()));
     return true;
-}
-
-// An own number that does not begin with "R" is emptied before an invoice
-// run when the shown document is no invoice yet, so that the invoice is
-// numbered as one.
-static void rechnungsnummerVorbereiten(Rechnungsfenster &f)
-{
-    const qint32 nummer = zahl(f.txtRenummer());
-    if (!objRechnung().IST_RechnungDB(nummer) && !f.txtReNummer_Eigen().startsWith(QLatin1Char('R')))
-        f.txtReNummer_EigenSetzen(QString());
 }
 
 void Rechnungsfenster::cmdDrucken_Click()
@@ -461,13 +461,16 @@ Rechnungsfenster::Zuordnung Rechnungsfenster::BelegZuordnen(int Modus, qint32 Re
         const bool gefiltert = option(QStringLiteral("opRePosten"), 1)->isChecked();
         qint32 gewählt = 0;
         Zuordnung ergebnis = Zuordnung::Erledigt;
+        // A row that cannot be billed or cancelled: the message, nothing else.
+        const auto abbrechen = [this](const QString &meldung) {
+            plat::msgBox(meldung, plat::vbOKOnly, FensterTitel);
+            TextSetzen(kMarke, QStringLiteral("0"));
+            return Zuordnung::Abgebrochen;
+        };
 
         if (Modus == 0) {
-            if (zelle(zeile, 5) == QStringLiteral("Ja") && zahl(txtRenummer()) == 0) {
-                plat::msgBox(kAufgeteilt, plat::vbOKOnly, FensterTitel);
-                TextSetzen(kMarke, QStringLiteral("0"));
-                return Zuordnung::Abgebrochen;
-            }
+            if (zelle(zeile, 5) == QStringLiteral("Ja") && zahl(txtRenummer()) == 0)
+                return abbrechen(kAufgeteilt);
             gewählt = zahl(zelle(zeile, 0));
             if (!gefiltert) {
                 FilterAuswahlAus = AnsichtGesperrt = true;
@@ -482,17 +485,10 @@ Rechnungsfenster::Zuordnung Rechnungsfenster::BelegZuordnen(int Modus, qint32 Re
             if (ergebnis == Zuordnung::NichtsAbrechenbar)
                 return ergebnis;
         } else {
-            if (zelle(zeile, 5) == QStringLiteral("Nein") && RechnungsNummer == 0) {
-                plat::msgBox(QStringLiteral("Dieser Posten wurde noch nicht abgerechnet."), plat::vbOKOnly,
-                             FensterTitel);
-                TextSetzen(kMarke, QStringLiteral("0"));
-                return Zuordnung::Abgebrochen;
-            }
-            if (RechnungsNummer == 0) {
-                plat::msgBox(kAufgeteilt, plat::vbOKOnly, FensterTitel);
-                TextSetzen(kMarke, QStringLiteral("0"));
-                return Zuordnung::Abgebrochen;
-            }
+            if (zelle(zeile, 5) == QStringLiteral("Nein") && RechnungsNummer == 0)
+                return abbrechen(QStringLiteral("Dieser Posten wurde noch nicht abgerechnet."));
+            if (RechnungsNummer == 0)
+                return abbrechen(kAufgeteilt);
             qint32 nummer = RechnungsNummer;
             if (!objRechnung().ReZuordnungen(true, 0, plat::zeroDate(), nummer, QString(), AngebotBestätigungLäuft,
                                              IstRechnung)) {

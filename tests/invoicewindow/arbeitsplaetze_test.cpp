@@ -7,6 +7,7 @@
 #include "data/databasefiles.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/helferprozess.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,23 +52,10 @@ protected:
 
     std::unique_ptr<QProcess> starten(int nummer, const QStringList &argumente)
     {
-        auto p = std::make_unique<QProcess>();
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("STAVENOR_PROGRAMMORDNER"), platz(nummer));
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p->setProcessEnvironment(umgebung);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(testsupport::testBinFolder() + QStringLiteral("/rechnungsfenster_arbeitsplatz"), argumente);
-        EXPECT_TRUE(p->waitForStarted(30000));
-        return p;
-    }
-
-    static QByteArray zeile(QProcess &p)
-    {
-        while (!p.canReadLine())
-            if (!p.waitForReadyRead(120000))
-                return QByteArray();
-        return p.readLine().trimmed();
+        return testsupport::helferStarten(QStringLiteral("rechnungsfenster_arbeitsplatz"), argumente, umgebung);
     }
 
     // Starts one workstation per argument list, lets them press together and
@@ -78,12 +66,12 @@ protected:
         for (int i = 0; i < aufträge.size(); ++i)
             prozesse.push_back(starten(i + 1, aufträge[i]));
         for (auto &p : prozesse)
-            EXPECT_EQ(zeile(*p), QByteArray("bereit"));
+            EXPECT_EQ(testsupport::helferZeile(*p), QByteArray("bereit"));
         for (auto &p : prozesse)
             p->write("los\n");
         QList<QStringList> meldungen;
         for (auto &p : prozesse) {
-            const QString ausgabe = QString::fromUtf8(zeile(*p));
+            const QString ausgabe = QString::fromUtf8(testsupport::helferZeile(*p));
             EXPECT_TRUE(p->waitForFinished(120000));
             EXPECT_EQ(p->exitCode(), 0) << ausgabe.toStdString();
             EXPECT_TRUE(ausgabe.startsWith(QStringLiteral("meldungen:"))) << ausgabe.toStdString();
@@ -160,7 +148,9 @@ TEST_F(Arbeitsplaetze, ZweiArbeitsplätzeRechnenEinenBlockNurEinmalAb)
                       {QStringLiteral("beleg"), QStringLiteral("R"), QStringLiteral("8")}});
         ASSERT_EQ(meldungen.size(), 2);
         // One of them made the invoice; the other found nothing to bill.
-        EXPECT_EQ(QList<QStringList>({meldungen[0], meldungen[1]}).count(QStringList{kKeineEinträge}), 1)
+        const QStringList keine{kKeineEinträge};
+        EXPECT_TRUE((meldungen[0].isEmpty() && meldungen[1] == keine) ||
+                    (meldungen[1].isEmpty() && meldungen[0] == keine))
             << meldungen[0].join(QLatin1Char('|')).toStdString() << " / "
             << meldungen[1].join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(dokumente(), QStringList{QStringLiteral("B5 P101 B8")});

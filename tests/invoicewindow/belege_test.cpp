@@ -96,18 +96,6 @@ protected:
     {
         return qobject_cast<QRadioButton *>(w(name, index))->isChecked();
     }
-    // Makes the row of the reservation or item `id` current, as a click does.
-    void klicken(qint32 id)
-    {
-        for (int r = 1; r < grid().Rows(); ++r)
-            if (grid().TextMatrix(r, 0) == QString::number(id)) {
-                grid().setRow(r);
-                grid().setCol(3);
-                emit grid().Click();
-                return;
-            }
-        ADD_FAILURE() << "no row " << id;
-    }
     QString stand(qint32 id)
     {
         for (int r = 1; r < grid().Rows(); ++r)
