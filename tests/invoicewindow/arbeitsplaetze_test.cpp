@@ -143,9 +143,12 @@ TEST_F(Arbeitsplaetze, ZweiArbeitsplätzeRechnenEinenBlockNurEinmalAb)
     for (int lauf = 0; lauf < 10; ++lauf) {
         SCOPED_TRACE(lauf);
         zurücksetzen();
+        // Half of the runs bill from the view of the billing address, which
+        // the press does not refill first.
+        const QString ansicht = lauf % 2 == 0 ? QStringLiteral("gefiltert") : QStringLiteral("alle");
         const QList<QStringList> meldungen =
-            zugleich({{QStringLiteral("beleg"), QStringLiteral("R"), QStringLiteral("5")},
-                      {QStringLiteral("beleg"), QStringLiteral("R"), QStringLiteral("8")}});
+            zugleich({{QStringLiteral("beleg"), QStringLiteral("R"), QStringLiteral("5"), ansicht},
+                      {QStringLiteral("beleg"), QStringLiteral("R"), QStringLiteral("8"), ansicht}});
         ASSERT_EQ(meldungen.size(), 2);
         // One of them made the invoice; the other found nothing to bill.
         const QStringList keine{kKeineEinträge};
@@ -166,8 +169,10 @@ TEST_F(Arbeitsplaetze, BestätigungUndRechnungZugleich)
         zurücksetzen();
         // The order of the start alternates; which one gets the lock first is open.
         const bool bestätigungZuerst = lauf % 2 == 0;
-        const QStringList bestätigung{QStringLiteral("beleg"), QStringLiteral("B"), QStringLiteral("5")};
-        const QStringList rechnung{QStringLiteral("beleg"), QStringLiteral("R"), QStringLiteral("8")};
+        const QStringList bestätigung{QStringLiteral("beleg"), QStringLiteral("B"), QStringLiteral("5"),
+                                      QStringLiteral("gefiltert")};
+        const QStringList rechnung{QStringLiteral("beleg"), QStringLiteral("R"), QStringLiteral("8"),
+                                   QStringLiteral("gefiltert")};
         zugleich(bestätigungZuerst ? QList<QStringList>{bestätigung, rechnung} : QList<QStringList>{rechnung, bestätigung});
         EXPECT_EQ(zahl("SELECT count(*) FROM tbRechnungen_zu_Posten"), 3);
         EXPECT_EQ(zahl("SELECT count(DISTINCT IDRechnung) FROM tbRechnungen_zu_Posten"), 1);

@@ -273,7 +273,6 @@ TEST_F(Belege, NichtZugeordneteZahlungen)
         EXPECT_EQ(z.IDBelegungbeiTeilzahlung, 5);
     };
     klicken(5);
-    fenster.Steuerelement(QStringLiteral("txtReNummer_Eigen"))->setEnabled(true);
     drücken("cmdDrucken");
     ASSERT_EQ(antworten.messages().size(), 1);
     EXPECT_EQ(antworten.messages().at(0).text,

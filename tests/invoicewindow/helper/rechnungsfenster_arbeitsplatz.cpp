@@ -3,11 +3,13 @@
 // with scripted answers and without the document engine.
 //
 //   rechnungsfenster_arbeitsplatz einzeln <Alle|Freilassen> <first reservation> <count>
-//   rechnungsfenster_arbeitsplatz beleg <R|B> <reservation>
+//   rechnungsfenster_arbeitsplatz beleg <R|B> <reservation> [gefiltert]
 //
 // "einzeln" opens the window for each reservation in turn and presses
 // "Rechnung ohne Druck". "beleg" opens the window for the reservation first
-// and then presses "Rechnung ohne Druck" (R) or the confirmation button (B).
+// and then presses "Rechnung ohne Druck" (R) or the confirmation button (B);
+// with "gefiltert" the window shows only the rows of the billing address
+// before the press, so that the press refills nothing before it bills.
 // It prints "bereit" once the window is open and waits for one line on its
 // standard input, so that several start together; at the end it prints the
 // texts of the messages shown, joined by "|", and ends with 0. A failure to
@@ -21,6 +23,7 @@
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
 #include "platform/db/database.h"
+#include "platform/gui/controlevents.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -96,6 +99,8 @@ int main(int argc, char **argv)
             }
         } else {
             laden(f, args.at(3).toInt());
+            if (args.size() > 4 && args.at(4) == QLatin1String("gefiltert"))
+                plat::setCheckValue(f.Steuerelement(QStringLiteral("opRePosten"), 1), 1);
             warten();
             drücken(f, args.at(2) == QLatin1String("B") ? 2 : 0);
             f.Entladen();
