@@ -9,6 +9,12 @@
 // and is saved from the Save button: the write, the refill, the row
 // selection and the control-state refresh; the median of 20 saves.
 //
+// Then "Rechnung ohne Druck" for the block, all its rows billed to one
+// address: from the click until the window is refreshed, with the core's
+// creation and the document body but without the merge data and the word
+// processor; the document is cancelled again after each run. The median of
+// 20 runs, "bench invoice_create ms=<x>".
+//
 // Prints "bench invoice_item_save ms=<x>", "bench invoice_window_open ms=<x>" and
 // "bench invoice_window_open_10000 ms=<x>"; on the large installation also
 // the own number's uniqueness test and proposal, "bench invoice_own_number
@@ -16,8 +22,11 @@
 #include "bench/benchdaten.h"
 
 #include "main/invoicewindow/frmrechnungpo.h"
+#include "main/invoicing/clsrechnungdetail.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
+#include "platform/core/dialogs.h"
+#include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
@@ -26,6 +35,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -79,6 +89,21 @@ qint32 bauen(const QString &ordner, benchdaten::Umfang u)
     return basis;
 }
 
+// The milliseconds `lauf` takes.
+double messen(const std::function<void()> &lauf)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    lauf();
+    return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
 double öffnen(qint32 belegung)
 {
     Rechnungsfenster &fenster = Rechnungsfenster::Objekt();
@@ -86,10 +111,7 @@ double öffnen(qint32 belegung)
     for (int n = 0; n < 21; ++n) {
         fenster.IDBelegung = belegung;
         fenster.Ist_Angebot = false;
-        QElapsedTimer uhr;
-        uhr.start();
-        fenster.Laden();
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        const double ms = messen([&] { fenster.Laden(); });
         if (n > 0)
             zeiten.push_back(ms);
         if (n == 0 && fenster.ctrPosten()->Rows() != 1 + kBlock + kPosten)
@@ -98,8 +120,7 @@ double öffnen(qint32 belegung)
         fenster.Entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
+    return median(zeiten);
 }
 
 // Saves one item of the reservation with a new price 20 times.
@@ -119,10 +140,7 @@ double speichern(qint32 belegung)
     for (int n = 0; n < 21; ++n) {
         fenster.FlexgridAuswählenPosten(id);
         fenster.TextSetzen(QStringLiteral("txtPreis"), QStringLiteral("%1,50").arg(10 + n));
-        QElapsedTimer uhr;
-        uhr.start();
-        plat::press(knopf);
-        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        const double ms = messen([&] { plat::press(knopf); });
         if (n > 0)
             zeiten.push_back(ms);
     }
@@ -135,8 +153,47 @@ double speichern(qint32 belegung)
     fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
     fenster.Entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
+    return median(zeiten);
+}
+
+// Creates the block's invoice without printing 20 times, each cancelled
+// again afterwards.
+double erstellen(qint32 belegung)
+{
+    Rechnungsfenster &fenster = Rechnungsfenster::Objekt();
+    frmRechnungPo::Einsetzen(&fenster);
+    Rechnungsfenster::BelegdruckAufrufe().Drucken = [](bool Bestätigung, bool, qint32 nummer) {
+        clsRechnungDetail detail;
+        detail.Reservierungsdetail(nummer, Bestätigung);
+        return detail.Erfolgreich();
+    };
+    plat::ScriptedAnswerer antworten;
+    antworten.setFailureHandler([](const QString &meldung) { std::fprintf(stderr, "%s\n", qPrintable(meldung)); });
+    plat::ScopedDialogs dialoge(antworten);
+    std::vector<double> zeiten;
+    for (int n = 0; n < 21; ++n) {
+        fenster.IDBelegung = belegung;
+        fenster.Ist_Angebot = false;
+        fenster.Laden();
+        auto *knopf = qobject_cast<QPushButton *>(fenster.Steuerelement(QStringLiteral("cmdEinzelRechnung"), 0));
+        const double ms = messen([&] { plat::press(knopf); });
+        if (n > 0)
+            zeiten.push_back(ms);
+        qint32 nummer = plat::CLng(QVariant(fenster.txtRenummer()));
+        const int zeilen = Hauptdatenbank
+                               .openRecordset(QStringLiteral("SELECT count(*) FROM tbRechnungen_zu_Posten WHERE "
+                                                             "IDRechnung = ?"),
+                                              {nummer})
+                               .value(0)
+                               .toInt();
+        if (zeilen != kBlock + kPosten)
+            std::fprintf(stderr, "the invoice has %d lines instead of %d\n", zeilen, kBlock + kPosten);
+        objRechnung().ReZuordnungen(true, 0, QDateTime(), nummer, QString(), false, true);
+        fenster.Entladen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    frmRechnungPo::Einsetzen(nullptr);
+    return median(zeiten);
 }
 
 // The own number's uniqueness test of one keystroke and the proposal of a
@@ -195,9 +252,12 @@ int main(int argc, char **argv)
     gross.dokumente = 60000;
     gross.zeilen = 200000;
     QTemporaryDir ordner;
+    // The detail files of the document body go into the installation's folder.
+    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
     const qint32 basis = bauen(ordner.path(), gross);
     const double ms = öffnen(basis);
     const double msSpeichern = speichern(basis);
+    const double msErstellen = erstellen(basis);
     const double msNummer = eigeneNummer();
     Hauptdatenbank.close();
 
@@ -211,6 +271,7 @@ int main(int argc, char **argv)
     Hauptdatenbank.close();
 
     std::printf("bench invoice_item_save ms=%.2f\n", msSpeichern);
+    std::printf("bench invoice_create ms=%.2f\n", msErstellen);
     std::printf("bench invoice_window_open ms=%.2f\n", ms);
     std::printf("bench invoice_window_open_10000 ms=%.2f\n", msKlein);
     std::printf("bench invoice_own_number ms=%.3f\n", msNummer);

@@ -435,6 +435,7 @@ void Rechnungsfenster::ereignisseVerbinden()
     postenfelderVerbinden();
     artikelvorgabenVerbinden();
     mwstVerbinden();
+    belegeVerbinden();
     plat::onChange(form_.control(QStringLiteral("txtID")), [this] {
         if (Text(QStringLiteral("txtID")).isEmpty())
             TextSetzen(QStringLiteral("txtID"), QStringLiteral("0"));

@@ -2,8 +2,8 @@
 // reservation of its block booking, the stay and the items in one grid, the
 // views and the billing-address filter, the row selection, holding rows back
 // ("Warten") and the status check; the document header, the item entry, the
-// billing address and the documents are reached through the window's call
-// points (rechnungsfenster_standins.cpp).
+// billing address with the payment buttons, and the documents with the
+// splitting, each in a source file of its own.
 //
 // The object exists once in the program (Objekt()) and keeps the public
 // values between openings; each load builds the window's controls afresh
@@ -18,6 +18,7 @@
 #include "platform/gui/eventgate.h"
 #include "platform/gui/formbuilder.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
@@ -325,6 +326,44 @@ private:
     ProgrammWache wache_{QStringLiteral("Adressverwaltung")};
     // The settle service of the pay button, kept until the window unloads.
     std::unique_ptr<clsRechnungAbrechnen> objAbrechnen;
+    // --- Documents and splitting (belegerstellen.cpp, reservierungteilen.cpp) -----
+public:
+    // The document engine's two calls of the document runs: writing the merge
+    // data of a document and opening a template. Tests put a recorder around
+    // them; by default they are cldWordSchnittstelle::DruckenRechnung and
+    // RechnungsvorlageZeigen.
+    struct Belegdruck {
+        std::function<bool(bool Bestätigung, bool Angebot, qint32 RechnungsNummer)> Drucken;
+        std::function<void(const QString &Vorlage)> Vorlage;
+    };
+    static Belegdruck &BelegdruckAufrufe();
+    // Splits the window's reservation into parts "Übernachtungen" after the
+    // count question (bTeilen), or removes its parts again; true when done
+    // or nothing was to do, false after a reported error (nothing written).
+    bool ReservierungTeilen(bool bTeilen, double dblEinzelpreis, double dblGesamtpreis, int intMenge,
+                            const QDateTime &datVon, const QDateTime &datBis);
+
+private:
+    // How an allocation ended: a document made or cancelled, nothing
+    // billable found, or stopped (a message said why).
+    enum class Zuordnung { Erledigt, NichtsAbrechenbar, Abgebrochen };
+    void belegeVerbinden();
+    void cmdDrucken_Click();
+    void cmdEinzelRechnung_Click(int index);
+    void cmdAngebot_Click();
+    bool BelegFragen();
+    bool HeutigesDatumFragen();
+    void BelegKnöpfeSperren();
+    void DokumentOptionenSetzen(const QString &Art);
+    bool BelegErstellenDrucken(bool Bestätigung, bool Angebot, bool KeinAusdruck);
+    Zuordnung BelegZuordnen(int Modus, qint32 RechnungsNummer, bool IstRechnung);
+    Zuordnung ZeilenZuordnen(bool IstRechnung);
+    QString BelegBelegungen() const;
+    bool BelegAnzeigen(int Belegart);
+    void BelegSummenSchreiben();
+    QString RabattNetto(const QString &betrag);
+    void mnuTeilen_Click();
+    void mnuKeineTeilung_Click();
 };
 
 } // namespace stavenor

@@ -93,8 +93,6 @@ void Rechnungsfenster::cboMwSt_Validate(bool &abbrechen)
 void Rechnungsfenster::cmdMWstWeg_Click()
 {
     mitFalle([this] {
-        const double satz =
-            objMwSt().MwSTSSatztandardVonDatum(rechnungsdatum(Text(QStringLiteral("txtDatumRechnung"))));
         const QString betrag = Text(QStringLiteral("cboRabatt_betrag"));
         if (betrag.isEmpty()) {
             plat::msgBox(QStringLiteral("Füllen Sie zunächst das Feld Betrag."));
@@ -104,8 +102,14 @@ void Rechnungsfenster::cmdMWstWeg_Click()
             plat::msgBox(QStringLiteral("Bitte überprüfen Sie die Eingabe"), plat::vbExclamation, FensterTitel);
             return;
         }
-        TextSetzen(QStringLiteral("cboRabatt_betrag"), plat::CStr(plat::parseGermanNumber(betrag) / (satz + 100) * 100));
+        TextSetzen(QStringLiteral("cboRabatt_betrag"), RabattNetto(betrag));
     });
+}
+
+QString Rechnungsfenster::RabattNetto(const QString &betrag)
+{
+    const double satz = objMwSt().MwSTSSatztandardVonDatum(rechnungsdatum(Text(QStringLiteral("txtDatumRechnung"))));
+    return plat::CStr(plat::parseGermanNumber(betrag) / (satz + 100) * 100);
 }
 
 void Rechnungsfenster::mwstVerbinden()

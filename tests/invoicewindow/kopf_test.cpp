@@ -40,18 +40,6 @@ protected:
     bool sichtbar(const char *name, int index = -1) { return !w(name, index)->isHidden(); }
     bool menü(const char *name) { return plat::findMenuEntry(fenster.Dialog(), QString::fromUtf8(name))->isEnabled(); }
 
-    // Clicks the grid row of the reservation or item `id`.
-    void klicken(qint32 id)
-    {
-        for (int r = 1; r < grid().Rows(); ++r)
-            if (grid().TextMatrix(r, 0) == QString::number(id)) {
-                grid().setRow(r);
-                grid().setCol(3);
-                emit grid().Click();
-                return;
-            }
-        ADD_FAILURE() << "no row " << id;
-    }
     // Document 12 holding item 101.
     void dokument12(const char *art = "R", const char *vorReise = "N")
     {

@@ -152,6 +152,19 @@ protected:
 
     plat::FlexGrid &grid() { return *fenster.ctrPosten(); }
 
+    // Makes the row of the reservation or item `id` current, as a click does.
+    void klicken(qint32 id)
+    {
+        for (int r = 1; r < grid().Rows(); ++r)
+            if (grid().TextMatrix(r, 0) == QString::number(id)) {
+                grid().setRow(r);
+                grid().setCol(3);
+                emit grid().Click();
+                return;
+            }
+        ADD_FAILURE() << "no row " << id;
+    }
+
     // Kind and ID of every data row: "B5", "Z101" …
     QStringList zeilen()
     {

@@ -4,6 +4,7 @@
 #include "tests/invoicingdocuments/dokumenttest.h"
 
 #include "platform/db/recordset.h"
+#include "tests/support/helferprozess.h"
 
 #include <QProcess>
 
@@ -26,20 +27,10 @@ protected:
 
     std::unique_ptr<QProcess> starten(const QStringList &argumente)
     {
-        auto p = std::make_unique<QProcess>();
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(testsupport::testBinFolder() + QStringLiteral("/dokumente_erstellen"), argumente);
-        EXPECT_TRUE(p->waitForStarted(30000));
-        return p;
+        return testsupport::helferStarten(QStringLiteral("dokumente_erstellen"), argumente);
     }
 
-    static QByteArray zeile(QProcess &p)
-    {
-        while (!p.canReadLine())
-            if (!p.waitForReadyRead(60000))
-                return QByteArray();
-        return p.readLine().trimmed();
-    }
+    static QByteArray zeile(QProcess &p) { return testsupport::helferZeile(p); }
 
     // Starts one workstation per entry (first reservation, count) with the
     // rule `regel`, lets them begin together and waits for them; the number

@@ -1,0 +1,532 @@
+// Creating, printing and cancelling invoices, confirmations and offers from
+// the invoice window, on the small hotel with item 101 billed to address 1,
+// the real invoicing core and a recorder around the document engine's calls.
+#include "tests/invoicewindow/rechnungsfenstertest.h"
+
+#include "tests/documents/druckbild.h"
+
+#include "data/databasefiles.h"
+#include "main/invoicing/druckoptionen.h"
+#include "main/invoicing/frmabrechnen.h"
+#include "main/startup/installation.h"
+#include "tests/support/shippedfolder.h"
+#include "main/startup/zahlungsfenster.h"
+
+#include "platform/core/vbnumber.h"
+#include "platform/db/recordset.h"
+#include "platform/word/engine.h"
+#include "platform/gui/controlevents.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace stavenor;
+
+namespace {
+
+constexpr qint32 kLachs = 0xA4BBFF;
+
+class Belege : public RechnungsfensterTest {
+protected:
+    Rechnungsfenster::Belegdruck echt = Rechnungsfenster::BelegdruckAufrufe();
+    // The engine's calls in order: "Drucken(True,False,3)", "Vorlage(\rechnung.doc)".
+    QStringList aufrufe;
+    // What the next merge-data calls answer; empty: the real engine's answer.
+    std::optional<bool> druckErgebnis;
+    // The documents the settle dialog was opened for; it is closed unanswered.
+    QList<qint32> abgerechnet;
+    QTimer wächter;
+
+    void SetUp() override
+    {
+        RechnungsfensterTest::SetUp();
+        wächter.setInterval(1);
+        QObject::connect(&wächter, &QTimer::timeout, [this] {
+            if (auto *dialog = dynamic_cast<frmAbrechnen *>(QApplication::activeModalWidget())) {
+                abgerechnet << dialog->idRechnung;
+                dialog->cmdAbrrechen()->click();
+            }
+        });
+        wächter.start();
+        frmRechnungPo::Einsetzen(&fenster);
+        // What the merge data read: the workstation's database and the sender.
+        ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + QLatin1Char('/') + data::kBeispiel,
+                                env.file(data::kBeispiel)));
+        QFile::setPermissions(env.file(data::kBeispiel), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        InstallationsnamenSetzen(0);
+        einstellung(QStringLiteral("Belegungsarten"), QStringLiteral("Reserviert"));
+        // The sender's text blocks in the order the standard settings make them.
+        for (const char *name : {"Absender1", "Absender2", "Absender3", "Absender4", "Absender5", "Grußformel",
+                                 "Brieftext", "Betreff", "Adresse", "Anrede", "PLZ", "EMAIL", "FAX", "Internet",
+                                 "Telefon", "Bank", "DruckAnzahl", "WordProgramm"})
+            fx.einfügen(QStringLiteral("tblTexte"),
+                        felder({{"Textbaustein", QString::fromUtf8(name)}, {"Inhalt", QStringLiteral("Text")}}));
+        fx.db().execute(QStringLiteral("UPDATE tbRePosten SET IDAdressePo = 1 WHERE IDRePosten = 101"));
+        Rechnungsfenster::BelegdruckAufrufe() = {
+            [this](bool b, bool a, qint32 n) {
+                aufrufe << QStringLiteral("Drucken(%1,%2,%3)").arg(b ? "True" : "False", a ? "True" : "False").arg(n);
+                const bool ok = echt.Drucken(b, a, n);
+                return druckErgebnis ? *druckErgebnis : ok;
+            },
+            [this](const QString &vorlage) { aufrufe << QStringLiteral("Vorlage(") + vorlage + QLatin1Char(')'); }};
+    }
+    void TearDown() override
+    {
+        Rechnungsfenster::BelegdruckAufrufe() = echt;
+        frmZahlung::Anzeige() = nullptr;
+        DBBeispielDokumente.close();
+        RechnungsfensterTest::TearDown();
+        frmRechnungPo::Einsetzen(nullptr);
+        strZahlungR.clear();
+        MitHeutigemDatum = false;
+    }
+
+    QWidget *w(const char *name, int index = -1) { return fenster.Steuerelement(QString::fromUtf8(name), index); }
+    QString text(const char *name) { return fenster.Text(QString::fromUtf8(name)); }
+    void drücken(const char *name, int index = -1)
+    {
+        auto *k = qobject_cast<QPushButton *>(w(name, index));
+        ASSERT_TRUE(k);
+        emit k->clicked();
+    }
+    bool gewählt(const char *name, int index)
+    {
+        return qobject_cast<QRadioButton *>(w(name, index))->isChecked();
+    }
+    QString stand(qint32 id)
+    {
+        for (int r = 1; r < grid().Rows(); ++r)
+            if (grid().TextMatrix(r, 0) == QString::number(id))
+                return grid().TextMatrix(r, 5);
+        return QStringLiteral("-");
+    }
+    QVariant dokumentfeld(const char *feld, qint32 nummer)
+    {
+        return wert(QStringLiteral("SELECT %1 FROM tbRechnungen WHERE ReNummer = ?").arg(QString::fromUtf8(feld)),
+                    {nummer});
+    }
+    // The lines of a document: "B5", "P101" … by Reihenfolge.
+    QStringList zeilenVon(qint32 nummer)
+    {
+        QStringList z;
+        plat::db::Recordset rs = fx.db().openRecordset(
+            QStringLiteral("SELECT IDBelegung, IDPostenRe FROM tbRechnungen_zu_Posten WHERE IDRechnung = ? "
+                           "ORDER BY Reihenfolge"),
+            {nummer});
+        for (; !rs.eof(); rs.moveNext())
+            z << (rs.value(0).toInt() != 0 ? QStringLiteral("B") + rs.value(0).toString()
+                                           : QStringLiteral("P") + rs.value(1).toString());
+        return z;
+    }
+    int dokumente() { return fx.anzahl(QStringLiteral("tbRechnungen")); }
+    qint32 neuesteNummer() { return wert(QStringLiteral("SELECT max(ReNummer) FROM tbRechnungen")).toInt(); }
+    // Offer 3 ("A 0003") holding 5, 101 and 8.
+    void angebot3()
+    {
+        fx.dokument(3, felder({{"DatumRe", QDate(2026, 3, 1)}, {"Renummer_eigen", "A 0003"}, {"IST_Rechnung", "A"},
+                               {"BesZaehler", 3}, {"IDAdresseRe", 1}}));
+        fx.zeile(3, 5, 0);
+        fx.zeile(3, 0, 101);
+        fx.zeile(3, 8, 0);
+    }
+    QStringList meldungen() { return antworten.messageTexts(); }
+    // A trigger of the shared-data file that refuses a write.
+    void sperre(const char *trigger)
+    {
+        plat::db::Database z = plat::db::Database::open(env.file(data::kZentral), plat::db::passwordConnect());
+        z.execute(QString::fromUtf8(trigger));
+    }
+    int abgerechnetB(qint32 id)
+    {
+        return wert(QStringLiteral("SELECT Abgerechnet FROM tblBelegung WHERE ID = ?"), {id}).toInt();
+    }
+    QString abgerechnetPo(qint32 id)
+    {
+        return wert(QStringLiteral("SELECT AbgerechnetPo FROM tbRePosten WHERE IDRePosten = ?"), {id}).toString();
+    }
+};
+
+const QString kAufgeteilt =
+    QStringLiteral("Für diesen Eintrag existiert keine Rechnung. Die Reservierung wurde aufgeteilt.");
+
+TEST_F(Belege, RechnungImBlockMitAllenPosten)
+{
+    laden(5);
+    ASSERT_EQ(fenster.cboGastNeu(), QStringLiteral("1"));
+    drücken("cmdDrucken");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+
+    ASSERT_EQ(dokumente(), 1);
+    const qint32 n = neuesteNummer();
+    EXPECT_EQ(zeilenVon(n), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_EQ(dokumentfeld("IST_Rechnung", n).toString(), QStringLiteral("R"));
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 466.5);
+    EXPECT_NEAR(dokumentfeld("BetragMWST", n).toDouble(), 64.3, 0.005);
+    for (qint32 id : {5, 101, 8})
+        EXPECT_EQ(stand(id), QStringLiteral("Ja")) << id;
+    EXPECT_EQ(stand(102), QStringLiteral("Warten"));
+    EXPECT_EQ(stand(6), QStringLiteral("Nein"));
+    EXPECT_TRUE(gewählt("opRePosten", 0)) << gewählt("opRePosten", 1);
+    EXPECT_TRUE(gewählt("opAnzeige", 0)) << gewählt("opAnzeige", 1);
+    EXPECT_EQ(fenster.txtReNummer_Eigen(), dokumentfeld("Renummer_eigen", n).toString());
+    EXPECT_FALSE(fenster.txtReNummer_Eigen().isEmpty());
+    EXPECT_EQ(aufrufe, (QStringList{QStringLiteral("Drucken(False,False,%1)").arg(n),
+                                    QStringLiteral("Vorlage(\\rechnung.doc)")}));
+    EXPECT_FALSE(DruckModusRechnung);
+    EXPECT_TRUE(w("cmdDrucken")->isEnabled());
+    // The pay button was salmon: the body settles the invoice now.
+    EXPECT_TRUE(MitHeutigemDatum);
+    EXPECT_EQ(abgerechnet, QList<qint32>{n});
+}
+
+TEST_F(Belege, OhneMergeDatenWirdKeineVorlageGeöffnet)
+{
+    laden(5);
+    druckErgebnis = false;
+    drücken("cmdDrucken");
+    ASSERT_EQ(dokumente(), 1);
+    EXPECT_EQ(zeilenVon(neuesteNummer()), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(neuesteNummer())});
+}
+
+TEST_F(Belege, NurWartendeZeilenGebenKeinDokument)
+{
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 2 WHERE ID IN (5, 8)"));
+    fx.db().execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Warten' WHERE IDRePosten = 101"));
+    for (const char *knopf : {"cmdDrucken", "cmdEinzelRechnung"}) {
+        laden(5);
+        antworten.answer(plat::vbOK);
+        drücken(knopf, QByteArray(knopf) == "cmdDrucken" ? -1 : 0);
+        EXPECT_EQ(meldungen(),
+                  QStringList{QStringLiteral("Es wurden keine Einträge gefunden, die abgerechnet werden können. "
+                                             "Überprüfen Sie bitte die Einträge 'warten'.")});
+        EXPECT_EQ(dokumente(), 0);
+        EXPECT_TRUE(aufrufe.isEmpty());
+        EXPECT_TRUE(abgerechnet.isEmpty());
+        antworten.clear();
+        fenster.Entladen();
+    }
+}
+
+TEST_F(Belege, EineBestehendeRechnungWirdNurNeuGedruckt)
+{
+    fx.dokument(12, felder({{"DatumRe", QDate(2026, 3, 6)}, {"Renummer_eigen", "R 0012"}, {"IST_Rechnung", "R"},
+                            {"ReZaehler", 12}, {"BetragBrutto", 466.5}}));
+    for (auto [b, p] : {std::pair{5, 0}, {0, 101}, {8, 0}})
+        fx.zeile(12, b, p);
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE ID IN (5, 8)"));
+    fx.db().execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE IDRePosten = 101"));
+    laden(5);
+    ASSERT_FALSE(w("txtReNummer_Eigen")->isEnabled());
+    drücken("cmdDrucken");
+    EXPECT_EQ(dokumente(), 1);
+    EXPECT_EQ(zeilenVon(12), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_EQ(aufrufe, (QStringList{"Drucken(False,False,12)", "Vorlage(\\rechnung.doc)"}));
+}
+
+TEST_F(Belege, NichtZugeordneteZahlungen)
+{
+    strZahlungR = QStringLiteral("Ja");
+    fx.zahlung(5, QDate(2026, 3, 2), QVariant(), 5);
+    const QString frage = QStringLiteral("Die Rechnung kann noch nicht gedruckt werden, weil es noch nicht zugeordnete "
+                                         "Zahlungen gibt. Möchten Sie jetzt die Rechnung ohne Druck erstellen?");
+
+    // No changes nothing.
+    laden(5);
+    antworten.answer(plat::vbNo);
+    drücken("cmdDrucken");
+    ASSERT_EQ(antworten.messages().size(), 1);
+    const plat::DialogRecord m = antworten.messages().at(0);
+    EXPECT_EQ(m.text, frage);
+    EXPECT_EQ(m.title, QStringLiteral("Konflikte mit Zahlungen"));
+    EXPECT_EQ(m.buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(m.icon, plat::Icon::Question);
+    EXPECT_EQ(dokumente(), 0);
+    EXPECT_TRUE(aufrufe.isEmpty());
+
+    // Yes creates the invoice without template and settle dialog.
+    antworten.clear();
+    antworten.answer(plat::vbYes);
+    drücken("cmdDrucken");
+    EXPECT_EQ(meldungen(), QStringList{frage});
+    ASSERT_EQ(dokumente(), 1);
+    const qint32 n = neuesteNummer();
+    EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(n)});
+    EXPECT_TRUE(abgerechnet.isEmpty());
+    EXPECT_FALSE(MitHeutigemDatum);
+    EXPECT_EQ(stand(5), QStringLiteral("Ja"));
+
+    // The row of the invoice: the payments are to be assigned first.
+    fx.zahlung(7, QDate(2026, 3, 3), QVariant(), 5);
+    aufrufe.clear();
+    antworten.clear();
+    antworten.answer(plat::vbOK);
+    ZahlungMerker2 = true;
+    bool gezeigt = false;
+    frmZahlung::Anzeige() = [&](frmZahlung &z) {
+        gezeigt = true;
+        EXPECT_FALSE(ZahlungMerker2);
+        EXPECT_EQ(ZahlungModus, QStringLiteral("IDBelegung"));
+        EXPECT_EQ(z.IDBelegungbeiTeilzahlung, 5);
+    };
+    klicken(5);
+    drücken("cmdDrucken");
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages().at(0).text,
+              QStringLiteral("Die Rechnung kann noch nicht gedruckt werden, weil es noch nicht zugeordnete Zahlungen "
+                             "gibt. Ordnen Sie zunächst die Zahlungen zu."));
+    EXPECT_EQ(antworten.messages().at(0).icon, plat::Icon::Critical);
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(aufrufe.isEmpty());
+    EXPECT_EQ(dokumente(), 1);
+}
+
+TEST_F(Belege, RabattUndBeträge)
+{
+    struct Fall {
+        const char *art, *betrag, *text, *feld;
+        double gespeichert;
+        double brutto; // the body's total, by its rounding; a cash discount is not taken off
+    };
+    const Fall fälle[] = {
+        {"Prozent", "5,5", "Rabatt", "Rabatt_Proz", 5.5, 440.85},
+        {"Betrag", "10", "Skonto", "Skonto_Proz", 10, 466.5},
+        {"Betrag", "5", "O'Brien-Rabatt", "Rabatt_Betrag", 5, 466.5 - 5 * 1.19},
+        {"Betrag (brutto)", "119", "Rabatt", "Rabatt_Betrag", 100, 466.5 - 119},
+    };
+    for (const Fall &f : fälle) {
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen"));
+        fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0"));
+        fx.db().execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten = 101"));
+        laden(5);
+        fenster.cboRabattSetzen(QString::fromUtf8(f.art));
+        fenster.cboRabatt_betragSetzen(QString::fromUtf8(f.betrag));
+        fenster.cboRabattTextSetzen(QString::fromUtf8(f.text));
+        drücken("cmdEinzelRechnung", 0);
+        EXPECT_TRUE(meldungen().isEmpty()) << f.art;
+        const qint32 n = neuesteNummer();
+        EXPECT_NEAR(dokumentfeld(f.feld, n).toDouble(), f.gespeichert, 1e-9) << f.art;
+        EXPECT_EQ(dokumentfeld("Rabatt_Bezeichnung", n).toString(), QString::fromUtf8(f.text)) << f.art;
+        EXPECT_NEAR(dokumentfeld("BetragBrutto", n).toDouble(), f.brutto, 0.006) << f.art;
+        fenster.Entladen();
+    }
+}
+
+TEST_F(Belege, BruttorabattNachDemSatzDesBelegdatums)
+{
+    fx.db().execute(QStringLiteral("UPDATE tbSteuerschluessel SET GUeltigseit = ? WHERE IDSteuerschluessel = 1"),
+                    {QDate(2021, 1, 1)});
+    fx.mwst(3, 16, QDate(2020, 7, 1), QDate(2020, 12, 31), QVariant(), true, QDate(2021, 1, 1));
+    laden(5);
+    fenster.txtDatumRechnungSetzen(QStringLiteral("15.09.2020"));
+    fenster.cboRabattSetzen(QStringLiteral("Betrag (brutto)"));
+    fenster.cboRabatt_betragSetzen(QStringLiteral("116"));
+    drücken("cmdEinzelRechnung", 0);
+    EXPECT_NEAR(dokumentfeld("Rabatt_Betrag", neuesteNummer()).toDouble(), 100, 1e-9);
+}
+
+TEST_F(Belege, BeträgeAbTausendWerdenNachDeutscherRegelGelesen)
+{
+    fx.posten(6, felder({{"IDRePosten", 104}, {"ArtikelPo", "Tagungspauschale"}, {"MengePo", 1}, {"PreisPo", 1000.0},
+                         {"IDSteuerschlüssel", 1}, {"DatumPo", QDate(2026, 3, 2)}, {"IDAdressePo", 3},
+                         {"AbgerechnetPo", "Nein"}}));
+    laden(6);
+    klicken(6);
+    ASSERT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
+    drücken("cmdEinzelRechnung", 0);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+    const qint32 n = neuesteNummer();
+    EXPECT_EQ(zeilenVon(n), (QStringList{"B6", "P104"}));
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 1190);
+    EXPECT_EQ(fenster.txtBrutto(), QStringLiteral("1.190,00"));
+}
+
+TEST_F(Belege, BestätigungAusEinemAngebot)
+{
+    angebot3();
+    laden(5);
+    ASSERT_EQ(fenster.txtRenummer(), QStringLiteral("3"));
+    ASSERT_EQ(fenster.txtReNummer_Eigen(), QStringLiteral("A 0003"));
+    fenster.chAnzahlungSetzen(true);
+    drücken("cmdEinzelRechnung", 2);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+
+    EXPECT_EQ(dokumente(), 1);
+    EXPECT_EQ(dokumentfeld("Renummer_eigen", 3).toString(), QStringLiteral("B 0003"));
+    EXPECT_EQ(dokumentfeld("IST_Rechnung", 3).toString(), QStringLiteral("B"));
+    EXPECT_EQ(zeilenVon(3), (QStringList{"B5", "P101", "B8"}));
+    for (qint32 id : {5, 101, 8})
+        EXPECT_EQ(stand(id), QStringLiteral("Nein")) << id;
+    EXPECT_EQ(abgerechnetB(5), 0);
+    EXPECT_EQ(aufrufe, (QStringList{"Drucken(True,False,3)", "Drucken(False,False,3)", "Vorlage(\\Bestät.doc)"}));
+    EXPECT_TRUE(fenster.chAnzahlung());
+    EXPECT_FALSE(BelegLaufAktiv);
+    EXPECT_TRUE(abgerechnet.isEmpty());
+}
+
+TEST_F(Belege, AngebotImAngebotsfenster)
+{
+    struct Fall {
+        const char *eigen, *danach;
+    };
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET AnzahlÜbernachtungen = 2, PreisProNacht = 50, Preis = 100, "
+                                   "AnzahlGäste = 1 WHERE ID = 7"));
+    fx.db().execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten = 103"));
+    for (const Fall &f : {Fall{"0", nullptr}, Fall{"B 0005", "A 0005"}, Fall{"7", "A"}}) {
+        SCOPED_TRACE(f.eigen);
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen"));
+        aufrufe.clear();
+        laden(7, true);
+        fenster.chAnzahlungSetzen(true);
+        fenster.txtReNummer_EigenSetzen(QString::fromUtf8(f.eigen));
+        drücken("cmdAngebot");
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(dokumente(), 1);
+        const qint32 n = neuesteNummer();
+        EXPECT_EQ(dokumentfeld("IST_Rechnung", n).toString(), QStringLiteral("A"));
+        // An item without a billing address of its own stays out of the run.
+        EXPECT_EQ(zeilenVon(n), QStringList{"B7"});
+        if (f.danach) {
+            EXPECT_EQ(dokumentfeld("Renummer_eigen", n).toString(), QString::fromUtf8(f.danach));
+        }
+        EXPECT_EQ(aufrufe.last(), QStringLiteral("Vorlage(\\VarAngebot.doc)"));
+        EXPECT_FALSE(aufrufe.contains(QStringLiteral("Vorlage(\\rechnung.doc)")));
+        EXPECT_EQ(stand(103), QStringLiteral("Nein"));
+        EXPECT_FALSE(fenster.chAnzahlung());
+        EXPECT_FALSE(w("cmdAngebot")->isHidden());
+        fenster.Entladen();
+    }
+}
+
+TEST_F(Belege, HeutigesDatumFürEineBestätigungsnummer)
+{
+    laden(5);
+    fenster.txtReNummer_EigenSetzen(QStringLiteral("b 7"));
+    fenster.txtDatumRechnungSetzen(QStringLiteral("01.03.2026"));
+    antworten.answer(plat::vbYes);
+    drücken("cmdEinzelRechnung", 0);
+    ASSERT_FALSE(antworten.messages().isEmpty());
+    const plat::DialogRecord frage = antworten.messages().at(0);
+    EXPECT_EQ(frage.text, QStringLiteral("Heutiges Datum benutzen?"));
+    EXPECT_EQ(frage.buttons, plat::Buttons::YesNo);
+    EXPECT_EQ(frage.icon, plat::Icon::None);
+    EXPECT_EQ(frage.title, plat::applicationTitle());
+    EXPECT_EQ(dokumentfeld("DatumRe", neuesteNummer()).toDate(), QDate(2026, 3, 10));
+
+    // Today's date, another first letter or no valid date ask nothing.
+    for (const auto &[eigen, datum] : {std::pair{"b 7", "10.03.2026"}, {"R 7", "01.03.2026"}, {"B 7", "32.03.2026"}}) {
+        fenster.Entladen();
+        antworten.clear();
+        laden(6);
+        fenster.txtReNummer_EigenSetzen(QString::fromUtf8(eigen));
+        fenster.txtDatumRechnungSetzen(QString::fromUtf8(datum));
+        antworten.answer(plat::vbNo);
+        drücken("cmdEinzelRechnung", 1);
+        EXPECT_FALSE(meldungen().contains(QStringLiteral("Heutiges Datum benutzen?"))) << eigen << datum;
+    }
+}
+
+TEST_F(Belege, StornoEinerRechnung)
+{
+    laden(5);
+    drücken("cmdEinzelRechnung", 0);
+    const qint32 n = neuesteNummer();
+    ASSERT_EQ(zeilenVon(n), (QStringList{"B5", "P101", "B8"}));
+    const qint32 zahlung = fx.zahlung(50, QDate(2026, 3, 5), n, 5);
+    klicken(5);
+    ASSERT_TRUE(fenster.txtReNummer_Eigen().startsWith(QLatin1Char('R')));
+
+    // No only refreshes.
+    antworten.answer(plat::vbNo);
+    drücken("cmdEinzelRechnung", 1);
+    EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Möchen Sie die Rechnung stornieren?")});
+    EXPECT_EQ(dokumente(), 1);
+
+    antworten.clear();
+    antworten.answer(plat::vbYes);
+    drücken("cmdEinzelRechnung", 1);
+    EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Möchen Sie die Rechnung stornieren?")});
+    EXPECT_EQ(dokumente(), 0);
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen_zu_Posten")), 0);
+    EXPECT_EQ(abgerechnetB(5), 0);
+    EXPECT_EQ(abgerechnetB(8), 0);
+    EXPECT_EQ(abgerechnetPo(101), QStringLiteral("Nein"));
+    EXPECT_TRUE(wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).isNull());
+    EXPECT_EQ(fenster.cboZahlart(), QStringLiteral("Bar"));
+    EXPECT_EQ(fenster.cboRabatt(), QStringLiteral("Betrag"));
+    EXPECT_EQ(fenster.cboRabattText(), QStringLiteral("Rabatt"));
+    EXPECT_EQ(fenster.txtBrutto(), QString());
+    EXPECT_EQ(fenster.txtMWST(), QString());
+    EXPECT_FALSE(fenster.chAnzahlung());
+    EXPECT_EQ(fenster.txtRenummer(), QStringLiteral("0"));
+    EXPECT_EQ(stand(5), QStringLiteral("Nein"));
+    EXPECT_FALSE(BelegLaufAktiv);
+}
+
+TEST_F(Belege, StornoUndErstellenOhneDokument)
+{
+    laden(5);
+    antworten.answer(plat::vbYes).answer(plat::vbOK);
+    drücken("cmdEinzelRechnung", 1);
+    EXPECT_EQ(meldungen(), (QStringList{QStringLiteral("Möchen Sie das Angebot stornieren?"),
+                                        QStringLiteral("Dieser Posten wurde noch nicht abgerechnet.")}));
+
+    // A row marked billed without a document: nothing is written or opened.
+    fenster.Entladen();
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE ID = 5"));
+    antworten.clear();
+    laden(5);
+    ASSERT_EQ(fenster.Text(QStringLiteral("txtStatus")), QStringLiteral("BG"));
+    antworten.answer(plat::vbOK);
+    drücken("cmdDrucken");
+    EXPECT_EQ(meldungen(), QStringList{kAufgeteilt});
+    EXPECT_EQ(dokumente(), 0);
+    EXPECT_EQ(abgerechnetPo(101), QStringLiteral("Nein"));
+    EXPECT_TRUE(aufrufe.isEmpty());
+}
+
+TEST_F(Belege, EineMisslungeneZuordnungBeendetDenLauf)
+{
+    angebot3();
+    sperre("CREATE TRIGGER sperre BEFORE INSERT ON tbRechnungen_zu_Posten BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    laden(5);
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    drücken("cmdDrucken");
+    ASSERT_FALSE(meldungen().isEmpty());
+    EXPECT_EQ(meldungen().last(), QStringLiteral("Der Vorgang konnte nicht durchgeführt werden."));
+    EXPECT_EQ(zeilenVon(3), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_EQ(dokumentfeld("IST_Rechnung", 3).toString(), QStringLiteral("A"));
+    EXPECT_EQ(abgerechnetB(5), 0);
+    EXPECT_TRUE(aufrufe.isEmpty());
+    EXPECT_TRUE(abgerechnet.isEmpty());
+    EXPECT_FALSE(DruckModusRechnung);
+}
+
+TEST_F(Belege, DieRechnungAlsGedrucktesDokument)
+{
+    druckbild::Drucker drucker;
+    if (!drucker.vorhanden())
+        GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
+    ASSERT_TRUE(QFile::copy(testsupport::shippedFolder() + QStringLiteral("/rechnung.docx"), env.file("rechnung.docx")));
+    QStringList gezeigt;
+    plat::word::setShowFunction([&](const QString &pfad) { gezeigt << pfad; });
+    Rechnungsfenster::BelegdruckAufrufe().Vorlage = echt.Vorlage;
+    laden(5);
+    drücken("cmdDrucken");
+    plat::word::setShowFunction(nullptr);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_TRUE(gezeigt[0].endsWith(QStringLiteral(".docx"))) << gezeigt[0].toStdString();
+    const QString text = drucker.text(gezeigt[0]).simplified();
+    const QString nummer = dokumentfeld("Renummer_eigen", neuesteNummer()).toString().simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Rechnungsnummer: ") + nummer)) << nummer.toStdString() << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("466,50"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Wagner"))) << text.toStdString();
+}
+
+} // namespace
