@@ -5,6 +5,7 @@
 
 #include "main/settings/anzeigerechnung.h"
 #include "main/settings/anzeigezeilen.h"
+#include "main/settings/belegungsarten.h"
 #include "main/settings/einstellungsstatus.h"
 #include "main/settings/zimmerzeilen.h"
 #include "main/startup/datensicherung.h"
@@ -162,6 +163,8 @@ void frmParameter::steuerelementeAnlegen()
     }
     tabParameter_->setFocusPolicy(Qt::NoFocus);
     anzeigeseiteAnlegen(tabParameter_->widget(Anzeige));
+    farbenseiteAnlegen(tabParameter_->widget(Farben));
+    texteseiteAnlegen(tabParameter_->widget(Texte));
     zimmerseiteAnlegen(tabParameter_->widget(Bezeichnungen));
     zusatzseiteAnlegen(tabParameter_->widget(Zusatzspalten));
 
@@ -216,6 +219,8 @@ void frmParameter::steuerelementeAnlegen()
 
     hilfeTexteSetzen();
     anzeigeHandlerVerbinden();
+    farbenHandlerVerbinden();
+    texteHandlerVerbinden();
     zimmerHandlerVerbinden();
     zusatzHandlerVerbinden();
 }
@@ -264,8 +269,9 @@ void frmParameter::formLoad()
         }
         subAnzeige();
         cmdÜbernehmen_->setEnabled(false);
-        // The pages "Farben" and "Texte" are filled here by their own
-        // modules, before the rooms.
+        subFarben();
+        subTexte();
+        cmdÜbernehmen_->setEnabled(false);
         subPositionenFüllen();
         subErstenZusatzAnzeigen();
         subZusatzspaltenFüllen();
@@ -675,11 +681,15 @@ void frmParameter::subZimmerzeilenAnpassen()
     }
     subPositionenFüllen();
 }
-// The saves of pages 1 to 4; the pages "Farben" and "Texte" come with their
-// own modules.
 bool frmParameter::seiteSpeichern(int seite)
 {
     switch (seite) {
+    case Farben:
+        farbenSpeichern();
+        return true;
+    case Texte:
+        texteSpeichern();
+        return true;
     case Bezeichnungen:
         return subZimmerSpeichern();
     case Zusatzspalten:
@@ -689,10 +699,10 @@ bool frmParameter::seiteSpeichern(int seite)
         return true;
     }
 }
-// OK's standard booking types when the row "Belegungsarten" is missing.
-void frmParameter::BelegungsartenSichern() {}
-// The unload's rebuild of tbBelegArten from the row "Belegungsarten".
-void frmParameter::BelegArtenNeuAufbauen() {}
+void frmParameter::BelegArtenNeuAufbauen()
+{
+    stavenor::BelegArtenNeuAufbauen(Hauptdatenbank);
+}
 // The copy of a page's values when it is entered, and putting it back.
 void frmParameter::SeiteMerken(int seite)
 {
