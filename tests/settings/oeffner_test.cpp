@@ -4,6 +4,8 @@
 #include "tests/settings/dialog_support.h"
 
 #include "main/plan/frmmain.h"
+#include "main/plan/planwidget.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/settings/einstellungsstatus.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
@@ -11,7 +13,10 @@
 #include "platform/gui/controlevents.h"
 #include "tests/gui/modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -45,6 +50,29 @@ protected:
     static void drückeIm(frmParameter &f, const char *name)
     {
         plat::press(qobject_cast<QPushButton *>(f.Steuerelement(QString::fromUtf8(name))));
+    }
+    // A stay of booking type `art` in room 1 from today on; its ID.
+    qint32 aufenthalt(int art)
+    {
+        const QDateTime heute(QDate::currentDate(), QTime(0, 0));
+        ausführen(QStringLiteral("Lokal.mdb"),
+                  QStringLiteral("INSERT INTO tblBelegung (Kürzel, Zimmernummer, Von, Bis, Gelöscht, Belegungsart, "
+                                 "Abgerechnet) VALUES ('ART', 1, ?, ?, 0, ?, 0)"),
+                  {heute, heute.addDays(2), art});
+        return abfrage(QStringLiteral("Lokal.mdb"), QStringLiteral("SELECT MAX(ID) FROM tblBelegung")).toInt();
+    }
+    // The colours the loaded plan paints the boxes of reservation `id` in.
+    QList<qint32> gemalt(qint32 id) const
+    {
+        QList<qint32> farben;
+        auto *plan = geladen() ? geladen()->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan")) : nullptr;
+        if (!plan)
+            return farben;
+        const stavenor::PlanAnsicht &a = plan->Ansicht();
+        for (size_t i = 0; i < a.PlanZellen.size(); ++i)
+            if (a.PlanZellen[i].ResID == id && a.Zellen[i].Sichtbar)
+                farben << a.Zellen[i].Füllfarbe;
+        return farben;
     }
 };
 
@@ -207,4 +235,51 @@ TEST_F(Öffner, DerNeuAufgebautePlanZeigtBezeichnungBemerkungUndZusatzspalte)
     EXPECT_EQ(z.Z1Farbe, 255);
     EXPECT_EQ(stavenor::ZimmerListe[3].Neuenummer, QStringLiteral("103"));
     EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Öffner, DerNeuAufgebautePlanMaltUndBenenntDieTypenWieGespeichert)
+{
+    parameterSetzen(QStringLiteral("Lokal.mdb"), QStringLiteral("Belegungsarten"), QStringLiteral("F5"),
+                    QStringLiteral("Vier"));
+    ausführen(QStringLiteral("Lokal.mdb"), QStringLiteral("UPDATE tbBelegArten SET BelegungsArt = 'Vier' WHERE BelegungsID = 4"));
+    const qint32 id = aufenthalt(4);
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(stavenor::objRechnung().AngebotsID, 100) << "no offer type yet";
+    ASSERT_FALSE(gemalt(id).isEmpty());
+    antworten.clear();
+    imDialog([&](frmParameter &f) {
+        f.SeiteWählen(frmParameter::Farben);
+        QWidget *option = f.Steuerelement(QStringLiteral("optBelArt"), 4);
+        antworten.answerInput(QStringLiteral("Angebot")).answerColor(255).answer(plat::vbYes);
+        QMouseEvent rechts(QEvent::MouseButtonPress, QPointF(3, 3), option->mapToGlobal(QPointF(3, 3)),
+                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(option, &rechts);
+        plat::press(qobject_cast<QAbstractButton *>(f.Steuerelement(QStringLiteral("cmdFarbeEinstellen"), 4)));
+        drückeIm(f, "cmdOK");
+    });
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    ASSERT_NE(geladen(), nullptr);
+    EXPECT_EQ(stavenor::objRechnung().AngebotsID, 4);
+    EXPECT_EQ(stavenor::BelegungsartNamen[4], QStringLiteral("Angebot        "));
+    // Today's column is painted lighter; the night after it in the colour.
+    EXPECT_TRUE(gemalt(id).contains(255));
+}
+
+TEST_F(Öffner, AufDemWegDesLadersErreichenDieGespeichertenFarbenDenPlan)
+{
+    parameterLöschen(QStringLiteral("Lokal.mdb"), QStringLiteral("Farben"));
+    const qint32 id = aufenthalt(1);
+    imDialog([&](frmParameter &f) {
+        antworten.answerColor(4227072);
+        plat::press(qobject_cast<QAbstractButton *>(f.Steuerelement(QStringLiteral("cmdFarbeEinstellen"), 1)));
+        drückeIm(f, "cmdOK");
+    });
+    antworten.answer(plat::vbOK);
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(stavenor::BelegungsartFarben[1], 4227072);
+    EXPECT_EQ(parameter(QStringLiteral("Lokal.mdb"), QStringLiteral("Farben"), QStringLiteral("F2")).toString(),
+              QStringLiteral("4227072"));
+    // Today's column is painted lighter; the night after it in the colour.
+    EXPECT_TRUE(gemalt(id).contains(4227072));
 }
