@@ -21,6 +21,15 @@ QString feldname(int k)
     return QStringLiteral("F%1").arg(k);
 }
 
+// The fields F1 to F9 of a row: the values of entries 0 to 8.
+std::array<QVariant, kFarbeinträge> eintragsfelder(const plat::db::Recordset &rs)
+{
+    std::array<QVariant, kFarbeinträge> werte;
+    for (int i = 0; i < kFarbeinträge; ++i)
+        werte[size_t(i)] = rs.value(feldname(i + 1));
+    return werte;
+}
+
 // The row `satz`, created with its Satz when missing, positioned for editing.
 plat::db::Recordset zeileZumSchreiben(plat::db::Database &db, const QString &satz)
 {
@@ -41,11 +50,10 @@ std::optional<FarbenZeile> FarbenZeileLesen(plat::db::Database &haupt)
     if (rs.eof())
         return std::nullopt;
     FarbenZeile z;
-    for (int i = 0; i < kFarbeinträge; ++i) {
-        const QVariant wert = rs.value(feldname(i + 1));
-        if (!wert.isNull())
-            z.farben[size_t(i)] = plat::numberToLong(wert);
-    }
+    const std::array<QVariant, kFarbeinträge> werte = eintragsfelder(rs);
+    for (int i = 0; i < kFarbeinträge; ++i)
+        if (!werte[size_t(i)].isNull())
+            z.farben[size_t(i)] = plat::numberToLong(werte[size_t(i)]);
     const QVariant f10 = rs.value(QStringLiteral("F10"));
     const QVariant f11 = rs.value(QStringLiteral("F11"));
     if (f10.isNull() || f11.isNull()) {
@@ -68,11 +76,10 @@ std::optional<BelegungsartenZeile> BelegungsartenZeileLesen(plat::db::Database &
     if (rs.eof())
         return std::nullopt;
     BelegungsartenZeile z;
-    for (int i = 0; i < kFarbeinträge; ++i) {
-        const QVariant wert = rs.value(feldname(i + 1));
-        if (!wert.isNull())
-            z[size_t(i)] = wert.toString();
-    }
+    const std::array<QVariant, kFarbeinträge> werte = eintragsfelder(rs);
+    for (int i = 0; i < kFarbeinträge; ++i)
+        if (!werte[size_t(i)].isNull())
+            z[size_t(i)] = werte[size_t(i)].toString();
     return z;
 }
 

@@ -242,6 +242,14 @@ void frmParameter::blätterknöpfeBebildern(const std::array<const char *, 4> &n
     }
 }
 
+void frmParameter::überschriftFett(const QString &name)
+{
+    auto *überschrift = form_.get<QLabel>(name);
+    QFont fett = überschrift->font();
+    fett.setBold(true);
+    überschrift->setFont(fett);
+}
+
 void frmParameter::hilfeTexteSetzen()
 {
     plat::setHelpLine(this, lbHilfe_, kHilfeDialog);

@@ -128,6 +128,8 @@ private:
     void seiteAufbauen(QWidget *seite, const QList<plat::ControlSpec> &specs);
     // The pictures of a page's first, previous, next and last buttons.
     void blätterknöpfeBebildern(const std::array<const char *, 4> &namen);
+    // A page's heading label in bold type.
+    void überschriftFett(const QString &name);
     void anzeigeseiteAnlegen(QWidget *seite);
     void hilfeTexteSetzen();
     void anzeigeHandlerVerbinden();

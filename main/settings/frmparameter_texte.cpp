@@ -107,10 +107,7 @@ QList<plat::ControlSpec> texteSteuerelemente()
 void frmParameter::texteseiteAnlegen(QWidget *seite)
 {
     seiteAufbauen(seite, texteSteuerelemente());
-    auto *überschrift = form_.get<QLabel>(QStringLiteral("lbTexteÜberschrift"));
-    QFont fett = überschrift->font();
-    fett.setBold(true);
-    überschrift->setFont(fett);
+    überschriftFett(QStringLiteral("lbTexteÜberschrift"));
     for (const Textfeld &t : textfelder())
         form_.get<QLineEdit>(QString::fromUtf8(t.feld))->setMaxLength(kTextLänge);
 }

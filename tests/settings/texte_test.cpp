@@ -133,8 +133,13 @@ TEST_F(Textseite, NamenZählenMitGroßUndKleinschreibung)
 {
     ausführen(kHaupt, QStringLiteral("UPDATE tblTexte SET Textbaustein = 'absender1', Inhalt = 'alt' "
                                      "WHERE Textbaustein = 'Absender1'"));
+    // A text without value is shown empty; the fields after it are filled.
+    ausführen(kHaupt, QStringLiteral("UPDATE tblTexte SET Inhalt = NULL WHERE Textbaustein = 'Absender2'"));
     öffnen(frmParameter::Texte);
     EXPECT_EQ(text("fldAbsender1"), QString());
+    EXPECT_EQ(text("fldAbsender2"), QString());
+    EXPECT_EQ(text("fldAbsender3"), QStringLiteral("Bergstraße 12"));
+    EXPECT_TRUE(antworten.records().isEmpty());
     setzen("fldAbsender1", QStringLiteral("neu"));
     speichern();
     EXPECT_EQ(abfrage(kHaupt, QStringLiteral("SELECT Inhalt FROM tblTexte WHERE ID = (SELECT MIN(ID) FROM tblTexte)")),
@@ -311,5 +316,27 @@ TEST_F(Textseite, DerAbsenderblockTrägtDieGespeichertenTexte)
     EXPECT_EQ(absender.StNummer, QStringLiteral("Steuernummer: 12/345/67890"));
     EXPECT_FALSE(stavenor::AbsenderDruckenLesen());
     EXPECT_EQ(plat::CStr(stavenor::AbsenderDrucken), QStringLiteral("Falsch"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Textseite, EinFehlerBeimSchreibenLässtAlleTexteWieSieWaren)
+{
+    ausführen(kHaupt, QStringLiteral("DELETE FROM tblTexte WHERE Textbaustein = 'Steuernummer'"));
+    // The source-data file refuses a change of the bank line.
+    const QString quelle = einstellung(QStringLiteral("Pfad"));
+    {
+        plat::db::Database db = plat::db::Database::open(quelle, plat::db::passwordConnect());
+        db.execute(QStringLiteral("CREATE TRIGGER bank_fest BEFORE UPDATE ON tblTexte WHEN OLD.Textbaustein = 'Bank' "
+                                  "BEGIN SELECT RAISE(ABORT, 'fest'); END"));
+    }
+    öffnen(frmParameter::Texte);
+    setzen("fldAbsender1", QStringLiteral("Pension Seeblick"));
+    setzen("txtSteuernummer", QStringLiteral("12/345"));
+    antworten.answer(plat::vbOK);
+    speichern();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
+    EXPECT_EQ(inhalt(QStringLiteral("Absender1")).toString(), QStringLiteral("Hotel und Restaurant"));
+    EXPECT_EQ(zeilen(QStringLiteral("Steuernummer")), 0);
     EXPECT_FALSE(antworten.unexpected());
 }
