@@ -7,6 +7,8 @@
 #include "main/settings/anzeigezeilen.h"
 #include "main/settings/belegungsarten.h"
 #include "main/settings/einstellungsstatus.h"
+#include "main/settings/seitenkopie.h"
+#include "main/settings/standardeinstellungen.h"
 #include "main/settings/zimmerzeilen.h"
 #include "main/startup/datensicherung.h"
 #include "main/startup/einstellungswerte.h"
@@ -108,7 +110,7 @@ frmParameter &frmParameter::Laden(const EinstellungenDienste &dienste)
 
 frmParameter::frmParameter(const EinstellungenDienste &dienste)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      dienste_(dienste)
+      dienste_(dienste), kopie_(std::make_unique<Seitenkopie>())
 {
     setObjectName(QStringLiteral("frmParameter"));
     setWindowTitle(QStringLiteral("Einstellungen"));
@@ -360,17 +362,7 @@ void frmParameter::seitenwechsel(int verlassen)
             SeiteMerken(neu);
             break;
         case Bezeichnungen:
-            // The rooms' rows as stored: the room count is the saved one,
-            // never one typed on page 0 and not yet through the apply step.
-            sanduhr();
-            schritt([&] {
-                if (const std::optional<int> n = GespeicherteZimmerzahl(Hauptdatenbank))
-                    AnzahlZimmer = *n;
-            });
-            schritt([&] { subZusatzspaltenFüllen(); });
-            schritt([&] { subZimmerzeilenAnpassen(); });
-            schritt([&] { subZimmerAnzeigen(); });
-            schritt([&] { subPositionenFüllen(); });
+            zimmerseiteBetreten();
             SeiteMerken(neu);
             fokusZurErstenEingabe();
             mauszeigerNormal();
@@ -415,6 +407,27 @@ void frmParameter::seitenwechsel(int verlassen)
     }
     cmdÜbernehmen_->setEnabled(false);
     mauszeigerNormal();
+}
+
+void frmParameter::zimmerseiteBetreten()
+{
+    auto schritt = [](const auto &tun) {
+        try {
+            tun();
+        } catch (const plat::VbError &) {
+        }
+    };
+    // The rooms' rows as stored: the room count is the saved one, never one
+    // typed on page 0 and not yet through the apply step.
+    sanduhr();
+    schritt([&] {
+        if (const std::optional<int> n = GespeicherteZimmerzahl(Hauptdatenbank))
+            AnzahlZimmer = *n;
+    });
+    schritt([&] { subZusatzspaltenFüllen(); });
+    schritt([&] { subZimmerzeilenAnpassen(); });
+    schritt([&] { subZimmerAnzeigen(); });
+    schritt([&] { subPositionenFüllen(); });
 }
 
 // --- Apply step and per-page save ------------------------------------------------------
@@ -530,8 +543,19 @@ void frmParameter::standardKlick()
                      plat::vbYesNo + plat::vbCritical) != plat::vbYes)
         return;
     StandardwerteSchreiben();
-    SeiteWählen(Bezeichnungen);
+    // The rooms page's entry adjusts the room rows to the kept count; it
+    // runs also when that page is shown already.
+    if (AktuelleSeite() == Bezeichnungen) {
+        zimmerseiteBetreten();
+        mauszeigerNormal();
+    } else
+        SeiteWählen(Bezeichnungen);
     plat::press(cmdOK_);
+}
+
+void frmParameter::StandardwerteSchreiben()
+{
+    StandardwerteAnlegen(true);
 }
 
 void frmParameter::reject()
@@ -711,16 +735,5 @@ void frmParameter::BelegArtenNeuAufbauen()
 {
     stavenor::BelegArtenNeuAufbauen(Hauptdatenbank);
 }
-// The copy of a page's values when it is entered, and putting it back.
-void frmParameter::SeiteMerken(int seite)
-{
-    Q_UNUSED(seite);
-}
-void frmParameter::SeiteZurücksetzen(int seite)
-{
-    Q_UNUSED(seite);
-}
-// The standard settings with the room count kept.
-void frmParameter::StandardwerteSchreiben() {}
 
 } // namespace stavenor

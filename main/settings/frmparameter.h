@@ -34,6 +34,7 @@ class QTabWidget;
 namespace stavenor {
 
 class Hauptfenster;
+struct Seitenkopie;
 struct ZusatzEintrag;
 
 // What the dialog needs of its opener.
@@ -262,10 +263,19 @@ private:
     void BelegungsartenSichern();
     // The unload's rebuild of tbBelegArten.
     void BelegArtenNeuAufbauen();
-    // Later steps, empty until their modules come.
+    // The copy of page `seite`'s values when it is entered, and putting it
+    // back when its changes are declined (an index outside 0 to 4 does
+    // nothing).
     void SeiteMerken(int seite);
     void SeiteZurücksetzen(int seite);
+    // The control the copy reads or writes; throws VbError 5 when there is
+    // none.
+    QWidget *kopieFeld(const char *name, int index = -1) const;
+    // The standard settings with the room count kept; a failure is shown.
     void StandardwerteSchreiben();
+    // The rooms page's entry: the stored room count, the extra-column lists,
+    // the room rows adjusted to the count, the rooms shown.
+    void zimmerseiteBetreten();
 
     EinstellungenDienste dienste_;
     plat::Form form_;
@@ -275,6 +285,8 @@ private:
     QPushButton *cmdAbbrechen_ = nullptr;
     QPushButton *cmdStandard_ = nullptr;
     QLabel *lbHilfe_ = nullptr;
+    // The copy of the pages' values, made anew with every opening.
+    std::unique_ptr<Seitenkopie> kopie_;
     // The option buttons optBelArt(0 to 8), one group across both frames.
     QButtonGroup *belArtGruppe_ = nullptr;
     std::shared_ptr<const clsDoppAnf> doppAnf_ = std::make_shared<const clsDoppAnf>();
