@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace einstellungstest;
 using stavenor::frmMain;
@@ -282,4 +283,34 @@ TEST_F(Öffner, AufDemWegDesLadersErreichenDieGespeichertenFarbenDenPlan)
               QStringLiteral("4227072"));
     // Today's column is painted lighter; the night after it in the colour.
     EXPECT_TRUE(gemalt(id).contains(4227072));
+}
+
+TEST_F(Öffner, NachDenStandardeinstellungenZeigtDerPlanDieBehaltenenZimmer)
+{
+    ausführen(QStringLiteral("Lokal.mdb"), QStringLiteral("DELETE FROM tbZimmernummern"));
+    for (int p = 1; p <= 21; ++p)
+        ausführen(QStringLiteral("Lokal.mdb"),
+                  QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
+                  {p, p == 21 ? QStringLiteral("Vorläufig") : QString::number(p)});
+    parameterSetzen(QStringLiteral("Lokal.mdb"), QStringLiteral("Räumlichkeiten"), QStringLiteral("F1"),
+                    QStringLiteral("20"));
+    ASSERT_NE(starten(), nullptr);
+    antworten.clear();
+    int seite = -1;
+    imDialog([&](frmParameter &f) {
+        antworten.answer(plat::vbYes);
+        QObject::connect(qobject_cast<QTabWidget *>(f.Steuerelement(QStringLiteral("tabParameter"))),
+                         &QTabWidget::currentChanged, [&seite](int neu) { seite = neu; });
+        drückeIm(f, "cmdStandard");
+    });
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    EXPECT_EQ(seite, frmParameter::Bezeichnungen);
+    ASSERT_NE(geladen(), nullptr);
+    auto *plan = geladen()->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan"));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->Ansicht().Zimmer, 20);
+    EXPECT_EQ(stavenor::ZimmerListe[21].Neuenummer, QStringLiteral("Vorläufig"));
+    EXPECT_EQ(stavenor::ZimmerListe[1].Neuenummer, QStringLiteral("101"));
+    EXPECT_FALSE(antworten.unexpected());
 }
