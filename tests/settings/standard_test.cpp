@@ -26,19 +26,6 @@ protected:
         ausführen(kHaupt, QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES ('Steuernummer', '1/2')"));
         parameterSetzen(kHaupt, QStringLiteral("ReNummer"), QStringLiteral("F1"), QStringLiteral("R"));
     }
-    // Every row of a statement, its columns joined by "|".
-    QStringList zeilen(const QString &sql)
-    {
-        QStringList z;
-        plat::db::Recordset rs = stavenor::Hauptdatenbank.openRecordset(sql);
-        for (; !rs.eof(); rs.moveNext()) {
-            QStringList spalten;
-            for (int i = 0; i < rs.fieldCount(); ++i)
-                spalten << (rs.value(i).isNull() ? QStringLiteral("<Null>") : rs.value(i).toString());
-            z << spalten.join(QLatin1Char('|'));
-        }
-        return z;
-    }
     QStringList alles()
     {
         return zeilen(QStringLiteral("SELECT * FROM tbZusätze")) + zeilen(QStringLiteral("SELECT * FROM tbZimmernummern")) +
