@@ -57,18 +57,18 @@ QList<plat::ControlSpec> farbenSteuerelemente()
     const QString hintergrund = QStringLiteral("fraHintergrund");
     const QString typen = QStringLiteral("fraBelegungsarten");
     QList<plat::ControlSpec> s{
-        {hintergrund, ControlKind::Frame, QStringLiteral("Hintergrundfarbe"), {120, 120, 4200, 1800}},
-        {QStringLiteral("lbHintergrund"), ControlKind::Label, QStringLiteral("Wochentage"), {1320, 345, 1300, 255}, -1, {}, hintergrund, 0},
+        {hintergrund, ControlKind::Frame, QStringLiteral("Hintergrundfarbe"), {120, 120, 4320, 1800}},
+        {QStringLiteral("lbHintergrund"), ControlKind::Label, QStringLiteral("Wochentage"), {1320, 345, 1700, 255}, -1, {}, hintergrund, 0},
         {QStringLiteral("optBelArt"), ControlKind::OptionButton, QString(), {120, 300, kOptionBreite, 300}, 0, {}, hintergrund, 0},
-        {QStringLiteral("fldColor"), ControlKind::TextBox, QString(), {2700, 300, 700, 315}, 1, {}, hintergrund, 0},
-        {QStringLiteral("cmdFarbeEinstellen"), ControlKind::PictureButton, QString(), {3480, 270, 420, 375}, 2, {}, hintergrund, 0},
-        {QStringLiteral("lbHintergrund"), ControlKind::Label, QStringLiteral("Nacht von Freitag auf Samstag"), {120, 825, 2500, 255}, -1, {}, hintergrund, 9},
-        {QStringLiteral("fldColor"), ControlKind::TextBox, QString(), {2700, 780, 700, 315}, 3, {}, hintergrund, 9},
-        {QStringLiteral("cmdFarbeEinstellen"), ControlKind::PictureButton, QString(), {3480, 750, 420, 375}, 4, {}, hintergrund, 9},
-        {QStringLiteral("lbHintergrund"), ControlKind::Label, QStringLiteral("Nacht von Samstag auf Sonntag"), {120, 1305, 2500, 255}, -1, {}, hintergrund, 10},
-        {QStringLiteral("fldColor"), ControlKind::TextBox, QString(), {2700, 1260, 700, 315}, 5, {}, hintergrund, 10},
-        {QStringLiteral("cmdFarbeEinstellen"), ControlKind::PictureButton, QString(), {3480, 1230, 420, 375}, 6, {}, hintergrund, 10},
-        {typen, ControlKind::Frame, QStringLiteral("Farbe und Bezeichnung der Reservierungen"), {4440, 120, 4440, 4200}},
+        {QStringLiteral("fldColor"), ControlKind::TextBox, QString(), {3060, 300, 600, 315}, 1, {}, hintergrund, 0},
+        {QStringLiteral("cmdFarbeEinstellen"), ControlKind::PictureButton, QString(), {3720, 270, 420, 375}, 2, {}, hintergrund, 0},
+        {QStringLiteral("lbHintergrund"), ControlKind::Label, QStringLiteral("Nacht von Freitag auf Samstag"), {120, 825, 2900, 255}, -1, {}, hintergrund, 9},
+        {QStringLiteral("fldColor"), ControlKind::TextBox, QString(), {3060, 780, 600, 315}, 3, {}, hintergrund, 9},
+        {QStringLiteral("cmdFarbeEinstellen"), ControlKind::PictureButton, QString(), {3720, 750, 420, 375}, 4, {}, hintergrund, 9},
+        {QStringLiteral("lbHintergrund"), ControlKind::Label, QStringLiteral("Nacht von Samstag auf Sonntag"), {120, 1305, 2900, 255}, -1, {}, hintergrund, 10},
+        {QStringLiteral("fldColor"), ControlKind::TextBox, QString(), {3060, 1260, 600, 315}, 5, {}, hintergrund, 10},
+        {QStringLiteral("cmdFarbeEinstellen"), ControlKind::PictureButton, QString(), {3720, 1230, 420, 375}, 6, {}, hintergrund, 10},
+        {typen, ControlKind::Frame, QStringLiteral("Farbe und Bezeichnung der Reservierungen"), {4560, 120, 4320, 4200}},
     };
     const std::array<const char *, 8> namen{"Einzel", "Doppel", "Typ4", "Typ5", "Typ6", "Typ7", "Typ8", "Typ9"};
     for (int i = 1; i < kFarbeinträge; ++i) {
