@@ -154,40 +154,46 @@ TEST_F(Standard, NeinZurFrageÄndertNichts)
 
 TEST_F(Standard, JaBehältDieZwanzigZimmerUndIhreReservierungen)
 {
-    ausführen(kHaupt, QStringLiteral("DELETE FROM tbZimmernummern"));
-    for (int p = 1; p <= 21; ++p)
-        ausführen(kHaupt, QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
-                  {p, p == 21 ? QStringLiteral("Vorläufig") : QString::number(p)});
-    parameterSetzen(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1"), QStringLiteral("20"));
-    ausführen(kHaupt, QStringLiteral("DELETE FROM tblBelegung"));
-    for (int p = 11; p <= 21; ++p)
-        ausführen(kHaupt, QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) "
-                                         "VALUES (?, ?, 0, 0)"),
-                  {1000 + p, p});
-    einlesen();
-    öffnen();
-    antworten.answer(plat::vbYes);
-    drücken(QStringLiteral("cmdStandard"));
-    EXPECT_EQ(frmParameter::Geladen(), nullptr) << "closed through OK";
-    aufräumen();
-    const QStringList namen = zeilen(QStringLiteral("SELECT Zimmernummer, NeueNummer FROM tbZimmernummern "
-                                                    "ORDER BY Zimmernummer"));
-    ASSERT_EQ(namen.size(), 21);
-    EXPECT_EQ(namen[0], QStringLiteral("1|101"));
-    EXPECT_EQ(namen[8], QStringLiteral("9|301"));
-    EXPECT_EQ(namen[9], QStringLiteral("10|10"));
-    EXPECT_EQ(namen[10], QStringLiteral("11|11"));
-    EXPECT_EQ(namen[19], QStringLiteral("20|20"));
-    EXPECT_EQ(namen[20], QStringLiteral("21|Vorläufig"));
-    EXPECT_EQ(abfrage(kHaupt, QStringLiteral("SELECT Bemerkungen FROM tbZimmernummern WHERE Zimmernummer = 10")),
-              QVariant(QStringLiteral("nimmt alle Reservierungen auf, die noch nicht sicher sind.")));
-    QStringList positionen;
-    for (int p = 11; p <= 21; ++p)
-        positionen << QStringLiteral("%1|%2").arg(1000 + p).arg(p);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT ID, Zimmernummer FROM tblBelegung ORDER BY ID")), positionen);
-    EXPECT_EQ(räume(), QStringLiteral("20"));
-    EXPECT_EQ(abfrage(kHaupt, QStringLiteral("SELECT BelegungsArt FROM tbBelegArten WHERE BelegungsID = 0")),
-              QVariant(QStringLiteral("frei")));
-    EXPECT_EQ(stavenor::AnzahlZimmer, 20);
-    EXPECT_FALSE(antworten.unexpected());
+    // From another page and from the rooms page itself, whose entry then
+    // adjusts the rows without a page switch.
+    for (const int start : {int(frmParameter::Anzeige), int(frmParameter::Bezeichnungen)}) {
+        SCOPED_TRACE(start);
+        ausführen(kHaupt, QStringLiteral("DELETE FROM tbZimmernummern"));
+        for (int p = 1; p <= 21; ++p)
+            ausführen(kHaupt, QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
+                      {p, p == 21 ? QStringLiteral("Vorläufig") : QString::number(p)});
+        parameterSetzen(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1"), QStringLiteral("20"));
+        ausführen(kHaupt, QStringLiteral("DELETE FROM tblBelegung"));
+        for (int p = 11; p <= 21; ++p)
+            ausführen(kHaupt, QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) "
+                                             "VALUES (?, ?, 0, 0)"),
+                      {1000 + p, p});
+        einlesen();
+        öffnen(start);
+        antworten.answer(plat::vbYes);
+        drücken(QStringLiteral("cmdStandard"));
+        EXPECT_EQ(frmParameter::Geladen(), nullptr) << "closed through OK";
+        aufräumen();
+        const QStringList namen = zeilen(QStringLiteral("SELECT Zimmernummer, NeueNummer FROM tbZimmernummern "
+                                                        "ORDER BY Zimmernummer"));
+        ASSERT_EQ(namen.size(), 21);
+        EXPECT_EQ(namen[0], QStringLiteral("1|101"));
+        EXPECT_EQ(namen[8], QStringLiteral("9|301"));
+        EXPECT_EQ(namen[9], QStringLiteral("10|10"));
+        EXPECT_EQ(namen[10], QStringLiteral("11|11"));
+        EXPECT_EQ(namen[19], QStringLiteral("20|20"));
+        EXPECT_EQ(namen[20], QStringLiteral("21|Vorläufig"));
+        EXPECT_EQ(abfrage(kHaupt, QStringLiteral("SELECT Bemerkungen FROM tbZimmernummern WHERE Zimmernummer = 10")),
+                  QVariant(QStringLiteral("nimmt alle Reservierungen auf, die noch nicht sicher sind.")));
+        QStringList positionen;
+        for (int p = 11; p <= 21; ++p)
+            positionen << QStringLiteral("%1|%2").arg(1000 + p).arg(p);
+        EXPECT_EQ(zeilen(QStringLiteral("SELECT ID, Zimmernummer FROM tblBelegung ORDER BY ID")), positionen);
+        EXPECT_EQ(räume(), QStringLiteral("20"));
+        EXPECT_EQ(abfrage(kHaupt, QStringLiteral("SELECT BelegungsArt FROM tbBelegArten WHERE BelegungsID = 0")),
+                  QVariant(QStringLiteral("frei")));
+        EXPECT_EQ(stavenor::AnzahlZimmer, 20);
+        EXPECT_FALSE(antworten.unexpected());
+        antworten.clear();
+    }
 }

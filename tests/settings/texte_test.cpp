@@ -266,6 +266,13 @@ TEST_F(Textseite, F2SchaltetDieWordbindungUm)
                                                                         "Worddokumentes aktivieren.")));
     EXPECT_EQ(inhalt(QStringLiteral("WordProgramm")).toString(), QStringLiteral("Ja"));
     EXPECT_FALSE(übernehmenAktiv());
+    // An empty text is not "Ja": the next F2 offers the activation.
+    ausführen(kHaupt, QStringLiteral("UPDATE tblTexte SET Inhalt = '' WHERE Textbaustein = 'WordProgramm'"));
+    antworten.clear();
+    antworten.answer(plat::vbCancel);
+    taste(Qt::Key_F2);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_TRUE(antworten.messages()[0].text.contains(QStringLiteral("aktivieren.")));
     EXPECT_FALSE(antworten.unexpected());
 }
 
