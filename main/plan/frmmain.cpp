@@ -114,9 +114,7 @@ void schriftEinpassen(QLineEdit *feld, const QString &muster)
 // --- The windows the settings loader drives ------------------------------------
 
 // The real database-paths dialog, start window, settings dialog and this
-// window's caption and booking-type options. Until the colours page exists,
-// the settings dialog's road to page 1 also leaves the standard colours the
-// loader's recording stand-in leaves.
+// window's caption and booking-type options.
 class frmMain::Fensterwege : public RecordingLoaderWindows {
 public:
     explicit Fensterwege(frmMain &fenster) : fenster_(fenster) {}
@@ -155,8 +153,6 @@ public:
         // The window being loaded opened the dialog: a cancel does not
         // rebuild it from inside its own load.
         fenster_.EinstellungenZeigen(false);
-        if (EinstellungenSeite == 1)
-            RecordingLoaderWindows::showFrmParameter();
     }
     void endProgram() override { fenster_.ende_.ProgrammEnde(); }
 

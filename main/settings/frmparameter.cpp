@@ -5,7 +5,10 @@
 
 #include "main/settings/anzeigerechnung.h"
 #include "main/settings/anzeigezeilen.h"
+#include "main/settings/belegungsarten.h"
 #include "main/settings/einstellungsstatus.h"
+#include "main/settings/seitenkopie.h"
+#include "main/settings/standardeinstellungen.h"
 #include "main/settings/zimmerzeilen.h"
 #include "main/startup/datensicherung.h"
 #include "main/startup/einstellungswerte.h"
@@ -107,7 +110,7 @@ frmParameter &frmParameter::Laden(const EinstellungenDienste &dienste)
 
 frmParameter::frmParameter(const EinstellungenDienste &dienste)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      dienste_(dienste)
+      dienste_(dienste), kopie_(std::make_unique<Seitenkopie>())
 {
     setObjectName(QStringLiteral("frmParameter"));
     setWindowTitle(QStringLiteral("Einstellungen"));
@@ -162,6 +165,8 @@ void frmParameter::steuerelementeAnlegen()
     }
     tabParameter_->setFocusPolicy(Qt::NoFocus);
     anzeigeseiteAnlegen(tabParameter_->widget(Anzeige));
+    farbenseiteAnlegen(tabParameter_->widget(Farben));
+    texteseiteAnlegen(tabParameter_->widget(Texte));
     zimmerseiteAnlegen(tabParameter_->widget(Bezeichnungen));
     zusatzseiteAnlegen(tabParameter_->widget(Zusatzspalten));
 
@@ -216,6 +221,8 @@ void frmParameter::steuerelementeAnlegen()
 
     hilfeTexteSetzen();
     anzeigeHandlerVerbinden();
+    farbenHandlerVerbinden();
+    texteHandlerVerbinden();
     zimmerHandlerVerbinden();
     zusatzHandlerVerbinden();
 }
@@ -235,6 +242,14 @@ void frmParameter::blätterknöpfeBebildern(const std::array<const char *, 4> &n
         auto *knopf = form_.get<QToolButton>(QString::fromUtf8(namen[i]));
         knopf->setIcon(knopf->style()->standardIcon(bilder[i]));
     }
+}
+
+void frmParameter::überschriftFett(const QString &name)
+{
+    auto *überschrift = form_.get<QLabel>(name);
+    QFont fett = überschrift->font();
+    fett.setBold(true);
+    überschrift->setFont(fett);
 }
 
 void frmParameter::hilfeTexteSetzen()
@@ -264,8 +279,9 @@ void frmParameter::formLoad()
         }
         subAnzeige();
         cmdÜbernehmen_->setEnabled(false);
-        // The pages "Farben" and "Texte" are filled here by their own
-        // modules, before the rooms.
+        subFarben();
+        subTexte();
+        cmdÜbernehmen_->setEnabled(false);
         subPositionenFüllen();
         subErstenZusatzAnzeigen();
         subZusatzspaltenFüllen();
@@ -346,17 +362,7 @@ void frmParameter::seitenwechsel(int verlassen)
             SeiteMerken(neu);
             break;
         case Bezeichnungen:
-            // The rooms' rows as stored: the room count is the saved one,
-            // never one typed on page 0 and not yet through the apply step.
-            sanduhr();
-            schritt([&] {
-                if (const std::optional<int> n = GespeicherteZimmerzahl(Hauptdatenbank))
-                    AnzahlZimmer = *n;
-            });
-            schritt([&] { subZusatzspaltenFüllen(); });
-            schritt([&] { subZimmerzeilenAnpassen(); });
-            schritt([&] { subZimmerAnzeigen(); });
-            schritt([&] { subPositionenFüllen(); });
+            zimmerseiteBetreten();
             SeiteMerken(neu);
             fokusZurErstenEingabe();
             mauszeigerNormal();
@@ -401,6 +407,27 @@ void frmParameter::seitenwechsel(int verlassen)
     }
     cmdÜbernehmen_->setEnabled(false);
     mauszeigerNormal();
+}
+
+void frmParameter::zimmerseiteBetreten()
+{
+    auto schritt = [](const auto &tun) {
+        try {
+            tun();
+        } catch (const plat::VbError &) {
+        }
+    };
+    // The rooms' rows as stored: the room count is the saved one, never one
+    // typed on page 0 and not yet through the apply step.
+    sanduhr();
+    schritt([&] {
+        if (const std::optional<int> n = GespeicherteZimmerzahl(Hauptdatenbank))
+            AnzahlZimmer = *n;
+    });
+    schritt([&] { subZusatzspaltenFüllen(); });
+    schritt([&] { subZimmerzeilenAnpassen(); });
+    schritt([&] { subZimmerAnzeigen(); });
+    schritt([&] { subPositionenFüllen(); });
 }
 
 // --- Apply step and per-page save ------------------------------------------------------
@@ -516,8 +543,19 @@ void frmParameter::standardKlick()
                      plat::vbYesNo + plat::vbCritical) != plat::vbYes)
         return;
     StandardwerteSchreiben();
-    SeiteWählen(Bezeichnungen);
+    // The rooms page's entry adjusts the room rows to the kept count; it
+    // runs also when that page is shown already.
+    if (AktuelleSeite() == Bezeichnungen) {
+        zimmerseiteBetreten();
+        mauszeigerNormal();
+    } else
+        SeiteWählen(Bezeichnungen);
     plat::press(cmdOK_);
+}
+
+void frmParameter::StandardwerteSchreiben()
+{
+    StandardwerteAnlegen(true);
 }
 
 void frmParameter::reject()
@@ -675,11 +713,15 @@ void frmParameter::subZimmerzeilenAnpassen()
     }
     subPositionenFüllen();
 }
-// The saves of pages 1 to 4; the pages "Farben" and "Texte" come with their
-// own modules.
 bool frmParameter::seiteSpeichern(int seite)
 {
     switch (seite) {
+    case Farben:
+        farbenSpeichern();
+        return true;
+    case Texte:
+        texteSpeichern();
+        return true;
     case Bezeichnungen:
         return subZimmerSpeichern();
     case Zusatzspalten:
@@ -689,20 +731,9 @@ bool frmParameter::seiteSpeichern(int seite)
         return true;
     }
 }
-// OK's standard booking types when the row "Belegungsarten" is missing.
-void frmParameter::BelegungsartenSichern() {}
-// The unload's rebuild of tbBelegArten from the row "Belegungsarten".
-void frmParameter::BelegArtenNeuAufbauen() {}
-// The copy of a page's values when it is entered, and putting it back.
-void frmParameter::SeiteMerken(int seite)
+void frmParameter::BelegArtenNeuAufbauen()
 {
-    Q_UNUSED(seite);
+    stavenor::BelegArtenNeuAufbauen(Hauptdatenbank);
 }
-void frmParameter::SeiteZurücksetzen(int seite)
-{
-    Q_UNUSED(seite);
-}
-// The standard settings with the room count kept.
-void frmParameter::StandardwerteSchreiben() {}
 
 } // namespace stavenor

@@ -4,9 +4,9 @@
 // OK, cancel, standard settings, unload, focus wrap, page keys), and the
 // display page "Anzeige" (frmparameter_anzeige.cpp), the rooms page
 // "Bezeichnungen" with its block-booking categories (frmparameter_zimmer.cpp)
-// and the extra-columns page "Zusatzspalten" (frmparameter_zusatz.cpp). The
-// pages "Farben" and "Texte" exist and switch; their contents come with their
-// own modules.
+// the extra-columns page "Zusatzspalten" (frmparameter_zusatz.cpp), the
+// booking types and colours "Farben" (frmparameter_farben.cpp) and the text
+// blocks of the documents "Texte" (frmparameter_texte.cpp).
 //
 // The dialog exists once: its first opener creates and loads it, its unload
 // destroys it, so that every opening reads all pages anew.
@@ -16,6 +16,7 @@
 #include "platform/gui/formbuilder.h"
 
 #include <QDialog>
+#include <QPoint>
 #include <QtGlobal>
 
 #include <array>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,7 @@ class QTabWidget;
 namespace stavenor {
 
 class Hauptfenster;
+struct Seitenkopie;
 struct ZusatzEintrag;
 
 // What the dialog needs of its opener.
@@ -102,6 +105,14 @@ public:
     // Fills the position selector with the rooms' positions and shows the
     // first one.
     void subPositionenFüllen();
+    // Fills page 1 from the rows "Farben" and "Belegungsarten" (a missing
+    // weekend colour is computed and written back at once).
+    void subFarben();
+    // Fills page 2 from the text blocks and the workstation's 'mitAdresse',
+    // opening the workstation's file anew for the documents.
+    void subTexte();
+    // Writes the text block "WordProgramm": "Ja" when Wie, else "Nein".
+    void WordSetzen(bool &Wie);
 
 protected:
     void reject() override;
@@ -118,6 +129,8 @@ private:
     void seiteAufbauen(QWidget *seite, const QList<plat::ControlSpec> &specs);
     // The pictures of a page's first, previous, next and last buttons.
     void blätterknöpfeBebildern(const std::array<const char *, 4> &namen);
+    // A page's heading label in bold type.
+    void überschriftFett(const QString &name);
     void anzeigeseiteAnlegen(QWidget *seite);
     void hilfeTexteSetzen();
     void anzeigeHandlerVerbinden();
@@ -178,6 +191,33 @@ private:
     void blockKategorieHinzufügen();
     void blockKategorieEntfernen();
 
+    // The colours page's procedures.
+    void farbenseiteAnlegen(QWidget *seite);
+    void farbenHandlerVerbinden();
+    // The colour dialog for box Index, starting from its colour.
+    void FarbeWählen(int Index);
+    bool belArtGezeigt(int i) const;
+    // Shows or hides entry i: its option button, colour box and button.
+    void belArtZeigen(int i, bool zeigen);
+    // Selects entry i (-1: none).
+    void belArtWählen(int i);
+    std::array<qint32, 11> farbfelder() const;
+    static QString festerBelegungsname(const QString &name);
+    // The dialog's left and top in twips, where its input boxes appear.
+    QPoint eingabePosition() const;
+    void belArtUmbenennen(int i);
+    void typHinzufügen();
+    void typEntfernen();
+    void farbenSpeichern();
+
+    // The texts page's procedures.
+    void texteseiteAnlegen(QWidget *seite);
+    void texteHandlerVerbinden();
+    // Checks the print count first, then writes; a failure writes no text.
+    void texteSpeichern();
+    void wordProgrammUmschalten();
+    void tabelleNeuVerknüpfen();
+
     // The extra-columns page's procedures.
     void zusatzseiteAnlegen(QWidget *seite);
     void zusatzHandlerVerbinden();
@@ -217,13 +257,25 @@ private:
     struct ZimmerzahlAbgelehnt {};
     static void zeigerNormal();
 
-    // Later pages' steps, empty until their modules come.
+    // The saves of pages 1 to 4; false when the rooms page refused its room.
     bool seiteSpeichern(int seite);
+    // OK's standard booking types when the row "Belegungsarten" is missing.
     void BelegungsartenSichern();
+    // The unload's rebuild of tbBelegArten.
     void BelegArtenNeuAufbauen();
+    // The copy of page `seite`'s values when it is entered, and putting it
+    // back when its changes are declined (an index outside 0 to 4 does
+    // nothing).
     void SeiteMerken(int seite);
     void SeiteZurücksetzen(int seite);
+    // The control the copy reads or writes; throws VbError 5 when there is
+    // none.
+    QWidget *kopieFeld(const char *name, int index = -1) const;
+    // The standard settings with the room count kept; a failure is shown.
     void StandardwerteSchreiben();
+    // The rooms page's entry: the stored room count, the extra-column lists,
+    // the room rows adjusted to the count, the rooms shown.
+    void zimmerseiteBetreten();
 
     EinstellungenDienste dienste_;
     plat::Form form_;
@@ -233,6 +285,10 @@ private:
     QPushButton *cmdAbbrechen_ = nullptr;
     QPushButton *cmdStandard_ = nullptr;
     QLabel *lbHilfe_ = nullptr;
+    // The copy of the pages' values, made anew with every opening.
+    std::unique_ptr<Seitenkopie> kopie_;
+    // The option buttons optBelArt(0 to 8), one group across both frames.
+    QButtonGroup *belArtGruppe_ = nullptr;
     std::shared_ptr<const clsDoppAnf> doppAnf_ = std::make_shared<const clsDoppAnf>();
     int seiteGezeigt_ = 0;
     // The position of the room the rooms page shows; 0 for none.

@@ -6,6 +6,7 @@
 #include "main/settings/anzeigezeilen.h"
 #include "main/settings/einstellungsstatus.h"
 #include "main/settings/feldregeln.h"
+#include "main/settings/seitenkopie.h"
 #include "main/masterdata/frmmwst.h"
 #include "main/startup/objmwst.h"
 #include "platform/core/heute.h"
@@ -331,11 +332,13 @@ void frmParameter::WährungLesen()
     QWidget *feld = form_.control(QStringLiteral("txtWährung"));
     if (const std::optional<QString> währung = WährungZeileLesen(Hauptdatenbank)) {
         plat::setText(feld, *währung);
+        kopie_->anzeige.txtWährung = *währung;
         return;
     }
     const QString antwort = plat::inputBox(QStringLiteral("Wie lautet die aktuelle Währung?"), FensterTitel);
     WährungZeileAnlegen(Hauptdatenbank, antwort);
     plat::setText(feld, antwort);
+    kopie_->anzeige.txtWährung = antwort;
 }
 
 void frmParameter::WäscheFrühstückAuslesen()
@@ -415,7 +418,9 @@ void frmParameter::anzeigeSpeichern()
 void frmParameter::WährungSpeichern()
 {
     try {
-        WährungZeileSchreiben(Hauptdatenbank, plat::text(form_.control(QStringLiteral("txtWährung"))));
+        const QString währung = plat::text(form_.control(QStringLiteral("txtWährung")));
+        WährungZeileSchreiben(Hauptdatenbank, währung);
+        kopie_->anzeige.txtWährung = währung;
     } catch (const plat::VbError &e) {
         fehlerZeigen(e.description());
     }

@@ -69,10 +69,7 @@ void frmParameter::zusatzseiteAnlegen(QWidget *seite)
 {
     seiteAufbauen(seite, zusatzSteuerelemente());
 
-    auto *überschrift = form_.get<QLabel>(QStringLiteral("lbZusatzÜberschrift"));
-    QFont fett = überschrift->font();
-    fett.setBold(true);
-    überschrift->setFont(fett);
+    überschriftFett(QStringLiteral("lbZusatzÜberschrift"));
     auto *spalten = form_.get<QComboBox>(QStringLiteral("cboSpalten"));
     spalten->addItems({kLinks, kRechts});
     spalten->setToolTip(QStringLiteral("kann in dieser Spalte erscheinen"));

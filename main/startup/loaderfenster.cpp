@@ -1,7 +1,6 @@
 // The recording stand-in of the windows the settings loader drives.
 #include "main/startup/loaderfenster.h"
 
-#include "main/startup/loaderdienste.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/standardwerte.h"
 
@@ -71,12 +70,6 @@ void RecordingLoaderWindows::showFrmParameter()
     if (EinstellungenSeite == 0) {
         AnzahlTage = kStandardAnzahlTage;
         MarkierterWochentag = kStandardMarkierterWochentag;
-    } else if (EinstellungenSeite == 1) {
-        const QList<qint32> farben = standardFarben();
-        for (int k = 0; k < farben.size() && k < kBelegungsarten; ++k)
-            BelegungsartFarben[size_t(k)] = farben[k];
-        WochenendFarbe = standinServices().FarbeVerschieben(farben[0], 60);
-        WochenendFarbe2 = standinServices().FarbeVerschieben(farben[0], 30);
     }
 }
 

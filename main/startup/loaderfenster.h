@@ -56,10 +56,9 @@ public:
 // The stand-in: records each call as one line ("Unload frmMain",
 // "frmParameter Seite 1", ...), keeps what was set, and does what the real
 // windows leave behind that later steps rely on: unloading the start window
-// clears MaskeGeladen; the settings dialog sets the values of its page as
-// its standard settings save them (page 0: AnzahlTage 35 and
-// MarkierterWochentag 2; page 1: the colours of the standard "Farben" row
-// and the two weekend shades derived from its background).
+// clears MaskeGeladen; the settings dialog on page 0 sets AnzahlTage 35 and
+// MarkierterWochentag 2, as its standard settings save them (the colours of
+// page 1 come from the real dialog's save).
 class RecordingLoaderWindows : public LoaderWindows {
 public:
     struct Option {

@@ -125,6 +125,29 @@ QList<StandardZeile> standardParameterZeilen(const QString &raeumlichkeitenF1)
     };
 }
 
+void StandardzimmerSchreiben(plat::db::Database &db)
+{
+    for (const StandardZimmer &z : standardZimmer())
+        db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer, Bemerkungen, "
+                                  "AnzahlGästeDefault) VALUES (?, ?, ?, ?)"),
+                   {z.Zimmernummer, z.NeueNummer, z.Bemerkungen, z.AnzahlGästeDefault});
+}
+
+void StandardtexteSchreiben(plat::db::Database &db, const std::optional<QVariant> &druckAnzahl)
+{
+    for (const StandardText &t : standardTextbausteine()) {
+        const QVariant inhalt = (druckAnzahl && t.Textbaustein == QLatin1String("DruckAnzahl")) ? *druckAnzahl
+                                                                                                : QVariant(t.Inhalt);
+        db.execute(QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES (?, ?)"), {t.Textbaustein, inhalt});
+    }
+}
+
+void StandardbelegartenSchreiben(plat::db::Database &db)
+{
+    for (const auto &[id, name] : standardBelegarten())
+        db.execute(QStringLiteral("INSERT INTO tbBelegArten (BelegungsID, BelegungsArt) VALUES (?, ?)"), {id, name});
+}
+
 void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu)
 {
     db.beginTrans();
@@ -132,10 +155,7 @@ void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu)
         // Rooms.
         int raumzahl = kStandardZimmerzahl;
         if (zeilenzahl(db, QStringLiteral("tbZimmernummern")) == 0) {
-            for (const StandardZimmer &z : standardZimmer())
-                db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer, Bemerkungen, "
-                                          "AnzahlGästeDefault) VALUES (?, ?, ?, ?)"),
-                           {z.Zimmernummer, z.NeueNummer, z.Bemerkungen, z.AnzahlGästeDefault});
+            StandardzimmerSchreiben(db);
         } else {
             raumzahl = zeilenzahl(db, QStringLiteral("tbZimmernummern")) - 1;
         }
@@ -144,9 +164,7 @@ void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu)
         // that stays.
         QList<StandardZeile> zeilen = standardParameterZeilen(QString::number(raumzahl));
         if (zeilenzahl(db, QStringLiteral("tbBelegArten")) == 0) {
-            for (const auto &[id, name] : standardBelegarten())
-                db.execute(QStringLiteral("INSERT INTO tbBelegArten (BelegungsID, BelegungsArt) VALUES (?, ?)"),
-                           {id, name});
+            StandardbelegartenSchreiben(db);
         } else {
             QList<std::pair<QString, QString>> namen;
             plat::db::Recordset rs = db.openRecordset(QStringLiteral(
@@ -168,18 +186,12 @@ void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu)
             druckAnzahlNeu && texte.recordCount() == 1 &&
             texte.value(1).toString().compare(QStringLiteral("DruckAnzahl"), Qt::CaseInsensitive) == 0;
         if (leer || nurNeueDruckAnzahl) {
-            QVariant druckAnzahl;
+            std::optional<QVariant> druckAnzahl;
             if (nurNeueDruckAnzahl) {
                 druckAnzahl = texte.value(2);
                 db.execute(QStringLiteral("DELETE FROM tblTexte WHERE ID = ?"), {texte.value(0)});
             }
-            for (const StandardText &t : standardTextbausteine()) {
-                const QVariant inhalt =
-                    (nurNeueDruckAnzahl && t.Textbaustein == QLatin1String("DruckAnzahl")) ? druckAnzahl
-                                                                                          : QVariant(t.Inhalt);
-                db.execute(QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES (?, ?)"),
-                           {t.Textbaustein, inhalt});
-            }
+            StandardtexteSchreiben(db, druckAnzahl);
         }
 
         // Settings rows.

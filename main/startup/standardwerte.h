@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <utility>
 
 namespace stavenor {
@@ -51,6 +52,14 @@ QList<StandardZeile> standardParameterZeilen(const QString &raeumlichkeitenF1);
 // The colours F1 to F5 of the standard "Farben" row: the plan's background
 // and the booking types 1 to 4.
 QList<qint32> standardFarben();
+
+// The writers of the standard set, which the start's fill step and the
+// settings dialog's reset share: the ten rooms, the eighteen text blocks in
+// their order (DruckAnzahl with `druckAnzahl` when given), the nine booking
+// types. Each only inserts; throws the engine's errors.
+void StandardzimmerSchreiben(plat::db::Database &db);
+void StandardtexteSchreiben(plat::db::Database &db, const std::optional<QVariant> &druckAnzahl = std::nullopt);
+void StandardbelegartenSchreiben(plat::db::Database &db);
 
 // Fills in what a database lacks of the standard data set, in one
 // transaction, and changes nothing the user has:

@@ -4,6 +4,8 @@
 #include "main/settings/einstellungsstatus.h"
 #include "main/startup/loaderfenster.h"
 #include "main/startup/parametereinlesen.h"
+#include "main/startup/programmwerte.h"
+#include "platform/db/recordset.h"
 #include "platform/core/dialogs.h"
 #include "platform/gui/controlevents.h"
 
@@ -151,6 +153,19 @@ void Einstellungsdialog::parameterSetzen(const QString &datei, const QString &sa
 void Einstellungsdialog::parameterLöschen(const QString &datei, const QString &satz)
 {
     ausführen(datei, QStringLiteral("DELETE FROM tblParameter WHERE Satz = ?"), {satz});
+}
+
+QStringList Einstellungsdialog::zeilen(const QString &sql)
+{
+    QStringList z;
+    plat::db::Recordset rs = stavenor::Hauptdatenbank.openRecordset(sql);
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList spalten;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            spalten << (rs.value(i).isNull() ? QStringLiteral("<Null>") : rs.value(i).toString());
+        z << spalten.join(QLatin1Char('|'));
+    }
+    return z;
 }
 
 void MitZusatzeinträgen::SetUp()

@@ -73,6 +73,9 @@ protected:
     // Sets a field of a settings row, creating the row when missing.
     void parameterSetzen(const QString &datei, const QString &satz, const QString &feld, const QVariant &wert);
     void parameterLöschen(const QString &datei, const QString &satz);
+    // Every row of a statement on Hauptdatenbank, its columns joined by "|"
+    // (Null as "<Null>").
+    static QStringList zeilen(const QString &sql);
 };
 
 // The fixture with the extra-column entries "PG1" (left column, colour 255)

@@ -4,6 +4,8 @@
 #include "tests/settings/dialog_support.h"
 
 #include "main/plan/frmmain.h"
+#include "main/plan/planwidget.h"
+#include "main/startup/rechnungsobjekt.h"
 #include "main/settings/einstellungsstatus.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
@@ -11,9 +13,13 @@
 #include "platform/gui/controlevents.h"
 #include "tests/gui/modal.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabWidget>
 
 using namespace einstellungstest;
 using stavenor::frmMain;
@@ -45,6 +51,29 @@ protected:
     static void drückeIm(frmParameter &f, const char *name)
     {
         plat::press(qobject_cast<QPushButton *>(f.Steuerelement(QString::fromUtf8(name))));
+    }
+    // A stay of booking type `art` in room 1 from today on; its ID.
+    qint32 aufenthalt(int art)
+    {
+        const QDateTime heute(QDate::currentDate(), QTime(0, 0));
+        ausführen(QStringLiteral("Lokal.mdb"),
+                  QStringLiteral("INSERT INTO tblBelegung (Kürzel, Zimmernummer, Von, Bis, Gelöscht, Belegungsart, "
+                                 "Abgerechnet) VALUES ('ART', 1, ?, ?, 0, ?, 0)"),
+                  {heute, heute.addDays(2), art});
+        return abfrage(QStringLiteral("Lokal.mdb"), QStringLiteral("SELECT MAX(ID) FROM tblBelegung")).toInt();
+    }
+    // The colours the loaded plan paints the boxes of reservation `id` in.
+    QList<qint32> gemalt(qint32 id) const
+    {
+        QList<qint32> farben;
+        auto *plan = geladen() ? geladen()->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan")) : nullptr;
+        if (!plan)
+            return farben;
+        const stavenor::PlanAnsicht &a = plan->Ansicht();
+        for (size_t i = 0; i < a.PlanZellen.size(); ++i)
+            if (a.PlanZellen[i].ResID == id && a.Zellen[i].Sichtbar)
+                farben << a.Zellen[i].Füllfarbe;
+        return farben;
     }
 };
 
@@ -206,5 +235,82 @@ TEST_F(Öffner, DerNeuAufgebautePlanZeigtBezeichnungBemerkungUndZusatzspalte)
     EXPECT_EQ(z.Z1Bedeutung, QStringLiteral("Preisgruppe 1"));
     EXPECT_EQ(z.Z1Farbe, 255);
     EXPECT_EQ(stavenor::ZimmerListe[3].Neuenummer, QStringLiteral("103"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+TEST_F(Öffner, DerNeuAufgebautePlanMaltUndBenenntDieTypenWieGespeichert)
+{
+    parameterSetzen(QStringLiteral("Lokal.mdb"), QStringLiteral("Belegungsarten"), QStringLiteral("F5"),
+                    QStringLiteral("Vier"));
+    ausführen(QStringLiteral("Lokal.mdb"), QStringLiteral("UPDATE tbBelegArten SET BelegungsArt = 'Vier' WHERE BelegungsID = 4"));
+    const qint32 id = aufenthalt(4);
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(stavenor::objRechnung().AngebotsID, 100) << "no offer type yet";
+    ASSERT_FALSE(gemalt(id).isEmpty());
+    antworten.clear();
+    imDialog([&](frmParameter &f) {
+        f.SeiteWählen(frmParameter::Farben);
+        QWidget *option = f.Steuerelement(QStringLiteral("optBelArt"), 4);
+        antworten.answerInput(QStringLiteral("Angebot")).answerColor(255).answer(plat::vbYes);
+        QMouseEvent rechts(QEvent::MouseButtonPress, QPointF(3, 3), option->mapToGlobal(QPointF(3, 3)),
+                           Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(option, &rechts);
+        plat::press(qobject_cast<QAbstractButton *>(f.Steuerelement(QStringLiteral("cmdFarbeEinstellen"), 4)));
+        drückeIm(f, "cmdOK");
+    });
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    ASSERT_NE(geladen(), nullptr);
+    EXPECT_EQ(stavenor::objRechnung().AngebotsID, 4);
+    EXPECT_EQ(stavenor::BelegungsartNamen[4], QStringLiteral("Angebot        "));
+    // Today's column is painted lighter; the night after it in the colour.
+    EXPECT_TRUE(gemalt(id).contains(255));
+}
+
+TEST_F(Öffner, AufDemWegDesLadersErreichenDieGespeichertenFarbenDenPlan)
+{
+    parameterLöschen(QStringLiteral("Lokal.mdb"), QStringLiteral("Farben"));
+    const qint32 id = aufenthalt(1);
+    imDialog([&](frmParameter &f) {
+        antworten.answerColor(4227072);
+        plat::press(qobject_cast<QAbstractButton *>(f.Steuerelement(QStringLiteral("cmdFarbeEinstellen"), 1)));
+        drückeIm(f, "cmdOK");
+    });
+    antworten.answer(plat::vbOK);
+    ASSERT_NE(starten(), nullptr);
+    EXPECT_EQ(stavenor::BelegungsartFarben[1], 4227072);
+    EXPECT_EQ(parameter(QStringLiteral("Lokal.mdb"), QStringLiteral("Farben"), QStringLiteral("F2")).toString(),
+              QStringLiteral("4227072"));
+    // Today's column is painted lighter; the night after it in the colour.
+    EXPECT_TRUE(gemalt(id).contains(4227072));
+}
+
+TEST_F(Öffner, NachDenStandardeinstellungenZeigtDerPlanDieBehaltenenZimmer)
+{
+    ausführen(QStringLiteral("Lokal.mdb"), QStringLiteral("DELETE FROM tbZimmernummern"));
+    for (int p = 1; p <= 21; ++p)
+        ausführen(QStringLiteral("Lokal.mdb"),
+                  QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
+                  {p, p == 21 ? QStringLiteral("Vorläufig") : QString::number(p)});
+    parameterSetzen(QStringLiteral("Lokal.mdb"), QStringLiteral("Räumlichkeiten"), QStringLiteral("F1"),
+                    QStringLiteral("20"));
+    ASSERT_NE(starten(), nullptr);
+    antworten.clear();
+    int seite = -1;
+    imDialog([&](frmParameter &f) {
+        antworten.answer(plat::vbYes);
+        QObject::connect(qobject_cast<QTabWidget *>(f.Steuerelement(QStringLiteral("tabParameter"))),
+                         &QTabWidget::currentChanged, [&seite](int neu) { seite = neu; });
+        drückeIm(f, "cmdStandard");
+    });
+    antworten.answer(plat::vbOK);
+    wählen("mnuDateiParameter");
+    EXPECT_EQ(seite, frmParameter::Bezeichnungen);
+    ASSERT_NE(geladen(), nullptr);
+    auto *plan = geladen()->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan"));
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->Ansicht().Zimmer, 20);
+    EXPECT_EQ(stavenor::ZimmerListe[21].Neuenummer, QStringLiteral("Vorläufig"));
+    EXPECT_EQ(stavenor::ZimmerListe[1].Neuenummer, QStringLiteral("101"));
     EXPECT_FALSE(antworten.unexpected());
 }
