@@ -2,7 +2,7 @@
 #include "address/list/frmsuchen.h"
 
 #include "address/list/listenfilter.h"
-#include "address/list/listenroutinen_standin.h"
+#include "address/list/auswahl.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/frmdatenbank.h"
@@ -157,6 +157,7 @@ void frmSuchen::Aufbauen()
     MenüsAufbauen();
     GitterVerbinden();
     FilterVerbinden();
+    AuswahlVerbinden(*this);
 
     auto knopf = [this](const char *name, auto handler) {
         connect(form_.get<QAbstractButton>(QString::fromUtf8(name)), &QAbstractButton::clicked, this, handler);
