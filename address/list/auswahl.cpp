@@ -151,7 +151,9 @@ void AuswahlVerwerfen(frmSuchen &f)
 {
     Gefangen([&] {
         plat::FlexGrid &g = f.MSFlexSuchen();
-        const int spalte = g.Col();
+        // The mark column never takes the current address's colour: it
+        // would count as a mark.
+        const int spalte = g.Col() == 1 ? kNachname : g.Col();
         const qint32 adresse =
             f.adoLokal().RecordCount() > 0 && g.Row() >= 2 && g.Row() < g.Rows() ? IDDerZeile(g, g.Row()) : 0;
         Sanduhr sanduhr;
