@@ -2,6 +2,7 @@
 #include "address/list/frmsuchen.h"
 
 #include "address/list/listenfilter.h"
+#include "address/list/adressexport.h"
 #include "address/list/auswahl.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
@@ -158,6 +159,7 @@ void frmSuchen::Aufbauen()
     GitterVerbinden();
     FilterVerbinden();
     AuswahlVerbinden(*this);
+    ExportVerbinden(*this);
 
     auto knopf = [this](const char *name, auto handler) {
         connect(form_.get<QAbstractButton>(QString::fromUtf8(name)), &QAbstractButton::clicked, this, handler);
