@@ -615,6 +615,8 @@ TEST_F(Export, EineTabellenkalkulationLiestDieDatei)
             &log))
             << log.constData();
         QFile aus(arbeit.filePath(QStringLiteral("aus/export.csv")));
+        if (!aus.exists() && log.contains("source file could not be loaded"))
+            GTEST_SKIP() << "LibreOffice Calc ist nicht installiert";
         ASSERT_TRUE(aus.open(QIODevice::ReadOnly)) << log.constData();
         QString gelesen = QString::fromUtf8(aus.readAll());
         if (!gelesen.endsWith(QLatin1String("\r\n")))
