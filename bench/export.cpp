@@ -10,45 +10,19 @@
 // Prints "bench <name> ms=<x>" per figure.
 #include "address/list/adressexport.h"
 #include "address/list/filterabfrage.h"
-#include "address/list/frmsuchen.h"
-#include "address/list/listenfilter.h"
-#include "address/records/programmstart.h"
-#include "address/records/programmwerte.h"
-#include "bench/benchdaten.h"
+#include "bench/adressbench.h"
 #include "platform/core/dialogs.h"
-#include "platform/core/settingsstore.h"
 #include "platform/db/sqlfunctions.h"
 #include "platform/gui/flexgrid.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QMenuBar>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 namespace {
-
-double messen(int läufe, const std::function<void()> &vorher, const std::function<void()> &f)
-{
-    std::vector<double> zeiten;
-    for (int i = 0; i < läufe; ++i) {
-        vorher();
-        QElapsedTimer t;
-        t.start();
-        f();
-        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
-}
 
 qint64 zeilen(const QString &datei)
 {
@@ -60,62 +34,44 @@ qint64 zeilen(const QString &datei)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The benchmark's own settings and runtime folders, never the user's.
-    QTemporaryDir ordner, einstellungen, laufzeit;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
+    adressbench::Ordner ordner;
     QApplication app(argc, argv);
-    {
-        plat::db::Database db =
-            benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"));
-        // The data's two contact persons of an address agree in every
-        // exported column, which the export writes once; one position tells
-        // them apart.
-        db.execute(QStringLiteral("UPDATE tbAnsprechpartner SET Position = 'Vertretung' WHERE IDAnsprechpartner IN "
-                                  "(SELECT max(IDAnsprechpartner) FROM tbAnsprechpartner GROUP BY IDAdresse)"));
-    }
-    plat::saveSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("LokalDB"),
-                      ordner.path() + QStringLiteral("/Lokal.mdb"));
-    vovizu::objPfade = std::make_unique<vovizu::clsPfade>();
-    vovizu::ProgrammBeenden() = [] {};
-    vovizu::DatenOrdner = ordner.path();
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs dialoge(antworten);
-
-    vovizu::frmSuchen::Öffnen();
-    QApplication::processEvents();
-    vovizu::frmSuchen *liste = vovizu::frmSuchen::Instanz();
+    // The data's two contact persons of an address agree in every exported
+    // column, which the export writes once; one position tells them apart.
+    vovizu::frmSuchen *liste = adressbench::ListeLaden(ordner.programm.path(), [](plat::db::Database &db) {
+        db.execute(QStringLiteral("UPDATE tbAnsprechpartner SET Position = 'Vertretung' WHERE IDAnsprechpartner IN "
+                                  "(SELECT max(IDAnsprechpartner) FROM tbAnsprechpartner GROUP BY IDAdresse)"));
+    });
     if (!liste) {
         std::printf("bench export: the list did not load\n");
         return 1;
     }
-    vovizu::AlleFilterEntfernen(*liste);
+    vovizu::DatenOrdner = ordner.programm.path();
     liste->MSFlexSuchen().setRow(2);
     QAction *gefiltert = plat::findMenuEntry(static_cast<QWidget *>(liste->menuBar()), QStringLiteral("mnuExportFilter"));
-    const QString datei = ordner.path() + QStringLiteral("/EinzAdr.doc");
-    const double exportMs = messen(
-        5, [&] { antworten.answer(plat::vbOK).answer(plat::vbOK); }, [gefiltert] { gefiltert->trigger(); });
+    const QString datei = ordner.programm.path() + QStringLiteral("/EinzAdr.doc");
+    const double exportMs = adressbench::messen(
+        5, [&](int) { antworten.answer(plat::vbOK).answer(plat::vbOK); }, [gefiltert] { gefiltert->trigger(); });
     std::printf("bench address_export ms=%.3f listed=%d lines=%lld\n", exportMs, liste->MSFlexSuchen().Rows() - 2,
                 zeilen(datei) - 1);
 
     // The same rows on a bare connection, written with plain buffered writes.
     sqlite3 *roh = nullptr;
-    sqlite3_open_v2(QFile::encodeName(ordner.path() + QStringLiteral("/Lokal.mdb")).constData(), &roh,
+    sqlite3_open_v2(QFile::encodeName(ordner.programm.path() + QStringLiteral("/Lokal.mdb")).constData(), &roh,
                     SQLITE_OPEN_READWRITE, nullptr);
     plat::db::registerSqlFunctions(roh);
     for (const char *anhang : {"ATTACH '%1/Zentral.mdb' AS z", "ATTACH '%1/Stavenor.mdb' AS s"})
-        sqlite3_exec(roh, QString::fromUtf8(anhang).arg(ordner.path()).toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(roh, QString::fromUtf8(anhang).arg(ordner.programm.path()).toUtf8().constData(), nullptr, nullptr, nullptr);
     const QByteArray sql = vovizu::SchreiberExportAbfrage({}).sql.toUtf8();
     sqlite3_stmt *anweisung = nullptr;
     if (sqlite3_prepare_v2(roh, sql.constData(), -1, &anweisung, nullptr) != SQLITE_OK) {
         std::printf("bench export: raw prepare: %s\n", sqlite3_errmsg(roh));
         return 1;
     }
-    const QByteArray rohDatei = QFile::encodeName(ordner.path() + QStringLiteral("/roh.txt"));
-    const double rohMs = messen(5, [] {}, [&] {
+    const QByteArray rohDatei = QFile::encodeName(ordner.programm.path() + QStringLiteral("/roh.txt"));
+    const double rohMs = adressbench::messen(5, [](int) {}, [&] {
         FILE *aus = std::fopen(rohDatei.constData(), "wb");
         while (sqlite3_step(anweisung) == SQLITE_ROW) {
             for (int c = 0; c < sqlite3_column_count(anweisung); ++c) {

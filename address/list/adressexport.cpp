@@ -55,6 +55,12 @@ public:
     void zeile(const QString &text)
     {
         puffer_ += text;
+        zeileEnde();
+    }
+    // The line being built, and its end.
+    QString &puffer() { return puffer_; }
+    void zeileEnde()
+    {
         puffer_ += QLatin1String("\r\n");
         if (puffer_.size() > (1 << 20))
             leeren();
@@ -144,7 +150,10 @@ QChar ExportTrenner(const QString &pfad)
                                                                                 : QLatin1Char(';');
 }
 
-QString ExportWert(int spalte, const QVariant &wert, QChar trenner)
+namespace {
+
+// Appends the text of a value to `ziel` (see ExportWert).
+void WertAnhängen(QString &ziel, int spalte, const QVariant &wert, QChar trenner)
 {
     QString text;
     if (wert.isNull()) {
@@ -161,10 +170,22 @@ QString ExportWert(int spalte, const QVariant &wert, QChar trenner)
         text = wert.toString();
     }
     const bool bemerkung = std::find(std::begin(kBemerkungen), std::end(kBemerkungen), spalte) != std::end(kBemerkungen);
-    if (!bemerkung && !BrauchtAnführung(text, trenner))
-        return text;
-    text.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    if (!bemerkung && !BrauchtAnführung(text, trenner)) {
+        ziel += text;
+        return;
+    }
+    ziel += QLatin1Char('"');
+    ziel += QString(text).replace(QLatin1String("\""), QLatin1String("\"\""));
+    ziel += QLatin1Char('"');
+}
+
+} // namespace
+
+QString ExportWert(int spalte, const QVariant &wert, QChar trenner)
+{
+    QString text;
+    WertAnhängen(text, spalte, wert, trenner);
+    return text;
 }
 
 QList<qint32> MarkierteAdressIDs(const frmSuchen &f) { return IDsDerZeilen(f, true); }
@@ -197,14 +218,14 @@ void AdressenExportieren(frmSuchen &f, bool EinzelneAdresse, bool NurMarkierte, 
         if (!AnzahlBestätigt(zeilen))
             return;
         const int spalten = rs.fieldCount();
-        QStringList werte;
-        werte.reserve(spalten);
         qsizetype geschrieben = 0;
         for (; !rs.eof(); rs.moveNext()) {
-            werte.clear();
-            for (int c = 0; c < spalten; ++c)
-                werte << ExportWert(c, rs.value(c), trenner);
-            datei.zeile(werte.join(trenner));
+            for (int c = 0; c < spalten; ++c) {
+                if (c > 0)
+                    datei.puffer() += trenner;
+                WertAnhängen(datei.puffer(), c, rs.value(c), trenner);
+            }
+            datei.zeileEnde();
             if (ExportZeileGeschrieben())
                 ExportZeileGeschrieben()(++geschrieben);
         }

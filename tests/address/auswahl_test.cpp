@@ -4,7 +4,7 @@
 // deactivating, restricting the list to the selection, the new-selection
 // wizard, the selections window, two workstations storing at once and a
 // failure in the middle of a store.
-#include "tests/address/detailtest.h"
+#include "tests/address/listentest.h"
 
 #include "address/list/auswahl.h"
 #include "address/list/auswahldaten.h"
@@ -28,51 +28,22 @@ using vovizu::frmSuchen;
 const QString kExistiert = QStringLiteral("Dieser Name existiert bereits. Bitte vergeben Sie einen anderen Namen.");
 const QString kKeineDaten = QStringLiteral("Dieser Filter liefert keine Daten.");
 
-class Auswahl : public DetailTest {
+class Auswahl : public ListenTest {
 protected:
     void SetUp() override
     {
-        DetailTest::SetUp();
+        ListenTest::SetUp();
         HeuteSetzen(QDate(2010, 10, 5));
     }
     void TearDown() override
     {
         vovizu::AuswahlfensterWährendOffen() = nullptr;
-        DetailTest::TearDown();
+        ListenTest::TearDown();
     }
 
-    frmSuchen *laden()
-    {
-        if (!vovizu::objPfade)
-            vovizu::objPfade = std::make_unique<vovizu::clsPfade>();
-        vovizu::AktuelleAdressID = 0;
-        vovizu::FilterVorher = {};
-        frmSuchen::Öffnen();
-        QApplication::processEvents();
-        frmSuchen *l = frmSuchen::Instanz();
-        EXPECT_NE(l, nullptr);
-        return l;
-    }
     int person(const QString &nachname, const QString &ort = QString())
     {
         return adresse({{QStringLiteral("LastName"), nachname}, {QStringLiteral("City"), ort}});
-    }
-    static plat::FlexGrid &gitter(frmSuchen *l) { return l->MSFlexSuchen(); }
-    static int zeile(frmSuchen *l, const QString &name)
-    {
-        for (int r = 2; r < gitter(l).Rows(); ++r)
-            if (gitter(l).TextMatrix(r, 6) == name)
-                return r;
-        ADD_FAILURE() << "no row " << name.toStdString();
-        return -1;
-    }
-    // A click into the mark column of the row of `name`.
-    static void umschalten(frmSuchen *l, const QString &name)
-    {
-        gitter(l).setRow(zeile(l, name));
-        gitter(l).setCol(1);
-        l->KlickÜbergehen = false;
-        l->MarkierungUmschalten();
     }
     static QStringList namen(frmSuchen *l, bool nurMarkierte)
     {

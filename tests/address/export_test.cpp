@@ -3,7 +3,7 @@
 // names and separators, the count questions and messages, the entries of the
 // menu "E&xport", a target that stays whole when the export is cancelled or
 // fails, the folder entries, and a real spreadsheet reading the file back.
-#include "tests/address/detailtest.h"
+#include "tests/address/listentest.h"
 
 #include "address/list/adressexport.h"
 #include "address/list/auswahl.h"
@@ -62,13 +62,13 @@ QList<QStringList> Datensätze(const QString &inhalt, QChar trenner)
     return sätze;
 }
 
-class Export : public DetailTest {
+class Export : public ListenTest {
 protected:
     QString ordner;
 
     void SetUp() override
     {
-        DetailTest::SetUp();
+        ListenTest::SetUp();
         ordner = env.file("DatenQuellen");
         QDir().mkpath(ordner);
         vovizu::DatenOrdner = ordner;
@@ -82,42 +82,7 @@ protected:
         vovizu::DatenOrdner.clear();
         vovizu::WordOrdner.clear();
         vovizu::ExportAbfrage = {};
-        DetailTest::TearDown();
-    }
-    frmSuchen *laden()
-    {
-        if (!vovizu::objPfade)
-            vovizu::objPfade = std::make_unique<vovizu::clsPfade>();
-        vovizu::AktuelleAdressID = 0;
-        frmSuchen::Öffnen();
-        QApplication::processEvents();
-        frmSuchen *l = frmSuchen::Instanz();
-        EXPECT_NE(l, nullptr);
-        return l;
-    }
-    static plat::FlexGrid &gitter(frmSuchen *l) { return l->MSFlexSuchen(); }
-    static int zeile(frmSuchen *l, const QString &name)
-    {
-        for (int r = 2; r < gitter(l).Rows(); ++r)
-            if (gitter(l).TextMatrix(r, 6) == name)
-                return r;
-        ADD_FAILURE() << "no row " << name.toStdString();
-        return -1;
-    }
-    static void umschalten(frmSuchen *l, const QString &name)
-    {
-        gitter(l).setRow(zeile(l, name));
-        gitter(l).setCol(1);
-        l->KlickÜbergehen = false;
-        l->MarkierungUmschalten();
-    }
-    static void menü(frmSuchen *l, const char *name)
-    {
-        QAction *a = plat::findMenuEntry(static_cast<QWidget *>(l->menuBar()), QString::fromUtf8(name));
-        if (!a)
-            a = plat::findMenuEntry(static_cast<QWidget *>(l->Kontextmenü()), QString::fromUtf8(name));
-        ASSERT_NE(a, nullptr) << name;
-        a->trigger();
+        ListenTest::TearDown();
     }
     QString pfad(const QString &name) const { return ordner + '/' + name; }
     static QByteArray bytes(const QString &datei)
