@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
 
 namespace vovizu {
 
@@ -226,6 +227,9 @@ void AuswahlVerbinden(frmSuchen &f)
     });
     klick("cmdNeuAsuwahl", [l] { NeueAuswahlFestlegen(*l); });
     klick("cmdAdresse", [l] { AuswahlFensterZeigen(*l); });
+    // The picture of the picture button: the saved selections as a list.
+    if (auto *bild = qobject_cast<QAbstractButton *>(Knopf(f, "cmdAdresse")))
+        bild->setIcon(f.style()->standardIcon(QStyle::SP_FileDialogContentsView));
     menü("mnuAuswahlWeg", [l] { AuswahlDeaktivieren(*l); });
     menü("mnuNeueAuswahl", [l] { NeueAuswahlFestlegen(*l); });
     menü("mnuAuswahlAktiv", [l] { AuswahlFensterZeigen(*l); });

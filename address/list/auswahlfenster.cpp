@@ -170,6 +170,8 @@ frmNeueAuswahl1::frmNeueAuswahl1(frmSuchen &liste) : QDialog(&liste), liste_(lis
             form_.add({w->objectName(), w->property("Index").isValid() ? w->property("Index").toInt() : -1}, w);
     }
     resize(plat::twipsToPixels(6060), plat::twipsToPixels(4260));
+    for (const char *text : {"lbName", "lbKategorien", "lbSpeichern", "lbHilfe"})
+        form_.get<QLabel>(QString::fromUtf8(text))->setWordWrap(true);
     auto *name = form_.get<QLineEdit>(QStringLiteral("txtName1"));
     name->setValidator(new NamensPrüfer(name));
     form_.get<QListWidget>(QStringLiteral("lstKategorie"))->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -334,6 +336,7 @@ frmAuswahl::frmAuswahl(frmSuchen &liste) : QDialog(&liste), liste_(liste)
     setModal(true);
     form_ = plat::buildForm(this, AuswahlFormular());
     resize(plat::twipsToPixels(5040), plat::twipsToPixels(4260));
+    form_.get<QLabel>(QStringLiteral("lbHilfe"))->setWordWrap(true);
     Verbinden(form_, "cmdAnzeigen", this, [this] { cmdAnzeigen_Click(); });
     Verbinden(form_, "cmdLöschen", this, [this] { cmdLöschen_Click(); });
     Verbinden(form_, "cmdAbbrechen", this, [this] { close(); });
