@@ -129,10 +129,14 @@ Abfrage FilterListenAbfrage(Listenform form, const Abfrage &c, const Abfrage &zu
     return a;
 }
 
-QString ExportSpalten()
+QString ExportSpalten(bool ausFilter)
 {
-    return kMarkenTabelle + QStringLiteral(
-        ".Auswahl AS Auswahl, Address.AdressNr AS Nummer, "
+    const auto stempel = [ausFilter](const char *feld) {
+        return ausFilter ? QStringLiteral("format(Address.%1, 'dd.mm.yyyy')").arg(QString::fromUtf8(feld))
+                         : QStringLiteral("Address.%1").arg(QString::fromUtf8(feld));
+    };
+    return (ausFilter ? kMarkenTabelle + QStringLiteral(".Auswahl") : QStringLiteral("''")) + QStringLiteral(
+        " AS Auswahl, Address.AdressNr AS Nummer, "
         "CASE WHEN Address.OwnerID = 0 THEN 'Ja' ELSE 'Nein' END AS Stammkunde, "
         "tbAnreden.Anrede AS Anrede, Address.FirstName AS Vorname, Address.LastName AS Nachname, "
         "Address.CompanyName AS Firma, Address.Branche AS Branche, Address.Beruf AS Beruf, "
@@ -148,9 +152,9 @@ QString ExportSpalten()
         "tbStatus.StatusBemerkung AS \"Bemerkung(Status)\", tbBewertung.Bewertung AS Bewertung, "
         "tbBewertung.BewerBemerkung AS \"Bemerkung(Bewertung)\", tbKreditkarte.Kreditkarte AS Kreditkarte, "
         "Address.KKNummer AS Kartennummer, Address.KKGültigBis AS \"Gültig bis\", "
-        "Address.WerErstellt AS \"Erstellt von\", format(Address.WannErstellt, 'dd.mm.yyyy') AS \"Erstellt am\", "
-        "Address.WerGeändert AS \"Geändert von\", format(Address.WannGeändert, 'dd.mm.yyyy') AS \"geändert am\", "
-        "Address.ID AS ID, tbAnreden_1.Anrede AS AnredeAnsprech, tbAnsprechpartner.Vorname AS VornameAnsprech, "
+        "Address.WerErstellt AS \"Erstellt von\", ") + stempel("WannErstellt") + QStringLiteral(
+        " AS \"Erstellt am\", Address.WerGeändert AS \"Geändert von\", ") + stempel("WannGeändert") + QStringLiteral(
+        " AS \"geändert am\", Address.ID AS ID, tbAnreden_1.Anrede AS AnredeAnsprech, tbAnsprechpartner.Vorname AS VornameAnsprech, "
         "tbAnsprechpartner.Nachname AS AnsprechNachname, tbAnsprechpartner.Position AS AnsprechPosition, "
         "tbAnsprechpartner.Strasse AS AnsprechStrasse, tbAnsprechpartner.PLZ AS AnsprechPLZ, "
         "tbAnsprechpartner.Ort AS AnsprechOrt, tbAnsprechpartner.Telefon1 AS AnsprechTel1, "
@@ -159,18 +163,19 @@ QString ExportSpalten()
         "tbAnsprechpartner.BemerkungAnspr AS AnsprechBemerkungen");
 }
 
-QString ExportTabellen()
+QString ExportTabellen(bool ausFilter)
 {
-    return QStringLiteral("((((((((Address LEFT JOIN tbLänder ON Address.IDLand = tbLänder.ID) "
+    const QString tabellen = QStringLiteral("(((((((Address LEFT JOIN tbLänder ON Address.IDLand = tbLänder.ID) "
                           "LEFT JOIN tbBewertung ON Address.IDBewertung = tbBewertung.IDBewertung) "
                           "LEFT JOIN tbKreditkarte ON Address.IDKreditkarte = tbKreditkarte.IDKreditkarte) "
                           "LEFT JOIN tbKlasse ON Address.IDKlasse = tbKlasse.IDKlasse) "
                           "LEFT JOIN tbStatus ON Address.IDStatus = tbStatus.IDStatus) "
                           "LEFT JOIN tbAnreden ON Address.IDAnrede = tbAnreden.IDAnrede) "
                           "LEFT JOIN tbAnsprechpartner ON Address.ID = tbAnsprechpartner.IDAdresse) "
-                          "LEFT JOIN tbAnreden AS tbAnreden_1 ON tbAnsprechpartner.IDAnrede = tbAnreden_1.IDAnrede) "
-                          "LEFT JOIN %1 ON Address.ID = %1.IDAdresse")
-        .arg(kMarkenTabelle);
+                          "LEFT JOIN tbAnreden AS tbAnreden_1 ON tbAnsprechpartner.IDAnrede = tbAnreden_1.IDAnrede");
+    if (!ausFilter)
+        return tabellen;
+    return QStringLiteral("(%1) LEFT JOIN %2 ON Address.ID = %2.IDAdresse").arg(tabellen, kMarkenTabelle);
 }
 
 Abfrage FilterExportAbfrage(const Abfrage &c, const Abfrage &zusatz)
@@ -181,6 +186,16 @@ Abfrage FilterExportAbfrage(const Abfrage &c, const Abfrage &zusatz)
     Anhängen(a, c);
     Anhängen(a, zusatz);
     a.sql += MarkenBedingung() + QString::fromUtf8(kSortierung);
+    return a;
+}
+
+Abfrage SchreiberExportAbfrage(const Abfrage &bedingung)
+{
+    Abfrage a{QStringLiteral("SELECT DISTINCT ") + ExportSpalten(false) + QStringLiteral(" FROM ") +
+                  ExportTabellen(false) + QStringLiteral(" WHERE Address.ID IS NOT NULL"),
+              {}};
+    Anhängen(a, bedingung);
+    a.sql += QString::fromUtf8(kSortierung);
     return a;
 }
 

@@ -61,13 +61,20 @@ enum class Listenform {
 Abfrage FilterListenAbfrage(Listenform form, const Abfrage &c, const Abfrage &zusatz);
 
 // The 54 columns of an address export (the mark, the address with its
-// lookups and credit card, the stamps as "dd.mm.yyyy", the ID, and one
-// contact person with its salutation), and the tables they come from.
-QString ExportSpalten();
-QString ExportTabellen();
+// lookups and credit card, the stamps, the ID, and one contact person with
+// its salutation), and the tables they come from. In the filter's form the
+// mark comes from the list's marks store (joined) and the stamps are
+// "dd.mm.yyyy"; in the writer's form the mark is empty and the stamps are
+// as stored.
+QString ExportSpalten(bool ausFilter = true);
+QString ExportTabellen(bool ausFilter = true);
 // The export statement of the marked addresses that pass `c` and `zusatz`:
 // one row per address and contact person, ordered by last and first name.
 Abfrage FilterExportAbfrage(const Abfrage &c, const Abfrage &zusatz);
+// The export writer's own statement of the addresses that `bedingung`
+// (" AND (…)" with its values) names: the same columns in the writer's form,
+// joins, removal of identical rows and order.
+Abfrage SchreiberExportAbfrage(const Abfrage &bedingung);
 
 // The addresses with a contact person whose last name contains `text`
 // (as typed, blanks included).

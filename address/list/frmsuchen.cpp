@@ -2,8 +2,9 @@
 #include "address/list/frmsuchen.h"
 
 #include "address/list/listenfilter.h"
-#include "address/list/listenroutinen_standin.h"
 #include "address/list/massenaenderung.h"
+#include "address/list/adressexport.h"
+#include "address/list/auswahl.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/frmdatenbank.h"
@@ -159,6 +160,8 @@ void frmSuchen::Aufbauen()
     MassenbefehleVerbinden(*this);
     GitterVerbinden();
     FilterVerbinden();
+    AuswahlVerbinden(*this);
+    ExportVerbinden(*this);
 
     auto knopf = [this](const char *name, auto handler) {
         connect(form_.get<QAbstractButton>(QString::fromUtf8(name)), &QAbstractButton::clicked, this, handler);

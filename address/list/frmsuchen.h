@@ -130,6 +130,10 @@ public:
     bool GeburtstagsFilterAktiv = false;
     // Whether a saved selection is active (txtAktiveAuswahl not 0).
     bool AuswahlAktiv() const;
+    // The offer to store pending mark changes (cmdErgebnisÄnderung enabled)
+    // with the question `frage`, Yes/No/Cancel: asked only when a row is
+    // marked; Yes stores them, No drops them. False on Cancel.
+    bool AuswahlÄnderungenFragen(const QString &frage);
 
     // --- Window state --------------------------------------------------------------
 
@@ -170,8 +174,6 @@ private:
     void ZeileMarkieren(int zeile, bool markieren);
     void Sortieren(int spalte, int richtung);
     void FilterVerbinden();
-    // The question on unsaved mark changes; false on Cancel.
-    bool AuswahlÄnderungenFragen(const QString &frage);
 
     plat::Form form_;
     QMenuBar *menü_ = nullptr;

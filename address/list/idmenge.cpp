@@ -7,9 +7,9 @@ namespace vovizu {
 
 namespace {
 
-void Anlegen(plat::db::Database &db)
+void Anlegen(plat::db::Database &db, const QString &tabelle)
 {
-    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY)").arg(kIDMengeTabelle));
+    db.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY)").arg(tabelle));
 }
 
 // IDs per insert: well below SQLite's limit of bound values in one statement.
@@ -17,9 +17,9 @@ constexpr int kJeAnweisung = 500;
 
 } // namespace
 
-void IDMengeFüllen(plat::db::Database &db, const QList<qint32> &ids)
+void IDMengeFüllen(plat::db::Database &db, const QList<qint32> &ids, const QString &tabelle)
 {
-    IDMengeLeeren(db);
+    IDMengeLeeren(db, tabelle);
     for (qsizetype i = 0; i < ids.size(); i += kJeAnweisung) {
         const qsizetype n = std::min<qsizetype>(kJeAnweisung, ids.size() - i);
         QStringList platz(n, QStringLiteral("(?)"));
@@ -27,20 +27,20 @@ void IDMengeFüllen(plat::db::Database &db, const QList<qint32> &ids)
         werte.reserve(n);
         for (qsizetype k = 0; k < n; ++k)
             werte << ids[i + k];
-        db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 (ID) VALUES %2").arg(kIDMengeTabelle, platz.join(',')),
+        db.execute(QStringLiteral("INSERT OR IGNORE INTO %1 (ID) VALUES %2").arg(tabelle, platz.join(',')),
                    werte);
     }
 }
 
-void IDMengeLeeren(plat::db::Database &db)
+void IDMengeLeeren(plat::db::Database &db, const QString &tabelle)
 {
-    Anlegen(db);
-    db.execute(QStringLiteral("DELETE FROM %1").arg(kIDMengeTabelle));
+    Anlegen(db, tabelle);
+    db.execute(QStringLiteral("DELETE FROM %1").arg(tabelle));
 }
 
-QString IDMengeBedingung(const QString &feld)
+QString IDMengeBedingung(const QString &feld, const QString &tabelle)
 {
-    return QStringLiteral(" AND (%1 IN (SELECT ID FROM %2))").arg(feld, kIDMengeTabelle);
+    return QStringLiteral(" AND (%1 IN (SELECT ID FROM %2))").arg(feld, tabelle);
 }
 
 } // namespace vovizu

@@ -13,11 +13,13 @@ namespace vovizu {
 // The name of the set's table (one column ID).
 inline const QString kIDMengeTabelle = QStringLiteral("tbListenIDs");
 
-// Replaces the set's IDs by `ids` (the table is created when missing).
-void IDMengeFüllen(plat::db::Database &db, const QList<qint32> &ids);
+// Replaces the set's IDs by `ids` (the table is created when missing; each
+// ID once). `tabelle` names another set of the same form, for work that must
+// not disturb the one a list statement holds.
+void IDMengeFüllen(plat::db::Database &db, const QList<qint32> &ids, const QString &tabelle = kIDMengeTabelle);
 // Empties the set.
-void IDMengeLeeren(plat::db::Database &db);
+void IDMengeLeeren(plat::db::Database &db, const QString &tabelle = kIDMengeTabelle);
 // The condition " AND (feld IN (the set))".
-QString IDMengeBedingung(const QString &feld = QStringLiteral("Address.ID"));
+QString IDMengeBedingung(const QString &feld = QStringLiteral("Address.ID"), const QString &tabelle = kIDMengeTabelle);
 
 } // namespace vovizu

@@ -1,9 +1,9 @@
 // The address list's filter machinery.
 #include "address/list/listenfilter.h"
 
+#include "address/list/auswahl.h"
 #include "address/list/frmsuchen.h"
 #include "address/list/idmenge.h"
-#include "address/list/listenroutinen_standin.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/programmwerte.h"
 #include "address/records/sanduhr.h"

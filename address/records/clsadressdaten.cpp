@@ -597,4 +597,28 @@ QList<QDate> clsAdressDaten::FeiertageFinden(const QString &Feiertag) const
     return daten;
 }
 
+// --- Saved selections ----------------------------------------------------------
+
+qint32 clsAdressDaten::NeueAuswahlSpeichern(const QString &strName, const QDate &dDatum) const
+{
+    plat::db::Recordset rs =
+        db_.openRecordset(QStringLiteral("SELECT IDErgebnis, ErgebDatum, ErgebBezeichnung FROM tbErgebnisse WHERE 0 = 1"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("ErgebBezeichnung"), strName);
+    rs.setValue(QStringLiteral("ErgebDatum"), QDateTime(dDatum, QTime(0, 0)));
+    rs.update();
+    rs.moveToLastModified();
+    return plat::CLng(rs.value(QStringLiteral("IDErgebnis")));
+}
+
+void clsAdressDaten::EinzelneZuOrdnungen(qint32 IDKategorie, qint32 IDAuswahl) const
+{
+    db_.execute(QStringLiteral("INSERT INTO tbAdress_zu_Ergebnis (IDErgebnis, IDAdresse) "
+                               "SELECT DISTINCT ?, Address.ID FROM Address INNER JOIN tbAdress_zu_Adresskategorie "
+                               "ON Address.ID = tbAdress_zu_Adresskategorie.IDAdresse "
+                               "WHERE tbAdress_zu_Adresskategorie.IDAdressKategorie = ? AND Address.ID NOT IN "
+                               "(SELECT IDAdresse FROM tbAdress_zu_Ergebnis WHERE IDErgebnis = ?)"),
+                {IDAuswahl, IDKategorie, IDAuswahl});
+}
+
 } // namespace vovizu

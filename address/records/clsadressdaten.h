@@ -150,6 +150,17 @@ public:
     // Throws the engine's errors.
     QList<QDate> FeiertageFinden(const QString &Feiertag) const;
 
+    // --- Saved selections ----------------------------------------------------------
+
+    // Appends a selection named strName of the day dDatum (no time) to
+    // tbErgebnisse and returns its IDErgebnis; the name is not checked.
+    // Throws the engine's errors.
+    qint32 NeueAuswahlSpeichern(const QString &strName, const QDate &dDatum) const;
+    // Makes every existing address linked to the category IDKategorie a
+    // member of the selection IDAuswahl, each once, leaving members it has
+    // already. Throws the engine's errors.
+    void EinzelneZuOrdnungen(qint32 IDKategorie, qint32 IDAuswahl) const;
+
 private:
     mutable plat::db::Database db_;
 };

@@ -5,7 +5,6 @@
 #include "tests/address/detailtest.h"
 
 #include "address/list/frmsuchen.h"
-#include "address/list/listenroutinen_standin.h"
 #include "address/records/frmdatenbank.h"
 #include "platform/core/twips.h"
 #include "platform/gui/flexgriddata.h"
@@ -25,12 +24,6 @@ namespace farbe = vovizu::listenfarbe;
 
 class Liste : public DetailTest {
 protected:
-    void SetUp() override
-    {
-        DetailTest::SetUp();
-        vovizu::ListenroutinenAufrufe().clear();
-    }
-
     // The list loaded as the start does, with AktuelleAdressID = id.
     frmSuchen *laden(qint32 id = 0)
     {
@@ -198,8 +191,8 @@ TEST_F(Liste, LadenZeigtDieNachnamenMitAOderAlle)
             EXPECT_TRUE(grün(l).isEmpty());
             EXPECT_EQ(vovizu::AktuelleAdressID, 0);
         }
-        EXPECT_EQ(vovizu::ListenroutinenAufrufe(), QStringList{"AuswahlKnöpfeEinstellen(0,1)"});
-        vovizu::ListenroutinenAufrufe().clear();
+        for (const char *k : {"cmdErgebnisÄnderung", "cmdVErwerfen", "cmdAuswahlHoch", "cmdAuswahlerg"})
+            EXPECT_FALSE(knopf(l, k)->isEnabled()) << k;
         schliessen(l);
     }
     EXPECT_TRUE(meldungen().isEmpty());
@@ -273,9 +266,7 @@ TEST_F(Liste, MarkierenMitDerMaus)
     EXPECT_FALSE(markiert(l, 3));
     EXPECT_FALSE(l->MarkierungVorhanden());
     EXPECT_TRUE(änderungOffen(l));
-    EXPECT_EQ(vovizu::ListenroutinenAufrufe(),
-              (QStringList{"AuswahlKnöpfeEinstellen(0,1)", "AuswahlKnöpfeEinstellen(1,0)",
-                           "AuswahlKnöpfeEinstellen(0,0)"}));
+    EXPECT_FALSE(knopf(l, "cmdVErwerfen")->isEnabled());
 
     // A double click in column 1 toggles once and opens nothing.
     bool geöffnet = false;
@@ -479,10 +470,11 @@ TEST_F(Liste, OffeneMarkierungenBeimÖffnen)
     EXPECT_TRUE(änderungOffen(l));
     antworten.clear();
     // Yes without an active selection: a new selection is asked for.
-    antworten.answer(plat::vbYes);
+    antworten.answer(plat::vbYes).answerInput("Sommer");
     imDetail([](frmAdressDetail &) {});
     l->AdresseÖffnen(false);
-    EXPECT_TRUE(vovizu::ListenroutinenAufrufe().contains("AuswahlSpeichern"));
+    EXPECT_EQ(wert("SELECT ErgebBezeichnung FROM tbErgebnisse"), "Sommer");
+    EXPECT_EQ(anzahl("tbAdress_zu_Ergebnis"), 1);
     antworten.clear();
     // The button enabled but nothing marked: disabled without a question.
     klicken(l, 2, 1);
@@ -513,9 +505,10 @@ TEST_F(Liste, SchließenFragtUndGibtDieAdresseZurück)
     EXPECT_EQ(beendet, 0);
     antworten.clear();
 
-    antworten.answer(plat::vbYes);
+    antworten.answer(plat::vbYes).answerInput("Herbst");
     schliessen(l);
-    EXPECT_TRUE(vovizu::ListenroutinenAufrufe().contains("AuswahlSpeichern"));
+    EXPECT_EQ(wert("SELECT ErgebBezeichnung FROM tbErgebnisse"), "Herbst");
+    EXPECT_EQ(anzahl("tbAdress_zu_Ergebnis"), 1);
     EXPECT_EQ(frmSuchen::Instanz(), nullptr);
     EXPECT_FALSE(vovizu::ÜbersichtGeladen);
     EXPECT_EQ(plat::ipc::clipboardText(), QString::number(a));
@@ -531,7 +524,7 @@ TEST_F(Liste, SchließenFragtUndGibtDieAdresseZurück)
     antworten.answer(plat::vbNo);
     schliessen(l);
     EXPECT_EQ(meldungen(), QStringList{"Änderungen in der Auswahl speichern?"});
-    EXPECT_FALSE(vovizu::ListenroutinenAufrufe().contains("AuswahlZuordnungenSpeichern"));
+    EXPECT_EQ(anzahl("tbErgebnisse"), 1);
     EXPECT_EQ(frmSuchen::Instanz(), nullptr);
     EXPECT_EQ(plat::ipc::clipboardText(), "0");
     EXPECT_EQ(beendet, 2);

@@ -35,8 +35,14 @@
 //   adresshelper belegen <front end> <connect> <ID>
 //       inserts a reservation for the address, without a transaction of its
 //       own.
+//   adresshelper auswahl <front end> <connect> <name>
+//       stores an empty selection of that name; prints "stored" or "exists".
+//   adresshelper mitglieder <front end> <connect> <selection> <a-b shown> <c-d marked> <count>
+//       stores the marks c … d of a list showing a … b into the selection
+//       <count> times.
 // Each prints "done" at its end, or "error <number> <description>".
 #include "address/list/adressliste.h"
+#include "address/list/auswahldaten.h"
 #include "address/lookups/kategorien.h"
 #include "address/records/clsadressdaten.h"
 #include "address/records/programmwerte.h"
@@ -154,6 +160,17 @@ int main(int argc, char **argv)
         } else if (mode == QLatin1String("belegen")) {
             db.execute(QStringLiteral("INSERT INTO tblBelegung (GastID, Kürzel, Abgerechnet) VALUES (?, ?, 0)"),
                        {args[4].toInt(), QStringLiteral("H") + args[4]});
+        } else if (mode == QLatin1String("auswahl")) {
+            out << (vovizu::AuswahlAnlegen(db, args[4], QDate(2010, 10, 5), {}) ? "stored\n" : "exists\n");
+        } else if (mode == QLatin1String("mitglieder")) {
+            const auto bereich = [](const QString &text) {
+                QList<qint32> ids;
+                for (int i = text.section(QLatin1Char('-'), 0, 0).toInt(); i <= text.section(QLatin1Char('-'), 1).toInt(); ++i)
+                    ids << i;
+                return ids;
+            };
+            for (int i = 0; i < args.value(7).toInt(); ++i)
+                vovizu::AuswahlMitgliederSpeichern(db, args[4].toInt(), bereich(args.value(5)), bereich(args.value(6)));
         } else {
             out << "usage\n";
             return 2;
