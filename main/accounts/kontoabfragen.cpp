@@ -1,0 +1,167 @@
+// The account window's statements.
+#include "main/accounts/kontoabfragen.h"
+
+#include "common/transaktion.h"
+#include "main/startup/programmwerte.h"
+
+#include "platform/db/recordset.h"
+
+#include <QStringList>
+
+namespace stavenor {
+
+namespace {
+
+// The select list and tables of both selections of the reservations list:
+// the grid's columns 0 to 16.
+const QString kBelegungSpalten = QStringLiteral(
+    "SELECT DISTINCT tblBelegung.ID, '' AS Angebot, tbZimmernummern.NeueNummer AS Zimmer, "
+    "tblBelegung.BelegNummer_eigen AS Reservierungsnummer, "
+    "iif(tblBelegung.Abgerechnet = 1, 'Ja', 'Nein') AS Abgerechnet, "
+    "format(tblBelegung.Von, 'dd.mm.yy') AS Vom, format(tblBelegung.Bis, 'dd.mm.yy') AS Bis, "
+    "coalesce(Address.FirstName, '') || ' ' || coalesce(Address.LastName, '') AS [Reserviert von], "
+    "coalesce(Address_1.FirstName, '') || ' ' || coalesce(Address_1.LastName, '') AS Rechnungsadresse, "
+    "tblBelegung.AnzahlGäste AS Gästezahl, tblBelegung.AnzahlÜbernachtungen AS Menge, "
+    "format(tblBelegung.PreisProNacht, '0.00') AS Einzelpreis, format(tblBelegung.Preis, '0.00') AS Gesamtpreis, "
+    "tblBelegung.PreisProNacht, tblBelegung.Preis, tblBelegung.Von, tblBelegung.Bis "
+    "FROM (((tblBelegung INNER JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
+    "INNER JOIN Address ON tblBelegung.GastID = Address.ID) "
+    "LEFT JOIN Address AS Address_1 ON tblBelegung.IDAdressRechnung = Address_1.ID) "
+    "INNER JOIN tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID ");
+
+const QString kNichtGeteilt = QStringLiteral("(tblBelegung.IST_Geteilt <> 'Y' OR tblBelegung.IST_Geteilt IS NULL)");
+
+} // namespace
+
+QString AdressBezeichnung(qint32 IDAdresse)
+{
+    auto rs = Hauptdatenbank.openRecordset(QStringLiteral("SELECT ID, FirstName, LastName, City FROM Address WHERE ID = ?"),
+                                           {IDAdresse});
+    if (rs.eof())
+        return QString();
+    const QVariant vorname = rs.value(QStringLiteral("FirstName"));
+    const QVariant ort = rs.value(QStringLiteral("City"));
+    const QString nachname = rs.value(QStringLiteral("LastName")).toString();
+    QString text = vorname.isNull() ? nachname : vorname.toString() + QLatin1Char(' ') + nachname;
+    if (!ort.isNull())
+        text += QStringLiteral(", ") + ort.toString();
+    return text;
+}
+
+QString RechnungenDerAdresse(qint32 IDAdresse)
+{
+    auto rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT tbRechnungen.ReNummer FROM tbRechnungen INNER JOIN Address ON tbRechnungen.IDAdresseRe = "
+                       "Address.ID WHERE tbRechnungen.IDAdresseRe = ?"),
+        {IDAdresse});
+    QStringList nummern;
+    for (; !rs.eof(); rs.moveNext())
+        nummern << rs.value(0).toString();
+    return nummern.join(QStringLiteral(", "));
+}
+
+namespace {
+
+const QString kVorgabeLesen =
+    QStringLiteral("SELECT tblParameter.Satz, tblParameter.F1 FROM tblParameter WHERE tblParameter.Satz = 'Vorgabe_Weitere'");
+
+} // namespace
+
+int VorgabeWeitereLesen()
+{
+    return InEinerTransaktion(Hauptdatenbank, [] {
+        auto rs = Hauptdatenbank.openRecordset(kVorgabeLesen);
+        if (rs.eof()) {
+            Hauptdatenbank.execute(
+                QStringLiteral("INSERT INTO tblParameter (Satz, F1) VALUES ('Vorgabe_Weitere', 'Nein')"));
+            return 0;
+        }
+        return rs.value(QStringLiteral("F1")).toString() == QLatin1String("Ja") ? 1 : 0;
+    });
+}
+
+void VorgabeWeitereSpeichern(bool weitere)
+{
+    const QString wert = weitere ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    InEinerTransaktion(Hauptdatenbank, [&] {
+        if (Hauptdatenbank.openRecordset(kVorgabeLesen).eof())
+            Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblParameter (Satz, F1) VALUES ('Vorgabe_Weitere', ?)"),
+                                   {wert});
+        else
+            Hauptdatenbank.execute(QStringLiteral("UPDATE tblParameter SET F1 = ? WHERE Satz = 'Vorgabe_Weitere'"), {wert});
+    });
+}
+
+QString BelegungsSortierung(int k, bool absteigend)
+{
+    // The result's columns are counted from 1: grid column k is column k + 1;
+    // the arrival and departure sort by the unformatted dates (16, 17).
+    QString klausel;
+    if (k == 5)
+        klausel = QStringLiteral(" ORDER BY 16");
+    else if (k == 6)
+        klausel = QStringLiteral(" ORDER BY 17");
+    else if (k >= 1 && k <= 14)
+        klausel = QStringLiteral(" ORDER BY %1").arg(k + 1);
+    else
+        klausel = QStringLiteral(" ORDER BY 16 desc");
+    if (absteigend && !klausel.contains(QLatin1String("desc")))
+        klausel += QStringLiteral(" desc");
+    return klausel;
+}
+
+Abfrage BelegungsAbfrage(qint32 IDAdresse, bool weitere, const QString &sortierung)
+{
+    Abfrage a;
+    QString teil1 = kBelegungSpalten + QStringLiteral("WHERE ") + kNichtGeteilt
+                    + QStringLiteral(" AND (tblBelegung.GastID = ? OR tblBelegung.IDAdressRechnung = ?");
+    a.werte << IDAdresse << IDAdresse;
+    if (weitere) {
+        teil1 += QStringLiteral(" OR tblBelegung.ID IN (SELECT WeitereGäste.ID_Belegung FROM WeitereGäste "
+                                "WHERE WeitereGäste.ID_Adresse = ?)");
+        a.werte << IDAdresse;
+    }
+    teil1 += QStringLiteral(")");
+    // Reservations with an extra item billed to the address, split ones too,
+    // that the guest and billing-address conditions do not list.
+    const QString teil2 =
+        kBelegungSpalten
+        + QStringLiteral("WHERE tblBelegung.ID IN (SELECT tbRePosten.IDBelegung FROM tbRePosten INNER JOIN Address AS "
+                         "Address_2 ON tbRePosten.IDAdressePo = Address_2.ID WHERE tbRePosten.IDAdressePo = ?) "
+                         "AND NOT EXISTS (SELECT 1 FROM ((tblBelegung AS b1 INNER JOIN tbZimmernummern AS z1 ON "
+                         "b1.Zimmernummer = z1.Zimmernummer) INNER JOIN Address AS g1 ON b1.GastID = g1.ID) "
+                         "INNER JOIN tbBelegArten AS t1 ON b1.Belegungsart = t1.BelegungsID "
+                         "WHERE b1.ID = tblBelegung.ID AND (b1.IST_Geteilt <> 'Y' OR b1.IST_Geteilt IS NULL) "
+                         "AND (b1.GastID = ? OR b1.IDAdressRechnung = ?))");
+    a.werte << IDAdresse << IDAdresse << IDAdresse;
+    a.sql = teil1 + QStringLiteral(" UNION ") + teil2 + sortierung;
+    return a;
+}
+
+QSet<qint32> AngeboteUnter(const QList<qint32> &IDs)
+{
+    QSet<qint32> angebote;
+    if (IDs.isEmpty())
+        return angebote;
+    QStringList platz;
+    QVariantList werte;
+    for (qint32 id : IDs) {
+        platz << QStringLiteral("?");
+        werte << id;
+    }
+    auto rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT tblBelegung.ID, tbBelegArten.BelegungsArt, tblBelegung.Gelöscht FROM tblBelegung "
+                       "INNER JOIN tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID "
+                       "WHERE tblBelegung.ID IN (%1)")
+            .arg(platz.join(QStringLiteral(", "))),
+        werte);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QVariant gelöscht = rs.value(2);
+        const bool geparkt = !gelöscht.isNull() && gelöscht.toInt() != 0;
+        if (geparkt || rs.value(1).toString() == QLatin1String("Angebot"))
+            angebote.insert(rs.value(0).toInt());
+    }
+    return angebote;
+}
+
+} // namespace stavenor
