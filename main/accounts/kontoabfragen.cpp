@@ -113,12 +113,14 @@ QString BelegungsSortierung(int k, bool absteigend)
 Abfrage BelegungsAbfrage(qint32 IDAdresse, bool weitere, const QString &sortierung)
 {
     Abfrage a;
+    // The guest, billing-address and further-person conditions as one set of
+    // IDs, so that their indexes drive the statement.
     QString teil1 = kBelegungSpalten + QStringLiteral("WHERE ") + kNichtGeteilt
-                    + QStringLiteral(" AND (tblBelegung.GastID = ? OR tblBelegung.IDAdressRechnung = ?");
+                    + QStringLiteral(" AND tblBelegung.ID IN (SELECT ID FROM tblBelegung WHERE GastID = ? "
+                                     "UNION SELECT ID FROM tblBelegung WHERE IDAdressRechnung = ?");
     a.werte << IDAdresse << IDAdresse;
     if (weitere) {
-        teil1 += QStringLiteral(" OR tblBelegung.ID IN (SELECT WeitereGäste.ID_Belegung FROM WeitereGäste "
-                                "WHERE WeitereGäste.ID_Adresse = ?)");
+        teil1 += QStringLiteral(" UNION SELECT WeitereGäste.ID_Belegung FROM WeitereGäste WHERE WeitereGäste.ID_Adresse = ?");
         a.werte << IDAdresse;
     }
     teil1 += QStringLiteral(")");
