@@ -4,6 +4,7 @@
 
 #include "main/accounts/kontoabfragen.h"
 #include "main/guests/clsadresse.h"
+#include "main/invoicing/rechnungsbaender.h"
 #include "main/invoicing/rechnungslisten.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/startup/clsspalten.h"
@@ -11,8 +12,10 @@
 #include "main/startup/gitterzeile.h"
 #include "main/startup/kontofenster.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/rechnungsfenster.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "main/startup/tabstopnachtag.h"
+#include "main/startup/zahlungsfenster.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -53,6 +56,42 @@ const QString kHilfeBelegung =
     + QStringLiteral("Durch Klicken in die Spaltenüberschrift werden die Daten abwechselnd aufsteigend und absteigend "
                      "sortiert.");
 
+const QString kHilfeRechnungen =
+    QStringLiteral("Übersicht der bisher erstellten Rechnungen für die oben angegebene Adresse.")
+    + QStringLiteral(" Durch einen Doppelklick in die Zeilen einer Rechnung, wird die Übersicht der Rechnungen geöffnet.");
+const QString kHilfeOffene =
+    QStringLiteral("Die Übersicht stellt alle offenen Posten dar, die entweder als Rechnungsanschrift die gewählte Anschrift "
+                   "haben, oder deren zugehörige Reservierung als Reservierungsadresse die gewählte Anschrift hat.")
+    + QChar(13) + QStringLiteral("Durch einen Doppelklick in eine Zeile wird die Rechnungsübersicht zum Bearbeiten geöffnet.")
+    + QChar(13)
+    + QStringLiteral("Durch Klicken in die Spaltenüberschrift werden die Daten abwechselnd aufsteigend und absteigend "
+                     "sortiert.");
+const QString kHilfeZahlungEnde =
+    QString(QChar(13)) + QStringLiteral("Durch einen Doppelklick in eine Zeile wird das Formular mit den zugehörigen "
+                                        "Zahlungen zum Bearbeiten geöffnet.")
+    + QChar(13)
+    + QStringLiteral("Durch Klicken in die Spaltenüberschrift werden die Daten abwechselnd aufsteigend und absteigend "
+                     "sortiert.");
+const QString kHilfeZahlungMit =
+    QStringLiteral("Die Übersicht stellt alle Zahlungen dar, deren zugehörige Reservierung sich auf die gewählte Adresse "
+                   "bezieht und alle Zahlungen, die zu einer Rechnung mit entsprechender Rechnungsanschrift gehören.")
+    + kHilfeZahlungEnde;
+const QString kHilfeZahlungOhne =
+    QStringLiteral("Die Übersicht stellt alle Zahlungen dar, deren zugehörige Reservierung sich auf die gewählte Adresse "
+                   "bezieht und die nicht zu einer Rechnung zugeordnet sind.")
+    + kHilfeZahlungEnde;
+const QString kRechnungsformularOffen = QStringLiteral("Das Rechnungsformular ist bereits geöffnet.");
+
+// The background outside the cells of the focused payment grid (the active
+// window border) and of the other one (the application workspace).
+constexpr qint32 kAktiverRahmen = qint32(0x8000000Au);
+constexpr qint32 kArbeitsbereich = qint32(0x8000000Cu);
+
+// The standard widths of the invoices grid and of the two payment grids.
+constexpr int kRechnungsbreiten[5] = {0, 1200, 1200, 1200, 1500};
+constexpr int kZahlungMitBreiten[10] = {0, 0, 1200, 1200, 800, 800, 800, 800, 2000, 2000};
+constexpr int kZahlungOhneBreiten[8] = {0, 1000, 1200, 1200, 800, 800, 800, 800};
+
 // The reservations grid's standard widths, columns 0 to 12.
 constexpr int kBelegungsbreiten[13] = {0, 1000, 1200, 1200, 800, 800, 800, 800, 2000, 2000, 1000, 1000, 1000};
 
@@ -61,6 +100,7 @@ constexpr Zeilenauswahl kBelegungWahl{0, 12, 7};
 constexpr Zeilenauswahl kZahlungMitWahl{0, 9, 7};
 constexpr Zeilenauswahl kZahlungOhneWahl{0, 8, 13};
 constexpr Zeilenauswahl kOffeneWahl{1, 12, 7};
+constexpr Zeilenauswahl kRechnungWahl{0, 4, 13};
 
 bool Falle(const std::function<void()> &f)
 {
@@ -77,6 +117,16 @@ double betragAus(const QString &text)
 {
     const QString t = text.trimmed();
     return plat::isNumericText(t) ? plat::parseGermanNumber(t) : 0.0;
+}
+
+// The amounts of column c of every data row as the grid shows them (an empty
+// text counts 0), rounded to cents.
+double spaltensumme(const plat::FlexGrid &g, int c)
+{
+    double summe = 0;
+    for (int r = 1; c < g.Cols() && r < g.Rows(); ++r)
+        summe += betragAus(g.TextMatrix(r, c));
+    return std::round(summe * 100) / 100;
 }
 
 QList<plat::ControlSpec> steuerelemente()
@@ -96,25 +146,25 @@ QList<plat::ControlSpec> steuerelemente()
         {QStringLiteral("txtSumBelegungen"), K::TextBox, QString(), {9840, 4890, 1680, 315}, 3, QStringLiteral("0"), s0},
         {s1, K::Frame, QString(), {0, 0, 11640, 5460}},
         {QStringLiteral("frSummen"), K::Frame, QStringLiteral("Summen"), {8160, 120, 3360, 1815}, -1, {}, s1},
-        {QStringLiteral("Label2"), K::Label, QStringLiteral("Rechnungen:"), {120, 330, 1440, 255}, -1, {},
+        {QStringLiteral("Label2"), K::Label, QStringLiteral(" Rechnungen"), {120, 330, 1440, 255}, -1, {},
          QStringLiteral("frSummen")},
         {QStringLiteral("txtSumRechnung"), K::TextBox, QString(), {1680, 300, 1560, 315}, 11, QStringLiteral("1"),
          QStringLiteral("frSummen")},
-        {QStringLiteral("Label3"), K::Label, QStringLiteral("Zahlungen:"), {120, 780, 1440, 255}, -1, {},
+        {QStringLiteral("Label3"), K::Label, QStringLiteral(" Zahlungen"), {120, 780, 1440, 255}, -1, {},
          QStringLiteral("frSummen")},
         {QStringLiteral("txtSumZahlRechnung"), K::TextBox, QString(), {1680, 750, 1560, 315}, 12, QStringLiteral("1"),
          QStringLiteral("frSummen")},
-        {QStringLiteral("Label4"), K::Label, QStringLiteral("Differenz:"), {120, 1230, 1440, 255}, -1, {},
+        {QStringLiteral("Label4"), K::Label, QStringLiteral(" Differenz"), {120, 1230, 1440, 255}, -1, {},
          QStringLiteral("frSummen")},
         {QStringLiteral("txtDiffRechZahl"), K::TextBox, QString(), {1680, 1200, 1560, 315}, 13, QStringLiteral("1"),
          QStringLiteral("frSummen")},
         {s2, K::Frame, QString(), {0, 0, 11640, 5460}},
-        {QStringLiteral("Label5"), K::Label, QStringLiteral("Zahlungen mit Rechnung"), {120, 60, 4000, 255}, -1, {}, s2},
+        {QStringLiteral("Label5"), K::Label, QStringLiteral(" Zahlungen für Rechnungen"), {120, 60, 4000, 255}, -1, {}, s2},
         {QStringLiteral("txtSumZahlungRechnung"), K::TextBox, QString(), {9840, 2340, 1680, 315}, 22, QStringLiteral("2"), s2},
-        {QStringLiteral("Label6"), K::Label, QStringLiteral("Zahlung ohne Rechnung"), {120, 2700, 4000, 255}, -1, {}, s2},
+        {QStringLiteral("Label6"), K::Label, QStringLiteral(" Zahlungen ohne Rechnungen"), {120, 2700, 4000, 255}, -1, {}, s2},
         {QStringLiteral("txtSumZahlungOhne"), K::TextBox, QString(), {9840, 5040, 1680, 315}, 24, QStringLiteral("2"), s2},
         {s3, K::Frame, QString(), {0, 0, 11640, 5460}},
-        {QStringLiteral("Label7"), K::Label, QStringLiteral("Summe:"), {8520, 4920, 1200, 255}, -1, {}, s3},
+        {QStringLiteral("Label7"), K::Label, QStringLiteral(" offene Posten"), {8520, 4920, 1200, 255}, -1, {}, s3},
         {QStringLiteral("txtSumOffenPosten"), K::TextBox, QString(), {9840, 4890, 1680, 315}, 31, QStringLiteral("3"), s3},
         {QStringLiteral("FramHilfe"), K::Frame, QStringLiteral("Hilfe"), {120, 6720, 10200, 975}},
         {QStringLiteral("lbHilfe"), K::Label, QString(), {120, 240, 9960, 675}, -1, {}, QStringLiteral("FramHilfe")},
@@ -276,6 +326,7 @@ Kontofenster::Kontofenster(QWidget *parent)
         if (taste == kEingabetaste)
             ReservierungÖffnen();
     });
+    reiterVerbinden();
 }
 
 Kontofenster::~Kontofenster() = default;
@@ -514,10 +565,7 @@ void Kontofenster::ZahlungMitAuswählen(qint32 IDZahlung)
         feldSetzen("txtIDBelegungEinz", g.TextMatrix(r, 10));
         BelegungenDerRechnung(zahlFeld("txtIdrechnungEinz"));
     }
-    double summe = 0;
-    for (int z = 1; z < g.Rows(); ++z)
-        summe += betragAus(g.TextMatrix(z, 6));
-    feldSetzen("txtSumZahlungRechnung", betragText(summe));
+    feldSetzen("txtSumZahlungRechnung", betragText(spaltensumme(g, 6)));
 }
 
 void Kontofenster::ZahlungOhneAuswählen(qint32 IDZahlung)
@@ -528,10 +576,7 @@ void Kontofenster::ZahlungOhneAuswählen(qint32 IDZahlung)
     feldSetzen("txtIDBelegungEinz", r == 0 ? QStringLiteral("0") : g.TextMatrix(r, 8));
     feldSetzen("txtIDZahlungMit", QStringLiteral("0"));
     feldSetzen("txtIdrechnungEinz", QStringLiteral("0"));
-    double summe = 0;
-    for (int z = 1; z < g.Rows(); ++z)
-        summe += betragAus(g.TextMatrix(z, 4));
-    feldSetzen("txtSumZahlungOhne", betragText(summe));
+    feldSetzen("txtSumZahlungOhne", betragText(spaltensumme(g, 4)));
 }
 
 void Kontofenster::OffenenPostenAuswählen(qint32 ID)
@@ -545,11 +590,7 @@ void Kontofenster::OffenenPostenAuswählen(qint32 ID)
     else
         feldSetzen("txtIDBelegungEinz",
                    QString::number(objRechnung().IDBelegungFinden(Schlüsselwert(g.TextMatrix(r, 0)))));
-    double summe = 0;
-    const int preis = g.Cols() > 12 ? 12 : -1;
-    for (int z = 1; preis >= 0 && z < g.Rows(); ++z)
-        summe += betragAus(g.TextMatrix(z, preis));
-    feldSetzen("txtSumOffenPosten", betragText(summe));
+    feldSetzen("txtSumOffenPosten", betragText(spaltensumme(g, 14)));
 }
 
 // --- the reservations tab --------------------------------------------------------------
@@ -636,7 +677,7 @@ void Kontofenster::ctrFlexBelegung_MouseDown(double X, double Y)
     // the hidden columns 13 and 14.
     const plat::FlexGrid &g = *belegung_;
     int c = 0;
-    if (g.Cols() > 12 && X > g.ColPos(12)) {
+    if (g.Cols() > 12 && X >= g.ColPos(12)) {
         c = 14;
     } else {
         for (int k = 0; k <= 12 && k < g.Cols(); ++k) {
@@ -647,6 +688,11 @@ void Kontofenster::ctrFlexBelegung_MouseDown(double X, double Y)
         if (c == 11)
             c = 13;
     }
+    sortierspalteWählen(c, vorbereitet);
+}
+
+void Kontofenster::sortierspalteWählen(int c, qint32 gemerkt)
+{
     QLineEdit *merken = feld(QStringLiteral("txtKESortMerken"));
     QLineEdit *absteigend = feld(QStringLiteral("txtKESortDesc"));
     if (c != Schlüsselwert(merken->text())) {
@@ -655,7 +701,7 @@ void Kontofenster::ctrFlexBelegung_MouseDown(double X, double Y)
     } else {
         plat::setText(absteigend, absteigend->text() == QLatin1String("Nein") ? QStringLiteral("Ja") : QStringLiteral("Nein"));
     }
-    sortierID_ = vorbereitet;
+    sortierID_ = gemerkt;
 }
 
 void Kontofenster::ctrFlexBelegung_MouseUp()
@@ -664,14 +710,448 @@ void Kontofenster::ctrFlexBelegung_MouseUp()
         FlexgridFüllenBelegung(sortierID_);
 }
 
-// --- the other tabs (their fill comes with their lists) --------------------------------
+// --- the invoices tab ------------------------------------------------------------------
 
-void Kontofenster::FlexgridFüllenRechnungen(qint32) {}
-void Kontofenster::FlexgridFüllenZahlung(qint32) {}
-void Kontofenster::FlexgridFüllenZahlungOhne(qint32) {}
-void Kontofenster::FlexgridFüllenOffene(qint32) {}
-void Kontofenster::RechnungsübersichtÖffnen(qint32 &) {}
-void Kontofenster::ZahlungsübersichtÖffnen() {}
+void Kontofenster::reiterVerbinden()
+{
+    plat::FlexGrid *r = rechnungen_;
+    connect(r, &plat::FlexGrid::GotFocus, this, [this] { Falle([this] { ctrFlexRechnungen_GotFocus(); }); });
+    connect(r, &plat::FlexGrid::SelChange, this, [this] { Falle([this] { ctrFlexRechnungen_SelChange(); }); });
+    auto rechnungÖffnen = [this] {
+        qint32 id = zahlFeld("txtIDBelegungEinz");
+        RechnungsübersichtÖffnen(id);
+    };
+    connect(r, &plat::FlexGrid::DblClick, this, rechnungÖffnen);
+    connect(r, &plat::FlexGrid::KeyDown, this, [rechnungÖffnen](int &taste, int) {
+        if (taste == kEingabetaste)
+            rechnungÖffnen();
+    });
+    connect(r, &plat::FlexGrid::MouseMove, this, [this](int, int, double, double y) {
+        lbHilfe()->setText(kHilfeRechnungen);
+        mausBewegt(y);
+    });
+
+    plat::FlexGrid *o = offene_;
+    connect(o, &plat::FlexGrid::MouseDown, this,
+            [this](int, int, double x, double y) { Falle([&] { flexOffene_MouseDown(x, y); }); });
+    connect(o, &plat::FlexGrid::MouseUp, this, [this](int, int, double, double) {
+        Falle([this] {
+            if (sortierID_ != 0)
+                FlexgridFüllenOffene(sortierID_);
+        });
+    });
+    connect(o, &plat::FlexGrid::SelChange, this, [this] { Falle([this] { flexOffene_SelChange(); }); });
+    connect(o, &plat::FlexGrid::DblClick, this, [this] { OffenenPostenAbrechnen(); });
+    connect(o, &plat::FlexGrid::KeyDown, this, [this](int &taste, int) {
+        if (taste == kEingabetaste)
+            OffenenPostenAbrechnen();
+    });
+    connect(o, &plat::FlexGrid::MouseMove, this, [this](int, int, double, double y) {
+        lbHilfe()->setText(kHilfeOffene);
+        mausBewegt(y);
+    });
+
+    for (bool mit : {true, false}) {
+        plat::FlexGrid *z = mit ? zahlungMit_ : zahlungOhne_;
+        connect(z, &plat::FlexGrid::GotFocus, this, [this, mit] { Falle([&] { zahlung_GotFocus(mit); }); });
+        connect(z, &plat::FlexGrid::SelChange, this, [this, mit] { Falle([&] { zahlung_SelChange(mit); }); });
+        connect(z, &plat::FlexGrid::MouseDown, this,
+                [this, mit](int, int, double x, double y) { Falle([&] { zahlung_MouseDown(mit, x, y); }); });
+        connect(z, &plat::FlexGrid::MouseUp, this, [this, mit](int, int, double, double) {
+            Falle([&] {
+                if (sortierID_ == 0)
+                    return;
+                if (mit)
+                    FlexgridFüllenZahlung(sortierID_);
+                else
+                    FlexgridFüllenZahlungOhne(sortierID_);
+            });
+        });
+        connect(z, &plat::FlexGrid::MouseMove, this, [this, mit](int, int, double, double y) {
+            lbHilfe()->setText(mit ? kHilfeZahlungMit : kHilfeZahlungOhne);
+            mausBewegt(y);
+        });
+        // The grid without invoice opens the payment window only for a payment.
+        auto öffnen = [this, z, mit] {
+            if (mit || z->Rows() > 1)
+                ZahlungsübersichtÖffnen();
+        };
+        connect(z, &plat::FlexGrid::DblClick, this, öffnen);
+        connect(z, &plat::FlexGrid::KeyDown, this, [öffnen](int &taste, int) {
+            if (taste == kEingabetaste)
+                öffnen();
+        });
+    }
+}
+
+void Kontofenster::FlexgridFüllenRechnungen(qint32 ID)
+{
+    plat::FlexGrid &g = *rechnungen_;
+    if (g.Cols() == 5)
+        breitenSpeichern(g);
+    g.setRedraw(false);
+    g.Clear();
+    g.setRows(1);
+    g.setFormatString(QStringLiteral("<ID |<Re-Nummer |>Datum |>Summe|<Adresse "));
+    g.setCols(5);
+    objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
+    const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+    for (int c = 0; c < 5; ++c)
+        g.setColWidth(c, c == 0 ? 0 : gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : kRechnungsbreiten[c]);
+    g.setColAlignment(3, plat::FlexGrid::flexAlignRightCenter);
+    Bandsummen summen;
+    try {
+        summen = RechnungsbänderFüllen(g, QStringLiteral("dd.mm.yy"));
+    } catch (...) {
+        g.setRedraw(true);
+        throw;
+    }
+    g.setRedraw(true);
+    feldSetzen("txtSumRechnung", betragText(summen.rechnungen));
+    feldSetzen("txtSumZahlRechnung", betragText(summen.zahlungen));
+    feldSetzen("txtDiffRechZahl", betragText(summen.rechnungen - summen.zahlungen));
+    RechnungAuswählen(ID);
+}
+
+void Kontofenster::RechnungAuswählen(qint32 ID)
+{
+    plat::FlexGrid &g = *rechnungen_;
+    const int r = ZeileAuswählen(g, ID, kRechnungWahl);
+    if (r == 0) {
+        for (const char *name : {"txtIdrechnungEinz", "txtIDBelegungEinz", "txtAlleBelegungen"})
+            feldSetzen(name, QStringLiteral("0"));
+        return;
+    }
+    feldSetzen("txtIdrechnungEinz", g.TextMatrix(r, 0));
+    const qint32 nummer = zahlFeld("txtIdrechnungEinz");
+    feldSetzen("txtIDBelegungEinz", QString::number(objRechnung().IDBelegungFindenVOnIDRechnung(nummer)));
+    BelegungenDerRechnung(nummer);
+}
+
+void Kontofenster::ctrFlexRechnungen_GotFocus()
+{
+    feldSetzen("txtKESortMerken", QStringLiteral("0"));
+    mausY_ = 500;
+    ctrFlexRechnungen_SelChange();
+}
+
+void Kontofenster::ctrFlexRechnungen_SelChange()
+{
+    const plat::FlexGrid &g = *rechnungen_;
+    if (g.Rows() <= 1) {
+        feldSetzen("txtAlleBelegungen", QStringLiteral("0"));
+        feldSetzen("txtIdrechnungEinz", QStringLiteral("0"));
+        return;
+    }
+    // The band's first row names the invoice; the highlight stays.
+    const int r = g.Row();
+    const int erste = r % 3 == 0 ? r - 2 : (r + 1) % 3 == 0 ? r - 1 : r;
+    feldSetzen("txtIdrechnungEinz", QString::number(Schlüsselwert(g.TextMatrix(erste, 0))));
+    const qint32 nummer = zahlFeld("txtIdrechnungEinz");
+    BelegungenDerRechnung(nummer);
+    feldSetzen("txtIDBelegungEinz", QString::number(objRechnung().IDBelegungFindenVOnIDRechnung(nummer)));
+}
+
+void Kontofenster::RechnungsübersichtÖffnen(qint32 &IDBelegung)
+{
+    Falle([&] {
+        const bool offenePosten = tab_->currentIndex() == 3;
+        if (offenePosten) {
+            if (IDBelegung == 0)
+                return;
+        } else {
+            if (zahlFeld("txtIdrechnungEinz") == 0)
+                return;
+            if (IDBelegung == 0)
+                IDBelegung = objRechnung().IDBelegungFindenVOnIDRechnung(zahlFeld("txtIdrechnungEinz"));
+        }
+        frmRechnungPo &fenster = frmRechnungPo::Instanz();
+        // The invoice window this window was opened from is left as it is.
+        if (fenster.Angezeigt()) {
+            plat::msgBox(kRechnungsformularOffen, plat::vbInformation, FensterTitel);
+            return;
+        }
+        fenster.Ist_Angebot = false;
+        fenster.IDBelegung = IDBelegung;
+        const qint32 gewählt = zahlFeld("txtIdrechnungEinz");
+        fenster.Laden();
+        SpaltenbreitenAlleSpeichern();
+        try {
+            fenster.ZeigenModal();
+        } catch (const plat::VbError &e) {
+            if (e.number() != 400)
+                throw;
+            plat::msgBox(kRechnungsformularOffen, plat::vbInformation, FensterTitel);
+            return;
+        }
+        if (tab_->currentIndex() == 1) {
+            feldSetzen("txtIDRechnung", RechnungenDerAdresse(idAdresse_));
+            RechnungsListeLeeren();
+            QString rechnungen = feld(QStringLiteral("txtIDRechnung"))->text();
+            objRechnung().AlleRechnungenADR(rechnungen);
+            FlexgridFüllenRechnungen(gewählt);
+        }
+    });
+}
+
+// --- the open-items tab ----------------------------------------------------------------
+
+void Kontofenster::FlexgridFüllenOffene(qint32 ID)
+{
+    plat::FlexGrid &g = *offene_;
+    breitenSpeichern(g);
+    const QString sortierung = OffeneSortierung(zahlFeld("txtKESortMerken"),
+                                                feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja"));
+    const Abfrage a = OffeneAbfrage(idAdresse_, sortierung);
+    dtaOffene_.setRecordSource(a.sql, a.werte);
+    g.setRedraw(false);
+    try {
+        dtaOffene_.Refresh();
+    } catch (...) {
+        g.setRedraw(true);
+        throw;
+    }
+    if (g.Rows() > 1) {
+        objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
+        const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+        for (int c = 2; c <= 12; ++c)
+            g.setColWidth(c, gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : 1000);
+        for (int c : {0, 1, 13, 14, 15, 16})
+            if (c < g.Cols())
+                g.setColWidth(c, 0);
+        offeneKopfSetzen();
+    } else {
+        g.setColWidth(0, 0);
+        if (g.Cols() > 1)
+            g.setColWidth(1, 0);
+    }
+    g.setRedraw(true);
+    OffenenPostenAuswählen(ID);
+}
+
+void Kontofenster::offeneKopfSetzen()
+{
+    plat::FlexGrid &g = *offene_;
+    if (g.Cols() <= 12)
+        return;
+    g.setTextMatrix(0, 8, QStringLiteral("Bis"));
+    g.setColAlignment(9, plat::FlexGrid::flexAlignLeftCenter);
+    g.setColAlignment(10, plat::FlexGrid::flexAlignLeftCenter);
+    g.setColAlignment(11, plat::FlexGrid::flexAlignRightCenter);
+    g.setColAlignment(12, plat::FlexGrid::flexAlignRightCenter);
+}
+
+qint32 Kontofenster::offeneBelegung(int r) const
+{
+    const plat::FlexGrid &g = *offene_;
+    const qint32 n = Schlüsselwert(g.TextMatrix(r, 0));
+    return g.TextMatrix(r, 1) == QLatin1String("Reservierung") ? n : objRechnung().IDBelegungFinden(n);
+}
+
+void Kontofenster::flexOffene_MouseDown(double X, double Y)
+{
+    if (Y >= kKopfhöhe) {
+        sortierID_ = 0;
+        return;
+    }
+    // Right of column 12's left edge the total, exactly on it 0; the unit
+    // price sorts by its number in column 13.
+    const plat::FlexGrid &g = *offene_;
+    int c = 0;
+    if (g.Cols() > 12 && X > g.ColPos(12)) {
+        c = 14;
+    } else {
+        for (int k = 0; k <= 12 && k < g.Cols(); ++k) {
+            if (g.ColPos(k) > X) {
+                c = k - 1;
+                break;
+            }
+        }
+        if (c == 11)
+            c = 13;
+    }
+    sortierspalteWählen(c, zahlFeld("txtIDBelegungEinz"));
+}
+
+void Kontofenster::flexOffene_SelChange()
+{
+    if (mausY_ < kKopfhöhe)
+        return;
+    const plat::FlexGrid &g = *offene_;
+    feldSetzen("txtIDBelegungEinz", g.Rows() > 1 ? QString::number(offeneBelegung(g.Row())) : QStringLiteral("0"));
+}
+
+void Kontofenster::OffenenPostenAbrechnen()
+{
+    Falle([this] {
+        plat::FlexGrid &g = *offene_;
+        if (g.Rows() <= 1)
+            return;
+        const qint32 n = Schlüsselwert(g.TextMatrix(g.Row(), 0));
+        qint32 belegung = offeneBelegung(g.Row());
+        RechnungsübersichtÖffnen(belegung);
+        dtaOffene_.Refresh();
+        OffenenPostenAuswählen(n);
+        if (g.Rows() > 1)
+            offeneKopfSetzen();
+    });
+}
+
+// --- the payments tab ------------------------------------------------------------------
+
+void Kontofenster::FlexgridFüllenZahlung(qint32 ID)
+{
+    plat::FlexGrid &g = *zahlungMit_;
+    breitenSpeichern(g);
+    const QString sortierung = ZahlungMitSortierung(zahlFeld("txtKESortMerken"),
+                                                    feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja"));
+    if (feld(QStringLiteral("txtIDRechnung"))->text().isEmpty())
+        feldSetzen("txtIDRechnung", QStringLiteral("0"));
+    const Abfrage a = ZahlungMitAbfrage(feld(QStringLiteral("txtIDRechnung"))->text(), sortierung);
+    data1_.setRecordSource(a.sql, a.werte);
+    data1_.Refresh();
+    if (g.Rows() > 1) {
+        objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
+        const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+        for (int c = 0; c <= 9; ++c)
+            g.setColWidth(c, c <= 1 ? 0 : gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : kZahlungMitBreiten[c]);
+        g.setColWidth(10, 0);
+        g.setColWidth(11, 0);
+        g.setColAlignment(6, plat::FlexGrid::flexAlignRightCenter);
+        ZahlungMitAuswählen(ID);
+    } else {
+        for (int c : {0, 1, 10, 11})
+            g.setColWidth(c, 0);
+    }
+}
+
+void Kontofenster::FlexgridFüllenZahlungOhne(qint32 ID)
+{
+    plat::FlexGrid &g = *zahlungOhne_;
+    breitenSpeichern(g);
+    const QString sortierung = ZahlungOhneSortierung(zahlFeld("txtKESortMerken"),
+                                                     feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja"));
+    const Abfrage a = ZahlungOhneAbfrage(idAdresse_, sortierung);
+    dtaZAhlungOhne_.setRecordSource(a.sql, a.werte);
+    dtaZAhlungOhne_.Refresh();
+    if (g.Rows() > 1) {
+        objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
+        const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+        for (int c = 0; c <= 7; ++c)
+            g.setColWidth(c, c == 0 ? 0 : gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : kZahlungOhneBreiten[c]);
+        g.setColWidth(8, 0);
+        g.setColWidth(9, 0);
+        g.setColAlignment(4, plat::FlexGrid::flexAlignRightCenter);
+        g.setColAlignment(3, plat::FlexGrid::flexAlignLeftCenter);
+        ZahlungOhneAuswählen(ID);
+    } else {
+        for (int c : {0, 8, 9})
+            g.setColWidth(c, 0);
+    }
+}
+
+void Kontofenster::zahlung_GotFocus(bool mitRechnung)
+{
+    (mitRechnung ? zahlungMit_ : zahlungOhne_)->setBackColorBkg(kAktiverRahmen);
+    (mitRechnung ? zahlungOhne_ : zahlungMit_)->setBackColorBkg(kArbeitsbereich);
+    feldSetzen("txtKESortMerken", QStringLiteral("0"));
+    mausY_ = 500;
+    zahlung_SelChange(mitRechnung);
+}
+
+void Kontofenster::zahlung_SelChange(bool mitRechnung)
+{
+    if (mausY_ < kKopfhöhe)
+        return;
+    if (mitRechnung) {
+        const plat::FlexGrid &g = *zahlungMit_;
+        if (g.Rows() > 1) {
+            const int r = g.Row();
+            feldSetzen("txtIDZahlungMit", g.TextMatrix(r, 0));
+            feldSetzen("txtIdrechnungEinz", QString::number(Schlüsselwert(g.TextMatrix(r, 1))));
+            feldSetzen("txtIDBelegungEinz", g.TextMatrix(r, 10));
+            BelegungenDerRechnung(zahlFeld("txtIdrechnungEinz"));
+        } else {
+            for (const char *name : {"txtIDZahlungMit", "txtAlleBelegungen", "txtIdrechnungEinz", "txtIDBelegungEinz"})
+                feldSetzen(name, QStringLiteral("0"));
+        }
+        feldSetzen("txtIDZahlungOhne", QStringLiteral("0"));
+    } else {
+        const plat::FlexGrid &g = *zahlungOhne_;
+        const bool zeilen = g.Rows() > 1;
+        feldSetzen("txtIDZahlungOhne", zeilen ? g.TextMatrix(g.Row(), 0) : QStringLiteral("0"));
+        feldSetzen("txtIDBelegungEinz", zeilen ? g.TextMatrix(g.Row(), 8) : QStringLiteral("0"));
+        feldSetzen("txtIDZahlungMit", QStringLiteral("0"));
+        feldSetzen("txtIdrechnungEinz", QStringLiteral("0"));
+    }
+}
+
+void Kontofenster::zahlung_MouseDown(bool mitRechnung, double X, double Y)
+{
+    const qint32 gemerkt = zahlFeld(mitRechnung ? "txtIDZahlungMit" : "txtIDZahlungOhne");
+    if (Y >= kKopfhöhe) {
+        sortierID_ = 0;
+        return;
+    }
+    const plat::FlexGrid &g = mitRechnung ? *zahlungMit_ : *zahlungOhne_;
+    const int letzte = mitRechnung ? 9 : 7;
+    int c = letzte;
+    for (int i = 0; i <= letzte && i < g.Cols(); ++i) {
+        if (g.ColPos(i) > X) {
+            c = i - 1;
+            break;
+        }
+    }
+    sortierspalteWählen(c, gemerkt);
+}
+
+void Kontofenster::ZahlungsübersichtÖffnen()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto normal = [] {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    };
+    Falle([&] {
+        // A field that holds no number counts as no selection.
+        const qint32 M = zahlFeld("txtIDZahlungMit");
+        const qint32 O = zahlFeld("txtIDZahlungOhne");
+        if (feld(QStringLiteral("txtIDBelegungEinz"))->text().isEmpty())
+            feldSetzen("txtIDBelegungEinz", QStringLiteral("0"));
+        qint32 belegung = zahlFeld("txtIDBelegungEinz");
+        if (belegung != 0) {
+            ZahlungIDListe = objRechnung().AlleBelegungenAufListen(belegung, 0);
+            ZahlungMerker2 = true;
+            ZahlungModus = QStringLiteral("IDBelegung");
+            normal();
+            ZahlungMerker1 = M != 0 ? M : O;
+            SpaltenbreitenAlleSpeichern();
+            frmZahlung::Instanz().ZeigenModal();
+        }
+        ZahlungenAktualisieren(O, M);
+    });
+    normal();
+}
+
+void Kontofenster::ZahlungenAktualisieren(qint32 IDOhne, qint32 IDMit)
+{
+    const auto neuLesen = [](plat::FlexGridData &d) {
+        if (!d.recordSource().isEmpty())
+            d.Refresh();
+    };
+    if (IDOhne != 0) {
+        neuLesen(dtaZAhlungOhne_);
+        ZahlungOhneAuswählen(IDOhne);
+        neuLesen(data1_);
+    } else {
+        neuLesen(dtaZAhlungOhne_);
+        neuLesen(data1_);
+    }
+    if (zahlungMit_->Cols() > 6)
+        zahlungMit_->setColAlignment(6, plat::FlexGrid::flexAlignRightCenter);
+    if (IDOhne == 0)
+        ZahlungMitAuswählen(IDMit);
+}
 
 // --- the showing behind frmZahlungAdr ---------------------------------------------------
 

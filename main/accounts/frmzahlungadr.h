@@ -78,8 +78,11 @@ public:
     void FlexgridFüllenZahlung(qint32 ID);
     void FlexgridFüllenZahlungOhne(qint32 ID);
     void FlexgridFüllenOffene(qint32 ID);
+    void RechnungAuswählen(qint32 ID);
     void RechnungsübersichtÖffnen(qint32 &IDBelegung);
+    void OffenenPostenAbrechnen();
     void ZahlungsübersichtÖffnen();
+    void ZahlungenAktualisieren(qint32 IDOhne, qint32 IDMit);
     void AlteReservierungenKorrigieren();
 
     // --- controls ---------------------------------------------------------------
@@ -116,6 +119,22 @@ private:
     void ctrFlexBelegung_MouseDown(double X, double Y);
     void ctrFlexBelegung_MouseUp();
     void breitenSpeichern(const plat::FlexGrid &g);
+    // The sort column c chosen by a heading press (a second press on it
+    // turns the direction), with the ID to select again after the refill.
+    void sortierspalteWählen(int c, qint32 gemerkt);
+    // The events of the grids of tabs 1 to 3.
+    void reiterVerbinden();
+    void ctrFlexRechnungen_GotFocus();
+    void ctrFlexRechnungen_SelChange();
+    void flexOffene_MouseDown(double X, double Y);
+    void flexOffene_SelChange();
+    // The heading of column 8 and the alignments of the open-items grid.
+    void offeneKopfSetzen();
+    // The reservation of a row of the open-items grid.
+    qint32 offeneBelegung(int r) const;
+    void zahlung_GotFocus(bool mitRechnung);
+    void zahlung_SelChange(bool mitRechnung);
+    void zahlung_MouseDown(bool mitRechnung, double X, double Y);
 
     plat::Form form_;
     QMenuBar *menu_;

@@ -2,6 +2,7 @@
 #include "main/accounts/kontoabfragen.h"
 
 #include "common/transaktion.h"
+#include "main/invoicing/idliste.h"
 #include "main/startup/programmwerte.h"
 
 #include "platform/db/recordset.h"
@@ -92,22 +93,39 @@ void VorgabeWeitereSpeichern(bool weitere)
     });
 }
 
-QString BelegungsSortierung(int k, bool absteigend)
+namespace {
+
+// " desc" appended for the descending direction where the clause has none.
+QString richtung(QString klausel, bool absteigend)
 {
-    // The result's columns are counted from 1: grid column k is column k + 1;
-    // the arrival and departure sort by the unformatted dates (16, 17).
+    if (absteigend && !klausel.contains(QLatin1String("desc")))
+        klausel += QStringLiteral(" desc");
+    return klausel;
+}
+
+// The sort clause of a list whose grid column k is the result's column
+// k + 1 and whose date texts in the grid columns `datum` and `datum` + 1 sort
+// by the dates in the result's columns 16 and 17; the standard order is the
+// latest date first.
+QString spaltenSortierung(int k, int datum, bool absteigend)
+{
     QString klausel;
-    if (k == 5)
+    if (k == datum)
         klausel = QStringLiteral(" ORDER BY 16");
-    else if (k == 6)
+    else if (k == datum + 1)
         klausel = QStringLiteral(" ORDER BY 17");
     else if (k >= 1 && k <= 14)
         klausel = QStringLiteral(" ORDER BY %1").arg(k + 1);
     else
         klausel = QStringLiteral(" ORDER BY 16 desc");
-    if (absteigend && !klausel.contains(QLatin1String("desc")))
-        klausel += QStringLiteral(" desc");
-    return klausel;
+    return richtung(klausel, absteigend);
+}
+
+} // namespace
+
+QString BelegungsSortierung(int k, bool absteigend)
+{
+    return spaltenSortierung(k, 5, absteigend);
 }
 
 Abfrage BelegungsAbfrage(qint32 IDAdresse, bool weitere, const QString &sortierung)
@@ -164,6 +182,131 @@ QSet<qint32> AngeboteUnter(const QList<qint32> &IDs)
             angebote.insert(rs.value(0).toInt());
     }
     return angebote;
+}
+
+
+QString OffeneSortierung(int k, bool absteigend)
+{
+    return spaltenSortierung(k, 7, absteigend);
+}
+
+Abfrage OffeneAbfrage(qint32 IDAdresse, const QString &sortierung)
+{
+    const QString belegungen = QStringLiteral(
+        "FROM (((tblBelegung INNER JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
+        "INNER JOIN Address ON tblBelegung.GastID = Address.ID) "
+        "LEFT JOIN Address AS Address_1 ON tblBelegung.IDAdressRechnung = Address_1.ID) "
+        "INNER JOIN tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID ");
+    Abfrage a;
+    a.sql =
+        QStringLiteral("SELECT DISTINCT tblBelegung.ID, 'Reservierung' AS Art, tbZimmernummern.NeueNummer AS Zimmer, "
+                       "tblBelegung.BelegNummer_eigen AS Reservierungsnummer, 'Übernachtung' AS Posten, "
+                       "coalesce(Address.FirstName, '') || ' ' || coalesce(Address.LastName, '') AS [Reserviert von], "
+                       "coalesce(Address_1.FirstName, '') || ' ' || coalesce(Address_1.LastName, '') AS Rechnungsadresse, "
+                       "format(tblBelegung.Von, 'dd.mm.yy') AS [Datum/Von], format(tblBelegung.Bis, 'dd.mm.yy') AS [Datum/Bis], "
+                       "tblBelegung.AnzahlGäste AS Gästezahl, tblBelegung.AnzahlÜbernachtungen AS Menge, "
+                       "format(tblBelegung.PreisProNacht, '0.00') AS Einzelpreis, format(tblBelegung.Preis, '0.00') AS Gesamtpreis, "
+                       "tblBelegung.PreisProNacht, tblBelegung.Preis, tblBelegung.Von, tblBelegung.Bis ")
+        + belegungen + QStringLiteral("WHERE ") + kNichtGeteilt
+        + QStringLiteral(" AND tbBelegArten.BelegungsArt <> 'Angebot' AND tblBelegung.Gelöscht = 0 "
+                         "AND (tblBelegung.Abgerechnet <> 1 OR tblBelegung.Abgerechnet IS NULL) "
+                         "AND tblBelegung.ID IN (SELECT ID FROM tblBelegung WHERE GastID = ? "
+                         "UNION SELECT ID FROM tblBelegung WHERE IDAdressRechnung = ?) "
+                         "UNION "
+                         "SELECT DISTINCT tbRePosten.IDRePosten, 'Zusatzposten', tbZimmernummern.NeueNummer, "
+                         "tblBelegung.BelegNummer_eigen, tbRePosten.ArtikelPo, "
+                         "coalesce(Address.FirstName, '') || ' ' || coalesce(Address.LastName, ''), "
+                         "coalesce(Address_2.FirstName, '') || ' ' || coalesce(Address_2.LastName, ''), "
+                         "format(tbRePosten.DatumPo, 'dd.mm.yy'), format(tbRePosten.DatumPoBis, 'dd.mm.yy'), "
+                         "tbRePosten.AnzGästepo, tbRePosten.MengePo, format(tbRePosten.PreisPo, '0.00'), "
+                         "format(tbRePosten.MengePo * tbRePosten.PreisPo, '0.00'), tbRePosten.PreisPo, "
+                         "tbRePosten.MengePo * tbRePosten.PreisPo, tbRePosten.DatumPo, tbRePosten.DatumPoBis ")
+        + belegungen
+        + QStringLiteral("INNER JOIN tbRePosten ON tblBelegung.ID = tbRePosten.IDBelegung "
+                         "INNER JOIN Address AS Address_2 ON tbRePosten.IDAdressePo = Address_2.ID "
+                         "WHERE tbBelegArten.BelegungsArt <> 'Angebot' AND tblBelegung.Gelöscht = 0 "
+                         "AND NOT EXISTS (SELECT 1 FROM tbRechnungen_zu_Posten WHERE tbRechnungen_zu_Posten.IDPostenRe = "
+                         "tbRePosten.IDRePosten AND tbRechnungen_zu_Posten.IDRechnung IS NOT NULL) "
+                         "AND tbRePosten.IDRePosten IN (SELECT tbRePosten.IDRePosten FROM tbRePosten WHERE "
+                         "tbRePosten.IDBelegung IN (SELECT ID FROM tblBelegung WHERE GastID = ?) "
+                         "UNION SELECT tbRePosten.IDRePosten FROM tbRePosten WHERE tbRePosten.IDAdressePo = ?)")
+        + sortierung;
+    a.werte = {IDAdresse, IDAdresse, IDAdresse, IDAdresse};
+    return a;
+}
+
+QString ZahlungMitSortierung(int k, bool absteigend)
+{
+    static const char *const spalten[] = {nullptr,
+                                          nullptr,
+                                          " ORDER BY tbRechnungen.ReNummer_eigen",
+                                          " ORDER BY tbZimmernummern.NeueNummer",
+                                          " ORDER BY tblBelegung.BelegNummer_eigen",
+                                          " ORDER BY  tbZahlung.ZahlDatum",
+                                          " ORDER BY  tbZahlung.Betrag",
+                                          " ORDER BY  tbZahlung.Zahlart",
+                                          " ORDER BY  tbZahlung.WasBezahlt",
+                                          " ORDER BY  tbZahlung.Zahlung_Bem"};
+    const bool bekannt = k >= 0 && k <= 9 && spalten[k];
+    return richtung(bekannt ? QString::fromUtf8(spalten[k]) : QStringLiteral(" ORDER BY tbZahlung.ZahlDatum desc"),
+                    absteigend);
+}
+
+QString ZahlungOhneSortierung(int k, bool absteigend)
+{
+    static const char *const spalten[] = {nullptr,
+                                          " ORDER BY tbZimmernummern.NeueNummer",
+                                          " ORDER BY tblBelegung.BelegNummer_eigen",
+                                          " ORDER BY tbZahlung.ZahlDatum",
+                                          " ORDER BY tbZahlung.Betrag",
+                                          " ORDER BY  tbZahlung.Zahlart",
+                                          " ORDER BY  tbZahlung.WasBezahlt",
+                                          " ORDER BY  tbZahlung.Zahlung_Bem"};
+    const bool bekannt = k >= 0 && k <= 7 && spalten[k];
+    return richtung(bekannt ? QString::fromUtf8(spalten[k]) : QStringLiteral(" ORDER BY tbZahlung.ZahlDatum desc"),
+                    absteigend);
+}
+
+namespace {
+
+const QString kZahlungSpalten =
+    QStringLiteral("tblBelegung.BelegNummer_eigen AS Reservierungsnummer, format(tbZahlung.ZahlDatum, 'dd.mm.yy') AS Datum, "
+                   "format(tbZahlung.Betrag, '#,##0.00') AS Zahlbetrag, tbZahlung.Zahlart, tbZahlung.WasBezahlt AS "
+                   "[Bezahlt als], tbZahlung.Zahlung_Bem AS Bemerkung, tbZahlung.IdBelegung, tbZahlung.ZahlDatum ");
+
+} // namespace
+
+Abfrage ZahlungMitAbfrage(const QString &IDRechnungen, const QString &sortierung)
+{
+    const IdListe ids = IdListeLesen(IDRechnungen.trimmed().isEmpty() ? QStringLiteral("0") : IDRechnungen);
+    Abfrage a;
+    a.sql = QStringLiteral("SELECT tbZahlung.IDZahlung, tbZahlung.IdRechnung, tbRechnungen.ReNummer_eigen AS [Re-Nummer], "
+                           "tbZimmernummern.NeueNummer AS Zimmernummer, ")
+            + kZahlungSpalten
+            + QStringLiteral("FROM ((tbZahlung INNER JOIN tblBelegung ON tbZahlung.IdBelegung = tblBelegung.ID) "
+                             "INNER JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
+                             "INNER JOIN tbRechnungen ON tbRechnungen.ReNummer = tbZahlung.IdRechnung "
+                             "WHERE tbZahlung.IdRechnung IN (%1)")
+                  .arg(ids.platzhalter)
+            + sortierung;
+    a.werte = ids.werte;
+    return a;
+}
+
+Abfrage ZahlungOhneAbfrage(qint32 IDAdresse, const QString &sortierung)
+{
+    // The address's reservations drive the statement: billed to it, or its
+    // own without billing address; then their payments.
+    Abfrage a;
+    a.sql = QStringLiteral("SELECT tbZahlung.IDZahlung, tbZimmernummern.NeueNummer AS Zimmernummer, ") + kZahlungSpalten
+            + QStringLiteral("FROM (tblBelegung INNER JOIN tbZahlung ON tbZahlung.IdBelegung = tblBelegung.ID) "
+                             "LEFT JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer "
+                             "WHERE tbZahlung.IdRechnung IS NULL AND tblBelegung.ID IN (SELECT ID FROM tblBelegung WHERE "
+                             "IDAdressRechnung = ? UNION SELECT ID FROM tblBelegung WHERE GastID = ? AND "
+                             "IDAdressRechnung IS NULL)")
+            + sortierung;
+    a.werte = {IDAdresse, IDAdresse};
+    return a;
 }
 
 } // namespace stavenor

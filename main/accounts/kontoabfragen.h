@@ -47,4 +47,23 @@ Abfrage BelegungsAbfrage(qint32 IDAdresse, bool weitere, const QString &sortieru
 // or parked in the waiting position.
 QSet<qint32> AngeboteUnter(const QList<qint32> &IDs);
 
+// The open items of IDAdresse: its unbilled reservations as guest or billing
+// address (no offers, none parked, none split) and the extra items on no
+// document line, of its reservations as guest or billed to it (no offers,
+// none parked); in the grid's 17 columns, followed by the sort clause for
+// the sort column k (the dates sort by 16 and 17; 0 the standard order,
+// latest date first).
+QString OffeneSortierung(int k, bool absteigend);
+Abfrage OffeneAbfrage(qint32 IDAdresse, const QString &sortierung);
+
+// The payments on the invoices of the list `IDRechnungen` ("21, 22"; none
+// for an empty one) whose reservation and room exist, and those without
+// invoice of the reservations billed to IDAdresse or of its own without
+// billing address; each followed by its sort clause for the sort column k
+// (0 the standard order, newest payment first).
+QString ZahlungMitSortierung(int k, bool absteigend);
+QString ZahlungOhneSortierung(int k, bool absteigend);
+Abfrage ZahlungMitAbfrage(const QString &IDRechnungen, const QString &sortierung);
+Abfrage ZahlungOhneAbfrage(qint32 IDAdresse, const QString &sortierung);
+
 } // namespace stavenor
