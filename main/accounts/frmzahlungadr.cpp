@@ -160,12 +160,12 @@ QList<plat::ControlSpec> steuerelemente()
          QStringLiteral("frSummen")},
         {s2, K::Frame, QString(), {0, 0, 11640, 5460}},
         {QStringLiteral("Label5"), K::Label, QStringLiteral(" Zahlungen für Rechnungen"), {120, 60, 4000, 255}, -1, {}, s2},
-        {QStringLiteral("txtSumZahlungRechnung"), K::TextBox, QString(), {9840, 2340, 1680, 315}, 22, QStringLiteral("2"), s2},
+        {QStringLiteral("txtSumZahlungRechnung"), K::TextBox, QStringLiteral("0,00"), {9840, 2340, 1680, 315}, 22, QStringLiteral("2"), s2},
         {QStringLiteral("Label6"), K::Label, QStringLiteral(" Zahlungen ohne Rechnungen"), {120, 2700, 4000, 255}, -1, {}, s2},
-        {QStringLiteral("txtSumZahlungOhne"), K::TextBox, QString(), {9840, 5040, 1680, 315}, 24, QStringLiteral("2"), s2},
+        {QStringLiteral("txtSumZahlungOhne"), K::TextBox, QStringLiteral("0,00"), {9840, 5040, 1680, 315}, 24, QStringLiteral("2"), s2},
         {s3, K::Frame, QString(), {0, 0, 11640, 5460}},
         {QStringLiteral("Label7"), K::Label, QStringLiteral(" offene Posten"), {8520, 4920, 1200, 255}, -1, {}, s3},
-        {QStringLiteral("txtSumOffenPosten"), K::TextBox, QString(), {9840, 4890, 1680, 315}, 31, QStringLiteral("3"), s3},
+        {QStringLiteral("txtSumOffenPosten"), K::TextBox, QStringLiteral("0,00"), {9840, 4890, 1680, 315}, 31, QStringLiteral("3"), s3},
         {QStringLiteral("FramHilfe"), K::Frame, QStringLiteral("Hilfe"), {120, 6720, 10200, 975}},
         {QStringLiteral("lbHilfe"), K::Label, QString(), {120, 240, 9960, 675}, -1, {}, QStringLiteral("FramHilfe")},
         {QStringLiteral("cmdSchliessen"), K::CommandButton, QStringLiteral("&Schließen"), {10440, 6960, 1440, 375}, 40},
@@ -265,7 +265,7 @@ Kontofenster::Kontofenster(QWidget *parent)
         plat::TwipsRect r;
     };
     for (const Gitter &e : {Gitter{belegung_, "ctrFlexBelegung", 0, {120, 120, 11400, 4620}},
-                            Gitter{rechnungen_, "ctrFlexRechnungen", 1, {120, 120, 7920, 5220}},
+                            Gitter{rechnungen_, "ctrFlexRechnungen", 1, {120, 120, 7920, 2700}},
                             Gitter{zahlungMit_, "ctrflexZahlung", 2, {120, 330, 11400, 1950}},
                             Gitter{zahlungOhne_, "ctrFlexZahlungOhne", 2, {120, 2970, 11400, 1995}},
                             Gitter{offene_, "flexOffene", 3, {120, 120, 11400, 4620}}}) {
