@@ -13,6 +13,12 @@
 // Prints "bench account_open ms=<x>", "bench account_open_weitere ms=<x>",
 // "bench account_open_small ms=<x>", "bench account_query ms=<x>" and
 // "bench account_query_sqlite ms=<x>" (each for both statements together).
+//
+// With 300 invoices of the address, 1,000 payments (700 with invoice, 300
+// without) and its unbilled stays and items, the switches to the invoices,
+// payments and open-items tabs in turn, each the median of 20: "bench
+// account_tab_invoices ms=<x>", "bench account_tab_payments ms=<x>", "bench
+// account_tab_open_items ms=<x>" and their sum "bench account_tabs ms=<x>".
 #include "bench/benchdaten.h"
 
 #include "main/accounts/frmzahlungadr.h"
@@ -23,6 +29,7 @@
 #include "platform/db/sqlfunctions.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,13 +71,16 @@ qint32 kontoAnlegen(plat::db::Database &db, const QString &ordner, const benchda
     for (int k = 0; k < 500; ++k) {
         const qint32 id = u.reservierungen + 1 + k;
         const qint32 gast = k < 300 ? adresse : 1 + k % 7;
-        const QVariant rechnung = k >= 300 && k < 400 ? QVariant(adresse) : QVariant(0);
+        const QVariant rechnung = k >= 300 && k < 400 ? QVariant(adresse) : k < 300 ? QVariant() : QVariant(0);
+        // Parked and offers among the guest's own; 150 stays not billed.
+        const bool geparkt = k < 300 && k % 25 == 0, angebot = k < 300 && k % 20 == 0;
+        const bool offen = (k >= 250 && k < 300) || (k >= 300 && k < 400);
         const QDate von = QDate(2024, 1, 1).addDays(k * 3);
         db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, IDAdressRechnung, Gelöscht, "
                                   "Kürzel, Belegungsart, AnzahlGäste, PreisProNacht, Preis, AnzahlÜbernachtungen, "
-                                  "Abgerechnet, BelegNummer_eigen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 2, 50, 150, 3, 0, ?)"),
-                   {id, k % 70 + 1, von, von.addDays(3), gast, rechnung, k % 25 == 0, QStringLiteral("K%1").arg(id),
-                    k % 20 == 0 ? 8 : 1 + k % 7, QString::number(k)});
+                                  "Abgerechnet, BelegNummer_eigen) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 2, 50, 150, 3, ?, ?)"),
+                   {id, k % 70 + 1, von, von.addDays(3), gast, rechnung, geparkt, QStringLiteral("K%1").arg(id),
+                    angebot ? 8 : 1 + k % 7, offen ? 0 : 1, QString::number(k)});
         if (k >= 400 && k < 450)
             db.execute(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo, MengePo, PreisPo, AbgerechnetPo, "
                                       "IDAdressePo, IST_Belegung) VALUES (?, 'Getränke', 1, 12.5, 'Nein', ?, 'N')"),
@@ -79,12 +89,28 @@ qint32 kontoAnlegen(plat::db::Database &db, const QString &ordner, const benchda
             db.execute(QStringLiteral("INSERT INTO WeitereGäste (ID_Belegung, Name, ID_Adresse) VALUES (?, 'Muster', ?)"),
                        {id, adresse});
     }
+    // 300 invoices to the address, each holding one of its stays, with 700
+    // payments; 300 payments without invoice on its stays.
+    for (int i = 0; i < 300; ++i) {
+        const qint32 nummer = u.dokumente + 1 + i;
+        const qint32 belegung = u.reservierungen + 1 + i;
+        db.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, ReNummer_eigen, IDAdresseRe, DatumRe, BetragBrutto, "
+                                  "IST_Rechnung) VALUES (?, ?, ?, ?, 150, 'R')"),
+                   {nummer, QStringLiteral("K%1").arg(i), adresse, QDate(2024, 1, 4).addDays(i * 3)});
+        db.execute(QStringLiteral("INSERT INTO tbRechnungen_zu_Posten (IDRechnung, Reihenfolge, IDPostenRe, IDBelegung) "
+                                  "VALUES (?, ?, 0, ?)"),
+                   {nummer, u.zeilen + 1 + i, belegung});
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const bool mitRechnung = i < 700;
+        const int k = i % 300;
+        db.execute(QStringLiteral("INSERT INTO tbZahlung (IdRechnung, ZahlDatum, Betrag, Zahlart, WasBezahlt, IdBelegung) "
+                                  "VALUES (?, ?, ?, 'Bar', 'Anzahlung', ?)"),
+                   {mitRechnung ? QVariant(u.dokumente + 1 + k) : QVariant(), QDate(2024, 1, 5).addDays(i), 20.0 + i % 50,
+                    u.reservierungen + 1 + k});
+    }
     db.commitTrans();
-    PfadBeispiel = ordner + QStringLiteral("/Beispiel.mdb");
-    auto beispiel = plat::db::Database::create(PfadBeispiel, plat::db::passwordConnect());
-    beispiel.execute(QStringLiteral("CREATE TABLE tbSpaltenbreiten (IDSpaltenbreiten INTEGER PRIMARY KEY, Formular TEXT, "
-                                    "Steuerelement TEXT, AnzSpalten INTEGER, Breiten TEXT)"));
-    beispiel.close();
+    PfadBeispiel = benchdaten::spaltenbreitenAnlegen(ordner);
     return adresse;
 }
 
@@ -103,6 +129,40 @@ double öffnungen(qint32 adresse, bool weitere, int erwartet)
         if (f.ctrFlexBelegung()->Rows() - 1 != erwartet)
             std::fprintf(stderr, "listed %d instead of %d\n", f.ctrFlexBelegung()->Rows() - 1, erwartet);
     });
+}
+
+// The switches to tabs 1, 2 and 3 in turn (back to tab 0 untimed): the
+// median of each.
+struct Reiterzeiten {
+    double rechnungen = 0, zahlungen = 0, offene = 0;
+    int zeilen[3] = {0, 0, 0};
+};
+Reiterzeiten reiterwechsel(qint32 adresse)
+{
+    vorgabe(false);
+    Kontofenster f;
+    f.Form_Load(adresse, 0);
+    std::vector<double> zeiten[3];
+    Reiterzeiten r;
+    for (int n = 0; n < 22; ++n) {
+        for (int t = 1; t <= 3; ++t) {
+            QElapsedTimer uhr;
+            uhr.start();
+            f.SSTab1()->setCurrentIndex(t);
+            if (n >= 2)
+                zeiten[t - 1].push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        f.SSTab1()->setCurrentIndex(0);
+    }
+    r.zeilen[0] = f.ctrFlexRechnungen()->Rows() - 1;
+    r.zeilen[1] = f.ctrflexZahlung()->Rows() - 1 + f.ctrFlexZahlungOhne()->Rows() - 1;
+    r.zeilen[2] = f.flexOffene()->Rows() - 1;
+    double *ziel[3] = {&r.rechnungen, &r.zahlungen, &r.offene};
+    for (int t = 0; t < 3; ++t) {
+        std::sort(zeiten[t].begin(), zeiten[t].end());
+        *ziel[t] = (zeiten[t][9] + zeiten[t][10]) / 2;
+    }
+    return r;
 }
 
 // Both statements read through the layer, every value as text.
@@ -169,6 +229,7 @@ benchdaten::Umfang gross()
 {
     benchdaten::Umfang u;
     u.listen = true;
+    u.weitereTabellen = {QStringLiteral("tbBlockbuchung")};
     u.weitereGaeste = 20000;
     u.dokumente = 60000;
     u.zeilen = 200000;
@@ -180,6 +241,7 @@ benchdaten::Umfang klein()
 {
     benchdaten::Umfang u;
     u.listen = true;
+    u.weitereTabellen = {QStringLiteral("tbBlockbuchung")};
     u.adressen = 10;
     u.adressenMitAnsprechpartnern = 0;
     u.ansprechpartner = 0;
@@ -212,6 +274,7 @@ int main(int argc, char **argv)
     const double ohne = öffnungen(adresse, false, 450);
     const double mit = öffnungen(adresse, true, 500);
     const double abfrage = schicht(adresse);
+    const Reiterzeiten reiter = reiterwechsel(adresse);
     Hauptdatenbank.close();
     const double sqlite = roh(ordner.path(), adresse);
 
@@ -227,5 +290,9 @@ int main(int argc, char **argv)
     std::printf("bench account_open_small ms=%.2f\n", klein);
     std::printf("bench account_query ms=%.2f\n", abfrage);
     std::printf("bench account_query_sqlite ms=%.2f ratio=%.2f\n", sqlite, sqlite > 0 ? abfrage / sqlite : 0.0);
+    std::printf("bench account_tab_invoices ms=%.2f rows=%d\n", reiter.rechnungen, reiter.zeilen[0]);
+    std::printf("bench account_tab_payments ms=%.2f rows=%d\n", reiter.zahlungen, reiter.zeilen[1]);
+    std::printf("bench account_tab_open_items ms=%.2f rows=%d\n", reiter.offene, reiter.zeilen[2]);
+    std::printf("bench account_tabs ms=%.2f\n", reiter.rechnungen + reiter.zahlungen + reiter.offene);
     return 0;
 }

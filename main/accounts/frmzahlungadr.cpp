@@ -371,6 +371,44 @@ void Kontofenster::breitenSpeichern(const plat::FlexGrid &g)
     objSpalten().BreitenSpeichern(kFenster, FlexGitterBreiten(g));
 }
 
+bool Kontofenster::breitenGespeichert(const plat::FlexGrid &g)
+{
+    objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
+    return SpaltenbreitenListe.size() - 1 != 0;
+}
+
+int Kontofenster::gespeicherteBreite(int c)
+{
+    return Schlüsselwert(SpaltenbreitenListe.value(c));
+}
+
+int Kontofenster::sortierspalte() const
+{
+    return zahlFeld("txtKESortMerken");
+}
+
+bool Kontofenster::absteigend() const
+{
+    return feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja");
+}
+
+void Kontofenster::gitterLesen(plat::FlexGrid &g, plat::FlexGridData &d, const Abfrage &a,
+                               const std::function<void()> &danach)
+{
+    breitenSpeichern(g);
+    d.setRecordSource(a.sql, a.werte);
+    g.setRedraw(false);
+    try {
+        d.Refresh();
+        if (danach)
+            danach();
+    } catch (...) {
+        g.setRedraw(true);
+        throw;
+    }
+    g.setRedraw(true);
+}
+
 // --- opening, tabs, closing ---------------------------------------------------------
 
 void Kontofenster::Form_Load(qint32 IDAdresse, qint32 IDBelegung)
@@ -598,24 +636,14 @@ void Kontofenster::OffenenPostenAuswählen(qint32 ID)
 void Kontofenster::FlexgridFüllenBelegung(qint32 ID)
 {
     plat::FlexGrid &g = *belegung_;
-    breitenSpeichern(g);
-    const QString sortierung = BelegungsSortierung(zahlFeld("txtKESortMerken"),
-                                                   feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja"));
-    const Abfrage a = BelegungsAbfrage(idAdresse_, plat::checkValue(chWeitere()) == 1, sortierung);
+    gitterLesen(g, dtaBelegung_, BelegungsAbfrage(idAdresse_, plat::checkValue(chWeitere()) == 1,
+                                               BelegungsSortierung(sortierspalte(), absteigend())),
+                [this] { AngeboteKennzeichnen(); });
     g.setRedraw(false);
-    dtaBelegung_.setRecordSource(a.sql, a.werte);
-    try {
-        dtaBelegung_.Refresh();
-        AngeboteKennzeichnen();
-    } catch (...) {
-        g.setRedraw(true);
-        throw;
-    }
     if (g.Rows() > 1) {
-        objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
-        const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+        const bool gespeichert = breitenGespeichert(g);
         for (int c = 0; c <= 12; ++c)
-            g.setColWidth(c, c == 0 ? 0 : gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : kBelegungsbreiten[c]);
+            g.setColWidth(c, c == 0 ? 0 : gespeichert ? gespeicherteBreite(c) : kBelegungsbreiten[c]);
         for (int c = 13; c <= 16 && c < g.Cols(); ++c)
             g.setColWidth(c, 0);
         g.setColAlignment(11, plat::FlexGrid::flexAlignRightCenter);
@@ -794,10 +822,9 @@ void Kontofenster::FlexgridFüllenRechnungen(qint32 ID)
     g.setRows(1);
     g.setFormatString(QStringLiteral("<ID |<Re-Nummer |>Datum |>Summe|<Adresse "));
     g.setCols(5);
-    objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
-    const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+    const bool gespeichert = breitenGespeichert(g);
     for (int c = 0; c < 5; ++c)
-        g.setColWidth(c, c == 0 ? 0 : gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : kRechnungsbreiten[c]);
+        g.setColWidth(c, c == 0 ? 0 : gespeichert ? gespeicherteBreite(c) : kRechnungsbreiten[c]);
     g.setColAlignment(3, plat::FlexGrid::flexAlignRightCenter);
     Bandsummen summen;
     try {
@@ -899,23 +926,12 @@ void Kontofenster::RechnungsübersichtÖffnen(qint32 &IDBelegung)
 void Kontofenster::FlexgridFüllenOffene(qint32 ID)
 {
     plat::FlexGrid &g = *offene_;
-    breitenSpeichern(g);
-    const QString sortierung = OffeneSortierung(zahlFeld("txtKESortMerken"),
-                                                feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja"));
-    const Abfrage a = OffeneAbfrage(idAdresse_, sortierung);
-    dtaOffene_.setRecordSource(a.sql, a.werte);
+    gitterLesen(g, dtaOffene_, OffeneAbfrage(idAdresse_, OffeneSortierung(sortierspalte(), absteigend())));
     g.setRedraw(false);
-    try {
-        dtaOffene_.Refresh();
-    } catch (...) {
-        g.setRedraw(true);
-        throw;
-    }
     if (g.Rows() > 1) {
-        objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
-        const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+        const bool gespeichert = breitenGespeichert(g);
         for (int c = 2; c <= 12; ++c)
-            g.setColWidth(c, gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : 1000);
+            g.setColWidth(c, gespeichert ? gespeicherteBreite(c) : 1000);
         for (int c : {0, 1, 13, 14, 15, 16})
             if (c < g.Cols())
                 g.setColWidth(c, 0);
@@ -1002,19 +1018,14 @@ void Kontofenster::OffenenPostenAbrechnen()
 void Kontofenster::FlexgridFüllenZahlung(qint32 ID)
 {
     plat::FlexGrid &g = *zahlungMit_;
-    breitenSpeichern(g);
-    const QString sortierung = ZahlungMitSortierung(zahlFeld("txtKESortMerken"),
-                                                    feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja"));
+    const QString sortierung = ZahlungMitSortierung(sortierspalte(), absteigend());
     if (feld(QStringLiteral("txtIDRechnung"))->text().isEmpty())
         feldSetzen("txtIDRechnung", QStringLiteral("0"));
-    const Abfrage a = ZahlungMitAbfrage(feld(QStringLiteral("txtIDRechnung"))->text(), sortierung);
-    data1_.setRecordSource(a.sql, a.werte);
-    data1_.Refresh();
+    gitterLesen(g, data1_, ZahlungMitAbfrage(feld(QStringLiteral("txtIDRechnung"))->text(), sortierung));
     if (g.Rows() > 1) {
-        objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
-        const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+        const bool gespeichert = breitenGespeichert(g);
         for (int c = 0; c <= 9; ++c)
-            g.setColWidth(c, c <= 1 ? 0 : gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : kZahlungMitBreiten[c]);
+            g.setColWidth(c, c <= 1 ? 0 : gespeichert ? gespeicherteBreite(c) : kZahlungMitBreiten[c]);
         g.setColWidth(10, 0);
         g.setColWidth(11, 0);
         g.setColAlignment(6, plat::FlexGrid::flexAlignRightCenter);
@@ -1028,17 +1039,11 @@ void Kontofenster::FlexgridFüllenZahlung(qint32 ID)
 void Kontofenster::FlexgridFüllenZahlungOhne(qint32 ID)
 {
     plat::FlexGrid &g = *zahlungOhne_;
-    breitenSpeichern(g);
-    const QString sortierung = ZahlungOhneSortierung(zahlFeld("txtKESortMerken"),
-                                                     feld(QStringLiteral("txtKESortDesc"))->text() == QLatin1String("Ja"));
-    const Abfrage a = ZahlungOhneAbfrage(idAdresse_, sortierung);
-    dtaZAhlungOhne_.setRecordSource(a.sql, a.werte);
-    dtaZAhlungOhne_.Refresh();
+    gitterLesen(g, dtaZAhlungOhne_, ZahlungOhneAbfrage(idAdresse_, ZahlungOhneSortierung(sortierspalte(), absteigend())));
     if (g.Rows() > 1) {
-        objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
-        const bool gespeichert = SpaltenbreitenListe.size() - 1 != 0;
+        const bool gespeichert = breitenGespeichert(g);
         for (int c = 0; c <= 7; ++c)
-            g.setColWidth(c, c == 0 ? 0 : gespeichert ? Schlüsselwert(SpaltenbreitenListe.value(c)) : kZahlungOhneBreiten[c]);
+            g.setColWidth(c, c == 0 ? 0 : gespeichert ? gespeicherteBreite(c) : kZahlungOhneBreiten[c]);
         g.setColWidth(8, 0);
         g.setColWidth(9, 0);
         g.setColAlignment(4, plat::FlexGrid::flexAlignRightCenter);

@@ -18,6 +18,7 @@
 // handler ends there.
 #pragma once
 
+#include "main/accounts/kontoabfragen.h"
 #include "platform/gui/flexgrid.h"
 #include "platform/gui/flexgriddata.h"
 #include "platform/gui/formbuilder.h"
@@ -119,6 +120,16 @@ private:
     void ctrFlexBelegung_MouseDown(double X, double Y);
     void ctrFlexBelegung_MouseUp();
     void breitenSpeichern(const plat::FlexGrid &g);
+    // Reads the stored widths of g; true when there are any (then
+    // gespeicherteBreite gives them by column).
+    static bool breitenGespeichert(const plat::FlexGrid &g);
+    static int gespeicherteBreite(int c);
+    // The shared sort column and direction.
+    int sortierspalte() const;
+    bool absteigend() const;
+    // Saves the widths of the data control's grid and fills it with the
+    // statement; `danach` runs on the filled grid before it is painted.
+    void gitterLesen(plat::FlexGrid &g, plat::FlexGridData &d, const Abfrage &a, const std::function<void()> &danach = {});
     // The sort column c chosen by a heading press (a second press on it
     // turns the direction), with the ID to select again after the refill.
     void sortierspalteWählen(int c, qint32 gemerkt);

@@ -9,6 +9,8 @@
 
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace stavenor {
 
 namespace {
@@ -235,36 +237,36 @@ Abfrage OffeneAbfrage(qint32 IDAdresse, const QString &sortierung)
     return a;
 }
 
+namespace {
+
+// The clause of sort column k from a list of clauses by column (nullptr: the
+// standard order, newest payment first).
+QString zahlungsSortierung(std::initializer_list<const char *> spalten, int k, bool absteigend)
+{
+    const char *klausel = k >= 0 && k < int(spalten.size()) ? spalten.begin()[k] : nullptr;
+    return richtung(klausel ? QString::fromUtf8(klausel) : QStringLiteral(" ORDER BY tbZahlung.ZahlDatum desc"),
+                    absteigend);
+}
+
+} // namespace
+
 QString ZahlungMitSortierung(int k, bool absteigend)
 {
-    static const char *const spalten[] = {nullptr,
-                                          nullptr,
-                                          " ORDER BY tbRechnungen.ReNummer_eigen",
-                                          " ORDER BY tbZimmernummern.NeueNummer",
-                                          " ORDER BY tblBelegung.BelegNummer_eigen",
-                                          " ORDER BY  tbZahlung.ZahlDatum",
-                                          " ORDER BY  tbZahlung.Betrag",
-                                          " ORDER BY  tbZahlung.Zahlart",
-                                          " ORDER BY  tbZahlung.WasBezahlt",
-                                          " ORDER BY  tbZahlung.Zahlung_Bem"};
-    const bool bekannt = k >= 0 && k <= 9 && spalten[k];
-    return richtung(bekannt ? QString::fromUtf8(spalten[k]) : QStringLiteral(" ORDER BY tbZahlung.ZahlDatum desc"),
-                    absteigend);
+    return zahlungsSortierung({nullptr, nullptr, " ORDER BY tbRechnungen.ReNummer_eigen",
+                               " ORDER BY tbZimmernummern.NeueNummer", " ORDER BY tblBelegung.BelegNummer_eigen",
+                               " ORDER BY  tbZahlung.ZahlDatum", " ORDER BY  tbZahlung.Betrag",
+                               " ORDER BY  tbZahlung.Zahlart", " ORDER BY  tbZahlung.WasBezahlt",
+                               " ORDER BY  tbZahlung.Zahlung_Bem"},
+                              k, absteigend);
 }
 
 QString ZahlungOhneSortierung(int k, bool absteigend)
 {
-    static const char *const spalten[] = {nullptr,
-                                          " ORDER BY tbZimmernummern.NeueNummer",
-                                          " ORDER BY tblBelegung.BelegNummer_eigen",
-                                          " ORDER BY tbZahlung.ZahlDatum",
-                                          " ORDER BY tbZahlung.Betrag",
-                                          " ORDER BY  tbZahlung.Zahlart",
-                                          " ORDER BY  tbZahlung.WasBezahlt",
-                                          " ORDER BY  tbZahlung.Zahlung_Bem"};
-    const bool bekannt = k >= 0 && k <= 7 && spalten[k];
-    return richtung(bekannt ? QString::fromUtf8(spalten[k]) : QStringLiteral(" ORDER BY tbZahlung.ZahlDatum desc"),
-                    absteigend);
+    return zahlungsSortierung({nullptr, " ORDER BY tbZimmernummern.NeueNummer", " ORDER BY tblBelegung.BelegNummer_eigen",
+                               " ORDER BY tbZahlung.ZahlDatum", " ORDER BY tbZahlung.Betrag",
+                               " ORDER BY  tbZahlung.Zahlart", " ORDER BY  tbZahlung.WasBezahlt",
+                               " ORDER BY  tbZahlung.Zahlung_Bem"},
+                              k, absteigend);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/reservation/reservierung_support.h"
+#include "tests/support/eingabe.h"
 
 #include "main/accounts/frmzahlungadr.h"
 #include "main/accounts/kontoabfragen.h"
@@ -140,14 +141,7 @@ protected:
 
     // --- input ---
     // A left click at twips (x, y) of a grid, the pointer moved there first.
-    void klickTwips(plat::FlexGrid &g, int x, int y, bool doppelt = false)
-    {
-        const QPoint p(plat::twipsToPixels(x), plat::twipsToPixels(y));
-        QTest::mouseMove(g.viewport(), p);
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
-        if (doppelt)
-            QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
-    }
+    void klickTwips(plat::FlexGrid &g, int x, int y, bool doppelt = false) { testsupport::gitterKlicken(g, x, y, doppelt); }
     void zeileKlicken(plat::FlexGrid &g, int row, bool doppelt = false)
     {
         klickTwips(g, g.ColPos(2) + 100, g.RowPos(row) + g.RowHeight(row) / 2, doppelt);
