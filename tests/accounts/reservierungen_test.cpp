@@ -130,6 +130,8 @@ TEST_F(Reservierungen, HeadingsSortByTheirOwnColumns)
     // "Vom": ascending, descending, ascending; the selected row stays selected.
     zeileKlicken(g, 2);
     ASSERT_EQ(feld("txtIDBelegungEinz"), QStringLiteral("203"));
+    EXPECT_TRUE(k->lbHilfe()->text().contains(
+        QStringLiteral("Doppelklick in eine Zeile wird das  Reservierungsformular geöffnet.") + QChar(13)));
     kopfKlicken(g, 5);
     EXPECT_EQ(ids(), (QStringList{"201", "203", "202"}));
     EXPECT_EQ(feld("txtKESortMerken"), QStringLiteral("5"));
