@@ -164,7 +164,7 @@ QList<plat::ControlSpec> steuerelemente()
         {QStringLiteral("Label6"), K::Label, QStringLiteral(" Zahlungen ohne Rechnungen"), {120, 2700, 4000, 255}, -1, {}, s2},
         {QStringLiteral("txtSumZahlungOhne"), K::TextBox, QStringLiteral("0,00"), {9840, 5040, 1680, 315}, 24, QStringLiteral("2"), s2},
         {s3, K::Frame, QString(), {0, 0, 11640, 5460}},
-        {QStringLiteral("Label7"), K::Label, QStringLiteral(" offene Posten"), {8520, 4920, 1200, 255}, -1, {}, s3},
+        {QStringLiteral("Label7"), K::Label, QStringLiteral(" offene Posten"), {7920, 4920, 1800, 255}, -1, {}, s3},
         {QStringLiteral("txtSumOffenPosten"), K::TextBox, QStringLiteral("0,00"), {9840, 4890, 1680, 315}, 31, QStringLiteral("3"), s3},
         {QStringLiteral("FramHilfe"), K::Frame, QStringLiteral("Hilfe"), {120, 6720, 10200, 975}},
         {QStringLiteral("lbHilfe"), K::Label, QString(), {120, 240, 9960, 675}, -1, {}, QStringLiteral("FramHilfe")},

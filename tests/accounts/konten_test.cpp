@@ -5,6 +5,7 @@
 // and the payment window opened for one of them.
 #include "tests/accounts/konto_support.h"
 
+#include "main/payments/frmzahlung.h"
 #include "main/startup/fensterstandins.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
@@ -535,4 +536,24 @@ TEST_F(Zahlungen, EmptyGridsOpenNothing)
     emit ohne().DblClick();
     EXPECT_TRUE(übergaben.isEmpty());
     EXPECT_EQ(ohne().Rows(), 1);
+}
+
+TEST_F(Zahlungen, TheRealPaymentWindowGetsTheHandOver)
+{
+    ZahlungsfensterEinrichten();
+    QStringList übergabe;
+    QString gewählt;
+    ZahlungsFenster::BeimZeigen() = [&](ZahlungsFenster &f) {
+        übergabe = f.Übergabe();
+        gewählt = f.ctrflexZahlung()->TextMatrix(f.ctrflexZahlung()->Row(), 0);
+    };
+    öffnen();
+    tab(2);
+    zeileKlicken(ohne(), 2, true);
+    ZahlungsFenster::BeimZeigen() = nullptr;
+    EXPECT_EQ(übergabe.mid(0, 4), (QStringList{"ZahlungIDListe=903", "ZahlungModus=IDBelegung", "ZahlungMerker2=True",
+                                              QStringLiteral("ZahlungMerker1=%1").arg(ohne30)}));
+    EXPECT_EQ(gewählt, QString::number(ohne30));
+    EXPECT_EQ(feld("txtIDZahlungOhne"), QString::number(ohne30));
+    EXPECT_EQ(ohne().Row(), 2);
 }

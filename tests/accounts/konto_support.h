@@ -37,7 +37,7 @@ protected:
 
     QStringList weitereTabellen() const override
     {
-        return {QStringLiteral("tbBelegArten"), QStringLiteral("WeitereGäste")};
+        return {QStringLiteral("tbBelegArten"), QStringLiteral("WeitereGäste"), QStringLiteral("tbZahlart")};
     }
 
     void SetUp() override
