@@ -18,7 +18,8 @@
 // without) and its unbilled stays and items, the switches to the invoices,
 // payments and open-items tabs in turn, each the median of 20: "bench
 // account_tab_invoices ms=<x>", "bench account_tab_payments ms=<x>", "bench
-// account_tab_open_items ms=<x>" and their sum "bench account_tabs ms=<x>".
+// account_tab_open_items ms=<x>" and their sum "bench account_tabs ms=<x>",
+// with the sum on the small installation, "bench account_tabs_small ms=<x>".
 #include "bench/benchdaten.h"
 
 #include "main/accounts/frmzahlungadr.h"
@@ -165,7 +166,7 @@ Reiterzeiten reiterwechsel(qint32 adresse)
     return r;
 }
 
-// Both statements read through the layer, every value as text.
+// Both statements read through the layer, every value taken.
 double schicht(qint32 adresse)
 {
     const QString ordnung = BelegungsSortierung(0, false);
@@ -176,7 +177,7 @@ double schicht(qint32 adresse)
             auto rs = Hauptdatenbank.openRecordset(a.sql, a.werte);
             for (; !rs.eof(); rs.moveNext())
                 for (int c = 0; c < rs.fieldCount(); ++c)
-                    summe += rs.value(c).toString().size();
+                    summe += rs.value(c).isNull() ? 0 : 1;
         }
         if (summe == 0)
             std::fprintf(stderr, "the layer read nothing\n");
@@ -283,6 +284,7 @@ int main(int argc, char **argv)
     Hauptdatenbank = benchdaten::bauen(kleinerOrdner.path(), plz, k);
     const qint32 kleineAdresse = kontoAnlegen(Hauptdatenbank, kleinerOrdner.path(), k);
     const double klein = öffnungen(kleineAdresse, false, 450);
+    const Reiterzeiten kleineReiter = reiterwechsel(kleineAdresse);
     Hauptdatenbank.close();
 
     std::printf("bench account_open ms=%.2f\n", ohne);
@@ -294,5 +296,6 @@ int main(int argc, char **argv)
     std::printf("bench account_tab_payments ms=%.2f rows=%d\n", reiter.zahlungen, reiter.zeilen[1]);
     std::printf("bench account_tab_open_items ms=%.2f rows=%d\n", reiter.offene, reiter.zeilen[2]);
     std::printf("bench account_tabs ms=%.2f\n", reiter.rechnungen + reiter.zahlungen + reiter.offene);
+    std::printf("bench account_tabs_small ms=%.2f\n", kleineReiter.rechnungen + kleineReiter.zahlungen + kleineReiter.offene);
     return 0;
 }
