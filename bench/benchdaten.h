@@ -239,6 +239,18 @@ inline double median(int laeufe, const std::function<void(int)> &schritt)
     return zeiten[zeiten.size() / 2];
 }
 
+// The per-workstation database of the list windows (data::kBeispiel in
+// `ordner`) with its table of column widths and no rows; returns its path.
+inline QString spaltenbreitenAnlegen(const QString &ordner)
+{
+    const QString pfad = ordner + QLatin1Char('/') + data::kBeispiel;
+    auto beispiel = plat::db::Database::create(pfad, plat::db::passwordConnect());
+    beispiel.execute(QStringLiteral("CREATE TABLE tbSpaltenbreiten (IDSpaltenbreiten INTEGER PRIMARY KEY, Formular TEXT, "
+                                    "Steuerelement TEXT, AnzSpalten INTEGER, Breiten TEXT)"));
+    beispiel.close();
+    return pfad;
+}
+
 // The per-workstation database of the document runs (data::kBeispiel in
 // `ordner`) with its table tblParameter and no rows.
 inline void arbeitsplatzdateiAnlegen(const QString &ordner)

@@ -65,11 +65,7 @@ QString blockAnlegen(plat::db::Database &db, const QString &ordner, const benchd
     }
     db.commitTrans();
 
-    PfadBeispiel = ordner + QStringLiteral("/Beispiel.mdb");
-    auto beispiel = plat::db::Database::create(PfadBeispiel, plat::db::passwordConnect());
-    beispiel.execute(QStringLiteral("CREATE TABLE tbSpaltenbreiten (IDSpaltenbreiten INTEGER PRIMARY KEY, Formular TEXT, "
-                                    "Steuerelement TEXT, AnzSpalten INTEGER, Breiten TEXT)"));
-    beispiel.close();
+    PfadBeispiel = benchdaten::spaltenbreitenAnlegen(ordner);
     return ids.join(QLatin1Char(','));
 }
 

@@ -212,7 +212,10 @@ KatalogTabelle weitereGaeste()
             text(QStringLiteral("Anrede"), 50),
             text(QStringLiteral("Land"), 50),
             lng(QStringLiteral("ID_Adresse")),
-        });
+        },
+        // The reservations in which an address is a further person (the
+        // account window).
+        {einfach(QStringLiteral("ID_Adresse"), QStringLiteral("ID_Adresse"))});
 }
 
 KatalogTabelle tbZimmernummern()

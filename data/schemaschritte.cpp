@@ -100,7 +100,8 @@ void beispielKopieren(const QString &pfad, const QString &sql)
 
 // The indexes of the invoicing core's look-ups: a document's lines, the lines
 // and items of a reservation, the payments of a document and of a
-// reservation, and the items and documents of an address.
+// reservation, the items and documents of an address, and the reservations
+// in which an address is a further person.
 void dokumentIndizes(Schritte &s)
 {
     s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("IDRechnung"));
@@ -110,6 +111,7 @@ void dokumentIndizes(Schritte &s)
     s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDBelegung"));
     s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDAdressePo"));
     s.index(QStringLiteral("tbRechnungen"), QStringLiteral("IDAdresseRe"));
+    s.index(QStringLiteral("WeitereGäste"), QStringLiteral("ID_Adresse"));
 }
 
 void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)

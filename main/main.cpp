@@ -3,6 +3,7 @@
 // builds the plan window; everything afterwards happens in window events.
 #include "data/dateirollen.h"
 #include "main/guests/frmadresshilfe.h"
+#include "main/accounts/frmzahlungadr.h"
 #include "main/invoicewindow/frmrechnungpo.h"
 #include "main/payments/frmzahlung.h"
 #include "main/plan/frmmain.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     stavenor::frmRechnungPo::Einsetzen(&stavenor::Rechnungsfenster::Objekt());
     stavenor::ZahlungsfensterEinrichten();
     stavenor::AdressbenutzungWahl() = stavenor::AdressbenutzungFragen;
+    stavenor::KontofensterEinrichten();
     if (!stavenor::Main() || stavenor::EndeAngefordert || !einFensterSichtbar())
         return 0;
     stavenor::EreignisschleifeLäuft();

@@ -2,6 +2,7 @@
 #include "main/payments/frmzahlung.h"
 
 #include "main/invoicing/idliste.h"
+#include "main/invoicing/rechnungsbaender.h"
 #include "main/invoicing/rechnungslisten.h"
 #include "main/payments/zahlungsatz.h"
 #include "main/startup/clsspalten.h"
@@ -45,8 +46,6 @@ const QString kFenster = QStringLiteral("frmZahlung");
 constexpr int kEingabetaste = 13;
 constexpr int kF2 = 113;
 constexpr int kRücktaste = 8;
-// The invoice grid's light yellow bands.
-constexpr qint32 kHellgelb = 0xC0FFFF;
 
 const QString kHilfeRechnungen =
     QStringLiteral("Übersicht der bisher erstellten Rechnungen für die oben angegebenen Zimmer.") + QChar(13)
@@ -984,39 +983,7 @@ void ZahlungsFenster::FlexgridFüllenRechnungen()
     }
     g.setColAlignment(3, plat::FlexGrid::flexAlignRightCenter);
 
-    if (!RechnungsListe.isEmpty() && !RechnungsListe[0].ReNachname.isEmpty()) {
-        const QChar tab(QLatin1Char('\t'));
-        for (int i = 0; i <= RechnungsAnzahl && i < RechnungsListe.size(); ++i) {
-            const RechnungsEintrag &e = RechnungsListe[i];
-            QString adresse = e.ReVorname.isEmpty() ? e.ReNachname : e.ReVorname + QLatin1Char(' ') + e.ReNachname;
-            if (!e.ReOrt.isEmpty())
-                adresse += QStringLiteral(", ") + e.ReOrt;
-            const QString nummer = QString::number(e.ReNr);
-            g.AddItem(nummer + tab + e.ReNrEigen + tab + plat::Format(e.ReVom, QStringLiteral("dd.mm.yyyy")) + tab
-                      + betragText(e.ReBrutto) + tab + adresse);
-            const double bezahlt = objRechnung().ZahlungSumme_ProRechnung(e.ReNr);
-            g.AddItem(nummer + tab + tab + QStringLiteral("Summe Zahlungen:") + tab + betragText(bezahlt));
-            g.AddItem(nummer + tab + tab + QStringLiteral("noch zu zahlen:") + tab + betragText(e.ReBrutto - bezahlt));
-        }
-    }
-
-    // The bands: every other invoice light yellow, a balance not "0,00" salmon.
-    int zähler = 0;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if ((r - 1) % 6 == 0)
-            zähler = 3;
-        const bool offen = g.TextMatrix(r, 3) != QLatin1String("0,00");
-        qint32 farbe = -1;
-        if (zähler > 0) {
-            farbe = zähler == 1 && offen ? plat::statecolor::Salmon : kHellgelb;
-            --zähler;
-        } else if (offen && g.TextMatrix(r, 2) == QLatin1String("noch zu zahlen:")) {
-            farbe = plat::statecolor::Salmon;
-        }
-        if (farbe != -1)
-            for (int c = 0; c < 5; ++c)
-                g.setCellBackColorAt(r, c, farbe);
-    }
+    RechnungsbänderFüllen(g, QStringLiteral("dd.mm.yyyy"));
     g.setRedraw(true);
 }
 

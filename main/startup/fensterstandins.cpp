@@ -47,18 +47,6 @@ frmRechnungPo *&eingesetztesRechnungsfenster()
 
 } // namespace
 
-frmZahlungAdr &frmZahlungAdr::Instanz()
-{
-    static frmZahlungAdr f;
-    return f;
-}
-
-void frmZahlungAdr::ZeigenModal()
-{
-    StandinFensterZeigen(QStringLiteral("frmZahlungAdr"), QStringLiteral("Kontoübersicht"),
-                         {QStringLiteral("IDBelegung=%1").arg(IDBelegung), QStringLiteral("IDAdresse=%1").arg(IDAdresse)});
-}
-
 frmRechnungPo &frmRechnungPo::Instanz()
 {
     frmRechnungPo *fenster = eingesetztesRechnungsfenster();

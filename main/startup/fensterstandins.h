@@ -6,6 +6,7 @@
 // modules are built.
 #pragma once
 
+#include "main/startup/kontofenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
 #include "main/startup/zahlungsfenster.h"
@@ -35,14 +36,6 @@ std::function<void(const QString &fenster)> &FensterWährendOffen();
 // Shows the plain stand-in window `name` titled `titel` modally and records
 // the hand-over `werte`.
 void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
-
-// frmZahlungAdr: the account of one address.
-struct frmZahlungAdr {
-    static frmZahlungAdr &Instanz();
-    qint32 IDBelegung = 0;
-    qint32 IDAdresse = 0;
-    void ZeigenModal();
-};
 
 // The invoice window's stand-in. Its fields are plain values, which tests set
 // as the open window would hold them; its showing ends with the window's

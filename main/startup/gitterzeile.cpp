@@ -16,33 +16,39 @@ qint32 Schlüsselwert(const QString &text)
 
 namespace {
 
-void markieren(plat::FlexGrid &g, int r, int bisSpalte)
+void markieren(plat::FlexGrid &g, int r, int spalte, int bisSpalte)
 {
     g.setRow(r);
-    g.setCol(0);
+    g.setCol(spalte);
     g.setRowSel(r);
     g.setColSel(bisSpalte);
 }
 
 } // namespace
 
-void GitterzeileMarkieren(plat::FlexGrid &g, qint32 ID, int bisSpalte)
+int GitterzeileWählen(plat::FlexGrid &g, qint32 ID, int spalte, int bisSpalte, int abZeilen)
 {
-    if (ID != 0) {
-        int r = 1;
-        while (r < g.Rows() - 1 && Schlüsselwert(g.TextMatrix(r, 0)) != ID)
-            ++r;
-        if (r < g.Rows()) {
-            markieren(g, r, bisSpalte);
-            if (g.Rows() >= 13 && r != 1)
-                g.setTopRow(r - 1);
-        }
-    } else if (g.Rows() > 1) {
-        markieren(g, 1, bisSpalte);
-    } else {
+    if (g.Rows() <= 1) {
         g.setRowSel(0);
         g.setColSel(0);
+        return 0;
     }
+    if (ID == 0) {
+        markieren(g, 1, spalte, bisSpalte);
+        return 1;
+    }
+    int r = 1;
+    while (r < g.Rows() - 1 && Schlüsselwert(g.TextMatrix(r, 0)) != ID)
+        ++r;
+    markieren(g, r, spalte, bisSpalte);
+    if (g.Rows() >= abZeilen && r != 1)
+        g.setTopRow(r - 1);
+    return r;
+}
+
+void GitterzeileMarkieren(plat::FlexGrid &g, qint32 ID, int bisSpalte)
+{
+    GitterzeileWählen(g, ID, 0, bisSpalte, 13);
 }
 
 } // namespace stavenor

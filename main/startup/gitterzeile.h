@@ -22,4 +22,9 @@ qint32 Schlüsselwert(const QString &text);
 // the end of the marked range to row 0, column 0.
 void GitterzeileMarkieren(plat::FlexGrid &g, qint32 ID, int bisSpalte);
 
+// The same with the current column `spalte` (the marked range runs from it to
+// `bisSpalte`) and the scrolling from `abZeilen` rows on. Returns the chosen
+// row; 0 when the grid has no data rows.
+int GitterzeileWählen(plat::FlexGrid &g, qint32 ID, int spalte, int bisSpalte, int abZeilen);
+
 } // namespace stavenor

@@ -707,17 +707,16 @@ TEST_F(Fenster, ReservierungUndKontoOeffnenUndAktualisieren)
     frmReservierung::WährendOffen() = nullptr;
 
     // The account of the row's guest; a guest 0 opens nothing.
-    FensterAufrufe().clear();
+    QList<std::pair<qint32, qint32>> konten;
+    frmZahlungAdr::Anzeige() = [&](frmZahlungAdr &konto) { konten.append({konto.IDBelegung, konto.IDAdresse}); };
     g.setRow(2);
     const int id = f->Zelle(2, 29).toInt();
     plat::findMenuEntry(f, QStringLiteral("mnuKontResAdresse"))->trigger();
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe()[0].Fenster, QStringLiteral("frmZahlungAdr"));
-    EXPECT_EQ(FensterAufrufe()[0].Werte,
-              (QStringList{QStringLiteral("IDBelegung=%1").arg(id), QStringLiteral("IDAdresse=3")}));
+    EXPECT_EQ(konten, (QList<std::pair<qint32, qint32>>{{id, 3}}));
     sql(QStringLiteral("UPDATE tblBelegung SET GastID = 0 WHERE ID = ?"), {id});
     plat::findMenuEntry(f, QStringLiteral("mnuAdrUebersichtRes"))->trigger();
-    EXPECT_EQ(FensterAufrufe().size(), 1);
+    frmZahlungAdr::Anzeige() = nullptr;
+    EXPECT_EQ(konten.size(), 1);
     EXPECT_FALSE(antworten.unexpected());
 }
 

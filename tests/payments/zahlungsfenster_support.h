@@ -168,15 +168,7 @@ protected:
 
     // --- input ---
     // A left click at twips (x, y) of a grid, the pointer moved there first.
-    void klickTwips(plat::FlexGrid &g, int x, int y, bool doppelt = false)
-    {
-        const QPoint p(plat::twipsToPixels(x), plat::twipsToPixels(y));
-        QTest::mouseMove(g.viewport(), p);
-        // A double click is a click followed by the second press.
-        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
-        if (doppelt)
-            QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
-    }
+    void klickTwips(plat::FlexGrid &g, int x, int y, bool doppelt = false) { testsupport::gitterKlicken(g, x, y, doppelt); }
     void zeileKlicken(plat::FlexGrid &g, int row, bool doppelt = false)
     {
         klickTwips(g, g.ColPos(2) + 100, g.RowPos(row) + g.RowHeight(row) / 2, doppelt);

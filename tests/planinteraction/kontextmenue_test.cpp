@@ -215,12 +215,14 @@ TEST_F(Kontextmenü, ZahlungenBekommenDenGanzenBlock)
 
 TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
 {
+    // The account window's showing, as the window receives it.
+    QList<std::pair<qint32, qint32>> konten;
+    frmZahlungAdr::Anzeige() = [&](frmZahlungAdr &f) { konten.append({f.IDBelegung, f.IDAdresse}); };
     über(1, 3, false, 71);
     wählen(QStringLiteral("mnuKontAdrRechnung"));
     wählen(QStringLiteral("mnuKontResAdresse"));
-    ASSERT_EQ(FensterAufrufe().size(), 2);
-    EXPECT_EQ(FensterAufrufe()[0].Werte, (QStringList{QStringLiteral("IDBelegung=1"), QStringLiteral("IDAdresse=71")}));
-    EXPECT_EQ(FensterAufrufe()[1].Werte, (QStringList{QStringLiteral("IDBelegung=1"), QStringLiteral("IDAdresse=70")}));
+    frmZahlungAdr::Anzeige() = nullptr;
+    EXPECT_EQ(konten, (QList<std::pair<qint32, qint32>>{{1, 71}, {1, 70}}));
     EXPECT_EQ(gezeichnet, 0);
 
     // Reservation 1 is not billed yet; billed, with its guest's invoice paid,

@@ -1,0 +1,67 @@
+// The invoices as bands of three rows.
+#include "main/invoicing/rechnungsbaender.h"
+
+#include "main/invoicing/rechnungslisten.h"
+#include "main/startup/rechnungsobjekt.h"
+
+#include "platform/core/vbformat.h"
+#include "platform/gui/controlevents.h"
+#include "platform/gui/flexgrid.h"
+
+namespace stavenor {
+
+namespace {
+
+QString betragText(double betrag)
+{
+    return plat::Format(betrag, QStringLiteral("#,##0.00"));
+}
+
+// Every other invoice light yellow, a balance that is not "0,00" salmon.
+void färben(plat::FlexGrid &g)
+{
+    int zähler = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if ((r - 1) % 6 == 0)
+            zähler = 3;
+        const bool offen = g.TextMatrix(r, 3) != QLatin1String("0,00");
+        qint32 farbe = -1;
+        if (zähler > 0) {
+            farbe = zähler == 1 && offen ? plat::statecolor::Salmon : kBandGelb;
+            --zähler;
+        } else if (offen && g.TextMatrix(r, 2) == QLatin1String("noch zu zahlen:")) {
+            farbe = plat::statecolor::Salmon;
+        }
+        if (farbe != -1)
+            for (int c = 0; c < 5; ++c)
+                g.setCellBackColorAt(r, c, farbe);
+    }
+}
+
+} // namespace
+
+Bandsummen RechnungsbänderFüllen(plat::FlexGrid &g, const QString &datumsformat)
+{
+    Bandsummen summen;
+    if (!RechnungsListe.isEmpty() && !RechnungsListe[0].ReNachname.isEmpty()) {
+        const QChar tab(QLatin1Char('\t'));
+        for (int i = 0; i <= RechnungsAnzahl && i < RechnungsListe.size(); ++i) {
+            const RechnungsEintrag &e = RechnungsListe[i];
+            QString adresse = e.ReVorname.isEmpty() ? e.ReNachname : e.ReVorname + QLatin1Char(' ') + e.ReNachname;
+            if (!e.ReOrt.isEmpty())
+                adresse += QStringLiteral(", ") + e.ReOrt;
+            const QString nummer = QString::number(e.ReNr);
+            g.AddItem(nummer + tab + e.ReNrEigen + tab + plat::Format(e.ReVom, datumsformat) + tab + betragText(e.ReBrutto)
+                      + tab + adresse);
+            summen.rechnungen += e.ReBrutto;
+            const double bezahlt = objRechnung().ZahlungSumme_ProRechnung(e.ReNr);
+            summen.zahlungen += bezahlt;
+            g.AddItem(nummer + tab + tab + QStringLiteral("Summe Zahlungen:") + tab + betragText(bezahlt));
+            g.AddItem(nummer + tab + tab + QStringLiteral("noch zu zahlen:") + tab + betragText(e.ReBrutto - bezahlt));
+        }
+    }
+    färben(g);
+    return summen;
+}
+
+} // namespace stavenor
