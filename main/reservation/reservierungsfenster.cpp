@@ -6,6 +6,7 @@
 #include "main/guests/gastpanel.h"
 #include "main/reservation/adressuebergabe.h"
 #include "main/reservation/blockuebergabe.h"
+#include "main/reservation/dokumentrahmen.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsformular.h"
 #include "main/reservation/reservierungsrahmen.h"
@@ -152,6 +153,7 @@ ReservierungsFenster::ReservierungsFenster(frmReservierung &formular, QWidget *p
     plat::onClick(c("cmdLetzter"), [this] { cmdLetzter_Click(); });
     block_ = std::make_unique<Blockuebergabe>(*this);
     adressen_ = std::make_unique<Adressuebergabe>(*this);
+    dokumente_ = std::make_unique<Dokumentrahmen>(*this);
     plat::onClick(c("cmdReservieren"), [this] { speicher_->cmdReservieren_Click(); });
     plat::onClick(c("cmdZu"), [this] { speicher_->cmdZu_Click(); });
     plat::setHelpLine(c("cmdReservieren"), c("sspHilfe"),
@@ -343,9 +345,6 @@ void ReservierungsFenster::handlerVerbinden()
             FormularGroesseSetzen(gross);
         });
     }
-    for (const char *name :
-         {"cmdRechnung", "cmdBestVorschau", "cmdAnmeldung", "cmdAbgerechnet", "cmdBezahlt", "cmdZahlDetails"})
-        plat::onClick(c(name), [this, name] { dokumentKlick(name); });
 
     connect(Menüeintrag(QStringLiteral("mnuGroesse")), &QAction::triggered, this, [this] { mnuGroesse_Click(); });
     connect(Menüeintrag(QStringLiteral("mnuEnde")), &QAction::triggered, this, [this] { close(); });
@@ -543,21 +542,6 @@ void ReservierungsFenster::hilfetexteSetzen()
     }
 }
 
-void ReservierungsFenster::dokumentKlick(const char *name)
-{
-    // The document and billing commands save the reservation first and stop
-    // when that fails; their own procedures come with the documents.
-    const QString knopf = QString::fromUtf8(name);
-    static const QStringList speichernZuerst{QStringLiteral("cmdRechnung"), QStringLiteral("cmdBestVorschau"),
-                                             QStringLiteral("cmdAnmeldung"), QStringLiteral("cmdAbgerechnet")};
-    if (speichernZuerst.contains(knopf) && !Reserv()) {
-        if (knopf == QLatin1String("cmdAbgerechnet"))
-            plat::msgBox(QStringLiteral("Die Reservierung konnte nicht gespeichert werden."), plat::vbOKOnly);
-        return;
-    }
-    klicks_ << knopf;
-}
-
 // --- Opening --------------------------------------------------------------------
 
 bool ReservierungsFenster::Form_Load()
@@ -723,8 +707,8 @@ bool ReservierungsFenster::vorhandeneLaden()
     }
     if (plat::Val(text("fldID")) != 0)
         blockStatusAnzeigen();
-    AbrechnungsstatusAnzeigen();
-    ZahlungsstatusAnzeigen();
+    AbgerechnetAnzeigen();
+    BezahltAnzeigen();
     return true;
 }
 
@@ -838,8 +822,8 @@ void ReservierungsFenster::blättern(const std::function<bool()> &positionieren)
             preise_->NächteSetzen();
         setzeText("fldCheckDatum", text(wahr(rsBelegungen.value(QStringLiteral("Checked"))) ? "fldBis" : "fldVon"));
         blockStatusAnzeigen();
-        AbrechnungsstatusAnzeigen();
-        ZahlungsstatusAnzeigen();
+        AbgerechnetAnzeigen();
+        BezahltAnzeigen();
         // Also for a total of 0: the colour of the reservation shown before
         // must not stay.
         preise_->SaisonfarbeSetzen();
@@ -996,17 +980,11 @@ void ReservierungsFenster::Speicheraktiv(bool JaOderNein)
         c("cmdWarten")->setEnabled(true);
 }
 
-void ReservierungsFenster::AbrechnungsstatusAnzeigen()
+void ReservierungsFenster::AbgerechnetAnzeigen()
 {
-    const qint32 id = plat::CLng(plat::Val(text("fldID")));
+    const qint32 id = plat::CLng(QVariant(text("fldID")));
     QWidget *knopf = c("cmdAbgerechnet");
-    if (id == 0) {
-        setzeText("cmdAbgerechnet", QStringLiteral("&Offen"));
-        plat::setBackColor(knopf, Salmon);
-        Speicheraktiv(true);
-        return;
-    }
-    if (!objRechnung().offenePosten(id, 0, true)) {
+    if (!objRechnung().offenePosten(id, 0, true) && id != 0) {
         setzeText("cmdAbgerechnet", QStringLiteral("Abgerechnet"));
         plat::setBackColor(knopf, Green);
         Speicheraktiv(false);
@@ -1014,18 +992,22 @@ void ReservierungsFenster::AbrechnungsstatusAnzeigen()
     }
     setzeText("cmdAbgerechnet", QStringLiteral("&Offen"));
     plat::setBackColor(knopf, Salmon);
-    Speicheraktiv(!objRechnung().BelegungAbgerechnet(QString::number(id)));
+    Speicheraktiv(!(id != 0 && objRechnung().BelegungAbgerechnet(QString::number(id))));
 }
 
-void ReservierungsFenster::ZahlungsstatusAnzeigen()
+void ReservierungsFenster::BezahltAnzeigen()
 {
-    const qint32 id = plat::CLng(plat::Val(text("fldID")));
-    if (objRechnung().NochNichtBezEinzReservierung(id)) {
-        setzeText("cmdBezahlt", QStringLiteral("Nicht Bezahlt"));
-        plat::setBackColor(c("cmdBezahlt"), Salmon);
-    } else {
-        setzeText("cmdBezahlt", QStringLiteral("Bezahlt"));
-        plat::setBackColor(c("cmdBezahlt"), Green);
+    try {
+        const qint32 id = plat::CLng(QVariant(text("fldID")));
+        if (objRechnung().NochNichtBezEinzReservierung(id)) {
+            setzeText("cmdBezahlt", QStringLiteral("Nicht Bezahlt"));
+            plat::setBackColor(c("cmdBezahlt"), Salmon);
+        } else {
+            setzeText("cmdBezahlt", QStringLiteral("Bezahlt"));
+            plat::setBackColor(c("cmdBezahlt"), Green);
+        }
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
     }
 }
 
@@ -1236,6 +1218,33 @@ void ReservierungsFenster::ÄnderungSetzen(const QString &wert)
 void ReservierungsFenster::AdressÄnderungSetzen(const QString &wert)
 {
     setzeText("AdressÄnderung", wert);
+}
+
+QString ReservierungsFenster::fldID() const
+{
+    return text("fldID");
+}
+
+void ReservierungsFenster::cmdBestVorschauAktivieren(bool aktiv)
+{
+    // Enabled again only where the lock of a billed reservation allows it.
+    if (aktiv)
+        dokumente_->VorschauFreigeben();
+    else
+        c("cmdBestVorschau")->setEnabled(false);
+}
+
+void ReservierungsFenster::cmdRechnungAktivieren(bool aktiv)
+{
+    c("cmdRechnung")->setEnabled(aktiv);
+}
+
+void ReservierungsFenster::Sanduhr(bool an)
+{
+    if (an)
+        sanduhr();
+    else
+        normalerZeiger();
 }
 
 } // namespace stavenor
