@@ -76,6 +76,9 @@ Dokumentrahmen::Dokumentrahmen(ReservierungsFenster &fenster) : f_(fenster)
     plat::onClick(c("cmdAnmeldung"), [this] { cmdAnmeldung_Click(); });
     plat::onClick(c("cmdBestVorschau"), [this] { cmdBestVorschau_Click(); });
     hilfezeilenSetzen();
+    // A new window: open and not paid.
+    plat::setBackColor(c("cmdAbgerechnet"), Salmon);
+    plat::setBackColor(c("cmdBezahlt"), Salmon);
 }
 
 QWidget *Dokumentrahmen::c(const char *name) const
