@@ -6,6 +6,7 @@
 #include "main/guests/gastpanel.h"
 #include "main/reservation/adressuebergabe.h"
 #include "main/reservation/blockuebergabe.h"
+#include "main/reservation/dokumentmenues.h"
 #include "main/reservation/dokumentrahmen.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsformular.h"
@@ -154,6 +155,7 @@ ReservierungsFenster::ReservierungsFenster(frmReservierung &formular, QWidget *p
     block_ = std::make_unique<Blockuebergabe>(*this);
     adressen_ = std::make_unique<Adressuebergabe>(*this);
     dokumente_ = std::make_unique<Dokumentrahmen>(*this);
+    menüs_ = std::make_unique<Dokumentmenues>(*this);
     plat::onClick(c("cmdReservieren"), [this] { speicher_->cmdReservieren_Click(); });
     plat::onClick(c("cmdZu"), [this] { speicher_->cmdZu_Click(); });
     plat::setHelpLine(c("cmdReservieren"), c("sspHilfe"),
@@ -181,16 +183,38 @@ void ReservierungsFenster::aufbauen()
     plat::addMenuEntry(datei, QStringLiteral("mnuGroesse"), QStringLiteral("&Formulargröße als Vorgabe speichern"));
     datei->addSeparator();
     plat::addMenuEntry(datei, QStringLiteral("mnuEnde"), QStringLiteral("&Schließen"));
+    QMenu *drucken = plat::addMenu(menü_, QStringLiteral("mnuDrucken"), QStringLiteral("Dr&ucken"));
+    plat::addMenuEntry(drucken, QStringLiteral("mnuResDrucken"), QStringLiteral("&Reservierung drucken"));
     QMenu *adressen = plat::addMenu(menü_, QStringLiteral("mnuAdr"), QStringLiteral("&Adressen"));
     plat::addMenuEntry(adressen, QStringLiteral("mnuAdressen"), QStringLiteral("&Adressverwaltung"));
     plat::addMenuEntry(adressen, QStringLiteral("mnuÄhnlich"), QStringLiteral("&Ähnliche Adresse erstellen"));
     plat::addMenuEntry(adressen, QStringLiteral("mnuWeiterePersonen"), QStringLiteral("&Weitere Personen"));
+    plat::addMenuEntry(adressen, QStringLiteral("mnuRechnungAdr"), QStringLiteral("Übersicht für die &Reservierungsadresse"));
+    plat::addMenuEntry(adressen, QStringLiteral("mnuRechnungsadresse"), QStringLiteral("Übersicht für die R&echnungsadresse"));
+    plat::addMenuEntry(adressen, QStringLiteral("mnuStatus"),
+                       QStringLiteral("&Status Abgerechnet für alte Reservierungen ändern"));
     QMenu *dokumente = plat::addMenu(menü_, QStringLiteral("mnuWeitere"), QStringLiteral("&Weitere Dokumente"));
     for (int i = 6; i <= 10; ++i)
         plat::addMenuEntry(dokumente, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i - 5), i);
-    // Hidden in the design, and nothing of this dialog shows it.
+    dokumente->addSeparator();
+    plat::addMenuEntry(dokumente, QStringLiteral("mnuPfade"), QStringLiteral("&Pfade einrichten"));
+    // Hidden in the design, and nothing of this dialog shows it. Its entries
+    // are actions of the dialog too, so that their shortcut keys work while
+    // the menu is hidden.
     QMenu *vorhanden = plat::addMenu(menü_, QStringLiteral("mnuVorhDatei"), QStringLiteral("Vorhandene Date&ien"));
     vorhanden->menuAction()->setVisible(false);
+    const struct {
+        const char *name;
+        const char *text;
+        Qt::Key taste;
+    } gespeicherte[] = {{"mnuVorhRechnung", "vorhandene Rechnung öffnen", Qt::Key_E},
+                        {"mnuVorhBest", "vorhandene Bestätigung öffnen", Qt::Key_B},
+                        {"mnuvorhAngebot", "vorhandener Angebot öffnen", Qt::Key_A}};
+    for (const auto &g : gespeicherte) {
+        QAction *eintrag = plat::addMenuEntry(vorhanden, QString::fromUtf8(g.name), QString::fromUtf8(g.text));
+        eintrag->setShortcut(QKeySequence(Qt::CTRL | g.taste));
+        addAction(eintrag);
+    }
 
     // The client area below the menu: the controls stand in it, their twips
     // relative to its corner, as in the design.
@@ -571,7 +595,7 @@ void ReservierungsFenster::subInitialisieren()
         if (&formular_ == &frmReservierung::Instanz() || !ReservierungOffen)
             ReservierungOffen = true;
         setzeText("frPreise", text("frPreise") + WährungText);
-        DokumentMenüsBeschriften();
+        DokumentMenüAktualisieren();
 
         auto *art = qobject_cast<QComboBox *>(c("cboArt"));
         art->clear();
@@ -1024,8 +1048,9 @@ void ReservierungsFenster::Abrechnen(int WieÄndern)
     }
 }
 
-void ReservierungsFenster::DokumentMenüsBeschriften()
+void ReservierungsFenster::DokumentMenüAktualisieren()
 {
+    // A path object not read yet leaves the design's captions.
     for (int k = 6; k <= 10; ++k) {
         const QString name = objPfade.strMenüName(k);
         if (!name.isEmpty())

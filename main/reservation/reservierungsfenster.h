@@ -42,6 +42,7 @@ class Statusrahmen;
 class Blockuebergabe;
 class Adressuebergabe;
 class Dokumentrahmen;
+class Dokumentmenues;
 
 class ReservierungsFenster : public QDialog, public ReservierungsZugriff, public DokumentDialog {
 public:
@@ -82,9 +83,13 @@ public:
     // The billing switch of the stored reservation (1 billed and locked,
     // else open).
     void Abrechnen(int WieÄndern);
-    void DokumentMenüsBeschriften();
-    // The document and billing buttons (dokumentrahmen.h).
+    // The captions of the further-documents entries mnuDok(6) to mnuDok(10)
+    // from the path object.
+    void DokumentMenüAktualisieren();
+    // The document and billing buttons (dokumentrahmen.h) and the document
+    // menus (dokumentmenues.h).
     Dokumentrahmen &Dokumente() { return *dokumente_; }
+    Dokumentmenues &Menüs() { return *menüs_; }
 
     // Proposes the short info when it is empty and colours the field.
     void KürzelVorschlagen();
@@ -240,6 +245,7 @@ private:
     std::unique_ptr<Blockuebergabe> block_;
     std::unique_ptr<Adressuebergabe> adressen_;
     std::unique_ptr<Dokumentrahmen> dokumente_;
+    std::unique_ptr<Dokumentmenues> menüs_;
     bool ohneFragen_ = false;
     bool geladen_ = false;
 };
