@@ -23,7 +23,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGuiApplication>
 
 namespace stavenor {
 
@@ -39,17 +38,6 @@ const QString kBereitsAbgerechnet = QStringLiteral("Diese Reservierung wurde ber
 void ereignisse()
 {
     QApplication::processEvents();
-}
-
-void sanduhr()
-{
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-void normalerZeiger()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
 }
 
 // The numeric value of a text (its leading number), as a reservation ID.
@@ -179,6 +167,8 @@ void Dokumentrahmen::cmdAnmeldung_Click()
     if (laufAktiv_)
         return;
     QWidget *knopf = c("cmdAnmeldung");
+    // Enabled again as it was: offer mode keeps it disabled.
+    const bool aktiv = knopf->isEnabled();
     try {
         knopf->setEnabled(false);
         if (angebotsmodus()) {
@@ -195,7 +185,7 @@ void Dokumentrahmen::cmdAnmeldung_Click()
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }
-    knopf->setEnabled(true);
+    knopf->setEnabled(aktiv);
 }
 
 void Dokumentrahmen::cmdBestVorschau_Click()
@@ -246,7 +236,8 @@ void Dokumentrahmen::RechnungsfensterÖffnen()
             // run may have left the waiting position raised.
             InWarteposition = false;
             if (!f_.Reserv()) {
-                plat::msgBox(kNichtGespeichert, plat::vbOKOnly + plat::vbCritical, FensterTitel);
+                if (!f_.UnvollständigGeladen())
+                    plat::msgBox(kNichtGespeichert, plat::vbOKOnly + plat::vbCritical, FensterTitel);
                 knopf->setEnabled(true);
                 return;
             }
@@ -313,7 +304,7 @@ void Dokumentrahmen::cmdZahlDetails_Click()
 void Dokumentrahmen::ZahlungsfensterÖffnen()
 {
     try {
-        sanduhr();
+        f_.Sanduhr(true);
         if (nummer(text("fldID")) == 0) {
             plat::msgBox(QStringLiteral("Bitte speichern Sie zunächst die Daten der Reservierung."),
                          plat::vbOKOnly + plat::vbInformation, FensterTitel);
@@ -325,7 +316,7 @@ void Dokumentrahmen::ZahlungsfensterÖffnen()
             ZahlungMerker2 = true;
             ZahlungModus = QStringLiteral("IDBelegung");
             ereignisse();
-            normalerZeiger();
+            f_.Sanduhr(false);
             ZahlungMerker1 = 0;
             frmZahlung::Instanz().IDBelegungbeiTeilzahlung = eigene;
             frmZahlung::Instanz().ZeigenModal();
@@ -334,10 +325,10 @@ void Dokumentrahmen::ZahlungsfensterÖffnen()
             f_.BezahltAnzeigen();
         }
     } catch (const plat::VbError &e) {
-        normalerZeiger();
+        f_.Sanduhr(false);
         FehlerMelden(e);
     }
-    normalerZeiger();
+    f_.Sanduhr(false);
 }
 
 void Dokumentrahmen::cmdBezahlt_Click()

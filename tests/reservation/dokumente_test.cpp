@@ -368,10 +368,13 @@ TEST_F(Dokumente, AnmeldungFragtNachDemEinchecken)
     EXPECT_TRUE(antworten.messages().isEmpty());
     EXPECT_EQ(gezeigt.size(), 3);
 
-    // Offer mode prints nothing and asks nothing.
+    // Offer mode (its button disabled, the handler called) prints nothing
+    // and asks nothing.
     angebotsmodus(f);
+    s(f, "cmdAnmeldung")->setEnabled(false);
     antworten.answer(plat::vbOK);
     f->Dokumente().cmdAnmeldung_Click();
+    EXPECT_FALSE(s(f, "cmdAnmeldung")->isEnabled());
     ASSERT_EQ(antworten.messages().size(), 1);
     EXPECT_EQ(antworten.messages()[0].text, "Für ein Angebot kann keine Anmeldung gedruckt werden.");
     EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::None);
