@@ -4,11 +4,14 @@
 // with 5 items on 2 invoices, on the benchmark installation with 100,000
 // reservations, 300,000 items, 60,000 documents with 200,000 lines and
 // 150,000 payments: both run at every opening of a saved reservation. The
-// median of 20 runs; the same on a tenth of the documents, lines and
-// payments shows whether the time grows with them.
+// median of 20 runs, with nothing written in between (the clean-up then
+// has nothing to look for) and with a write before each run (as after a
+// save, when the clean-up looks at every document again); the same on a tenth
+// of the documents, lines and payments shows what grows with them.
 //
-// Prints "bench reservation_indicators ms=<x>" and
-// "bench reservation_indicators_tenth ms=<x>".
+// Prints "bench reservation_indicators ms=<x>",
+// "bench reservation_indicators_after_write ms=<x>" and both again with
+// "_tenth".
 #include "bench/benchdaten.h"
 
 #include "main/reservation/frmreservierung.h"
@@ -18,15 +21,23 @@
 #include "platform/gui/controlevents.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace stavenor;
 
 namespace {
 
-double messen(int dokumente, int zeilen, int zahlungen)
+struct Messung {
+    double ohneSchreiben = 0; // openings with nothing written in between
+    double nachSchreiben = 0; // each after a write
+};
+
+Messung messen(int dokumente, int zeilen, int zahlungen)
 {
     benchdaten::Umfang u;
     u.dokumente = dokumente;
@@ -79,12 +90,26 @@ double messen(int dokumente, int zeilen, int zahlungen)
         std::fprintf(stderr, "the reservation should show billed and paid\n");
         std::exit(1);
     }
-    const double ms = benchdaten::median(20, [&](int) {
+    Messung m;
+    m.ohneSchreiben = benchdaten::median(20, [&](int) {
         fenster.AbgerechnetAnzeigen();
         fenster.BezahltAnzeigen();
     });
+    // As the dialog opens after a save: a write before each run, not timed.
+    std::vector<double> zeiten;
+    for (int i = 0; i < 20; ++i) {
+        Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Kürzel = ? WHERE ID = ?"),
+                               {QStringLiteral("Gast%1").arg(i), belegung});
+        QElapsedTimer uhr;
+        uhr.start();
+        fenster.AbgerechnetAnzeigen();
+        fenster.BezahltAnzeigen();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    m.nachSchreiben = zeiten[zeiten.size() / 2];
     Hauptdatenbank.close();
-    return ms;
+    return m;
 }
 
 } // namespace
@@ -93,9 +118,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const double voll = messen(60000, 200000, 150000);
-    const double zehntel = messen(6000, 20000, 15000);
-    std::printf("bench reservation_indicators ms=%.2f\n", voll);
-    std::printf("bench reservation_indicators_tenth ms=%.2f\n", zehntel);
+    const Messung voll = messen(60000, 200000, 150000);
+    const Messung zehntel = messen(6000, 20000, 15000);
+    std::printf("bench reservation_indicators ms=%.2f\n", voll.ohneSchreiben);
+    std::printf("bench reservation_indicators_after_write ms=%.2f\n", voll.nachSchreiben);
+    std::printf("bench reservation_indicators_tenth ms=%.2f\n", zehntel.ohneSchreiben);
+    std::printf("bench reservation_indicators_tenth_after_write ms=%.2f\n", zehntel.nachSchreiben);
     return 0;
 }
