@@ -9,6 +9,7 @@
 #include "address/records/programmstart.h"
 #include "address/records/programmwerte.h"
 #include "bench/benchdaten.h"
+#include "bench/benchumgebung.h"
 #include "platform/core/settingsstore.h"
 
 #include <QApplication>
@@ -21,13 +22,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The benchmark's own settings and runtime folders, never the user's.
-    QTemporaryDir ordner, einstellungen, laufzeit;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
+    // The benchmark's own folders, never the user's.
+    const benchumgebung::EigeneOrdner eigene;
+    const QTemporaryDir &ordner = eigene.ordner;
     QApplication app(argc, argv);
     {
         plat::db::Database db =

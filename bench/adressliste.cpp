@@ -24,6 +24,7 @@
 #include "address/records/programmstart.h"
 #include "address/records/programmwerte.h"
 #include "bench/benchdaten.h"
+#include "bench/benchumgebung.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/heute.h"
 #include "platform/core/settingsstore.h"
@@ -47,24 +48,7 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double messen(int läufe, const std::function<void()> &vorher, const std::function<void()> &f)
-{
-    std::vector<double> zeiten;
-    for (int i = 0; i < läufe; ++i) {
-        vorher();
-        QElapsedTimer t;
-        t.start();
-        f();
-        zeiten.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    return median(zeiten);
-}
+using benchumgebung::messen;
 
 // The list statement over all addresses with the marks of the list's store
 // in column 1, as a filter run that keeps marks brings them back.
@@ -83,13 +67,9 @@ QString MitMarken()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The benchmark's own settings and runtime folders, never the user's.
-    QTemporaryDir ordner, einstellungen, laufzeit;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
+    // The benchmark's own folders, never the user's.
+    const benchumgebung::EigeneOrdner eigene;
+    const QTemporaryDir &ordner = eigene.ordner;
     QApplication app(argc, argv);
     {
         plat::db::Database db =

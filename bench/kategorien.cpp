@@ -11,6 +11,7 @@
 #include "address/lookups/frmkategorie.h"
 #include "address/records/programmwerte.h"
 #include "bench/benchdaten.h"
+#include "bench/benchumgebung.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/heute.h"
 #include "platform/core/settingsstore.h"
@@ -28,13 +29,9 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The benchmark's own settings and runtime folders, never the user's.
-    QTemporaryDir ordner, einstellungen, laufzeit;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
+    // The benchmark's own folders, never the user's.
+    const benchumgebung::EigeneOrdner eigene;
+    const QTemporaryDir &ordner = eigene.ordner;
     QApplication app(argc, argv);
     // The reservations arrive from 2018 to 2022; today is set so that the
     // 30 years reach back to 1993.

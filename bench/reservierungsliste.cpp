@@ -7,18 +7,27 @@
 // bare SQLite connection, and "mü" typed into the last-name column with the
 // period "1 Jahr". The median of 20 runs after a warm-up.
 //
+// Then, with the period "1 Monat", the departures of one day, the view of
+// what is not fully billed ("Offene", the billing state included), and the
+// bulk marking of reservations older than 30 days as billed (each run on the
+// same open rows: the marks are set back outside the time taken).
+//
 // Prints "bench list_billing_state ms=<x>", "bench list_open ms=<x>",
 // "bench list_open_alle ms=<x>", "bench list_alle_sqlite ms=<x>" with the
-// ratio of the two, and "bench list_filter ms=<x>".
+// ratio of the two, "bench list_filter ms=<x>", "bench list_view_departures
+// ms=<x>", "bench list_view_open ms=<x>" and "bench list_bulk_billed ms=<x>".
 #include "bench/benchdaten.h"
 
 #include "main/lists/frmsuchen.h"
+#include "main/lists/listenpflege.h"
 #include "main/lists/reservierungsabfrage.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/heute.h"
+#include "platform/core/vbdate.h"
+#include "platform/gui/formbuilder.h"
 #include "platform/db/sqlfunctions.h"
 
 #include <QApplication>
@@ -174,6 +183,44 @@ int main(int argc, char **argv)
     std::printf("bench list_filter ms=%.2f\n", filter);
     std::fprintf(stderr, "rows: 1 Monat %d, Alle %d, mü in 1 Jahr %d\n", monat, alle, treffer);
     liste.Schließen();
+
+    AnzeigeSuchenVorgabe = 5; // 1 Monat
+    f = liste.Öffnen();
+    int abreisen = 0, offene = 0;
+    const QString tag = plat::CStr(plat::Heute().addDays(3));
+    const double abreise = median([&] {
+        antworten.answerInput(tag);
+        f->AbreiseAnzeigen();
+        abreisen = f->Gitter().Rows() - 2;
+    });
+    std::printf("bench list_view_departures ms=%.2f\n", abreise);
+    std::fflush(stdout);
+    const double offen = median([&] {
+        antworten.answer(plat::vbOK);
+        plat::findMenuEntry(f, QStringLiteral("mnuOffenPosten"))->trigger();
+        offene = f->Gitter().Rows() - 2;
+    });
+    std::printf("bench list_view_open ms=%.2f\n", offen);
+    std::fflush(stdout);
+    liste.Schließen();
+    antworten.clear(); // the question of the "Offene" view, asked on every run
+
+    Hauptdatenbank.execute(QStringLiteral("CREATE TEMP TABLE offeneBelegungen AS SELECT ID FROM tblBelegung WHERE "
+                                          "Abgerechnet = 0"));
+    Hauptdatenbank.execute(QStringLiteral("CREATE TEMP TABLE offenePosten AS SELECT IDRePosten FROM tbRePosten WHERE "
+                                          "AbgerechnetPo = 'Nein'"));
+    Pflegeanzahl markiert;
+    const double pflege = median([&] { markiert = AlteAbrechnen(plat::Heute().addDays(-30)); },
+                                 [&] {
+                                     Hauptdatenbank.execute(QStringLiteral(
+                                         "UPDATE tblBelegung SET Abgerechnet = 0 WHERE ID IN (SELECT ID FROM offeneBelegungen)"));
+                                     Hauptdatenbank.execute(QStringLiteral(
+                                         "UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten IN (SELECT "
+                                         "IDRePosten FROM offenePosten)"));
+                                 });
+    std::printf("bench list_bulk_billed ms=%.2f\n", pflege);
+    std::fprintf(stderr, "rows: departures %d, open %d, marked %d reservations and %d items\n", abreisen, offene,
+                 markiert.reservierungen, markiert.posten);
     if (!antworten.messageTexts().isEmpty())
         std::fprintf(stderr, "messages: %s\n", qPrintable(antworten.messageTexts().join(QLatin1Char('|'))));
     HauptfensterEntladen();

@@ -7,6 +7,7 @@
 #include "platform/db/database.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,6 +26,12 @@ struct AdressZeilen {
     QString tabelle;
     QString feld;
 };
+
+// The same test for many addresses at once: those of `adressIds` that any of
+// the seven references names. Each reference is looked up once per 500 IDs,
+// so a column without an index is read a few times, not once per address.
+// Throws the engine's errors.
+QSet<qint32> AdressenReferenziert(plat::db::Database db, const QList<qint32> &adressIds);
 
 // Tests and deletes in one write transaction, so that no other workstation
 // can add a reference between the test and the deletion (a workstation that

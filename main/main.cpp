@@ -2,6 +2,7 @@
 // tests its database files and links and loads the start window, which
 // builds the plan window; everything afterwards happens in window events.
 #include "data/dateirollen.h"
+#include "main/guests/frmadresshilfe.h"
 #include "main/invoicewindow/frmrechnungpo.h"
 #include "main/payments/frmzahlung.h"
 #include "main/plan/frmmain.h"
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
     stavenor::FrmMainEinrichten();
     stavenor::frmRechnungPo::Einsetzen(&stavenor::Rechnungsfenster::Objekt());
     stavenor::ZahlungsfensterEinrichten();
+    stavenor::AdressbenutzungWahl() = stavenor::AdressbenutzungFragen;
     if (!stavenor::Main() || stavenor::EndeAngefordert || !einFensterSichtbar())
         return 0;
     stavenor::EreignisschleifeLäuft();

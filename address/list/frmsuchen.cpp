@@ -3,6 +3,7 @@
 
 #include "address/list/listenfilter.h"
 #include "address/list/listenroutinen_standin.h"
+#include "address/list/massenaenderung.h"
 #include "address/records/fehlerfalle.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/frmdatenbank.h"
@@ -155,6 +156,7 @@ void frmSuchen::Aufbauen()
     adoLokal_ = std::make_unique<plat::FlexGridData>(*MSFlexSuchen_);
 
     MenüsAufbauen();
+    MassenbefehleVerbinden(*this);
     GitterVerbinden();
     FilterVerbinden();
 

@@ -228,6 +228,7 @@ bool Rechnungsfenster::Laden()
     if (RechnungsfensterGeladen)
         return true;
     RechnungsfensterGeladen = true;
+    const plat::EventGate::Hold halten(tor_);
     try {
         if (!dialog_)
             erzeugen();
@@ -386,6 +387,10 @@ void Rechnungsfenster::freigeben()
     tab_ = nullptr;
     kontext_ = nullptr;
     AnsichtGesperrt = FilterGesperrt = false;
+    if (timeAdresse_)
+        timeAdresse_->stop();
+    timeAdresse_ = nullptr;
+    objAbrechnen.reset();
     if (d) {
         d->entladen();
         d->deleteLater();
@@ -466,6 +471,8 @@ void Rechnungsfenster::ereignisseVerbinden()
                               QStringLiteral("Ändern der Bezeichnung 'Übernachtung' für die Rechnung mit der rechten "
                                              "Maustaste."));
     });
+    rechnungsadresseVerbinden();
+    zahlungsknoepfeVerbinden();
 }
 
 void Rechnungsfenster::MenüWählen(const QString &name)

@@ -13,6 +13,9 @@
 
 #include "main/startup/rechnungsfenster.h"
 
+#include "main/invoicing/clsrechnungabrechnen.h"
+#include "main/reservation/programmwache.h"
+#include "platform/gui/eventgate.h"
 #include "platform/gui/formbuilder.h"
 
 #include <QPointer>
@@ -33,6 +36,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 class QWidget;
 
 namespace plat {
@@ -273,6 +277,54 @@ private:
     bool AngebotBestätigungLäuft = false;
     bool FilterAuswahlAus = false;
     bool zeigend_ = false;
+
+    // --- The billing address (rechnungsadresse.cpp) and the payment buttons
+    // (zahlungsknoepfe.cpp) ---------------------------------------------------------------
+public:
+    // Whether the calling action may go on: with row 2 or a later one current
+    // and another address chosen in the box than the row's, asks
+    // "Geänderte Rechnungsadresse speichern?"; Yes assigns it, No puts the
+    // row's address back into the box, Cancel gives false.
+    bool RechnungsadressePruefen();
+    // The tick of timeAdresse: once the address program has gone, its answer
+    // is offered to the address box when that was the window's last focused
+    // control, and the clipboard is emptied.
+    void timeAdresse_Timer();
+    QTimer *timeAdresse() const { return timeAdresse_; }
+    // The payment window for the reservations of the selected row; Merker
+    // becomes ZahlungMerker2. The control states are refreshed afterwards.
+    void ZahlungenAnzeigen(bool Merker);
+
+private:
+    void rechnungsadresseVerbinden();
+    qint32 gebundeneAdresse() const;
+    void IDadresseFolgen();
+    void AdresseAnzeigen(qint32 IDAdresse);
+    void cboGastNeu_Change();
+    void cboGastNeu_Click();
+    void cboGastNeu_KeyPress(int &taste);
+    void cboGastNeu_Validate(bool &abbrechen);
+    void cmdAdressZU_Click();
+    bool BelegungAdresseZuordnen(qint32 IDBelegung, qint32 IDAdresse);
+    bool PostenAdresseZuordnen(qint32 IDRePosten, qint32 IDAdresse);
+    void StandardNeufüllen();
+    void cmdAktualisieren_Click();
+    void cmdÜebersicht_Click();
+    void AdressverwaltungAufrufen();
+    void mnuAdress_Click();
+    void cmdBezahlen_Click();
+    void cmdZahlDetails_Click();
+    void zahlungsknoepfeVerbinden();
+
+    // True while an assignment runs over several rows: the stores then leave
+    // the refill to the last row.
+    bool ZuordnungLaeuft = false;
+    // Ticks wait while a load or a save runs.
+    plat::EventGate tor_;
+    QTimer *timeAdresse_ = nullptr;
+    ProgrammWache wache_{QStringLiteral("Adressverwaltung")};
+    // The settle service of the pay button, kept until the window unloads.
+    std::unique_ptr<clsRechnungAbrechnen> objAbrechnen;
 };
 
 } // namespace stavenor

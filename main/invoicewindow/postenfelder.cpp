@@ -248,6 +248,7 @@ void Rechnungsfenster::cmdSpeichern_Click()
 
 bool Rechnungsfenster::PostenSpeichern(bool OhneAuswahl, bool OhneLeeren, bool AuswahlPosten)
 {
+    const plat::EventGate::Hold halten(tor_);
     bool geschrieben = false;
     mitFalle([&] {
         const auto melden = [this](const QString &text, const char *fokus = nullptr) {

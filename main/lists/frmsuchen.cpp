@@ -31,6 +31,7 @@
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
+#include "platform/db/sqlfunctions.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/printer.h"
 #include "platform/core/programidentity.h"
@@ -211,6 +212,8 @@ void SuchenFenster::aufbauen()
     cboAnzeige_ = form_.get<QComboBox>(QStringLiteral("cboAnzeige"));
 
     MSFlexSuchen_ = new plat::FlexGrid(fläche_);
+    // Texts sort as the database orders them: German, case-insensitive.
+    MSFlexSuchen_->setTextCompare([](const QString &a, const QString &b) { return plat::db::compareText(a, b); });
     MSFlexSuchen_->setObjectName(QStringLiteral("MSFlexSuchen"));
     plat::setTwipsRect(MSFlexSuchen_, {100, 720, 14000, 6200});
     MSFlexSuchen_->setCols(32);

@@ -13,8 +13,8 @@ Pflegeanzahl AlteAbrechnen(const QDate &grenze)
         {grenze});
     n.reservierungen = Hauptdatenbank.recordsAffected();
     Hauptdatenbank.execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE tbRePosten.AbgerechnetPo = "
-                                          "'Nein' AND EXISTS (SELECT 1 FROM tblBelegung WHERE tblBelegung.ID = "
-                                          "tbRePosten.IDBelegung AND tblBelegung.Von < ?)"),
+                                          "'Nein' AND tbRePosten.IDBelegung IN (SELECT tblBelegung.ID FROM tblBelegung "
+                                          "WHERE tblBelegung.Von < ?)"),
                            {grenze});
     n.posten = Hauptdatenbank.recordsAffected();
     return n;

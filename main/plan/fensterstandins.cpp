@@ -1,7 +1,7 @@
-// Stand-in windows of the plan's later modules.
+// The quick address search's form object.
 #include "main/plan/fensterstandins.h"
 
-#include "main/startup/hauptfenster.h"
+#include "main/reservation/frmreservierung.h"
 
 namespace stavenor {
 
@@ -13,8 +13,19 @@ frmAdrSuchen &frmAdrSuchen::Instanz()
 
 void frmAdrSuchen::ZeigenModal()
 {
-    StandinFensterZeigen(QStringLiteral("frmAdrSuchen"), QStringLiteral("Schnellsuche Adressen"),
-                         {QStringLiteral("strSuchwort=") + strSuchwort});
+    AdrSuchenFenster fenster(strSuchwort, [](const ReservierungsVorgabe &v) {
+        if (v.NeueReservierung) {
+            VorgabeZimmernummer = v.VorgabeZimmernummer;
+            VorgabeVon = v.VorgabeVon;
+            VorgabeBis = v.VorgabeBis;
+        }
+        NeueReservierung = v.NeueReservierung;
+        frmReservierung &dialog = frmReservierung::Instanz();
+        dialog.IDAdresseVorgabe = v.IDAdresseVorgabe;
+        dialog.lnIdBelegung = v.lnIdBelegung;
+        dialog.ZeigenModal();
+    });
+    fenster.ZeigenModal();
     strSuchwort.clear();
 }
 

@@ -1,32 +1,26 @@
-// What stands in for the windows of later modules that the plan opens: the
-// quick address search and the address account. Each holds the public
-// properties and program-wide values the plan hands over; its modal showing opens a plain window titled
-// like the real one, records what it was handed, runs WährendOffen (tests:
-// what the window would do) and closes again. They are replaced when their
-// modules are built. Their helpers and the stand-ins of the invoice window,
-// the payment window and the address account live below the plan
-// (main/startup/fensterstandins.h), where the invoicing core reaches them.
+// The quick address search as the plan opens it: the form object with its
+// public strSuchwort, which the opener sets before the modal showing and the
+// window empties when it unloads. The window itself lives in main/guests
+// (frmadrsuchen.h); the form object hands it the showing of the
+// reservation dialog, which lies between the two. The stand-ins of the
+// invoice window, the payment window and the address account live below
+// the plan (main/startup/fensterstandins.h).
 #pragma once
 
+#include "main/guests/frmadrsuchen.h"
 #include "main/startup/fensterstandins.h"
 
-#include <QList>
-#include <QStringList>
 #include <QString>
-#include <QtGlobal>
-
-#include <functional>
 
 namespace stavenor {
 
-
-// frmAdrSuchen: the quick address search. strSuchwort is emptied when it
-// closes.
+// frmAdrSuchen: the quick address search.
 struct frmAdrSuchen {
     static frmAdrSuchen &Instanz();
     QString strSuchwort;
+    // Loads the window with strSuchwort as its search text and shows it
+    // modally; strSuchwort is empty afterwards.
     void ZeigenModal();
 };
-
 
 } // namespace stavenor

@@ -1,12 +1,13 @@
 // The start of the address program and the take-over of its answer.
 #include "main/reservation/adressuebergabe.h"
 
+#include "main/guests/frmweitere.h"
 #include "main/guests/gastpanel.h"
+#include "main/reservation/adressantwort.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungspeichern.h"
 #include "main/startup/adressprogramm.h"
 #include "main/startup/fehlerfalle.h"
-#include "main/startup/fensterstandins.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -63,37 +64,15 @@ void Adressuebergabe::AdressUebernahme()
             return;
         const bool gesperrt = !c("cmdReservieren")->isEnabled();
         timeAdresse.stop();
-        // The dialog's own last focused control: the address program's
-        // window had the system's focus meanwhile.
-        plat::DataCombo *kombi = nullptr;
-        for (QWidget *w = f_.focusWidget(); w && w != &f_; w = w->parentWidget())
-            if (auto *d = qobject_cast<plat::DataCombo *>(w)) {
-                kombi = d;
-                break;
-            }
+        plat::DataCombo *kombi = ZuletztFokussierteAdressbox(&f_);
         if (kombi && (kombi->objectName() == QLatin1String("cboGastNeu") ||
-                      kombi->objectName() == QLatin1String("cboAdrRechnung"))) {
-            const QString antwort = plat::ipc::clipboardText();
-            const qint32 zurück = plat::isNumericText(antwort) ? plat::CLng(plat::parseGermanNumber(antwort)) : 0;
-            if (zurück != 0) {
-                const QVariant gebunden = kombi->boundText();
-                const qint32 aktuell =
-                    gebunden.isNull() || gebunden.toString().isEmpty() ? 0 : plat::CLng(plat::Val(gebunden.toString()));
-                if (zurück == aktuell || gesperrt) {
-                    f_.Gäste().GastauswahlÜbernehmen();
-                    f_.NeueAdresse = false;
-                    f_.AdresseBearbeiten = false;
-                    f_.Gäste().AdressfelderSperren();
-                } else if (plat::msgBox(QStringLiteral("Adresse übernehmen?"), plat::vbYesNo + plat::vbQuestion,
-                                        QStringLiteral("Adresse übernehmen")) == plat::vbYes) {
-                    kombi->refresh();
-                    kombi->setBoundText(QString::number(zurück));
-                } else {
-                    kombi->refresh();
-                    kombi->setBoundText(aktuell == 0 ? QVariant() : QVariant(QString::number(aktuell)));
-                }
-            }
-        }
+                      kombi->objectName() == QLatin1String("cboAdrRechnung")))
+            AdressantwortAnbieten(*kombi, gesperrt, [this](qint32) {
+                f_.Gäste().GastauswahlÜbernehmen();
+                f_.NeueAdresse = false;
+                f_.AdresseBearbeiten = false;
+                f_.Gäste().AdressfelderSperren();
+            });
         plat::ipc::clearClipboard();
         timeAdresse.stop();
     } catch (const plat::VbError &e) {
@@ -123,8 +102,8 @@ void Adressuebergabe::mnuWeiterePersonen_Click()
                 return;
         }
         // The further-guests window works on the reservation shown here.
-        StandinFensterZeigen(QStringLiteral("frmWeitere"), QStringLiteral("Weitere Personen"),
-                             {QStringLiteral("fldID=") + text("fldID")});
+        frmWeitere fenster(f_, &f_);
+        fenster.ZeigenModal();
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }

@@ -1226,9 +1226,18 @@ QString ReservierungsFenster::Adressfeld(const QString &name) const
                                     QStringLiteral("fldStadt"),   QStringLiteral("fldFirma"),
                                     QStringLiteral("txtAnrede"),  QStringLiteral("fldTelefon"),
                                     QStringLiteral("fldFax"),     QStringLiteral("fldEmail"),
-                                    QStringLiteral("cboLand"),    QStringLiteral("txtBemerkAdr")};
+                                    QStringLiteral("cboLand"),    QStringLiteral("txtBemerkAdr"),
+                                    QStringLiteral("txtIDadresse")};
     return felder.contains(name) ? plat::text(form_.control(name)) : QString();
 }
+
+void ReservierungsFenster::AdresslisteAktualisieren()
+{
+    kombi("cboGastNeu")->refresh();
+    kombi("cboAdrRechnung")->refresh();
+}
+
+void ReservierungsFenster::RechnungsadresseSetzen(const QVariant &id) { kombi("cboAdrRechnung")->setBoundText(id); }
 
 bool ReservierungsFenster::ZimmerAusFreien() const
 {

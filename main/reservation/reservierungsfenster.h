@@ -187,6 +187,8 @@ public:
     bool ZimmerAusFreien() const override;
     void ÄnderungSetzen(const QString &wert) override;
     void AdressÄnderungSetzen(const QString &wert) override;
+    void AdresslisteAktualisieren() override;
+    void RechnungsadresseSetzen(const QVariant &id) override;
 
     // DokumentDialog: what the Word runs read and set.
     QString fldID() const override;

@@ -31,7 +31,7 @@ public:
     virtual QVariant RechnungsadresseID() = 0;
     // The text of an address field of the guest panel by its control name
     // (fldStraße, fldPLZ, fldStadt, fldFirma, txtAnrede, fldTelefon, fldFax,
-    // fldEmail, cboLand); "" for another name.
+    // fldEmail, cboLand, txtIDadresse); "" for another name.
     virtual QString Adressfeld(const QString &name) const = 0;
     // The room choice offers only free rooms (OptZiAuswahl1(1) is selected).
     virtual bool ZimmerAusFreien() const = 0;
@@ -39,6 +39,11 @@ public:
     // running their change handling.
     virtual void ÄnderungSetzen(const QString &wert) = 0;
     virtual void AdressÄnderungSetzen(const QString &wert) = 0;
+    // The guest panel's address boxes read the addresses again (the data
+    // control of the guest and the invoice-address combos), and the
+    // invoice-address combo chooses the address `id` (Null: none).
+    virtual void AdresslisteAktualisieren() {}
+    virtual void RechnungsadresseSetzen(const QVariant &id) { Q_UNUSED(id); }
 };
 
 } // namespace stavenor

@@ -10,7 +10,8 @@
 
 namespace stavenor {
 
-std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse)
+std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse,
+                                            bool offeneSchliessen)
 {
     const QString programm = plat::programFolder() + QStringLiteral("\\adress.exe");
     if (!DateiExistiert(programm)) {
@@ -18,7 +19,8 @@ std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::
                      FensterTitel);
         return std::nullopt;
     }
-    FensterSuchen(false, QStringLiteral("Adressverwaltung"));
+    if (offeneSchliessen)
+        FensterSuchen(false, QStringLiteral("Adressverwaltung"));
     if (ereignisse)
         ereignisse();
     qint64 prozess = 0;

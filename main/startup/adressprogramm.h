@@ -10,11 +10,13 @@
 namespace stavenor {
 
 // Starts Vovizu on `argument` (an address ID text): the open address
-// windows are asked to close first, then `ereignisse` runs (the caller lets
+// windows are asked to close first (unless `offeneSchliessen` is false, as
+// from the invoice window), then `ereignisse` runs (the caller lets
 // pending events run); "Die Adressverwaltung ist als Zusatzmodul
 // erhältlich." when the program folder has no address program. The started
 // process's ID, or nothing when nothing was started. Throws the start's
 // errors.
-std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse);
+std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse,
+                                            bool offeneSchliessen = true);
 
 } // namespace stavenor

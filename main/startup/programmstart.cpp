@@ -2,6 +2,7 @@
 #include "main/startup/programmstart.h"
 
 #include "main/startup/clsdateien.h"
+#include "main/startup/dateiexistiert.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmmaskeaufbauen.h"
 #include "main/startup/installation.h"
@@ -62,6 +63,33 @@ void mauszeigerNormal()
 }
 
 } // namespace
+
+std::function<QString()> &AdressbenutzungWahl()
+{
+    static std::function<QString()> wahl;
+    return wahl;
+}
+
+void AdressbenutzungKlären(short n)
+{
+    const QString name = QStringLiteral("Instanz") + QString::number(n);
+    if (n <= 0 || !AdressbenutzungWahl() || !lesen(name).isEmpty())
+        return;
+    const QString wahl = AdressbenutzungWahl()();
+    if (wahl.isEmpty())
+        return;
+    schreiben(name, wahl);
+    AdressenAusHauptinstanz = wahl == QLatin1String("AdrAusBel");
+    // When the links already work (an earlier start was left without a
+    // choice), the address link follows the choice at once; otherwise the
+    // relinking of this start routes it.
+    const QString eigen = lesen(SchlüsselZentral);
+    const QString ziel = AdressenAusHauptinstanz ? lesen(QStringLiteral("Zentral")) : eigen;
+    if (eigen.isEmpty() || ziel.isEmpty() || !DateiExistiert(ziel) || !DateiExistiert(PfadLokal()) ||
+        !VerknüpfungTesten())
+        return;
+    TabelleVerknüpfen(QStringLiteral("Address"), false, eigen);
+}
 
 namespace {
 bool schleifeLäuft = false;
@@ -159,6 +187,7 @@ bool Main()
             return false;
         }
         InstallationsnamenSetzen(n);
+        AdressbenutzungKlären(n);
         AdressenAusHauptinstanz =
             n > 0 && lesen(QStringLiteral("Instanz") + QString::number(n)) == QLatin1String("AdrAusBel");
 

@@ -7,7 +7,23 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace stavenor {
+
+// The question of a second or third installation whether it shares the
+// first installation's addresses ("AdrAusBel") or keeps its own
+// ("AdrEinzeln"; "" when the user closed the window without a choice). The
+// program puts the window in place at start; without it nothing is asked.
+std::function<QString()> &AdressbenutzungWahl();
+
+// On the first start of installation `n` (1 or 2) without the value
+// "Instanz" + n, asks AdressbenutzungWahl once and stores a choice made;
+// installation 0 is never asked. A choice also sets AdressenAusHauptinstanz
+// and, when the front end's links already work, re-points its link Address
+// by the link rule. A frame-closed window stores nothing: the installation
+// keeps its own addresses for this start and is asked again at the next.
+void AdressbenutzungKlären(short n);
 
 // The database-paths dialog is loaded (set by its load, cleared by its unload).
 extern bool DatenbankFensterGeladen;

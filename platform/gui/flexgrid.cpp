@@ -674,6 +674,7 @@ void FlexGrid::setSort(int setting)
         bool zahl;
         double wert;
         QCollatorSortKey text;
+        const QString *roh; // the text itself, for a comparison set by the list
     };
     const int n = last - first + 1;
     const int breite = c2 - c1 + 1;
@@ -687,7 +688,8 @@ void FlexGrid::setSort(int setting)
             auto it = schonGesehen.constFind(t);
             if (it == schonGesehen.constEnd()) {
                 const bool zahl = isNumericText(t);
-                eindeutig.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0, collator.sortKey(t)});
+                eindeutig.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0,
+                                     collator.sortKey(textVergleich_ ? QString() : t), &t});
                 it = schonGesehen.insert(t, int(eindeutig.size()) - 1);
             }
             keys.push_back(*it);
@@ -699,7 +701,7 @@ void FlexGrid::setSort(int setting)
         const Schlüssel &b = eindeutig[size_t(j)];
         if (a.zahl && b.zahl)
             return a.wert < b.wert ? -1 : (a.wert > b.wert ? 1 : 0);
-        return a.text.compare(b.text);
+        return textVergleich_ ? textVergleich_(*a.roh, *b.roh) : a.text.compare(b.text);
     };
     const bool descending = setting == flexSortGenericDescending;
     std::vector<int> order(static_cast<size_t>(n));

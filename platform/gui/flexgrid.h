@@ -46,6 +46,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace plat {
@@ -205,6 +206,11 @@ public:
     // German order; equal rows keep their order. Throws VbError 380 for
     // another setting than those of SortSetting.
     void setSort(int setting);
+    // The order of two texts for the generic sort (negative, 0 or positive);
+    // empty (the default) is the German collation, case-sensitive. A list
+    // that sorts like its database sets the data layer's order here.
+    using TextVergleich = std::function<int(const QString &, const QString &)>;
+    void setTextCompare(TextVergleich vergleich) { textVergleich_ = std::move(vergleich); }
     // False stops painting (for many changes in a row); True paints again.
     bool Redraw() const { return redraw_; }
     void setRedraw(bool redraw);
@@ -247,6 +253,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    TextVergleich textVergleich_;
     struct CellFormat {
         qint32 back = -1; // -1: the grid's colour
         bool bold = false;

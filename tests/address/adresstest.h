@@ -63,10 +63,14 @@ protected:
     plat::db::Database db;
     std::unique_ptr<vovizu::clsAdressDaten> daten;
     std::unique_ptr<FakeFenster> fenster;
+    // Tables of the installation beyond the address program's (set by a
+    // fixture's constructor).
+    QStringList zusatzTabellen;
 
     void SetUp() override
     {
-        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, vovizu::kAdressTabellen + vovizu::kListenTabellen));
+        ASSERT_TRUE(testsupport::teilinstallationKopieren(env, vovizu::kAdressTabellen + vovizu::kListenTabellen
+                                                                   + zusatzTabellen));
         db = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
         vovizu::BenutzerName = kBenutzer;
         HeuteSetzen(kHeute);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "address/list/frmsuchen.h"
+#include "address/list/listenfilter.h"
 #include "address/lookups/nachschlagefenster.h"
 #include "address/records/frmadressdetail.h"
 #include "address/records/programmstart.h"
@@ -58,6 +59,19 @@ protected:
         vovizu::DetailfensterGeladen = vovizu::ÜbersichtGeladen = false;
         vovizu::AdresseGeändert = vovizu::AnsprechpartnerGeändert = vovizu::ZuordnungGeändert = false;
         befehl({});
+    }
+
+    // The address list loaded as the start does, with no filter run before;
+    // nullptr when it did not stay loaded.
+    vovizu::frmSuchen *listeLaden()
+    {
+        if (!vovizu::objPfade)
+            vovizu::objPfade = std::make_unique<vovizu::clsPfade>();
+        vovizu::AktuelleAdressID = 0;
+        vovizu::FilterVorher = {};
+        vovizu::frmSuchen::Öffnen();
+        QApplication::processEvents();
+        return vovizu::frmSuchen::Instanz();
     }
 
     void TearDown() override

@@ -24,13 +24,7 @@ class Filter : public DetailTest {
 protected:
     frmSuchen *laden()
     {
-        if (!vovizu::objPfade)
-            vovizu::objPfade = std::make_unique<vovizu::clsPfade>();
-        vovizu::AktuelleAdressID = 0;
-        vovizu::FilterVorher = {};
-        frmSuchen::Öffnen();
-        QApplication::processEvents();
-        frmSuchen *l = frmSuchen::Instanz();
+        frmSuchen *l = listeLaden();
         EXPECT_NE(l, nullptr);
         return l;
     }

@@ -1,6 +1,7 @@
 // The reservation dialog's start of the address program and the take-over of
 // the address it hands back on the clipboard; the further-guests entry.
 #include "tests/handovers/uebergabe_support.h"
+#include "main/guests/frmweitere.h"
 
 #include "main/guests/gastpanel.h"
 #include "main/startup/fensterstandins.h"
@@ -17,6 +18,7 @@ const QString kZusatzmodul = QStringLiteral("Die Adressverwaltung ist als Zusatz
 
 class Adressuebergabe : public UebergabeTest {
 protected:
+    QStringList weitereTabellen() const override { return {QStringLiteral("WeitereGäste")}; }
     plat::DataCombo *gast(ReservierungsFenster *f) { return qobject_cast<plat::DataCombo *>(s(f, "cboGastNeu")); }
     static void menü(ReservierungsFenster *f, const char *name)
     {
@@ -84,7 +86,7 @@ TEST_F(Adressuebergabe, ASecondStartClosesTheOpenAddressProgram)
     ReservierungsFenster *f = mitGast1();
     ASSERT_NE(f, nullptr);
     menü(f, "mnuAdressen");
-    EXPECT_TRUE(offen.prozess.waitForFinished(30000));
+    EXPECT_TRUE(beendet(offen.prozess));
     EXPECT_EQ(starter.calls.size(), 1);
 }
 
@@ -178,7 +180,8 @@ TEST_F(Adressuebergabe, AnotherAddressIsTakenOverAfterTheQuestion)
 
 TEST_F(Adressuebergabe, FurtherGuestsOfAnUnsavedReservationAreSavedFirst)
 {
-    FensterAufrufe().clear();
+    QList<qint32> geöffnet;
+    frmWeitere::BeimZeigen() = [&geöffnet](frmWeitere &w) { geöffnet << w.BelegungsID(); };
     ReservierungsFenster *f = neu();
     ASSERT_NE(f, nullptr);
     antworten.answer(plat::vbNo);
@@ -186,22 +189,23 @@ TEST_F(Adressuebergabe, FurtherGuestsOfAnUnsavedReservationAreSavedFirst)
     ASSERT_EQ(antworten.messages().size(), 1);
     EXPECT_EQ(antworten.messages().at(0).text, "Die Änderungen müssen zunächst gespeichert werden. Jetzt speichern?");
     EXPECT_EQ(antworten.messages().at(0).title, restest::kTitel);
-    EXPECT_TRUE(FensterAufrufe().isEmpty());
+    EXPECT_TRUE(geöffnet.isEmpty());
 
     ReservierungsFenster::Speichern() = [](ReservierungsFenster &fenster) {
         plat::setText(fenster.Steuerelement(QStringLiteral("fldID")), QStringLiteral("77"));
         return true;
     };
-    antworten.answer(plat::vbYes);
+    // The saved reservation has no further persons yet: the window asks
+    // whether to take the guest over.
+    antworten.answer(plat::vbYes).answer(plat::vbNo);
     menü(f, "mnuWeiterePersonen");
-    ASSERT_EQ(FensterAufrufe().size(), 1);
-    EXPECT_EQ(FensterAufrufe().at(0).Fenster, "frmWeitere");
-    EXPECT_EQ(FensterAufrufe().at(0).Werte, QStringList{QStringLiteral("fldID=77")});
+    EXPECT_EQ(geöffnet, QList<qint32>{77});
     // A saved reservation opens the window at once.
+    antworten.answer(plat::vbNo);
     menü(f, "mnuWeiterePersonen");
-    EXPECT_EQ(FensterAufrufe().size(), 2);
-    EXPECT_EQ(antworten.messages().size(), 2);
-    FensterAufrufe().clear();
+    EXPECT_EQ(geöffnet, (QList<qint32>{77, 77}));
+    EXPECT_EQ(antworten.messages().size(), 4);
+    frmWeitere::BeimZeigen() = nullptr;
 }
 
 } // namespace

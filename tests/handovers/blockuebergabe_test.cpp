@@ -150,7 +150,7 @@ TEST_F(Blockuebergabe, ClosesARunningBlockBookingProgramFirst)
     ReservierungsFenster *f = öffnen(1);
     ASSERT_NE(f, nullptr);
     klicken(f);
-    EXPECT_TRUE(laufend.prozess.waitForFinished(30000));
+    EXPECT_TRUE(beendet(laufend.prozess));
     EXPECT_EQ(starter.calls.size(), 1);
 }
 

@@ -43,6 +43,14 @@ public:
 
 inline bool warten(const std::function<bool()> &erreicht) { return QTest::qWaitFor(erreicht, 30000); }
 
+// Whether the process has ended, or ends within 30 seconds. A process that
+// ended while events ran is already known as not running, and waiting for
+// it would answer false.
+inline bool beendet(QProcess &prozess)
+{
+    return prozess.state() == QProcess::NotRunning || prozess.waitForFinished(30000);
+}
+
 class UebergabeTest : public restest::ReservierungTest {
 protected:
     plat::ipc::StartRecorder starter;

@@ -83,6 +83,10 @@ protected:
     {
         if (fenster.Dialog()) {
             fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
+            // Tests that move the current row by code leave the billing-address
+            // box on another row's address; the closing check would ask.
+            if (fenster.ctrPosten()->Row() > 0)
+                fenster.cboGastNeuSetzen(grid().TextMatrix(grid().Row(), 2));
             EXPECT_TRUE(fenster.Entladen());
         }
         EXPECT_FALSE(stavenor::RechnungsfensterGeladen);

@@ -8,11 +8,13 @@
 #include "main/lists/listenspalten.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/startup/fensterstandins.h"
+#include "main/startup/fenstersuchen.h"
 #include "platform/core/heute.h"
 #include "platform/core/error.h"
 #include "platform/ipc/programstarter.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
+#include "platform/gui/printer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +24,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -635,6 +640,13 @@ TEST_F(Fenster, SortierenNachTagUndZahl)
     plat::findMenuEntry(f, QStringLiteral("mnuABISZ"))->trigger();
     EXPECT_EQ(f->Zelle(2, 25), QStringLiteral("9,50"));
     EXPECT_EQ(f->Zelle(3, 25), QStringLiteral("12,00"));
+    // Texts compare as the database does, without regard to case: "Müller"
+    // and "müller" are equal and keep their order.
+    g.setCol(8);
+    plat::findMenuEntry(f, QStringLiteral("mnuABISZ"))->trigger();
+    EXPECT_EQ(ids(*f), (QList<int>{spät, früh}));
+    plat::findMenuEntry(f, QStringLiteral("mnuZBISA"))->trigger();
+    EXPECT_EQ(ids(*f), (QList<int>{spät, früh}));
     EXPECT_EQ(f->Zelle(0, 8), QStringLiteral("Nachname"));
     EXPECT_EQ(f->Zelle(1, 0), QStringLiteral("Filter"));
 }
@@ -830,10 +842,39 @@ TEST_F(Fenster, WeitereDokumenteUndBildschirmdruck)
     EXPECT_EQ(antworten.messages().last().icon, plat::Icon::Exclamation);
     EXPECT_EQ(antworten.messages().last().title, kTitel);
 
-    // The screen print writes a page.
+    // A printer that fails shows nothing.
+    const int meldungen = antworten.messages().size();
+    plat::printer().setPdfFile(env.file(QStringLiteral("fehlt/druck.pdf")));
     plat::findMenuEntry(f, QStringLiteral("mnuDrucken"))->trigger();
-    EXPECT_GT(QFileInfo(env.file(QStringLiteral("druck.pdf"))).size(), 0);
+    plat::printer().setPdfFile(QString());
+    EXPECT_EQ(antworten.messages().size(), meldungen);
     EXPECT_FALSE(antworten.unexpected());
+
+    // The screen print writes a landscape page with the grid's picture: its
+    // grey headings and the dark text of its rows.
+    const QString pdf = env.file(QStringLiteral("druck.pdf"));
+    plat::findMenuEntry(f, QStringLiteral("mnuDrucken"))->trigger();
+    ASSERT_GT(QFileInfo(pdf).size(), 0);
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const QString bild = env.file(QStringLiteral("seite"));
+    ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                           QStringLiteral("-singlefile"), pdf, bild}),
+              0);
+    const QImage seite(bild + QStringLiteral(".png"));
+    ASSERT_FALSE(seite.isNull());
+    EXPECT_GT(seite.width(), seite.height());
+    int grau = 0, dunkel = 0;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x) {
+            const QColor c = seite.pixelColor(x, y);
+            const int h = (c.red() + c.green() + c.blue()) / 3;
+            grau += h > 0xB0 && h < 0xF8 && std::abs(c.red() - c.blue()) < 12;
+            dunkel += h < 0x60;
+        }
+    EXPECT_GT(grau, 200);
+    EXPECT_GT(dunkel, 50);
 }
 
 TEST_F(Fenster, AdressverwaltungMitDemGastDerZeile)
@@ -861,6 +902,23 @@ TEST_F(Fenster, AdressverwaltungMitDemGastDerZeile)
     EXPECT_TRUE(starts.calls[0].program);
     EXPECT_EQ(starts.calls[0].arguments, QStringLiteral("3"));
     EXPECT_EQ(antworten.messages().size(), 1);
+
+    // A running address program is closed before the start.
+    QProcess offen;
+    offen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    offen.start(testsupport::testBinFolder() + QStringLiteral("/ipc_testprogramm"),
+                {QStringLiteral("fenster"), QStringLiteral("Adressverwaltung")});
+    ASSERT_TRUE(offen.waitForStarted(30000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return FensterSuchen(true, QStringLiteral("Adressverwaltung")); }, 30000));
+    plat::findMenuEntry(f, QStringLiteral("mnuAdressverwaltung"))->trigger();
+    EXPECT_TRUE(offen.state() == QProcess::NotRunning || offen.waitForFinished(30000));
+    ASSERT_EQ(starts.calls.size(), 2);
+    EXPECT_EQ(starts.calls[1].arguments, QStringLiteral("3"));
+    EXPECT_EQ(f->Zelle(f->Gitter().Row(), 29).toInt(), mueller);
+    if (offen.state() != QProcess::NotRunning) {
+        offen.kill();
+        offen.waitForFinished(30000);
+    }
 }
 
 } // namespace

@@ -498,11 +498,14 @@ TEST_F(Bedienung, EinAufDemPlanGetipptesZeichenOeffnetDieSchnellsucheDamit)
 {
     auto *plan = f->findChild<stavenor::PlanWidget *>(QStringLiteral("Plan"));
     ASSERT_NE(plan, nullptr);
+    // The search as it opens: its search text.
+    QStringList gezeigt;
+    stavenor::AdrSuchenFenster::BeimZeigen() = [&gezeigt](stavenor::AdrSuchenFenster &w) {
+        gezeigt << plat::text(w.Steuerelement(QStringLiteral("txtSuchwort")));
+    };
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_M, Qt::ShiftModifier, QStringLiteral("M"));
     QApplication::sendEvent(plan, &taste);
-    ASSERT_EQ(stavenor::FensterAufrufe().size(), 1);
-    EXPECT_EQ(stavenor::FensterAufrufe()[0].Fenster, QStringLiteral("frmAdrSuchen"));
-    EXPECT_EQ(stavenor::FensterAufrufe()[0].Werte, QStringList{QStringLiteral("strSuchwort=M")});
+    EXPECT_EQ(gezeigt, QStringList{QStringLiteral("M")});
     EXPECT_TRUE(stavenor::frmAdrSuchen::Instanz().strSuchwort.isEmpty());
 
     // A key without a character opens nothing, and neither does a letter
@@ -525,15 +528,16 @@ TEST_F(Bedienung, EinAufDemPlanGetipptesZeichenOeffnetDieSchnellsucheDamit)
         SCOPED_TRACE(t.wie);
         QKeyEvent e(QEvent::KeyPress, t.taste, t.umschalter, t.text);
         QApplication::sendEvent(plan, &e);
-        EXPECT_EQ(stavenor::FensterAufrufe().size(), 1);
+        EXPECT_EQ(gezeigt.size(), 1);
     }
 
     // A character typed with AltGr, which some systems report as Ctrl+Alt,
     // is typing all the same.
     QKeyEvent altGr(QEvent::KeyPress, Qt::Key_At, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("@"));
     QApplication::sendEvent(plan, &altGr);
-    ASSERT_EQ(stavenor::FensterAufrufe().size(), 2);
-    EXPECT_EQ(stavenor::FensterAufrufe()[1].Werte, QStringList{QStringLiteral("strSuchwort=@")});
+    EXPECT_EQ(gezeigt, (QStringList{QStringLiteral("M"), QStringLiteral("@")}));
+    EXPECT_TRUE(stavenor::frmAdrSuchen::Instanz().strSuchwort.isEmpty());
+    stavenor::AdrSuchenFenster::BeimZeigen() = nullptr;
 }
 
 TEST_F(Bedienung, EinImDatumsOderZimmerfeldGetipptesZeichenGehtVerloren)

@@ -108,6 +108,8 @@ TEST(ProgrammStart, ZweiteInstallationArbeitetMitIhrenEigenenDateienUndWerten)
     ordner.kopieren(QStringLiteral("Zentral.mdb"), zentral);
     Startordner::setzen(QStringLiteral("Pfa2"), quelle);
     Startordner::setzen(QStringLiteral("Zentra2"), zentral);
+    // It chose its own addresses when it was set up.
+    Startordner::setzen(QStringLiteral("Instanz2"), QStringLiteral("AdrEinzeln"));
     const QStringList ersteWerte{QStringLiteral("Pfad"), QStringLiteral("Zentral"), QStringLiteral("Excel"),
                                  QStringLiteral("LokalDB"), QStringLiteral("BeispielPfad")};
     for (const QString &name : ersteWerte)

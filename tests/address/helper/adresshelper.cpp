@@ -29,6 +29,12 @@
 //       finds there ("store <ID,ID,…>").
 //   adresshelper zuordnen <front end> <connect> <category> <holiday> <before> <after> <cut-off dd.mm.yyyy>
 //       the automatic assignment of a holiday category; prints "count <n>".
+//   adresshelper abfrage <front end> <connect> <statement>
+//       prints the rows of the statement, one line each, its columns joined
+//       by ",".
+//   adresshelper belegen <front end> <connect> <ID>
+//       inserts a reservation for the address, without a transaction of its
+//       own.
 // Each prints "done" at its end, or "error <number> <description>".
 #include "address/list/adressliste.h"
 #include "address/lookups/kategorien.h"
@@ -138,6 +144,16 @@ int main(int argc, char **argv)
                 vovizu::Feiertagsfenster(daten.FeiertageFinden(args.value(5)), plat::CDate(args.value(8)).date(),
                                          args.value(6).toInt(), args.value(7).toInt());
             out << "count " << vovizu::KategorieZuordnen(db, args[4].toInt(), fenster) << "\n";
+        } else if (mode == QLatin1String("abfrage")) {
+            for (Recordset rs = db.openRecordset(args[4]); !rs.eof(); rs.moveNext()) {
+                QStringList spalten;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    spalten << rs.value(i).toString();
+                out << spalten.join(QLatin1Char(',')) << "\n";
+            }
+        } else if (mode == QLatin1String("belegen")) {
+            db.execute(QStringLiteral("INSERT INTO tblBelegung (GastID, Kürzel, Abgerechnet) VALUES (?, ?, 0)"),
+                       {args[4].toInt(), QStringLiteral("H") + args[4]});
         } else {
             out << "usage\n";
             return 2;
