@@ -9,7 +9,7 @@
 #include "bench/benchdaten.h"
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
-#include "main/documents/dokumentdialog_standin.h"
+#include "main/documents/dokumentdialog.h"
 #include "main/documents/dokumentwerte.h"
 #include "main/documents/reservierungsdaten.h"
 #include "main/invoicing/rechnungsposten.h"

@@ -3,7 +3,7 @@
 
 #include "main/documents/absender.h"
 #include "main/documents/datendatei.h"
-#include "main/documents/dokumentdialog_standin.h"
+#include "main/documents/dokumentdialog.h"
 #include "main/documents/dokumentwerte.h"
 #include "platform/core/heute.h"
 #include "main/documents/wordautomation.h"

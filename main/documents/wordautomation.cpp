@@ -6,7 +6,7 @@
 // closed unsaved and no older merge result can be stored in its place.
 #include "main/documents/wordautomation.h"
 
-#include "main/documents/dokumentdialog_standin.h"
+#include "main/documents/dokumentdialog.h"
 #include "main/documents/dokumentfehler.h"
 #include "main/documents/dokumentwerte.h"
 #include "main/documents/wordprogrammaktiv.h"

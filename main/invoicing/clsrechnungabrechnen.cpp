@@ -117,7 +117,13 @@ QString clsRechnungAbrechnen::AlleIDBelegungenEinerRechnung(qint32 idRechnung)
 
 void clsDatenpflege::ResteLöschen()
 {
+    // The database as the last search left it without a document to delete:
+    // unless something was written since, there is none now either.
+    static QString sauber;
     try {
+        if (!sauber.isEmpty() && Hauptdatenbank.changeStamp() == sauber)
+            return;
+        sauber.clear();
         Recordset reste = Hauptdatenbank.openRecordset(
             // One probe of the lines' document index per document.
             QStringLiteral("SELECT ReNummer FROM tbRechnungen WHERE NOT EXISTS (SELECT 1 FROM tbRechnungen_zu_Posten "
@@ -127,6 +133,7 @@ void clsDatenpflege::ResteLöschen()
             if (!nummer.isNull())
                 Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = ?"), {nummer});
         }
+        sauber = Hauptdatenbank.changeStamp();
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }

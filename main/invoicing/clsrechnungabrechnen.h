@@ -62,6 +62,8 @@ public:
     // first (so that a run with nothing to delete writes nothing); their
     // payments stay as they are. An error is shown (information icon,
     // FensterTitel) and ends the run; documents deleted before stay deleted.
+    // While nothing has been written to the database since a run left no
+    // document to delete (Database::changeStamp), the search is not repeated.
     void ResteLöschen();
 };
 

@@ -9,6 +9,7 @@
 #include "main/lists/listenlauf.h"
 
 #include "main/guests/clsadresse.h"
+#include "main/guests/weiteredokumente.h"
 #include "main/lists/listenpflege.h"
 #include "main/lists/listenspalten.h"
 #include "main/lists/reservierungsabfrage.h"
@@ -1073,19 +1074,10 @@ void SuchenFenster::mnuDok_Click(int k)
         const qint32 adresse = adoLokal_->RecordCount() != 0 && g->Row() >= 2
                                    ? GastIDVonBelegung(g->TextMatrix(g->Row(), kIDSpalte).toInt())
                                    : 0;
-        bool geöffnet = false;
-        if (k >= 1 && k <= 5) {
-            if (pfade_.bExport(k) == QLatin1String("Ja")) {
-                QString pfad = pfade_.strPfad(k);
-                clsADresse adressen;
-                const QString ordner = adressen.Adress_Export(adresse, pfad);
-                plat::msgBox(ordner.isEmpty() ? QStringLiteral("Datenexport gescheitert")
-                                              : QStringLiteral("Adressdaten wurden exportiert nach %1adresse.doc.").arg(ordner));
-            }
-            QApplication::processEvents();
-            geöffnet = plat::ipc::openDocument(pfade_.strPfad(k)) > 32;
-        }
-        if (!geöffnet)
+        if (k >= 1 && k <= 5)
+            WeiteresDokumentÖffnen(pfade_.strPfad(k), pfade_.bExport(k) == QLatin1String("Ja"),
+                                   [adresse] { return adresse; });
+        else
             plat::msgBox(QStringLiteral("Die gewünschte Datei konnte nicht geöffnet werden. Bitte richten Sie den Pfad "
                                         "neu ein."),
                          plat::vbExclamation, FensterTitel);
@@ -1102,24 +1094,8 @@ void SuchenFenster::mnuPfade_Click()
         const double nummer = plat::Val(eintrag);
         if (eintrag.isEmpty() || nummer <= 0 || nummer >= 6)
             return;
-        const QString name =
-            plat::inputBox(QStringLiteral("Geben Sie einem Namen für den Menüeintrag an."), QStringLiteral("Menüeintrag Namen vergeben"));
-        if (name.isEmpty())
-            return;
-        plat::msgBox(QStringLiteral("Wählen Sie im folgenden Dialog bitte die Datei aus, die geöffnet werden soll."),
-                     plat::vbOKOnly, QStringLiteral("Datei festlegen"));
-        plat::FileRequest anfrage;
-        anfrage.initialFolder = plat::programFolder();
-        const std::optional<QString> datei = plat::fileDialog(anfrage);
-        if (!datei)
-            throw plat::VbError(plat::err::CancelPressed);
-        const QString export_ =
-            plat::msgBox(QStringLiteral("Möchten Sie vor dem Aufruf der Datei die Daten der aktuellen Adresse exportieren?"),
-                         plat::vbYesNo, QStringLiteral("Seriendruck vorbereiten")) == plat::vbYes
-                ? QStringLiteral("Ja")
-                : QStringLiteral("Nein");
-        pfade_.Pfadsetzen(int(nummer), name, *datei, export_);
-        DokumentMenüBeschriften();
+        if (WeiteresDokumentFestlegen(pfade_, int(nummer)))
+            DokumentMenüBeschriften();
     });
 }
 

@@ -6,6 +6,8 @@
 #include "main/guests/gastpanel.h"
 #include "main/reservation/adressuebergabe.h"
 #include "main/reservation/blockuebergabe.h"
+#include "main/reservation/dokumentmenues.h"
+#include "main/reservation/dokumentrahmen.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsformular.h"
 #include "main/reservation/reservierungsrahmen.h"
@@ -152,6 +154,8 @@ ReservierungsFenster::ReservierungsFenster(frmReservierung &formular, QWidget *p
     plat::onClick(c("cmdLetzter"), [this] { cmdLetzter_Click(); });
     block_ = std::make_unique<Blockuebergabe>(*this);
     adressen_ = std::make_unique<Adressuebergabe>(*this);
+    dokumente_ = std::make_unique<Dokumentrahmen>(*this);
+    menüs_ = std::make_unique<Dokumentmenues>(*this);
     plat::onClick(c("cmdReservieren"), [this] { speicher_->cmdReservieren_Click(); });
     plat::onClick(c("cmdZu"), [this] { speicher_->cmdZu_Click(); });
     plat::setHelpLine(c("cmdReservieren"), c("sspHilfe"),
@@ -179,16 +183,38 @@ void ReservierungsFenster::aufbauen()
     plat::addMenuEntry(datei, QStringLiteral("mnuGroesse"), QStringLiteral("&Formulargröße als Vorgabe speichern"));
     datei->addSeparator();
     plat::addMenuEntry(datei, QStringLiteral("mnuEnde"), QStringLiteral("&Schließen"));
+    QMenu *drucken = plat::addMenu(menü_, QStringLiteral("mnuDrucken"), QStringLiteral("Dr&ucken"));
+    plat::addMenuEntry(drucken, QStringLiteral("mnuResDrucken"), QStringLiteral("&Reservierung drucken"));
     QMenu *adressen = plat::addMenu(menü_, QStringLiteral("mnuAdr"), QStringLiteral("&Adressen"));
     plat::addMenuEntry(adressen, QStringLiteral("mnuAdressen"), QStringLiteral("&Adressverwaltung"));
     plat::addMenuEntry(adressen, QStringLiteral("mnuÄhnlich"), QStringLiteral("&Ähnliche Adresse erstellen"));
     plat::addMenuEntry(adressen, QStringLiteral("mnuWeiterePersonen"), QStringLiteral("&Weitere Personen"));
+    plat::addMenuEntry(adressen, QStringLiteral("mnuRechnungAdr"), QStringLiteral("Übersicht für die &Reservierungsadresse"));
+    plat::addMenuEntry(adressen, QStringLiteral("mnuRechnungsadresse"), QStringLiteral("Übersicht für die R&echnungsadresse"));
+    plat::addMenuEntry(adressen, QStringLiteral("mnuStatus"),
+                       QStringLiteral("&Status Abgerechnet für alte Reservierungen ändern"));
     QMenu *dokumente = plat::addMenu(menü_, QStringLiteral("mnuWeitere"), QStringLiteral("&Weitere Dokumente"));
     for (int i = 6; i <= 10; ++i)
         plat::addMenuEntry(dokumente, QStringLiteral("mnuDok"), QStringLiteral("Dokument %1").arg(i - 5), i);
-    // Hidden in the design, and nothing of this dialog shows it.
+    dokumente->addSeparator();
+    plat::addMenuEntry(dokumente, QStringLiteral("mnuPfade"), QStringLiteral("&Pfade einrichten"));
+    // Hidden in the design, and nothing of this dialog shows it. Its entries
+    // are actions of the dialog too, so that their shortcut keys work while
+    // the menu is hidden.
     QMenu *vorhanden = plat::addMenu(menü_, QStringLiteral("mnuVorhDatei"), QStringLiteral("Vorhandene Date&ien"));
     vorhanden->menuAction()->setVisible(false);
+    const struct {
+        const char *name;
+        const char *text;
+        Qt::Key taste;
+    } gespeicherte[] = {{"mnuVorhRechnung", "vorhandene Rechnung öffnen", Qt::Key_E},
+                        {"mnuVorhBest", "vorhandene Bestätigung öffnen", Qt::Key_B},
+                        {"mnuvorhAngebot", "vorhandener Angebot öffnen", Qt::Key_A}};
+    for (const auto &g : gespeicherte) {
+        QAction *eintrag = plat::addMenuEntry(vorhanden, QString::fromUtf8(g.name), QString::fromUtf8(g.text));
+        eintrag->setShortcut(QKeySequence(Qt::CTRL | g.taste));
+        addAction(eintrag);
+    }
 
     // The client area below the menu: the controls stand in it, their twips
     // relative to its corner, as in the design.
@@ -343,9 +369,6 @@ void ReservierungsFenster::handlerVerbinden()
             FormularGroesseSetzen(gross);
         });
     }
-    for (const char *name :
-         {"cmdRechnung", "cmdBestVorschau", "cmdAnmeldung", "cmdAbgerechnet", "cmdBezahlt", "cmdZahlDetails"})
-        plat::onClick(c(name), [this, name] { dokumentKlick(name); });
 
     connect(Menüeintrag(QStringLiteral("mnuGroesse")), &QAction::triggered, this, [this] { mnuGroesse_Click(); });
     connect(Menüeintrag(QStringLiteral("mnuEnde")), &QAction::triggered, this, [this] { close(); });
@@ -543,21 +566,6 @@ void ReservierungsFenster::hilfetexteSetzen()
     }
 }
 
-void ReservierungsFenster::dokumentKlick(const char *name)
-{
-    // The document and billing commands save the reservation first and stop
-    // when that fails; their own procedures come with the documents.
-    const QString knopf = QString::fromUtf8(name);
-    static const QStringList speichernZuerst{QStringLiteral("cmdRechnung"), QStringLiteral("cmdBestVorschau"),
-                                             QStringLiteral("cmdAnmeldung"), QStringLiteral("cmdAbgerechnet")};
-    if (speichernZuerst.contains(knopf) && !Reserv()) {
-        if (knopf == QLatin1String("cmdAbgerechnet"))
-            plat::msgBox(QStringLiteral("Die Reservierung konnte nicht gespeichert werden."), plat::vbOKOnly);
-        return;
-    }
-    klicks_ << knopf;
-}
-
 // --- Opening --------------------------------------------------------------------
 
 bool ReservierungsFenster::Form_Load()
@@ -587,7 +595,7 @@ void ReservierungsFenster::subInitialisieren()
         if (&formular_ == &frmReservierung::Instanz() || !ReservierungOffen)
             ReservierungOffen = true;
         setzeText("frPreise", text("frPreise") + WährungText);
-        DokumentMenüsBeschriften();
+        DokumentMenüAktualisieren();
 
         auto *art = qobject_cast<QComboBox *>(c("cboArt"));
         art->clear();
@@ -723,8 +731,8 @@ bool ReservierungsFenster::vorhandeneLaden()
     }
     if (plat::Val(text("fldID")) != 0)
         blockStatusAnzeigen();
-    AbrechnungsstatusAnzeigen();
-    ZahlungsstatusAnzeigen();
+    AbgerechnetAnzeigen();
+    BezahltAnzeigen();
     return true;
 }
 
@@ -838,8 +846,8 @@ void ReservierungsFenster::blättern(const std::function<bool()> &positionieren)
             preise_->NächteSetzen();
         setzeText("fldCheckDatum", text(wahr(rsBelegungen.value(QStringLiteral("Checked"))) ? "fldBis" : "fldVon"));
         blockStatusAnzeigen();
-        AbrechnungsstatusAnzeigen();
-        ZahlungsstatusAnzeigen();
+        AbgerechnetAnzeigen();
+        BezahltAnzeigen();
         // Also for a total of 0: the colour of the reservation shown before
         // must not stay.
         preise_->SaisonfarbeSetzen();
@@ -996,17 +1004,11 @@ void ReservierungsFenster::Speicheraktiv(bool JaOderNein)
         c("cmdWarten")->setEnabled(true);
 }
 
-void ReservierungsFenster::AbrechnungsstatusAnzeigen()
+void ReservierungsFenster::AbgerechnetAnzeigen()
 {
-    const qint32 id = plat::CLng(plat::Val(text("fldID")));
+    const qint32 id = plat::CLng(QVariant(text("fldID")));
     QWidget *knopf = c("cmdAbgerechnet");
-    if (id == 0) {
-        setzeText("cmdAbgerechnet", QStringLiteral("&Offen"));
-        plat::setBackColor(knopf, Salmon);
-        Speicheraktiv(true);
-        return;
-    }
-    if (!objRechnung().offenePosten(id, 0, true)) {
+    if (!objRechnung().offenePosten(id, 0, true) && id != 0) {
         setzeText("cmdAbgerechnet", QStringLiteral("Abgerechnet"));
         plat::setBackColor(knopf, Green);
         Speicheraktiv(false);
@@ -1014,18 +1016,22 @@ void ReservierungsFenster::AbrechnungsstatusAnzeigen()
     }
     setzeText("cmdAbgerechnet", QStringLiteral("&Offen"));
     plat::setBackColor(knopf, Salmon);
-    Speicheraktiv(!objRechnung().BelegungAbgerechnet(QString::number(id)));
+    Speicheraktiv(!(id != 0 && objRechnung().BelegungAbgerechnet(QString::number(id))));
 }
 
-void ReservierungsFenster::ZahlungsstatusAnzeigen()
+void ReservierungsFenster::BezahltAnzeigen()
 {
-    const qint32 id = plat::CLng(plat::Val(text("fldID")));
-    if (objRechnung().NochNichtBezEinzReservierung(id)) {
-        setzeText("cmdBezahlt", QStringLiteral("Nicht Bezahlt"));
-        plat::setBackColor(c("cmdBezahlt"), Salmon);
-    } else {
-        setzeText("cmdBezahlt", QStringLiteral("Bezahlt"));
-        plat::setBackColor(c("cmdBezahlt"), Green);
+    try {
+        const qint32 id = plat::CLng(QVariant(text("fldID")));
+        if (objRechnung().NochNichtBezEinzReservierung(id)) {
+            setzeText("cmdBezahlt", QStringLiteral("Nicht Bezahlt"));
+            plat::setBackColor(c("cmdBezahlt"), Salmon);
+        } else {
+            setzeText("cmdBezahlt", QStringLiteral("Bezahlt"));
+            plat::setBackColor(c("cmdBezahlt"), Green);
+        }
+    } catch (const plat::VbError &e) {
+        FehlerMelden(e);
     }
 }
 
@@ -1042,8 +1048,9 @@ void ReservierungsFenster::Abrechnen(int WieÄndern)
     }
 }
 
-void ReservierungsFenster::DokumentMenüsBeschriften()
+void ReservierungsFenster::DokumentMenüAktualisieren()
 {
+    // A path object not read yet leaves the design's captions.
     for (int k = 6; k <= 10; ++k) {
         const QString name = objPfade.strMenüName(k);
         if (!name.isEmpty())
@@ -1245,6 +1252,33 @@ void ReservierungsFenster::ÄnderungSetzen(const QString &wert)
 void ReservierungsFenster::AdressÄnderungSetzen(const QString &wert)
 {
     setzeText("AdressÄnderung", wert);
+}
+
+QString ReservierungsFenster::fldID() const
+{
+    return text("fldID");
+}
+
+void ReservierungsFenster::cmdBestVorschauAktivieren(bool aktiv)
+{
+    // Enabled again only where the lock of a billed reservation allows it.
+    if (aktiv)
+        dokumente_->VorschauFreigeben();
+    else
+        c("cmdBestVorschau")->setEnabled(false);
+}
+
+void ReservierungsFenster::cmdRechnungAktivieren(bool aktiv)
+{
+    c("cmdRechnung")->setEnabled(aktiv);
+}
+
+void ReservierungsFenster::Sanduhr(bool an)
+{
+    if (an)
+        sanduhr();
+    else
+        normalerZeiger();
 }
 
 } // namespace stavenor

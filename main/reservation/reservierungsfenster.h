@@ -11,6 +11,7 @@
 // where the handlers ask for it.
 #pragma once
 
+#include "main/documents/dokumentdialog.h"
 #include "main/reservation/reservierungszugriff.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/eventgate.h"
@@ -40,8 +41,10 @@ class Zeitraumrahmen;
 class Statusrahmen;
 class Blockuebergabe;
 class Adressuebergabe;
+class Dokumentrahmen;
+class Dokumentmenues;
 
-class ReservierungsFenster : public QDialog, public ReservierungsZugriff {
+class ReservierungsFenster : public QDialog, public ReservierungsZugriff, public DokumentDialog {
 public:
     explicit ReservierungsFenster(frmReservierung &formular, QWidget *parent = nullptr);
     ~ReservierungsFenster() override;
@@ -69,12 +72,24 @@ public:
     // Applies the large (true) or the small form. Has no trap.
     void FormularGroesseSetzen(bool &Gross);
 
-    // The billing and payment displays and the billing switch of the
-    // document procedures, and the captions of the further-documents menu.
-    void AbrechnungsstatusAnzeigen();
-    void ZahlungsstatusAnzeigen();
+    // The billed indicator cmdAbgerechnet and the lock, from the database:
+    // "Abgerechnet" on green and locked when nothing of the reservation is
+    // open; else "&Offen" on salmon, locked while the reservation stands on
+    // invoices only. No trap: an fldID that is no number reaches the caller.
+    void AbgerechnetAnzeigen();
+    // The paid indicator cmdBezahlt: "Bezahlt" on green, else "Nicht
+    // Bezahlt" on salmon. Errors are shown.
+    void BezahltAnzeigen();
+    // The billing switch of the stored reservation (1 billed and locked,
+    // else open).
     void Abrechnen(int WieÄndern);
-    void DokumentMenüsBeschriften();
+    // The captions of the further-documents entries mnuDok(6) to mnuDok(10)
+    // from the path object.
+    void DokumentMenüAktualisieren();
+    // The document and billing buttons (dokumentrahmen.h) and the document
+    // menus (dokumentmenues.h).
+    Dokumentrahmen &Dokumente() { return *dokumente_; }
+    Dokumentmenues &Menüs() { return *menüs_; }
 
     // Proposes the short info when it is empty and colours the field.
     void KürzelVorschlagen();
@@ -153,9 +168,7 @@ public:
     bool NeueAdresse = false;
     bool AdresseBearbeiten = false;
 
-    // The clicks of the document and billing buttons, whose procedures come
-    // with the documents, and of the two cancel buttons ("cmdAbbrechen(1)"),
-    // by control name, in order.
+    // The clicks of the two cancel buttons ("cmdAbbrechen(1)"), in order.
     const QStringList &Klicks() const { return klicks_; }
 
     // ReservierungsZugriff.
@@ -176,6 +189,12 @@ public:
     void AdressÄnderungSetzen(const QString &wert) override;
     void AdresslisteAktualisieren() override;
     void RechnungsadresseSetzen(const QVariant &id) override;
+
+    // DokumentDialog: what the Word runs read and set.
+    QString fldID() const override;
+    void cmdBestVorschauAktivieren(bool aktiv) override;
+    void cmdRechnungAktivieren(bool aktiv) override;
+    void Sanduhr(bool an) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -206,7 +225,6 @@ private:
     void blockStatusAnzeigen();
     void kürzelGeändert();
     void mnuGroesse_Click();
-    void dokumentKlick(const char *name);
 
     frmReservierung &formular_;
     plat::Form form_;
@@ -228,6 +246,8 @@ private:
     bool blätternFehler_ = false;
     std::unique_ptr<Blockuebergabe> block_;
     std::unique_ptr<Adressuebergabe> adressen_;
+    std::unique_ptr<Dokumentrahmen> dokumente_;
+    std::unique_ptr<Dokumentmenues> menüs_;
     bool ohneFragen_ = false;
     bool geladen_ = false;
 };

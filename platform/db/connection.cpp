@@ -194,6 +194,8 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
     }
 
     std::shared_ptr<Connection> c(new Connection());
+    static quint64 verbindungen = 0;
+    c->serial = ++verbindungen;
     c->path_ = path;
     c->password_ = parts.value(QStringLiteral("PWD"));
     c->busyTimeoutMs_ = busyTimeoutFromEnvironment();

@@ -147,6 +147,9 @@ public:
     void clearStatements();
 
     long long recordsAffected = 0;
+    // The connection's number in the process (1 for the first opened), so
+    // that a later connection to the same file is told apart.
+    quint64 serial = 0;
 
     // --- Errors -----------------------------------------------------------------
     // Throws the Jet error for an SQLite result code and the connection's

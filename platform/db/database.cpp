@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/recordsetdata.h"
+#include "platform/db/sqltext.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,20 @@ try {
 long long Database::recordsAffected() const
 {
     return conn_ ? conn_->recordsAffected : 0;
+}
+
+QString Database::changeStamp() const
+{
+    if (!conn_ || !conn_->isOpen() || conn_->transactionDepth > 0 || !sqlite3_get_autocommit(conn_->handle()))
+        return QString();
+    QStringList teile{QString::number(conn_->serial),
+                      QString::number(sqlite3_total_changes64(conn_->handle()))};
+    for (const QVariantList &schema : conn_->rows(QStringLiteral("PRAGMA database_list"))) {
+        const QString name = schema.value(1).toString();
+        teile << name
+              << conn_->scalar(QStringLiteral("PRAGMA %1.data_version").arg(detail::quoteName(name))).toString();
+    }
+    return teile.join(QLatin1Char('|'));
 }
 
 Recordset Database::openRecordset(const QString &source, const QVariantList &params)

@@ -112,6 +112,14 @@ public:
     // The rows changed by the last execute() on this connection.
     long long recordsAffected() const;
 
+    // A stamp of what the connection can see: it changes whenever this
+    // connection has changed rows (in any file it reaches) or another
+    // connection, of this process or another, has committed to the file or to
+    // a file attached for its links; two equal stamps mean nothing was
+    // written in between. Empty while a transaction is open (its writes may
+    // still be rolled back) and for a closed handle.
+    QString changeStamp() const;
+
     // Opens a result set (OpenRecordset) on a SELECT statement or, when source
     // is the name of a table or link, on all rows of that table. The rows are
     // read at once and the statement finished; see recordset.h. Throws as

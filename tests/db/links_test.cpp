@@ -212,3 +212,35 @@ TEST(Verbindungstext, TeileNurVorBekanntenSchluesseln)
         EXPECT_EQ(teile.value(QStringLiteral("PWD")), f.kennwort);
     }
 }
+
+TEST_F(Verknuepfung, aenderungsstempelSiehtJedesSchreiben)
+{
+    // Reading alone keeps the stamp.
+    column(lokal, joinText());
+    const QString anfang = lokal.changeStamp();
+    ASSERT_FALSE(anfang.isEmpty());
+    column(lokal, QStringLiteral("SELECT LastName FROM Address"));
+    EXPECT_EQ(lokal.changeStamp(), anfang);
+    // This connection writes through a link.
+    lokal.execute(QStringLiteral("UPDATE tblBelegung SET GastID = 7"));
+    const QString eigen = lokal.changeStamp();
+    EXPECT_NE(eigen, anfang);
+    // Another connection writes to a linked file, or to the front end.
+    {
+        Database z = Database::open(zentral, passwordConnect());
+        z.execute(QStringLiteral("INSERT INTO tblBelegung VALUES (2, 101, 7)"));
+    }
+    const QString fremd = lokal.changeStamp();
+    EXPECT_NE(fremd, eigen);
+    EXPECT_EQ(lokal.changeStamp(), fremd);
+    // No stamp while a transaction is open.
+    lokal.beginTrans();
+    EXPECT_EQ(lokal.changeStamp(), QString());
+    lokal.rollback();
+    EXPECT_FALSE(lokal.changeStamp().isEmpty());
+    // A new connection to the same file has a stamp of its own.
+    Database zweite = open(QStringLiteral("Loka1.mdb"));
+    column(zweite, joinText());
+    EXPECT_NE(zweite.changeStamp(), lokal.changeStamp());
+    EXPECT_EQ(Database().changeStamp(), QString());
+}

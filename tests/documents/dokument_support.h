@@ -7,7 +7,7 @@
 #pragma once
 
 #include "data/databasefiles.h"
-#include "main/documents/dokumentdialog_standin.h"
+#include "main/documents/dokumentdialog.h"
 #include "main/documents/dokumentwerte.h"
 #include "platform/core/heute.h"
 #include "main/invoicing/rechnungsposten.h"

@@ -3,6 +3,7 @@
 // documents without lines.
 #include "tests/invoicing/rechnungstest.h"
 
+#include "data/databasefiles.h"
 #include "main/invoicing/clsrechnungabrechnen.h"
 #include "main/invoicing/dokumentsaetze.h"
 #include "platform/db/recordset.h"
@@ -217,6 +218,42 @@ TEST_F(RechnungsTest, CleanUpDeletesDocumentsWithoutLines)
     EXPECT_EQ(fx.wert(QStringLiteral("SELECT total_changes()")), änderungen);
     EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen")), 1);
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(RechnungsTest, CleanUpLooksAgainAfterEveryWrite)
+{
+    fx.dokument(1);
+    fx.zeile(1, 5, 0);
+    fx.dokument(2);
+    fx.zeile(2, 6, 0);
+    fx.dokument(3);
+    fx.zeile(3, 7, 0);
+    clsDatenpflege().ResteLöschen();
+    ASSERT_EQ(fx.anzahl(QStringLiteral("tbRechnungen")), 3);
+    // Another workstation takes the lines of document 2 away.
+    {
+        plat::db::Database andere = plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
+        andere.execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDRechnung = 2"));
+    }
+    clsDatenpflege().ResteLöschen();
+    EXPECT_EQ(fx.wert(QStringLiteral("SELECT group_concat(ReNummer) FROM tbRechnungen")).toString(), QStringLiteral("1,3"));
+    // This connection takes those of document 3, inside a transaction that
+    // is then committed.
+    fx.db().beginTrans();
+    fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDRechnung = 3"));
+    clsDatenpflege().ResteLöschen();
+    fx.db().commitTrans();
+    EXPECT_EQ(fx.wert(QStringLiteral("SELECT group_concat(ReNummer) FROM tbRechnungen")).toString(), QStringLiteral("1"));
+    // A clean state seen inside a transaction that is then rolled back is
+    // not taken for the state afterwards.
+    fx.dokument(9);
+    fx.db().beginTrans();
+    fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = 9"));
+    clsDatenpflege().ResteLöschen();
+    fx.db().rollback();
+    ASSERT_EQ(fx.anzahl(QStringLiteral("tbRechnungen")), 2);
+    clsDatenpflege().ResteLöschen();
+    EXPECT_EQ(fx.wert(QStringLiteral("SELECT group_concat(ReNummer) FROM tbRechnungen")).toString(), QStringLiteral("1"));
 }
 
 TEST_F(RechnungsTest, CleanUpShowsItsError)

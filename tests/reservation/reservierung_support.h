@@ -9,6 +9,7 @@
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/startup/einstellungswerte.h"
+#include "main/startup/fensterstandins.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
@@ -175,6 +176,9 @@ protected:
         frmReservierung::BeimZeigen() = nullptr;
         frmReservierung::Aufrufe().clear();
         ReservierungsFenster::Speichern() = nullptr;
+        FensterAufrufe().clear();
+        FensterWährendOffen() = nullptr;
+        StandinRechnungsfenster().Entladen();
     }
 
     static void sql(const char *text, const QVariantList &werte = {})

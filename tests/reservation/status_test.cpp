@@ -147,7 +147,10 @@ TEST_F(Status, EinUndAuscheckenMitDemPruefdatum)
     ASSERT_EQ(antworten.messages().size(), 2);
     EXPECT_EQ(antworten.messages()[1].text, "Rechnung jetzt drucken?");
     EXPECT_EQ(antworten.messages()[1].title, "check out");
-    EXPECT_EQ(f->Klicks(), QStringList{"cmdRechnung"});
+    // The invoice button opens the invoice window for the reservation.
+    ASSERT_EQ(FensterAufrufe().size(), 1);
+    EXPECT_EQ(FensterAufrufe()[0].Fenster, "frmRechnungPo");
+    EXPECT_EQ(FensterAufrufe()[0].Werte.value(0), "IDBelegung=1");
     EXPECT_EQ(text(f, "fldBis"), "17.05.2010");
     EXPECT_EQ(text(f, "lbChecked"), "&Checked out");
     EXPECT_EQ(farbe(f, "lbChecked"), Salmon);

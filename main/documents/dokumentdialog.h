@@ -1,8 +1,9 @@
 // What the Word runs of the reservation documents need of the reservation
 // dialog, as a small typed interface the dialog implements: the ID of the
 // reservation shown, its confirmation-preview and invoice buttons, which are
-// disabled while a document is made, and the mouse pointer. Tests implement
-// it with plain values.
+// disabled while a document is made, and the mouse pointer. The reservation
+// dialog's window implements it; tests of the runs alone implement it with
+// plain values.
 #pragma once
 
 #include <QString>
