@@ -46,13 +46,13 @@ TEST(Tag, B_StavenorImTestprozessLaedtDenEchtenPlan)
     ASSERT_TRUE(bereit());
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs aktiv(antworten);
-    // The sample data stays until the user turns it off: asked again.
-    antworten.answer(plat::vbYes);
+    // The sample data stays until the user turns it off: asked again, and
+    // the plan stays loaded for the day's further steps.
     const bool geladen = stavenorStarten(antworten);
     ASSERT_TRUE(geladen) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(antworten.messageTexts().size(), 1);
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Möchten Sie die Anwendung: 'Stavenor' zunächst mit Beispieldaten ansehen?")});
     EXPECT_TRUE(stavenor::Beispieldaten);
-    stavenorBeenden();
 }
 
 } // namespace

@@ -95,7 +95,7 @@ QStringList spalte(const QString &dateiname, const QString &sql, const QVariantL
 
 bool stavenorStarten(plat::ScriptedAnswerer &antworten)
 {
-    (void)antworten;
+    antworten.answer(plat::vbYes);
     static bool eingerichtet = false;
     if (!eingerichtet) {
         data::dateiRollenRegistrieren();
@@ -109,6 +109,21 @@ bool stavenorStarten(plat::ScriptedAnswerer &antworten)
     if (!stavenor::Main() || stavenor::EndeAngefordert)
         return false;
     return dynamic_cast<stavenor::frmMain *>(stavenor::GeladenesHauptfenster()) != nullptr;
+}
+
+bool stavenorLäuft(plat::ScriptedAnswerer &antworten)
+{
+    if (dynamic_cast<stavenor::frmMain *>(stavenor::GeladenesHauptfenster()) && stavenor::Hauptdatenbank.isOpen())
+        return true;
+    const bool geladen = stavenorStarten(antworten);
+    antworten.clear();
+    return geladen;
+}
+
+TagWerte &tagWerte()
+{
+    static TagWerte werte;
+    return werte;
 }
 
 void stavenorBeenden()

@@ -34,6 +34,10 @@ namespace frontdesk {
 // the first call.
 testsupport::TestEnvironment &tag();
 
+// The file the day's stays, addresses and documents are stored in: the
+// sample data the first start chose.
+inline const QString kBeispieldaten = QStringLiteral("Beispiel.mdb");
+
 // A path in the day's program folder.
 QString datei(const QString &name);
 
@@ -52,6 +56,17 @@ QStringList spalte(const QString &dateiname, const QString &sql, const QVariantL
 // put in place, the program start run on the day's files, the messages
 // answered from `antworten`. True when the plan window is loaded.
 bool stavenorStarten(plat::ScriptedAnswerer &antworten);
+// Stavenor in this process for the day: started at the first call (the
+// sample-data question answered "Ja", on `antworten`), loaded afterwards.
+bool stavenorLäuft(plat::ScriptedAnswerer &antworten);
+
+// What one step of the day leaves for the next.
+struct TagWerte {
+    qint32 ersteBuchung = 0;  // the new guest's stay
+    qint32 zweiteBuchung = 0; // the second guest's stay in the same room
+};
+TagWerte &tagWerte();
+
 // Closes every window of the in-process start without its questions and
 // releases the database.
 void stavenorBeenden();
