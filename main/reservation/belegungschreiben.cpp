@@ -94,6 +94,9 @@ Schreibergebnis BelegungSchreiben(Belegungszeile &zeile, qint32 prüfZimmer, con
                 Hauptdatenbank.openRecordset(QStringLiteral("SELECT * FROM tblBelegung WHERE ID = 0"));
             rs.addNew();
             werteSetzen(rs, z);
+            // A new reservation is open: the billing state is 0, never Null,
+            // which the billing look-ups would take for billed.
+            rs.setValue(QStringLiteral("Abgerechnet"), 0);
             rs.update();
             rs.moveToLastModified();
             z.ID = qint32(rs.value(QStringLiteral("ID")).toLongLong());

@@ -300,6 +300,9 @@ TEST_F(Speichern, DieNeueZeileMitIhrenWerten)
     EXPECT_EQ(feld(id, "Belegungsart").toInt(), 3);
     EXPECT_FALSE(feld(id, "Gelöscht").toBool());
     EXPECT_FALSE(feld(id, "Checked").toBool());
+    // Open, and stored as such: a Null billing state counts as billed.
+    EXPECT_FALSE(feld(id, "Abgerechnet").isNull());
+    EXPECT_EQ(feld(id, "Abgerechnet").toInt(), 0);
     EXPECT_EQ(feld(id, "WannErstellt").toDateTime(), plat::CDate(text(f, "txtResDatum")));
     EXPECT_EQ(feld(id, "Kürzel").toString(), text(f, "fldKürzel"));
     EXPECT_FALSE(feld(id, "Belegnummer").isNull());
