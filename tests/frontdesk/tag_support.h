@@ -64,6 +64,8 @@ bool stavenorLäuft(plat::ScriptedAnswerer &antworten);
 struct TagWerte {
     qint32 ersteBuchung = 0;  // the new guest's stay
     qint32 zweiteBuchung = 0; // the second guest's stay in the same room
+    qint32 rechnung = 0;      // the invoice of the first stay
+    double rechnungsbetrag = 0;
 };
 TagWerte &tagWerte();
 
