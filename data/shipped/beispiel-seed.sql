@@ -309,6 +309,10 @@ INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, Belegungsart, Kürz
 INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, Belegungsart, Kürzel, AnzahlGäste, AnzahlÜbernachtungen, Preis, PreisProNacht, Info, Checked, Gelöscht, Abgerechnet, WannErstellt, WerErstellt, Frühstück, Mittag, Abendessen, FIX, Anz_Kinder, BelegNummer, BelegNummer_eigen, VerpflegungAusweisen, Zahlart)
   VALUES (21, 4, '2025-02-18 00:00:00', '2025-02-20 00:00:00', 1, 5, 'Müller, Thomas 18.02.', 1, 2, 190, 95, 'Messebesuch', -1, 0, 0, '2025-02-01 10:00:00', 'rezeption', -1, 0, 0, 0, 0, 21, '21', 0, NULL);
 
+-- Every stay has its linen intervals (towels, bed linen), as the dialog
+-- gives a new one.
+UPDATE tblBelegung SET Wäsche1 = 7, Wäsche2 = 3;
+
 INSERT INTO WeitereGäste (ID_Gast, ID_Belegung, Name, Vorname, Strasse, PLZ, Ort, Anrede, Land)
   VALUES (1, 5, 'Meyer', 'Katrin', 'Am Stadtpark 3', '30159', 'Hannover', 'Frau', 'Deutschland');
 INSERT INTO WeitereGäste (ID_Gast, ID_Belegung, Name, Vorname, Strasse, PLZ, Ort, Anrede, Land)

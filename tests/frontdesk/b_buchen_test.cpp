@@ -103,6 +103,22 @@ protected:
     }
 };
 
+// A stay of the sample data opens in full: its short info and guest count
+// are shown and nothing is reported.
+TEST_F(Buchen, C_EineReservierungDerBeispieldatenOeffnetVollstaendig)
+{
+    const qint32 id = wert(kBeispieldaten, QStringLiteral("SELECT MIN(ID) FROM tblBelegung WHERE Gelöscht = 0")).toInt();
+    ASSERT_GT(id, 0);
+    NeueReservierung = false;
+    frmReservierung::Instanz().lnIdBelegung = id;
+    ReservierungsFenster *f = frmReservierung::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(text(f, "fldKürzel"),
+              wert(kBeispieldaten, QStringLiteral("SELECT Kürzel FROM tblBelegung WHERE ID = ?"), {id}).toString());
+    EXPECT_FALSE(text(f, "fldAnzahlGäste").isEmpty());
+}
+
 TEST_F(Buchen, C_DreiNaechteFuerEinenNeuenGastUndEinZweiterGastImSelbenZimmer)
 {
     const QDate von = QDate::currentDate().addDays(30);
