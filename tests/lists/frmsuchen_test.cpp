@@ -3,6 +3,7 @@
 // mode, the columns' menu entries and the refresh.
 #include "main/lists/frmsuchen.h"
 
+#include "tests/support/pdfseite.h"
 #include "tests/lists/listen_support.h"
 
 #include "main/lists/listenspalten.h"
@@ -854,14 +855,10 @@ TEST_F(Fenster, WeitereDokumenteUndBildschirmdruck)
     const QString pdf = env.file(QStringLiteral("druck.pdf"));
     plat::findMenuEntry(f, QStringLiteral("mnuDrucken"))->trigger();
     ASSERT_GT(QFileInfo(pdf).size(), 0);
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
+    const std::optional<QImage> gerendert = testsupport::pdfSeite(pdf, env.file(QStringLiteral("seite")));
+    if (!gerendert)
         GTEST_SKIP() << "pdftoppm is not installed";
-    const QString bild = env.file(QStringLiteral("seite"));
-    ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                           QStringLiteral("-singlefile"), pdf, bild}),
-              0);
-    const QImage seite(bild + QStringLiteral(".png"));
+    const QImage &seite = *gerendert;
     ASSERT_FALSE(seite.isNull());
     EXPECT_GT(seite.width(), seite.height());
     int grau = 0, dunkel = 0;
