@@ -9,7 +9,7 @@
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/invoicing/dokumentsaetze.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "platform/db/database.h"

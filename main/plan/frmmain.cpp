@@ -1,7 +1,7 @@
 // The main window: its controls, its menu, its load and its unload.
 #include "main/plan/frmmain.h"
 
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"

@@ -45,7 +45,7 @@ private:
 
 bool Ladedienste::ParameterEinlesen(LoaderWindows &fenster)
 {
-    ProgrammLoaderDienste dienste(standinServices());
+    ProgrammLoaderDienste dienste(programmServices());
     return stavenor::ParameterEinlesen(fenster, dienste);
 }
 

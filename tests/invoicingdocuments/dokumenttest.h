@@ -6,14 +6,14 @@
 #include "tests/invoicing/rechnungstest.h"
 
 #include "main/invoicing/dokumentsaetze.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/rechnungsobjekt.h"
 
 #include <QList>
 
 class DokumentTest : public RechnungsTest {
 protected:
-    stavenor::RechnungsfensterStandin &f = stavenor::StandinRechnungsfenster();
+    stavenor::RechnungsfensterAttrappe &f = stavenor::TestRechnungsfenster();
 
     void SetUp() override
     {
