@@ -2,7 +2,7 @@
 // shared-data file with 20,000 documents of two reservation lines each (the
 // invoice counters with a gap below the top, so that the search walks), for
 // both rules of freed numbers. Each run creates an invoice for one reservation
-// through the invoice window's stand-in and cancels it. The median of many
+// through the invoice window's double and cancels it. The median of many
 // runs.
 //
 // Prints "bench dokument_<name> ms=<x>" per figure.

@@ -115,7 +115,7 @@ void schriftEinpassen(QLineEdit *feld, const QString &muster)
 
 // The real database-paths dialog, start window, settings dialog and this
 // window's caption and booking-type options.
-class frmMain::Fensterwege : public RecordingLoaderWindows {
+class frmMain::Fensterwege : public LoaderWindows {
 public:
     explicit Fensterwege(frmMain &fenster) : fenster_(fenster) {}
 

@@ -23,7 +23,7 @@ QVariantMap felder(std::initializer_list<std::pair<const char *, QVariant>> wert
     return m;
 }
 
-// The invoice window's stand-in while the window is shown already.
+// The invoice window's double while the window is shown already.
 class AngezeigtesRechnungsfenster : public RechnungsfensterAttrappe {
 public:
     bool Angezeigt() const override { return true; }

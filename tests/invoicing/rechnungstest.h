@@ -1,6 +1,6 @@
 // The base of the invoicing core's tests: a test's own folders, the invoicing
 // fixture open as Hauptdatenbank, a scripted answerer, and the shared objects
-// (invoice object, VAT object, invoice window's stand-in) fresh for each test.
+// (invoice object, VAT object, invoice window's double) fresh for each test.
 #pragma once
 
 #include "tests/support/rechnungsfixture.h"

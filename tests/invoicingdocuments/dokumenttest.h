@@ -1,5 +1,5 @@
 // The base of the document tests: the invoicing fixture, the invoice
-// window's stand-in filled as the window holds a new document, and the calls
+// window's double filled as the window holds a new document, and the calls
 // of the window that create, re-save and cancel documents.
 #pragma once
 
