@@ -8,7 +8,7 @@
 
 #include "main/lists/listenspalten.h"
 #include "main/reservation/frmreservierung.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/fenstersuchen.h"
 #include "platform/core/heute.h"
 #include "platform/core/error.h"
@@ -716,7 +716,7 @@ TEST_F(Fenster, ReservierungUndKontoOeffnenUndAktualisieren)
     EXPECT_EQ(konten, (QList<std::pair<qint32, qint32>>{{id, 3}}));
     sql(QStringLiteral("UPDATE tblBelegung SET GastID = 0 WHERE ID = ?"), {id});
     plat::findMenuEntry(f, QStringLiteral("mnuAdrUebersichtRes"))->trigger();
-    frmZahlungAdr::Anzeige() = nullptr;
+    TestKontofensterEinsetzen();
     EXPECT_EQ(konten.size(), 1);
     EXPECT_FALSE(antworten.unexpected());
 }
