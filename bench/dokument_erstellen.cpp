@@ -2,14 +2,14 @@
 // shared-data file with 20,000 documents of two reservation lines each (the
 // invoice counters with a gap below the top, so that the search walks), for
 // both rules of freed numbers. Each run creates an invoice for one reservation
-// through the invoice window's stand-in and cancels it. The median of many
+// through the invoice window's double and cancels it. The median of many
 // runs.
 //
 // Prints "bench dokument_<name> ms=<x>" per figure.
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/invoicing/dokumentsaetze.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "platform/db/database.h"

@@ -6,7 +6,7 @@
 #include "main/startup/clsspalten.h"
 #include "main/startup/dokumentoptionen.h"
 #include "main/startup/fehlerfalle.h"
-#include "main/startup/fensterstandins.h"
+#include "main/startup/kontofenster.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"

@@ -7,8 +7,8 @@
 //
 // The object exists once in the program (Objekt()) and keeps the public
 // values between openings; each load builds the window's controls afresh
-// and the unload releases them. The program puts the object in place of the
-// invoice window's stand-in (frmRechnungPo::Einsetzen) at start.
+// and the unload releases them. The program puts the object in place
+// (frmRechnungPo::Einsetzen) at start.
 #pragma once
 
 #include "main/startup/rechnungsfenster.h"

@@ -12,7 +12,7 @@
 #include "main/guests/gastadresse.h"
 #include "main/reservation/adressantwort.h"
 #include "main/startup/adressprogramm.h"
-#include "main/startup/fensterstandins.h"
+#include "main/startup/kontofenster.h"
 #include "main/startup/programmwerte.h"
 
 #include "platform/core/dialogs.h"

@@ -2,11 +2,11 @@
 #include "main/invoicing/frmabrechnen.h"
 
 #include "main/startup/fehlerfalle.h"
-#include "main/startup/fensterstandins.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
 #include "main/startup/rechnungsobjekt.h"
 
+#include "main/startup/zahlungsfenster.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"

@@ -1,7 +1,7 @@
 // The main window: its controls, its menu, its load and its unload.
 #include "main/plan/frmmain.h"
 
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/hauptfensterende.h"
 #include "main/plan/ladedienste.h"
@@ -115,7 +115,7 @@ void schriftEinpassen(QLineEdit *feld, const QString &muster)
 
 // The real database-paths dialog, start window, settings dialog and this
 // window's caption and booking-type options.
-class frmMain::Fensterwege : public RecordingLoaderWindows {
+class frmMain::Fensterwege : public LoaderWindows {
 public:
     explicit Fensterwege(frmMain &fenster) : fenster_(fenster) {}
 

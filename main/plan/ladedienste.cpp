@@ -21,8 +21,8 @@ namespace stavenor {
 
 namespace {
 
-// The loader's services: the program's link test, readers and VAT object
-// where they exist, the loader's stand-ins for the rest.
+// The loader's services: the program's link test, readers and VAT object,
+// and the loader's own colour shift.
 class ProgrammLoaderDienste : public LoaderServices {
 public:
     explicit ProgrammLoaderDienste(LoaderServices &basis) : basis_(basis) {}
@@ -45,7 +45,7 @@ private:
 
 bool Ladedienste::ParameterEinlesen(LoaderWindows &fenster)
 {
-    ProgrammLoaderDienste dienste(standinServices());
+    ProgrammLoaderDienste dienste(programmServices());
     return stavenor::ParameterEinlesen(fenster, dienste);
 }
 

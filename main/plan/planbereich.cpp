@@ -1,6 +1,8 @@
 // The factory of the main window's plan area.
 #include "main/plan/planbereich.h"
 
+#include "main/plan/planwidget.h"
+
 namespace stavenor {
 
 namespace {
@@ -22,7 +24,7 @@ std::unique_ptr<Planbereich> PlanbereichErzeugen(QWidget *eltern)
 {
     if (fabrik())
         return fabrik()(eltern);
-    return PlanStandinErzeugen(eltern);
+    return PlanWidgetErzeugen(eltern);
 }
 
 } // namespace stavenor

@@ -61,10 +61,4 @@ PlanbereichFabrik PlanbereichFabrikSetzen(PlanbereichFabrik fabrik);
 // A plan area from the installed factory, or the program's own.
 std::unique_ptr<Planbereich> PlanbereichErzeugen(QWidget *eltern);
 
-// The program's own plan area as it stands now: a widget that draws the
-// plan's lines where the layout puts them, and procedures that do to the
-// templates and program-wide values what the plan's build does, without
-// building rows or cells.
-std::unique_ptr<Planbereich> PlanStandinErzeugen(QWidget *eltern);
-
 } // namespace stavenor

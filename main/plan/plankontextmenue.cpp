@@ -1,11 +1,13 @@
 // The reservation context menu of the plan.
 #include "main/plan/plankontextmenue.h"
 
-#include "main/plan/fensterstandins.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/rechnungsobjekt.h"
 #include "main/startup/einstellungswerte.h"
+#include "main/startup/kontofenster.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/rechnungsfenster.h"
+#include "main/startup/zahlungsfenster.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/twips.h"

@@ -7,7 +7,7 @@
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/masterdata/frmsaison.h"
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/programmaufrufe.h"
 #include "main/plan/rechnungsobjekt.h"

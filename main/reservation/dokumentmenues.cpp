@@ -8,7 +8,7 @@
 #include "main/startup/clspfade.h"
 #include "main/startup/dateiexistiert.h"
 #include "main/startup/fehlerfalle.h"
-#include "main/startup/fensterstandins.h"
+#include "main/startup/kontofenster.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"

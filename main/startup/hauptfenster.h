@@ -5,7 +5,7 @@
 // controls the settings dialog reads and sets (the room scroll bar and its
 // jump buttons, the first and last shown room, two captions and two vertical
 // measures). The program installs the window it builds through a factory;
-// tests install a stand-in.
+// tests install their own.
 #pragma once
 
 #include <QString>
@@ -46,7 +46,7 @@ public:
     virtual void SuchenIstOffenSetzen(const QString &wert) { Q_UNUSED(wert); }
 
     // --- What the settings dialog reads and sets ------------------------------
-    // A window without a plan (the start's stand-ins) ignores the setters and
+    // A window without a plan (the start's own tests) ignores the setters and
     // gives empty captions and measures of 0.
 
     // The room scroll bar VScroll1: enabled or not; its maximum (the plan's

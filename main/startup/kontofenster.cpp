@@ -1,7 +1,7 @@
 // The address account window as its openers reach it.
 #include "main/startup/kontofenster.h"
 
-#include "main/startup/fensterstandins.h"
+#include "platform/core/error.h"
 
 namespace stavenor {
 
@@ -19,12 +19,9 @@ std::function<void(frmZahlungAdr &)> &frmZahlungAdr::Anzeige()
 
 void frmZahlungAdr::ZeigenModal()
 {
-    if (Anzeige()) {
-        Anzeige()(*this);
-        return;
-    }
-    StandinFensterZeigen(QStringLiteral("frmZahlungAdr"), QStringLiteral("Kontoübersicht"),
-                         {QStringLiteral("IDBelegung=%1").arg(IDBelegung), QStringLiteral("IDAdresse=%1").arg(IDAdresse)});
+    if (!Anzeige())
+        throw plat::VbError(plat::err::ObjectVariableNotSet);
+    Anzeige()(*this);
 }
 
 } // namespace stavenor

@@ -25,10 +25,7 @@ struct frmZahlungAdr {
     qint32 IDAdresse = 0;
 
     // Builds the window afresh, shows it modally and returns once it has
-    // closed. Without a showing in place (the openers' own tests) the showing
-    // is recorded as a stand-in window's: "frmZahlungAdr" titled
-    // "Kontoübersicht" with "IDBelegung=…" and "IDAdresse=…"
-    // (fensterstandins.h).
+    // closed. Throws VbError 91 while no showing is in place.
     void ZeigenModal();
 
     // The showing the account window puts in place at start.

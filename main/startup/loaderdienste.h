@@ -1,9 +1,9 @@
 // The procedures of other parts of Stavenor that the settings loader calls:
 // the link test, the colour shift, the readers of document options, search
 // fields, further-documents entries and articles, and the VAT rates of a
-// date. The loader reaches them through LoaderServices, so that each can be
-// wired to its own module when that module exists; standinServices() gives
-// what stands in for them now (loader_standins.cpp).
+// date. The loader reaches them through LoaderServices, so that tests can
+// put their own in place; programmServices() gives the program's
+// (loaderdienste.cpp).
 #pragma once
 
 #include <QString>
@@ -40,7 +40,7 @@ public:
     virtual QString AktuelleMwStErmitteln(bool HeutigesDatum, const QString &SDatum) = 0;
 };
 
-// The services as they stand now (one instance for the program).
-LoaderServices &standinServices();
+// The program's services (one instance for the program).
+LoaderServices &programmServices();
 
 } // namespace stavenor

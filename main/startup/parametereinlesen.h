@@ -32,7 +32,7 @@ namespace stavenor {
 // From the opening of Hauptdatenbank on, other errors (a file that cannot be
 // opened, a missing table) are thrown as VbError to the caller's error trap;
 // the values read and the rows created so far remain.
-bool ParameterEinlesen(LoaderWindows &fenster, LoaderServices &dienste = standinServices());
+bool ParameterEinlesen(LoaderWindows &fenster, LoaderServices &dienste = programmServices());
 
 // Puts the values the loader fills (the settings in memory, the invoice
 // object's settings properties, AktuellerMwStSatz, FensterTitel,

@@ -1,7 +1,7 @@
 // The invoice window frmRechnungPo as the rest of the program reaches it: the
 // fields the invoicing core reads and writes, its public values, and the load
-// and modal showing the plan calls. The invoice window implements it; until
-// it is built, a stand-in holding plain values does (fensterstandins.h).
+// and modal showing the plan calls. The invoice window implements it and is
+// put in place at start (Einsetzen).
 //
 // While the window is not open its fields read empty and Ist_Angebot False.
 // Its public values persist between openings.
@@ -29,11 +29,10 @@ class frmRechnungPo {
 public:
     virtual ~frmRechnungPo() = default;
 
-    // The program's invoice window: the one put in place with Einsetzen, else
-    // the stand-in.
+    // The program's invoice window: the one put in place with Einsetzen.
+    // Throws VbError 91 while none is in place.
     static frmRechnungPo &Instanz();
-    // Puts `fenster` in place (nullptr: back to the stand-in); returns the
-    // previous one (nullptr for the stand-in).
+    // Puts `fenster` in place (nullptr: none); returns the previous one.
     static frmRechnungPo *Einsetzen(frmRechnungPo *fenster);
 
     // --- Public values ----------------------------------------------------------

@@ -6,7 +6,7 @@
 #include "tests/accounts/konto_support.h"
 
 #include "main/payments/frmzahlung.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
 #include "main/startup/zahlungsfenster.h"
@@ -23,8 +23,8 @@ QVariantMap felder(std::initializer_list<std::pair<const char *, QVariant>> wert
     return m;
 }
 
-// The invoice window's stand-in while the window is shown already.
-class AngezeigtesRechnungsfenster : public RechnungsfensterStandin {
+// The invoice window's double while the window is shown already.
+class AngezeigtesRechnungsfenster : public RechnungsfensterAttrappe {
 public:
     bool Angezeigt() const override { return true; }
 };
@@ -37,13 +37,13 @@ protected:
         sql("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (12, '12')");
         FensterAufrufe().clear();
         FensterWährendOffen() = nullptr;
-        StandinRechnungsfenster().Entladen();
+        TestRechnungsfenster().Entladen();
     }
     void TearDown() override
     {
         FensterWährendOffen() = nullptr;
-        frmRechnungPo::Einsetzen(nullptr);
-        StandinRechnungsfenster().Entladen();
+        TestRechnungsfensterEinsetzen();
+        TestRechnungsfenster().Entladen();
         frmZahlung::Anzeige() = nullptr;
         ZahlungIDListe.clear();
         ZahlungModus.clear();

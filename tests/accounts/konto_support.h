@@ -6,6 +6,7 @@
 #pragma once
 
 #include "tests/reservation/reservierung_support.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "tests/support/eingabe.h"
 
 #include "main/accounts/frmzahlungadr.h"
@@ -61,7 +62,7 @@ protected:
             k.reset();
         }
         Kontofenster::BeimZeigen() = nullptr;
-        frmZahlungAdr::Anzeige() = nullptr;
+        TestKontofensterEinsetzen();
         plat::setApplicationTitle(QString());
         PfadBeispiel.clear();
         EXPECT_EQ(antworten.remaining(), 0) << "unused answers";

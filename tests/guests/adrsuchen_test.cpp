@@ -3,7 +3,8 @@
 // buttons open for the highlighted address.
 #include "main/guests/adresssuche.h"
 #include "main/guests/frmadrsuchen.h"
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/clsspalten.h"
 #include "main/startup/dokumentoptionen.h"
 #include "platform/core/heute.h"

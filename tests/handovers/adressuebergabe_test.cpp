@@ -4,7 +4,7 @@
 #include "main/guests/frmweitere.h"
 
 #include "main/guests/gastpanel.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "platform/gui/controlstate.h"
 
 #include <QAction>

@@ -9,6 +9,7 @@
 #include "main/invoicing/druckoptionen.h"
 #include "main/invoicing/frmabrechnen.h"
 #include "main/startup/installation.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "tests/support/shippedfolder.h"
 #include "main/startup/zahlungsfenster.h"
 
@@ -79,7 +80,7 @@ protected:
         frmZahlung::Anzeige() = nullptr;
         DBBeispielDokumente.close();
         RechnungsfensterTest::TearDown();
-        frmRechnungPo::Einsetzen(nullptr);
+        TestRechnungsfensterEinsetzen();
         strZahlungR.clear();
         MitHeutigemDatum = false;
     }

@@ -7,6 +7,7 @@
 #include "platform/ipc/programstarter.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/formbuilder.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -251,7 +252,7 @@ TEST_F(Fenster, DerKopfDesKernsÜbernimmtDenRabattDesFensters)
     fenster.cboRabattSetzen(QStringLiteral("Prozent"));
     fx.dokument(60, felder({{"IST_Rechnung", "R"}}));
     objRechnung().RechnungsdatumZahlartFinden(60);
-    frmRechnungPo::Einsetzen(nullptr);
+    TestRechnungsfensterEinsetzen();
     EXPECT_DOUBLE_EQ(objRechnung().Rabatt_betrag, 10);
     EXPECT_EQ(objRechnung().Rabatt, QStringLiteral("Prozent"));
     EXPECT_EQ(objRechnung().Rabatt_Text, QStringLiteral("Rabatt"));

@@ -6,7 +6,7 @@
 
 #include "data/databasefiles.h"
 #include "main/startup/fenstersuchen.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "platform/core/settingsstore.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/datacombo.h"

@@ -6,6 +6,7 @@
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 
 #include <QAction>
 
@@ -44,7 +45,7 @@ protected:
     void TearDown() override
     {
         RechnungsfensterTest::TearDown();
-        frmRechnungPo::Einsetzen(nullptr);
+        TestRechnungsfensterEinsetzen();
     }
 
     // The parts of reservation 6: "Menge×Preis Schlüssel von–bis Gäste Adresse Stand".

@@ -40,7 +40,7 @@ TEST_F(RechnungsTest, PayingTheWholeDocument)
         for (double b : f.bezahlt)
             fx.zahlung(b, QDate(2026, 3, 3), nummer, QVariant());
         const int vorher = fx.anzahl(QStringLiteral("tbZahlung"));
-        StandinRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
+        TestRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
         objRechnung().RechZahlart = QStringLiteral("vorher");
 
         clsRechnungAbrechnen dienst;
@@ -74,24 +74,24 @@ TEST_F(RechnungsTest, PayingTheWholeDocument)
 TEST_F(RechnungsTest, PayingACancellationDoesNothing)
 {
     fx.dokument(1, {{QStringLiteral("BetragBrutto"), 100.0}});
-    StandinRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
+    TestRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
     double summe = 0;
     clsRechnungAbrechnen().Bezahlen(true, kZahltag, QStringLiteral("Bar"), 1, 5, summe);
     EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 0);
     EXPECT_DOUBLE_EQ(summe, 0);
-    EXPECT_EQ(StandinRechnungsfenster().cboZahlart(), QStringLiteral("vorher"));
+    EXPECT_EQ(TestRechnungsfenster().cboZahlart(), QStringLiteral("vorher"));
 }
 
 TEST_F(RechnungsTest, FailedPaymentLeavesThePaymentType)
 {
     fx.dokument(1, {{QStringLiteral("BetragBrutto"), 100.0}});
-    StandinRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
+    TestRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
     objRechnung().RechZahlart = QStringLiteral("vorher");
     double summe = 0;
     // A payment type longer than its field is refused by the table.
     EXPECT_THROW(clsRechnungAbrechnen().Bezahlen(false, kZahltag, QString(300, QLatin1Char('x')), 1, 5, summe),
                  plat::VbError);
-    EXPECT_EQ(StandinRechnungsfenster().cboZahlart(), QStringLiteral("vorher"));
+    EXPECT_EQ(TestRechnungsfenster().cboZahlart(), QStringLiteral("vorher"));
     EXPECT_EQ(objRechnung().RechZahlart, QStringLiteral("vorher"));
 }
 
@@ -286,13 +286,13 @@ TEST_F(RechnungsTest, AReservationIsALineOfOneDocumentAtMost)
 
 TEST_F(RechnungsTest, TheInvoiceWindowInPlaceReceivesThePaymentType)
 {
-    RechnungsfensterStandin fenster;
+    RechnungsfensterAttrappe fenster;
     frmRechnungPo *vorher = frmRechnungPo::Einsetzen(&fenster);
     fx.dokument(1, {{QStringLiteral("BetragBrutto"), 10.0}});
     double summe = 0;
     clsRechnungAbrechnen().Bezahlen(false, kZahltag, QStringLiteral("Bar"), 1, 0, summe);
     frmRechnungPo::Einsetzen(vorher);
     EXPECT_EQ(fenster.cboZahlart(), QStringLiteral("Bar"));
-    EXPECT_EQ(StandinRechnungsfenster().cboZahlart(), QString());
-    EXPECT_EQ(&frmRechnungPo::Instanz(), &StandinRechnungsfenster());
+    EXPECT_EQ(TestRechnungsfenster().cboZahlart(), QString());
+    EXPECT_EQ(&frmRechnungPo::Instanz(), &TestRechnungsfenster());
 }

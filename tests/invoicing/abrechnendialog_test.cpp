@@ -5,7 +5,7 @@
 #include "main/invoicing/frmabrechnen.h"
 #include "main/payments/frmzahlung.h"
 #include "tests/support/rechnungstabellen.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "platform/core/heute.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
@@ -106,7 +106,7 @@ protected:
 
 TEST_F(AbrechnenDialog, ShowsTheOpenAmountAndBooksItInFull)
 {
-    const int vorher = StandinRechnungsfenster().MWSTFüllenAufrufe;
+    const int vorher = TestRechnungsfenster().MWSTFüllenAufrufe;
     öffnen(dokument(9, 250.0, {100.0}, QStringLiteral("EC-Karte")), 5, 0);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Abrechnen"));
     EXPECT_EQ(plat::text(dialog.txtBetrag()), QStringLiteral("150,00"));
@@ -115,7 +115,7 @@ TEST_F(AbrechnenDialog, ShowsTheOpenAmountAndBooksItInFull)
     EXPECT_EQ(liste(), (QStringList{QStringLiteral("Bar"), QStringLiteral("EC-Karte"), QStringLiteral("Überweisung")}));
     EXPECT_EQ(dialog.cboZahlart()->toolTip(),
               QStringLiteral("Hinzufügen von Listeneinträgen mit der Eingabetaste, Löschen mit F2."));
-    EXPECT_EQ(StandinRechnungsfenster().MWSTFüllenAufrufe, vorher + 1);
+    EXPECT_EQ(TestRechnungsfenster().MWSTFüllenAufrufe, vorher + 1);
 
     plat::press(dialog.cmdOK());
     const QList<QVariantMap> z = gebucht();
@@ -181,11 +181,11 @@ TEST_F(AbrechnenDialog, NoPaymentWritesNothing)
 {
     öffnen(dokument(9, 250.0, {}, QStringLiteral("Bar")), 5, 0);
     const int zahlungen = fx.anzahl(QStringLiteral("tbZahlung"));
-    StandinRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
+    TestRechnungsfenster().cboZahlartSetzen(QStringLiteral("vorher"));
     plat::press(dialog.cmdAbrrechen());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), zahlungen);
-    EXPECT_EQ(StandinRechnungsfenster().cboZahlart(), QStringLiteral("vorher"));
+    EXPECT_EQ(TestRechnungsfenster().cboZahlart(), QStringLiteral("vorher"));
     EXPECT_TRUE(FensterAufrufe().isEmpty());
 }
 
@@ -270,7 +270,7 @@ TEST_F(AbrechnenDialog, AnEmptyPaymentTypeBecomesOhne)
     const QList<QVariantMap> z = gebucht();
     ASSERT_EQ(z.size(), 1);
     EXPECT_EQ(z[0][QStringLiteral("Zahlart")].toString(), QStringLiteral("Ohne"));
-    EXPECT_EQ(StandinRechnungsfenster().cboZahlart(), QStringLiteral("Ohne"));
+    EXPECT_EQ(TestRechnungsfenster().cboZahlart(), QStringLiteral("Ohne"));
 }
 
 TEST_F(AbrechnenDialog, AnInvalidDateKeepsTheFocus)

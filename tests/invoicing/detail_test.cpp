@@ -204,7 +204,7 @@ TEST_F(DetailTest, RoomRemarkOfTheHeader)
     for (const Fall &f : fälle) {
         strAktZimmerbemerkung = QString::fromUtf8(f.bemerkung);
         strAktTextZimmerNummer = QString::fromUtf8(f.nummer);
-        StandinRechnungsfenster().Ist_Angebot = f.angebot;
+        TestRechnungsfenster().Ist_Angebot = f.angebot;
         bauen();
         EXPECT_EQ(zeile(0).ZimBemerkung, QString::fromUtf8(f.zimmer12)) << f.bemerkung << f.nummer << f.angebot;
         EXPECT_EQ(zeile(6).ZimBemerkung, QString::fromUtf8(f.zimmer14)) << f.bemerkung << f.nummer << f.angebot;

@@ -98,7 +98,7 @@ TEST_F(SummenTest, TotalsOfTheFixtureByDiscount)
         dokumentÄndern(1, felder({{"Rabatt_Proz", QVariant()}, {"Rabatt_Betrag", QVariant()}, {"Skonto_Proz", QVariant()}}));
         dokumentÄndern(1, f.rabatt);
         objRechnung().ZahlungszielSkonto = 10;
-        StandinRechnungsfenster().Entladen();
+        TestRechnungsfenster().Entladen();
         bauen();
         ASSERT_EQ(arten(), QString::fromUtf8(f.arten));
         EXPECT_EQ(zeile(9).BelegtBis, QStringLiteral("Zwischensumme:"));
@@ -126,9 +126,9 @@ TEST_F(SummenTest, TotalsOfTheFixtureByDiscount)
         EXPECT_DOUBLE_EQ(gespeichert().toDouble(), f.o);
         EXPECT_DOUBLE_EQ(objRechnung().RechBrutto, f.o);
         EXPECT_DOUBLE_EQ(objRechnung().RechMWST, detail.Lauf.SteuerGesamt);
-        EXPECT_EQ(StandinRechnungsfenster().txtMWST(), QString::fromUtf8(f.mwst));
-        EXPECT_EQ(StandinRechnungsfenster().txtBrutto(), QString::fromUtf8(f.brutto));
-        EXPECT_EQ(StandinRechnungsfenster().txtNetto(), QString::fromUtf8(f.netto));
+        EXPECT_EQ(TestRechnungsfenster().txtMWST(), QString::fromUtf8(f.mwst));
+        EXPECT_EQ(TestRechnungsfenster().txtBrutto(), QString::fromUtf8(f.brutto));
+        EXPECT_EQ(TestRechnungsfenster().txtNetto(), QString::fromUtf8(f.netto));
     }
     // The cash discount from the gross total, by the document date and its
     // term; the total stays the full amount.
@@ -195,7 +195,7 @@ TEST_F(SummenTest, RatesAndDiscountsOfItemDocuments)
     postendokument(++nummer, {{2.99, 13}}, 1.3);
     bauen(nummer);
     EXPECT_DOUBLE_EQ(gespeichert(nummer).toDouble(), 1.3 * 2.99);
-    EXPECT_EQ(StandinRechnungsfenster().txtBrutto(), QStringLiteral("3,89"));
+    EXPECT_EQ(TestRechnungsfenster().txtBrutto(), QStringLiteral("3,89"));
     EXPECT_DOUBLE_EQ(ersteZeile("I").Gesamtpreis, 3.89);
 
     postendokument(++nummer, {{30.25, 13}});
@@ -224,15 +224,15 @@ TEST_F(SummenTest, DiscountTakenOverFromTheInvoiceWindow)
     const Fall fälle[] = {{"Betrag (brutto)", "UBZZCWUBWINREMMGO", 515.7}, {"Sonderpreis", "UBZZCWUBWINMMGO", 539.5}};
     for (const Fall &f : fälle) {
         SCOPED_TRACE(f.art);
-        StandinRechnungsfenster().cboRabattSetzen(QString::fromUtf8(f.art));
-        StandinRechnungsfenster().cboRabattTextSetzen(QStringLiteral("Rabatt"));
-        StandinRechnungsfenster().cboRabatt_betragSetzen(QStringLiteral("20"));
+        TestRechnungsfenster().cboRabattSetzen(QString::fromUtf8(f.art));
+        TestRechnungsfenster().cboRabattTextSetzen(QStringLiteral("Rabatt"));
+        TestRechnungsfenster().cboRabatt_betragSetzen(QStringLiteral("20"));
         bauen();
         EXPECT_EQ(arten(), QString::fromUtf8(f.arten));
         EXPECT_DOUBLE_EQ(gespeichert().toDouble(), f.o);
         EXPECT_DOUBLE_EQ(ersteZeile("O").Gesamtpreis, f.o);
     }
-    StandinRechnungsfenster().cboRabattSetzen(QStringLiteral("Betrag (brutto)"));
+    TestRechnungsfenster().cboRabattSetzen(QStringLiteral("Betrag (brutto)"));
     bauen();
     EXPECT_EQ(ersteZeile("R").BelegtVon, QStringLiteral("Rabatt"));
     EXPECT_DOUBLE_EQ(ersteZeile("R").Einzelpreis, -20);
@@ -245,7 +245,7 @@ TEST_F(SummenTest, AnInvoicePrintedWithTodaysDateIsSettledBeforeItsPaymentsAreLi
     fx.einfügen(QStringLiteral("tbZahlart"), felder({{"Zahlarten", "Bar"}}));
     fx.zahlung(150, QDate(2026, 3, 3), 1, 5, QStringLiteral("Bar"));
     fx.zahlung(100, QDate(2026, 3, 5), 1, 6, QStringLiteral("EC-Karte"));
-    StandinRechnungsfenster().txtIDBelegungSetzen(QStringLiteral("5"));
+    TestRechnungsfenster().txtIDBelegungSetzen(QStringLiteral("5"));
     dokumentÄndern(1, felder({{"Zahlart", "Bar"}}));
 
     // An offer or a confirmation, or an invoice with another date, opens

@@ -17,7 +17,7 @@ QDateTime tag(int t, int m, int j)
 // The invoice window's discount boxes.
 void fensterRabatt(const QString &betrag, const QString &art, const QString &text)
 {
-    RechnungsfensterStandin &f = StandinRechnungsfenster();
+    RechnungsfensterAttrappe &f = TestRechnungsfenster();
     f.cboRabatt_betragSetzen(betrag);
     f.cboRabattSetzen(art);
     f.cboRabattTextSetzen(text);
@@ -112,7 +112,7 @@ TEST_F(RechnungsTest, HeaderDiscountAndPaymentTermBasis)
                                {QStringLiteral("Rabatt_Bezeichnung"), f.bezeichnung},
                                {QStringLiteral("DatumRe"), QDate(2026, 3, 6)},
                                {QStringLiteral("ReNummer_eigen"), QStringLiteral("1")}});
-        StandinRechnungsfenster().Entladen();
+        TestRechnungsfenster().Entladen();
         if (f.fensterOffen)
             fensterRabatt(f.fensterBetrag, f.fensterArt, f.fensterText);
         clsRechnung &r = objRechnung();
@@ -240,7 +240,7 @@ TEST_F(RechnungsTest, FullyPaidInCents)
 
 TEST_F(RechnungsTest, InvoiceWindowStandInReadsEmptyOnceClosed)
 {
-    RechnungsfensterStandin &f = StandinRechnungsfenster();
+    RechnungsfensterAttrappe &f = TestRechnungsfenster();
     frmRechnungPo &fenster = frmRechnungPo::Instanz();
     EXPECT_EQ(&fenster, &f);
     EXPECT_EQ(fenster.cboRabatt_betrag(), QString());

@@ -1,13 +1,13 @@
 // The base of the invoicing core's tests: a test's own folders, the invoicing
 // fixture open as Hauptdatenbank, a scripted answerer, and the shared objects
-// (invoice object, VAT object, invoice window's stand-in) fresh for each test.
+// (invoice object, VAT object, invoice window's double) fresh for each test.
 #pragma once
 
 #include "tests/support/rechnungsfixture.h"
 #include "tests/support/testenv.h"
 
 #include "common/clsmwst.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/objmwst.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "platform/core/dialogs.h"
@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(fx.ok());
         stavenor::objRechnung() = stavenor::clsRechnung();
         stavenor::objMwStFreigeben();
-        stavenor::StandinRechnungsfenster().Entladen();
+        stavenor::TestRechnungsfenster().Entladen();
         AktuellerMwStSatz = 0;
     }
 
@@ -57,7 +57,7 @@ protected:
     {
         stavenor::objRechnung() = stavenor::clsRechnung();
         stavenor::objMwStFreigeben();
-        stavenor::StandinRechnungsfenster().Entladen();
+        stavenor::TestRechnungsfenster().Entladen();
         AktuellerMwStSatz = 0;
     }
 };

@@ -1,19 +1,19 @@
 // The base of the document tests: the invoicing fixture, the invoice
-// window's stand-in filled as the window holds a new document, and the calls
+// window's double filled as the window holds a new document, and the calls
 // of the window that create, re-save and cancel documents.
 #pragma once
 
 #include "tests/invoicing/rechnungstest.h"
 
 #include "main/invoicing/dokumentsaetze.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/rechnungsobjekt.h"
 
 #include <QList>
 
 class DokumentTest : public RechnungsTest {
 protected:
-    stavenor::RechnungsfensterStandin &f = stavenor::StandinRechnungsfenster();
+    stavenor::RechnungsfensterAttrappe &f = stavenor::TestRechnungsfenster();
 
     void SetUp() override
     {

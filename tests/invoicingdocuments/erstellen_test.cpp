@@ -1,5 +1,5 @@
 // Creating, re-saving and cancelling documents and storing their totals
-// through the invoice window's stand-in.
+// through the invoice window's double.
 #include "tests/invoicingdocuments/dokumenttest.h"
 
 #include "data/databasefiles.h"

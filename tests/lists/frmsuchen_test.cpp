@@ -3,11 +3,12 @@
 // mode, the columns' menu entries and the refresh.
 #include "main/lists/frmsuchen.h"
 
+#include "tests/support/pdfseite.h"
 #include "tests/lists/listen_support.h"
 
 #include "main/lists/listenspalten.h"
 #include "main/reservation/frmreservierung.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/fenstersuchen.h"
 #include "platform/core/heute.h"
 #include "platform/core/error.h"
@@ -715,7 +716,7 @@ TEST_F(Fenster, ReservierungUndKontoOeffnenUndAktualisieren)
     EXPECT_EQ(konten, (QList<std::pair<qint32, qint32>>{{id, 3}}));
     sql(QStringLiteral("UPDATE tblBelegung SET GastID = 0 WHERE ID = ?"), {id});
     plat::findMenuEntry(f, QStringLiteral("mnuAdrUebersichtRes"))->trigger();
-    frmZahlungAdr::Anzeige() = nullptr;
+    TestKontofensterEinsetzen();
     EXPECT_EQ(konten.size(), 1);
     EXPECT_FALSE(antworten.unexpected());
 }
@@ -854,14 +855,10 @@ TEST_F(Fenster, WeitereDokumenteUndBildschirmdruck)
     const QString pdf = env.file(QStringLiteral("druck.pdf"));
     plat::findMenuEntry(f, QStringLiteral("mnuDrucken"))->trigger();
     ASSERT_GT(QFileInfo(pdf).size(), 0);
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
+    const std::optional<QImage> gerendert = testsupport::pdfSeite(pdf, env.file(QStringLiteral("seite")));
+    if (!gerendert)
         GTEST_SKIP() << "pdftoppm is not installed";
-    const QString bild = env.file(QStringLiteral("seite"));
-    ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                           QStringLiteral("-singlefile"), pdf, bild}),
-              0);
-    const QImage seite(bild + QStringLiteral(".png"));
+    const QImage &seite = *gerendert;
     ASSERT_FALSE(seite.isNull());
     EXPECT_GT(seite.width(), seite.height());
     int grau = 0, dunkel = 0;

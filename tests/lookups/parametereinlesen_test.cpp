@@ -7,7 +7,7 @@
 #include "data/schemaschritte.h"
 #include "main/startup/artikelliste.h"
 #include "main/startup/clspfade.h"
-#include "main/startup/loaderfenster.h"
+#include "tests/support/aufzeichnendeladefenster.h"
 #include "main/startup/parametereinlesen.h"
 
 using namespace stavenor;

@@ -1,12 +1,14 @@
 // The loaded main window at work: its menu reaching the windows and the
 // plan, the new-reservation and refresh buttons, and the refresh timer.
 #include "tests/mainwindow/hauptfenster_support.h"
+#include "tests/support/pdfseite.h"
 
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/frmfeiertag.h"
 #include "main/masterdata/frmsaison.h"
 #include "main/lists/frmsuchen.h"
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "platform/gui/controlevents.h"
@@ -721,14 +723,10 @@ TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWied
         if (l->objectName().startsWith(QLatin1String("lblBeschriftung_")) && !l->text().isEmpty())
             gelegt << l->text();
     EXPECT_TRUE(gelegt.contains(QStringLiteral("DRK"))) << gelegt.join(QLatin1Char(' ')).toStdString();
-    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftoppm.isEmpty())
+    const std::optional<QImage> gerendert = testsupport::pdfSeite(pdf, env.file(QStringLiteral("seite")));
+    if (!gerendert)
         GTEST_SKIP() << "pdftoppm is not installed";
-    const QString bild = env.file(QStringLiteral("seite"));
-    ASSERT_EQ(QProcess::execute(pdftoppm, {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                           QStringLiteral("-singlefile"), pdf, bild}),
-              0);
-    const QImage seite(bild + QStringLiteral(".png"));
+    const QImage &seite = *gerendert;
     ASSERT_FALSE(seite.isNull());
     int hellblau = 0;
     for (int y = 0; y < seite.height(); ++y)

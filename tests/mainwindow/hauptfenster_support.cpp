@@ -4,6 +4,7 @@
 #include "data/clstabfelder.h"
 #include "data/schemaschritte.h"
 #include "main/plan/planwerte.h"
+#include "main/plan/planwidget.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmmaskeaufbauen.h"
 #include "main/startup/hauptfenster.h"
@@ -285,7 +286,7 @@ void HauptfensterTest::SetUp()
     stavenor::AlleVerknüpfungenErneuern(env.file(QStringLiteral("Stavenor.mdb")), env.file(QStringLiteral("Zentral.mdb")));
     ASSERT_TRUE(antworten.records().isEmpty());
     stavenor::PlanbereichFabrikSetzen([this](QWidget *eltern) -> std::unique_ptr<stavenor::Planbereich> {
-        return std::make_unique<AufzeichnenderPlan>(stavenor::PlanStandinErzeugen(eltern), aufrufe, feiertag);
+        return std::make_unique<AufzeichnenderPlan>(stavenor::PlanWidgetErzeugen(eltern), aufrufe, feiertag);
     });
     stavenor::HauptfensterFabrikSetzen(
         [this]() -> stavenor::Hauptfenster * { return new stavenor::frmMain(lade, *endedienste); });

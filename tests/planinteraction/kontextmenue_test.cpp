@@ -1,7 +1,8 @@
 // The reservation context menu: what it enables, what its entries write and
 // what they hand to the windows they open.
 #include "main/payments/frmzahlung.h"
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/rechnungsobjekt.h"
@@ -221,7 +222,7 @@ TEST_F(Kontextmenü, KontenStatusUndRechteMaustaste)
     über(1, 3, false, 71);
     wählen(QStringLiteral("mnuKontAdrRechnung"));
     wählen(QStringLiteral("mnuKontResAdresse"));
-    frmZahlungAdr::Anzeige() = nullptr;
+    TestKontofensterEinsetzen();
     EXPECT_EQ(konten, (QList<std::pair<qint32, qint32>>{{1, 71}, {1, 70}}));
     EXPECT_EQ(gezeichnet, 0);
 

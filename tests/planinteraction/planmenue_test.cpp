@@ -1,7 +1,8 @@
 // The main menu's searches, settings entry and last reservation, driven
 // through a window with the menu's entries.
 #include "main/lists/frmsuchen.h"
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/plan/planmenue.h"
 #include "main/settings/einstellungsstatus.h"

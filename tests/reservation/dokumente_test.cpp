@@ -510,9 +510,9 @@ TEST_F(Dokumente, RechnungsflussMeldungenUndAngebotsmodus)
     EXPECT_EQ(antworten.messages()[0].title, kTitel);
     EXPECT_EQ(adresseGespeichert, 1);
     EXPECT_EQ(rechnungsfenster(), QStringList{"IDBelegung=1 Ist_Angebot=False txtIDBelegung=1 Laden=1,False"});
-    EXPECT_EQ(StandinRechnungsfenster().sVon, "12.03.2010");
-    EXPECT_EQ(StandinRechnungsfenster().sBis, "15.03.2010");
-    EXPECT_EQ(StandinRechnungsfenster().AnzGaeste, 2);
+    EXPECT_EQ(TestRechnungsfenster().sVon, "12.03.2010");
+    EXPECT_EQ(TestRechnungsfenster().sBis, "15.03.2010");
+    EXPECT_EQ(TestRechnungsfenster().AnzGaeste, 2);
 
     // Booking type "Angebot", and no room: offer mode.
     for (const char *fall : {"Angebot", "ohne Zimmer"}) {

@@ -9,7 +9,7 @@
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/startup/einstellungswerte.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
@@ -178,7 +178,7 @@ protected:
         ReservierungsFenster::Speichern() = nullptr;
         FensterAufrufe().clear();
         FensterWährendOffen() = nullptr;
-        StandinRechnungsfenster().Entladen();
+        TestRechnungsfenster().Entladen();
     }
 
     static void sql(const char *text, const QVariantList &werte = {})

@@ -2,7 +2,7 @@
 #include "tests/settings/dialog_support.h"
 
 #include "main/settings/einstellungsstatus.h"
-#include "main/startup/loaderfenster.h"
+#include "tests/support/aufzeichnendeladefenster.h"
 #include "main/startup/parametereinlesen.h"
 #include "main/startup/programmwerte.h"
 #include "platform/db/recordset.h"

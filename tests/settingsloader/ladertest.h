@@ -4,7 +4,7 @@
 // stand-in of the windows the loader drives.
 #pragma once
 
-#include "main/startup/loaderfenster.h"
+#include "tests/support/aufzeichnendeladefenster.h"
 #include "main/startup/parametereinlesen.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"

@@ -2,7 +2,7 @@
 #include "tests/support/rechnungsfensterhaken.h"
 
 #include "main/invoicewindow/frmrechnungpo.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "platform/core/error.h"
 
 #include <QDialog>
@@ -62,7 +62,7 @@ void EchtesRechnungsfensterEinsetzen(plat::db::Database &db)
 void EchtesRechnungsfensterEntfernen()
 {
     stavenor::Rechnungsfenster::BeimZeigen() = nullptr;
-    stavenor::frmRechnungPo::Einsetzen(nullptr);
+    stavenor::TestRechnungsfensterEinsetzen();
 }
 
 } // namespace testsupport

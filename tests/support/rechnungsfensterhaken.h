@@ -14,7 +14,7 @@ namespace testsupport {
 // and the columns of reservations and items it lists), puts the real window
 // in place and records its showings.
 void EchtesRechnungsfensterEinsetzen(plat::db::Database &db);
-// The stand-in again, without the hook.
+// The invoice window's double again, without the hook.
 void EchtesRechnungsfensterEntfernen();
 
 } // namespace testsupport

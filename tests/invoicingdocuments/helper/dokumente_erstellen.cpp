@@ -13,7 +13,7 @@
 // (the test ends the process there). A failure to open prints the error and
 // ends with 1.
 #include "main/invoicing/dokumentsaetze.h"
-#include "main/startup/fensterstandins.h"
+#include "tests/support/attrappen/fensterattrappen.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 
@@ -34,7 +34,7 @@ namespace {
 
 // The invoice window of a workstation that stops when the creation writes
 // the document number, which happens inside its transaction.
-class HaengendesFenster : public stavenor::RechnungsfensterStandin {
+class HaengendesFenster : public stavenor::RechnungsfensterAttrappe {
 public:
     void txtRenummerSetzen(const QString &text) override
     {
@@ -44,7 +44,7 @@ public:
             std::string zeile;
             std::getline(std::cin, zeile);
         }
-        RechnungsfensterStandin::txtRenummerSetzen(text);
+        RechnungsfensterAttrappe::txtRenummerSetzen(text);
     }
 };
 

@@ -1,8 +1,6 @@
-// What stands in for the procedures of other modules that the settings loader
-// calls, until those modules bring their own: each does the least its
-// callers here rely on. The link test and the colour shift give the results
-// the loader uses. The readers of document options, search fields,
-// further-documents entries and articles and the VAT object are the real ones.
+// The procedures of other parts of Stavenor that the settings loader calls:
+// the link test and the colour shift, and the readers of document options,
+// search fields, further-documents entries and articles and the VAT object.
 #include "main/startup/artikelliste.h"
 #include "main/startup/clspfade.h"
 #include "main/startup/dokumentoptionen.h"
@@ -25,7 +23,7 @@ namespace stavenor {
 
 namespace {
 
-class StandinServices : public LoaderServices {
+class ProgrammServices : public LoaderServices {
 public:
     bool VerknüpfungTesten() override
     {
@@ -72,9 +70,9 @@ public:
 
 } // namespace
 
-LoaderServices &standinServices()
+LoaderServices &programmServices()
 {
-    static StandinServices dienste;
+    static ProgrammServices dienste;
     return dienste;
 }
 

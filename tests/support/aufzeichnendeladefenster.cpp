@@ -1,5 +1,5 @@
-// The recording stand-in of the windows the settings loader drives.
-#include "main/startup/loaderfenster.h"
+// The recording windows of the settings loader in tests.
+#include "tests/support/aufzeichnendeladefenster.h"
 
 #include "main/startup/programmwerte.h"
 #include "main/startup/standardwerte.h"

@@ -2,13 +2,10 @@
 // public strSuchwort, which the opener sets before the modal showing and the
 // window empties when it unloads. The window itself lives in main/guests
 // (frmadrsuchen.h); the form object hands it the showing of the
-// reservation dialog, which lies between the two. The stand-ins of the
-// invoice window, the payment window and the address account live below
-// the plan (main/startup/fensterstandins.h).
+// reservation dialog, which lies between the two.
 #pragma once
 
 #include "main/guests/frmadrsuchen.h"
-#include "main/startup/fensterstandins.h"
 
 #include <QString>
 

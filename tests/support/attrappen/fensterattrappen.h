@@ -1,9 +1,10 @@
-// What stands in for windows of later modules that several parts of the
-// program open: a plain window titled like the real one, shown modally,
-// which records what it was handed, runs FensterWährendOffen (tests: what the
-// window would do) and closes again; and the stand-in of the invoice window,
-// which holds its fields as plain values. They are replaced when their
-// modules are built.
+// Test doubles of the windows the program's libraries open through their
+// form objects: a plain window titled like the real one, shown modally,
+// which records what it was handed, runs FensterWährendOffen (what the window
+// would do) and closes again; the invoice window as plain values; and the
+// address account's showing. Every program that links the test support has
+// both put in place before its first test (fensterattrappen.cpp), so that a
+// library's own tests see what it opens.
 #pragma once
 
 #include "main/startup/kontofenster.h"
@@ -20,7 +21,7 @@
 
 namespace stavenor {
 
-// One showing of a stand-in window: its title and the hand-over as text
+// One showing of a double window: its title and the hand-over as text
 // ("Name=Wert" entries in the order the window lists them).
 struct FensterAufruf {
     QString Fenster; // the window's control name, "frmZahlungAdr"
@@ -28,23 +29,23 @@ struct FensterAufruf {
     QStringList Werte;
 };
 
-// Every showing of any stand-in window so far, in order.
+// Every showing of any double window so far, in order.
 QList<FensterAufruf> &FensterAufrufe();
-// Runs while a stand-in window is open, with its control name.
+// Runs while a double window is open, with its control name.
 std::function<void(const QString &fenster)> &FensterWährendOffen();
 
-// Shows the plain stand-in window `name` titled `titel` modally and records
+// Shows the plain double window `name` titled `titel` modally and records
 // the hand-over `werte`.
-void StandinFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
+void AttrappenFensterZeigen(const QString &name, const QString &titel, const QStringList &werte);
 
-// The invoice window's stand-in. Its fields are plain values, which tests set
+// The invoice window's double. Its fields are plain values, which tests set
 // as the open window would hold them; its showing ends with the window's
 // unload (every value back to empty), so that a closed window reads empty.
 // Laden loads the items of IDBelegung; the showing records "IDBelegung=…",
 // "Ist_Angebot=True|False", "txtIDBelegung=…" and what the last Laden loaded
 // since the last showing ("Laden=<id>,True|False"; "Laden=" when none), titled
 // "Angebot" or "Rechnung".
-class RechnungsfensterStandin : public frmRechnungPo {
+class RechnungsfensterAttrappe : public frmRechnungPo {
 public:
     // Runs of Laden and of MWSTFüllen, and the changes of txtRenummer the
     // window reacted to (made while NichtFüllen was False), since the start.
@@ -107,8 +108,14 @@ private:
     QString geladen_; // what the last Laden loaded since the last showing
 };
 
-// The invoice window's stand-in (the window frmRechnungPo::Instanz() gives
-// while no other is in place).
-RechnungsfensterStandin &StandinRechnungsfenster();
+// The invoice window's double (the window frmRechnungPo::Instanz() gives
+// from the start of a test program and after TestRechnungsfensterEinsetzen).
+RechnungsfensterAttrappe &TestRechnungsfenster();
+// Puts the invoice window's double in place; returns the previous window.
+frmRechnungPo *TestRechnungsfensterEinsetzen();
+// Puts the address account's double showing in place: it records
+// "frmZahlungAdr" titled "Kontoübersicht" with "IDBelegung=…" and
+// "IDAdresse=…".
+void TestKontofensterEinsetzen();
 
 } // namespace stavenor

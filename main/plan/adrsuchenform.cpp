@@ -1,5 +1,5 @@
 // The quick address search's form object.
-#include "main/plan/fensterstandins.h"
+#include "main/plan/adrsuchenform.h"
 
 #include "main/reservation/frmreservierung.h"
 
