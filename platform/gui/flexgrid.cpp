@@ -679,6 +679,7 @@ void FlexGrid::setSort(int setting)
     const int n = last - first + 1;
     const int breite = c2 - c1 + 1;
     std::vector<Schlüssel> eindeutig;
+    const QCollatorSortKey leer = collator.sortKey(QString());
     QHash<QString, int> schonGesehen;
     std::vector<int> keys;
     keys.reserve(size_t(n) * size_t(breite));
@@ -688,8 +689,8 @@ void FlexGrid::setSort(int setting)
             auto it = schonGesehen.constFind(t);
             if (it == schonGesehen.constEnd()) {
                 const bool zahl = isNumericText(t);
-                eindeutig.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0,
-                                     collator.sortKey(textVergleich_ ? QString() : t), &t});
+                // With a comparison of its own the texts are compared as they are.
+                eindeutig.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0, textVergleich_ ? leer : collator.sortKey(t), &t});
                 it = schonGesehen.insert(t, int(eindeutig.size()) - 1);
             }
             keys.push_back(*it);

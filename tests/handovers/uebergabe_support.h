@@ -11,6 +11,7 @@
 #include "platform/ipc/clipboard.h"
 #include "platform/ipc/programstarter.h"
 #include "tests/reservation/reservierung_support.h"
+#include "tests/support/fensterprogramm.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -18,38 +19,10 @@
 
 namespace uebergabetest {
 
-inline QString testProgramm() { return testsupport::testBinFolder() + QStringLiteral("/ipc_testprogramm"); }
-
-// A second program showing a window with that title; killed when it goes.
-class Fensterprogramm {
-public:
-    explicit Fensterprogramm(const QString &titel, const QStringList &weitere = {})
-    {
-        prozess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        prozess.start(testProgramm(), QStringList{QStringLiteral("fenster"), titel} + weitere);
-        prozess.waitForStarted(30000);
-    }
-    ~Fensterprogramm()
-    {
-        if (prozess.state() != QProcess::NotRunning) {
-            prozess.kill();
-            prozess.waitForFinished(30000);
-        }
-    }
-    Fensterprogramm(const Fensterprogramm &) = delete;
-    Fensterprogramm &operator=(const Fensterprogramm &) = delete;
-    QProcess prozess;
-};
+using testsupport::beendet;
+using testsupport::Fensterprogramm;
 
 inline bool warten(const std::function<bool()> &erreicht) { return QTest::qWaitFor(erreicht, 30000); }
-
-// Whether the process has ended, or ends within 30 seconds. A process that
-// ended while events ran is already known as not running, and waiting for
-// it would answer false.
-inline bool beendet(QProcess &prozess)
-{
-    return prozess.state() == QProcess::NotRunning || prozess.waitForFinished(30000);
-}
 
 class UebergabeTest : public restest::ReservierungTest {
 protected:

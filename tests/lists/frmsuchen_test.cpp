@@ -3,6 +3,7 @@
 // mode, the columns' menu entries and the refresh.
 #include "main/lists/frmsuchen.h"
 
+#include "tests/support/fensterprogramm.h"
 #include "tests/support/pdfseite.h"
 #include "tests/lists/listen_support.h"
 
@@ -900,21 +901,13 @@ TEST_F(Fenster, AdressverwaltungMitDemGastDerZeile)
     EXPECT_EQ(antworten.messages().size(), 1);
 
     // A running address program is closed before the start.
-    QProcess offen;
-    offen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    offen.start(testsupport::testBinFolder() + QStringLiteral("/ipc_testprogramm"),
-                {QStringLiteral("fenster"), QStringLiteral("Adressverwaltung")});
-    ASSERT_TRUE(offen.waitForStarted(30000));
+    testsupport::Fensterprogramm offen(QStringLiteral("Adressverwaltung"));
     ASSERT_TRUE(QTest::qWaitFor([] { return FensterSuchen(true, QStringLiteral("Adressverwaltung")); }, 30000));
     plat::findMenuEntry(f, QStringLiteral("mnuAdressverwaltung"))->trigger();
-    EXPECT_TRUE(offen.state() == QProcess::NotRunning || offen.waitForFinished(30000));
+    EXPECT_TRUE(testsupport::beendet(offen.prozess));
     ASSERT_EQ(starts.calls.size(), 2);
     EXPECT_EQ(starts.calls[1].arguments, QStringLiteral("3"));
     EXPECT_EQ(f->Zelle(f->Gitter().Row(), 29).toInt(), mueller);
-    if (offen.state() != QProcess::NotRunning) {
-        offen.kill();
-        offen.waitForFinished(30000);
-    }
 }
 
 } // namespace
