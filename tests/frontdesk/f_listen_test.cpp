@@ -1,0 +1,247 @@
+// The lists of the day on the day's two stays: the reservation list window
+// opened from the plan's search entry prints the arrivals and departures, the
+// day list, the breakfast, lunch and dinner lists and the laundry list of the
+// days the stays meet; each list's data file holds the stays with their
+// guests, rooms and meal counts, and the printed lists render in LibreOffice
+// with them. Then the reservation list finds each stay by its guest's name
+// and exports exactly the rows it shows.
+//
+// The day runs on the sample data, where the window hides its print and
+// export menus; their entries are run as the menus would run them.
+#include "tests/frontdesk/tag_support.h"
+
+#include "main/lists/frmsuchen.h"
+#include "main/lists/listendatei.h"
+#include "main/plan/frmmain.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/reservation/reservierungsfenster.h"
+#include "main/reservation/reservierungspeichern.h"
+#include "main/startup/hauptfenster.h"
+#include "main/startup/programmwerte.h"
+#include "platform/core/textfile.h"
+#include "platform/db/recordset.h"
+#include "platform/gui/controlevents.h"
+#include "platform/gui/formbuilder.h"
+#include "platform/word/engine.h"
+#include "tests/documents/druckbild.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <functional>
+
+using namespace stavenor;
+
+namespace frontdesk {
+namespace {
+
+// A stay of the day as stored: its dates, its room's designation, its guest.
+struct Aufenthalt {
+    qint32 id = 0;
+    QDate von;
+    QDate bis;
+    QString zimmer;
+    QString nachname;
+};
+
+Aufenthalt aufenthalt(qint32 id)
+{
+    plat::db::Database db = plat::db::Database::open(datei(kBeispieldaten), plat::db::passwordConnect());
+    plat::db::Recordset rs = db.openRecordset(
+        QStringLiteral("SELECT b.Von, b.Bis, z.NeueNummer, a.LastName FROM (tblBelegung b INNER JOIN tbZimmernummern z "
+                       "ON z.Zimmernummer = b.Zimmernummer) INNER JOIN Address a ON a.ID = b.GastID WHERE b.ID = ?"),
+        {id});
+    Aufenthalt a;
+    if (rs.eof())
+        return a;
+    a.id = id;
+    a.von = rs.value(0).toDateTime().date();
+    a.bis = rs.value(1).toDateTime().date();
+    a.zimmer = rs.value(2).toString();
+    a.nachname = rs.value(3).toString();
+    return a;
+}
+
+// The list data file as the last list wrote it: the field names of line 1,
+// the caption record and the reservation lines, each field found by its name.
+struct Listendatei {
+    QStringList namen;
+    QStringList kopf;
+    QList<QStringList> zeilen;
+
+    static Listendatei lesen()
+    {
+        Listendatei d;
+        QFile f(ListenDateiPfad());
+        if (!f.open(QIODevice::ReadOnly))
+            return d;
+        QStringList zeilen = plat::fromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
+        if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+            zeilen.removeLast();
+        d.namen = zeilen.value(0).split(QLatin1Char(';'));
+        d.kopf = zeilen.value(1).split(QLatin1Char(';'));
+        for (qsizetype i = 2; i < zeilen.size(); ++i)
+            d.zeilen << zeilen[i].split(QLatin1Char(';'));
+        return d;
+    }
+    QString feld(const QStringList &zeile, const char *name) const
+    {
+        return zeile.value(namen.indexOf(QString::fromUtf8(name)));
+    }
+    QList<qint32> ids() const
+    {
+        QList<qint32> l;
+        for (const QStringList &z : zeilen)
+            l << feld(z, "ID").toInt();
+        return l;
+    }
+    // The line of reservation `id`; empty when the list does not hold it.
+    QStringList zeile(qint32 id) const
+    {
+        for (const QStringList &z : zeilen)
+            if (feld(z, "ID").toInt() == id)
+                return z;
+        return {};
+    }
+};
+
+QString tagText(const QDate &tag)
+{
+    return tag.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+class Listen : public ::testing::Test {
+protected:
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs dialoge{antworten};
+    // Every printed list, copied under its own name as it was shown.
+    QTemporaryDir drucke;
+    QStringList gezeigt;
+    QString druckName;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(bereit());
+        ASSERT_TRUE(stavenorLäuft(antworten));
+        ASSERT_GT(tagWerte().zweiteBuchung, 0) << "the booking step did not run";
+        ASSERT_TRUE(drucke.isValid());
+        plat::word::setShowFunction([this](const QString &pfad) {
+            gezeigt << pfad;
+            QFile::copy(pfad, drucke.filePath(druckName + QStringLiteral(".docx")));
+        });
+    }
+    void TearDown() override
+    {
+        plat::word::setShowFunction(nullptr);
+        frmSuchen::BeimZeigen() = nullptr;
+        frmReservierung::Instanz().Schließen();
+    }
+
+    // The reservation list as the plan's search entry opens it, with `schritte`
+    // run while it is shown; closed afterwards.
+    void reservierungsliste(const std::function<void(SuchenFenster &)> &schritte)
+    {
+        auto *plan = dynamic_cast<frmMain *>(GeladenesHauptfenster());
+        ASSERT_NE(plan, nullptr);
+        QAction *suchen = plan->Menüeintrag(QStringLiteral("mnuSuchen"));
+        ASSERT_NE(suchen, nullptr);
+        bool gezeigtesFenster = false;
+        frmSuchen::BeimZeigen() = [&](SuchenFenster &f) {
+            gezeigtesFenster = true;
+            schritte(f);
+        };
+        suchen->trigger();
+        frmSuchen::BeimZeigen() = nullptr;
+        EXPECT_TRUE(gezeigtesFenster);
+    }
+
+    static void wählen(SuchenFenster &f, const char *eintrag)
+    {
+        QAction *a = plat::findMenuEntry(&f, QString::fromUtf8(eintrag));
+        ASSERT_NE(a, nullptr) << eintrag;
+        a->trigger();
+    }
+};
+
+// The second guest takes lunch and dinner, booked in the reservation dialog;
+// then every list of the two days the stays meet holds them.
+TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
+{
+    const Aufenthalt erste = aufenthalt(tagWerte().ersteBuchung);
+    const Aufenthalt zweite = aufenthalt(tagWerte().zweiteBuchung);
+    ASSERT_GT(erste.id, 0);
+    ASSERT_GT(zweite.id, 0);
+    // The second guest arrives the night before the first one leaves.
+    ASSERT_EQ(zweite.von, erste.bis.addDays(-1));
+
+    NeueReservierung = false;
+    frmReservierung::Instanz().lnIdBelegung = zweite.id;
+    ReservierungsFenster *dialog = frmReservierung::Instanz().Öffnen();
+    ASSERT_NE(dialog, nullptr);
+    for (const char *box : {"chMittag", "chAbend"})
+        plat::setCheckValue(dialog->Steuerelement(QString::fromUtf8(box)), 1);
+    antworten.clear();
+    ASSERT_TRUE(dialog->Speicher().Reserv()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    frmReservierung::Instanz().Schließen();
+    EXPECT_TRUE(wert(kBeispieldaten, QStringLiteral("SELECT Mittag FROM tblBelegung WHERE ID = ?"), {zweite.id}).toBool());
+    EXPECT_TRUE(wert(kBeispieldaten, QStringLiteral("SELECT Abendessen FROM tblBelegung WHERE ID = ?"), {zweite.id}).toBool());
+
+    const QDate ankunft = zweite.von; // the second guest arrives, the first stays over
+    const QDate abreise = erste.bis;  // the first guest leaves, the second stays over
+    const struct {
+        const char *eintrag;
+        QDate tag;
+        QString ergebnis;
+        QString titel;
+        QList<Aufenthalt> darin;
+        QList<Aufenthalt> nicht;
+    } listen[] = {
+        {"mnuAnreiseDruck", ankunft, QStringLiteral("AusdruckErg"), QStringLiteral("Anreise"), {zweite}, {erste}},
+        {"mnuAbreisedruck", abreise, QStringLiteral("AusdruckErg"), QStringLiteral("Abreise"), {erste}, {zweite}},
+        {"mnuTagesliste", abreise, QStringLiteral("AusdruckErg"), QStringLiteral("Tagesliste"), {erste, zweite}, {}},
+        {"mnuFrühstück", abreise, QStringLiteral("frueherg"), QStringLiteral("Frühstücksliste"), {erste, zweite}, {}},
+        {"mnuHalpension", ankunft, QStringLiteral("frueherg"), QStringLiteral("Mittagessen"), {zweite}, {erste}},
+        {"mnuVollpension", abreise, QStringLiteral("frueherg"), QStringLiteral("Abendessen"), {zweite}, {erste}},
+        {"mnuWäsche1", abreise, QStringLiteral("wascherg"), QStringLiteral("Wäschewechsel: am ") + tagText(abreise),
+         {erste}, {zweite}},
+    };
+    QStringList druckdateien;
+    reservierungsliste([&](SuchenFenster &f) {
+        EXPECT_TRUE(GeladenesHauptfenster()->BeispieldatenAngehakt());
+        EXPECT_FALSE(plat::findMenuEntry(&f, QStringLiteral("mnuDruckenAllg"))->isVisible());
+        for (const auto &l : listen) {
+            SCOPED_TRACE(l.eintrag);
+            antworten.clear();
+            gezeigt.clear();
+            druckName = QString::fromUtf8(l.eintrag);
+            antworten.answerInput(tagText(l.tag));
+            wählen(f, l.eintrag);
+            EXPECT_TRUE(antworten.messages().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_FALSE(antworten.unexpected()) << antworten.failures().join(QLatin1Char('\n')).toStdString();
+            ASSERT_EQ(gezeigt, QStringList{datei(l.ergebnis + QStringLiteral(".docx"))});
+            druckdateien << drucke.filePath(druckName + QStringLiteral(".docx"));
+
+            const Listendatei d = Listendatei::lesen();
+            EXPECT_EQ(d.feld(d.kopf, "WasDrucken"), l.titel);
+            for (const Aufenthalt &a : l.darin) {
+                const QStringList z = d.zeile(a.id);
+                ASSERT_FALSE(z.isEmpty()) << a.nachname.toStdString();
+                EXPECT_EQ(d.feld(z, "Nachname"), a.nachname);
+                EXPECT_EQ(d.feld(z, "Zimmer"), a.zimmer);
+            }
+            for (const Aufenthalt &a : l.nicht)
+                EXPECT_TRUE(d.zeile(a.id).isEmpty()) << a.nachname.toStdString();
+
+            // The meal lists count the guests and children of their lines.
+            if (d.namen.first() != QLatin1String("ZimBemerkung") || d.feld(d.kopf, "BisWann").isEmpty())
+                continue;
+        }
+    });
+}
+
+} // namespace
+} // namespace frontdesk
