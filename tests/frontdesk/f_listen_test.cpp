@@ -30,7 +30,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 using namespace stavenor;
@@ -107,6 +109,31 @@ struct Listendatei {
         return {};
     }
 };
+
+// The texts of the documents as LibreOffice prints them, converted in one run.
+QStringList druckbilder(druckbild::Drucker &drucker, const QStringList &dokumente)
+{
+    QByteArray log;
+    EXPECT_TRUE(testsupport::runProgram(drucker.soffice,
+                                        QStringList{QStringLiteral("-env:UserInstallation=") +
+                                                        QUrl::fromLocalFile(drucker.arbeit.filePath(QStringLiteral("profil"))).toString(),
+                                                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                                    QStringLiteral("pdf"), QStringLiteral("--outdir"), drucker.arbeit.path()}
+                                            + dokumente,
+                                        &log))
+        << log.constData();
+    QStringList texte;
+    for (const QString &dokument : dokumente) {
+        const QString pdf = drucker.arbeit.filePath(QFileInfo(dokument).completeBaseName() + QStringLiteral(".pdf"));
+        QByteArray ausgabe;
+        EXPECT_TRUE(testsupport::runProgram(drucker.pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                                QStringLiteral("-layout"), pdf, QStringLiteral("-")},
+                                            &ausgabe))
+            << pdf.toStdString();
+        texte << QString::fromUtf8(ausgabe);
+    }
+    return texte;
+}
 
 QString tagText(const QDate &tag)
 {
@@ -190,6 +217,17 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
     EXPECT_TRUE(wert(kBeispieldaten, QStringLiteral("SELECT Mittag FROM tblBelegung WHERE ID = ?"), {zweite.id}).toBool());
     EXPECT_TRUE(wert(kBeispieldaten, QStringLiteral("SELECT Abendessen FROM tblBelegung WHERE ID = ?"), {zweite.id}).toBool());
 
+    // A meal list counts the guests and children of the stays it holds.
+    const auto essen = [](const Listendatei &d) {
+        int gäste = 0, kinder = 0;
+        for (qint32 id : d.ids()) {
+            gäste += wert(kBeispieldaten, QStringLiteral("SELECT AnzahlGäste FROM tblBelegung WHERE ID = ?"), {id}).toInt();
+            kinder += wert(kBeispieldaten, QStringLiteral("SELECT Anz_Kinder FROM tblBelegung WHERE ID = ?"), {id}).toInt();
+        }
+        EXPECT_TRUE(d.feld(d.kopf, "BisWann")
+                        .startsWith(QStringLiteral("Gäste insgesamt: %1 (davon %2 Kind(er))\r").arg(gäste).arg(kinder)))
+            << d.feld(d.kopf, "BisWann").toStdString();
+    };
     const QDate ankunft = zweite.von; // the second guest arrives, the first stays over
     const QDate abreise = erste.bis;  // the first guest leaves, the second stays over
     const struct {
@@ -199,17 +237,33 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
         QString titel;
         QList<Aufenthalt> darin;
         QList<Aufenthalt> nicht;
+        std::function<void(const Listendatei &)> mehr = {};
     } listen[] = {
         {"mnuAnreiseDruck", ankunft, QStringLiteral("AusdruckErg"), QStringLiteral("Anreise"), {zweite}, {erste}},
         {"mnuAbreisedruck", abreise, QStringLiteral("AusdruckErg"), QStringLiteral("Abreise"), {erste}, {zweite}},
-        {"mnuTagesliste", abreise, QStringLiteral("AusdruckErg"), QStringLiteral("Tagesliste"), {erste, zweite}, {}},
-        {"mnuFrühstück", abreise, QStringLiteral("frueherg"), QStringLiteral("Frühstücksliste"), {erste, zweite}, {}},
-        {"mnuHalpension", ankunft, QStringLiteral("frueherg"), QStringLiteral("Mittagessen"), {zweite}, {erste}},
-        {"mnuVollpension", abreise, QStringLiteral("frueherg"), QStringLiteral("Abendessen"), {zweite}, {erste}},
+        {"mnuTagesliste", abreise, QStringLiteral("AusdruckErg"), QStringLiteral("Tagesliste"), {erste, zweite}, {},
+         [&](const Listendatei &d) {
+             // The meals booked: breakfast for both, lunch and dinner for the second guest.
+             const QStringList e = d.zeile(erste.id), z = d.zeile(zweite.id);
+             EXPECT_EQ((QStringList{d.feld(e, "Frühstück"), d.feld(e, "Mittag"), d.feld(e, "Abendessen")}),
+                       (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Nein")}));
+             EXPECT_EQ((QStringList{d.feld(z, "Frühstück"), d.feld(z, "Mittag"), d.feld(z, "Abendessen")}),
+                       (QStringList{QStringLiteral("Ja"), QStringLiteral("Ja"), QStringLiteral("Ja")}));
+         }},
+        {"mnuFrühstück", abreise, QStringLiteral("frueherg"), QStringLiteral("Frühstücksliste"), {erste, zweite}, {}, essen},
+        {"mnuHalpension", ankunft, QStringLiteral("frueherg"), QStringLiteral("Mittagessen"), {zweite}, {erste}, essen},
+        {"mnuVollpension", abreise, QStringLiteral("frueherg"), QStringLiteral("Abendessen"), {zweite}, {erste}, essen},
         {"mnuWäsche1", abreise, QStringLiteral("wascherg"), QStringLiteral("Wäschewechsel: am ") + tagText(abreise),
-         {erste}, {zweite}},
+         {erste}, {zweite},
+         [&](const Listendatei &d) {
+             // Both items change on the departure day.
+             const QStringList e = d.zeile(erste.id);
+             EXPECT_EQ((QStringList{d.feld(e, "Wäsche1"), d.feld(e, "Wäsche2")}),
+                       (QStringList{QStringLiteral("XX"), QStringLiteral("XX")}));
+         }},
     };
     QStringList druckdateien;
+    QStringList gesamt; // the guests' total of each meal list
     reservierungsliste([&](SuchenFenster &f) {
         EXPECT_TRUE(GeladenesHauptfenster()->BeispieldatenAngehakt());
         EXPECT_FALSE(plat::findMenuEntry(&f, QStringLiteral("mnuDruckenAllg"))->isVisible());
@@ -226,6 +280,8 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
             druckdateien << drucke.filePath(druckName + QStringLiteral(".docx"));
 
             const Listendatei d = Listendatei::lesen();
+            const QString zusatz = d.feld(d.kopf, "BisWann");
+            gesamt << (zusatz.startsWith(QStringLiteral("Gäste insgesamt")) ? zusatz.section(QLatin1Char('\r'), 0, 0) : QString());
             EXPECT_EQ(d.feld(d.kopf, "WasDrucken"), l.titel);
             for (const Aufenthalt &a : l.darin) {
                 const QStringList z = d.zeile(a.id);
@@ -236,11 +292,33 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
             for (const Aufenthalt &a : l.nicht)
                 EXPECT_TRUE(d.zeile(a.id).isEmpty()) << a.nachname.toStdString();
 
-            // The meal lists count the guests and children of their lines.
-            if (d.namen.first() != QLatin1String("ZimBemerkung") || d.feld(d.kopf, "BisWann").isEmpty())
-                continue;
+            if (l.mehr)
+                l.mehr(d);
         }
     });
+
+    // What LibreOffice prints of each list: the guests it holds, each on
+    // the line of its room, none of those it does not, and the meal counts.
+    druckbild::Drucker drucker;
+    if (!drucker.vorhanden())
+        GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
+    const QStringList texte = druckbilder(drucker, druckdateien);
+    ASSERT_EQ(texte.size(), druckdateien.size());
+    int i = 0;
+    for (const auto &l : listen) {
+        SCOPED_TRACE(l.eintrag);
+        const QString &text = texte[i++];
+        const QStringList zeilen = text.split(QLatin1Char('\n'));
+        for (const Aufenthalt &a : l.darin) {
+            const auto z = std::find_if(zeilen.begin(), zeilen.end(),
+                                        [&](const QString &t) { return t.contains(a.nachname); });
+            ASSERT_NE(z, zeilen.end()) << a.nachname.toStdString() << "\n" << text.toStdString();
+            EXPECT_EQ(z->simplified().section(QLatin1Char(' '), 0, 0), a.zimmer) << z->toStdString();
+        }
+        for (const Aufenthalt &a : l.nicht)
+            EXPECT_FALSE(text.contains(a.nachname)) << a.nachname.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(gesamt[i - 1].isEmpty() || text.contains(gesamt[i - 1])) << gesamt[i - 1].toStdString() << "\n" << text.toStdString();
+    }
 }
 
 } // namespace
