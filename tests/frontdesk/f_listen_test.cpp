@@ -321,5 +321,54 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
     }
 }
 
+// The reservation list finds each of the day's stays by its guest's name typed
+// into the filter row, and its export writes exactly the rows it then shows.
+TEST_F(Listen, H_DieReservierungslisteFindetDieGaesteUndExportiertIhreZeilen)
+{
+    const Aufenthalt erste = aufenthalt(tagWerte().ersteBuchung);
+    const Aufenthalt zweite = aufenthalt(tagWerte().zweiteBuchung);
+    ASSERT_GT(erste.id, 0);
+    ASSERT_GT(zweite.id, 0);
+    reservierungsliste([&](SuchenFenster &f) {
+        int nachname = -1;
+        for (int c = 1; c <= 28; ++c)
+            if (f.Zelle(0, c) == QLatin1String("Nachname"))
+                nachname = c;
+        ASSERT_GT(nachname, 0);
+        const int alle = f.Gitter().Rows() - 2;
+        for (const Aufenthalt &a : {erste, zweite}) {
+            SCOPED_TRACE(a.nachname.toStdString());
+            antworten.clear();
+            f.AlleFilterEntfernen(true);
+            ASSERT_EQ(f.Gitter().Rows() - 2, alle);
+            f.Gitter().setCol(nachname);
+            for (QChar ch : a.nachname)
+                f.FilterTaste(ch.unicode());
+            f.FilterTaste(13);
+            QList<qint32> gezeigteIds;
+            for (int r = 2; r < f.Gitter().Rows(); ++r)
+                gezeigteIds << f.Zelle(r, 29).toInt();
+            ASSERT_EQ(gezeigteIds, QList<qint32>{a.id});
+            EXPECT_EQ(f.Zelle(2, nachname), a.nachname);
+
+            QFile::remove(ListenDateiPfad());
+            antworten.answer(plat::vbOK);
+            wählen(f, "mnuDatenMitFilterExport");
+            EXPECT_EQ(antworten.messageTexts(),
+                      QStringList{QStringLiteral("Die Daten wurden exportiert nach ") + ListenDateiPfad() + QStringLiteral(".")});
+            EXPECT_TRUE(gezeigt.isEmpty());
+            const Listendatei d = Listendatei::lesen();
+            EXPECT_EQ(d.ids(), gezeigteIds);
+            EXPECT_EQ(d.feld(d.kopf, "WasDrucken"), QStringLiteral("Belegungsdaten"));
+            EXPECT_EQ(d.feld(d.kopf, "BisWann"), QStringLiteral("Gesetzte Filter: Nachname: ") + a.nachname);
+            const QStringList z = d.zeile(a.id);
+            EXPECT_EQ(d.feld(z, "Nachname"), a.nachname);
+            EXPECT_EQ(d.feld(z, "Zimmer"), a.zimmer);
+            EXPECT_EQ(d.feld(z, "Von"), a.von.toString(QStringLiteral("dd.MM.yy")));
+            EXPECT_EQ(d.feld(z, "Bis"), a.bis.toString(QStringLiteral("dd.MM.yy")));
+        }
+    });
+}
+
 } // namespace
 } // namespace frontdesk
