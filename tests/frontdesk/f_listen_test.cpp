@@ -238,6 +238,7 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
         QList<Aufenthalt> darin;
         QList<Aufenthalt> nicht;
         std::function<void(const Listendatei &)> mehr = {};
+        QString druckzeile = {}; // what the printed line of the first stay it holds shows, when given
     } listen[] = {
         {"mnuAnreiseDruck", ankunft, QStringLiteral("AusdruckErg"), QStringLiteral("Anreise"), {zweite}, {erste}},
         {"mnuAbreisedruck", abreise, QStringLiteral("AusdruckErg"), QStringLiteral("Abreise"), {erste}, {zweite}},
@@ -249,7 +250,9 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
                        (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Nein")}));
              EXPECT_EQ((QStringList{d.feld(z, "Frühstück"), d.feld(z, "Mittag"), d.feld(z, "Abendessen")}),
                        (QStringList{QStringLiteral("Ja"), QStringLiteral("Ja"), QStringLiteral("Ja")}));
-         }},
+         },
+         // guests, children, breakfast, lunch, dinner, waiting position
+         QStringLiteral("2 0 Ja Nein Nein Nein")},
         {"mnuFrühstück", abreise, QStringLiteral("frueherg"), QStringLiteral("Frühstücksliste"), {erste, zweite}, {}, essen},
         {"mnuHalpension", ankunft, QStringLiteral("frueherg"), QStringLiteral("Mittagessen"), {zweite}, {erste}, essen},
         {"mnuVollpension", abreise, QStringLiteral("frueherg"), QStringLiteral("Abendessen"), {zweite}, {erste}, essen},
@@ -260,7 +263,8 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
              const QStringList e = d.zeile(erste.id);
              EXPECT_EQ((QStringList{d.feld(e, "Wäsche1"), d.feld(e, "Wäsche2")}),
                        (QStringList{QStringLiteral("XX"), QStringLiteral("XX")}));
-         }},
+         },
+         erste.bis.toString(QStringLiteral("dd.MM.yy")) + QStringLiteral(" XX XX")},
     };
     QStringList druckdateien;
     QStringList gesamt; // the guests' total of each meal list
@@ -314,6 +318,9 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
                                         [&](const QString &t) { return t.contains(a.nachname); });
             ASSERT_NE(z, zeilen.end()) << a.nachname.toStdString() << "\n" << text.toStdString();
             EXPECT_EQ(z->simplified().section(QLatin1Char(' '), 0, 0), a.zimmer) << z->toStdString();
+            if (a.id == l.darin.first().id && !l.druckzeile.isEmpty()) {
+                EXPECT_TRUE(z->simplified().contains(l.druckzeile)) << l.druckzeile.toStdString() << "\n" << text.toStdString();
+            }
         }
         for (const Aufenthalt &a : l.nicht)
             EXPECT_FALSE(text.contains(a.nachname)) << a.nachname.toStdString() << "\n" << text.toStdString();
