@@ -324,6 +324,14 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
         }
         for (const Aufenthalt &a : l.nicht)
             EXPECT_FALSE(text.contains(a.nachname)) << a.nachname.toStdString() << "\n" << text.toStdString();
+        // The footer: the list's title with its day once, and the page count.
+        QString fuß;
+        for (const QString &z : zeilen)
+            if (!z.trimmed().isEmpty())
+                fuß = z.simplified();
+        EXPECT_TRUE(fuß.startsWith(l.titel)) << fuß.toStdString();
+        EXPECT_TRUE(fuß.endsWith(QStringLiteral("Seite 1 von 1"))) << fuß.toStdString();
+        EXPECT_EQ(fuß.count(tagText(l.tag)), 1) << fuß.toStdString();
         EXPECT_TRUE(gesamt[i - 1].isEmpty() || text.contains(gesamt[i - 1])) << gesamt[i - 1].toStdString() << "\n" << text.toStdString();
     }
 }
