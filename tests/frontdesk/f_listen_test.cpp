@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 
 #include <algorithm>
@@ -356,10 +357,11 @@ TEST_F(Listen, H_DieReservierungslisteFindetDieGaesteUndExportiertIhreZeilen)
             antworten.clear();
             f.AlleFilterEntfernen(true);
             ASSERT_EQ(f.Gitter().Rows() - 2, alle);
+            // Typed on the grid in the last-name column, Enter applies it.
             f.Gitter().setCol(nachname);
-            for (QChar ch : a.nachname)
-                f.FilterTaste(ch.unicode());
-            f.FilterTaste(13);
+            QTest::keyClicks(&f.Gitter(), a.nachname);
+            QTest::keyClick(&f.Gitter(), Qt::Key_Return);
+            EXPECT_EQ(f.Zelle(1, nachname), a.nachname);
             QList<qint32> gezeigteIds;
             for (int r = 2; r < f.Gitter().Rows(); ++r)
                 gezeigteIds << f.Zelle(r, 29).toInt();
