@@ -24,6 +24,18 @@ QStringList Systemordner();
 // (information icon, FensterTitel).
 void SystemordnerAnlegen(const QString &name);
 
+// The folders of the stored documents: Systemordner() without "Sicherungen".
+// They are part of the Word backup, each under its own name in the backup
+// folder.
+QStringList Dokumentordner();
+
+// Copies the files of every document folder under `von` into the folder of
+// the same name under `nach`, made when missing, replacing files of the same
+// name and leaving every other file there; a folder without files is passed
+// over. True when a file was copied. Throws VbError 75 when a folder cannot
+// be made or a file cannot be copied.
+bool DokumentordnerKopieren(const QString &von, const QString &nach);
+
 // Hides the menu entry of every optional program missing from the program
 // folder: Torvisk.exe → mnuDatenimport, Grumlak.exe → mnuDatenexport,
 // Quorrel.exe → mnuAuswert. Never shows anything; a failing test is skipped.
