@@ -21,7 +21,7 @@
 #include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
-#include "platform/gui/datacombo.h"
+#include "tests/frontdesk/tag_fenster.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -32,7 +32,6 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 
 using namespace stavenor;
@@ -41,36 +40,6 @@ namespace frontdesk {
 namespace {
 
 const QString kDatum = QStringLiteral("dd.MM.yyyy");
-
-frmMain *plan()
-{
-    return dynamic_cast<frmMain *>(GeladenesHauptfenster());
-}
-
-void drücken(QWidget *w)
-{
-    auto *knopf = qobject_cast<QAbstractButton *>(w);
-    ASSERT_NE(knopf, nullptr);
-    plat::press(knopf);
-}
-
-// Runs a main-menu entry of the plan; `imDialog` runs once the modal window
-// it opens is up.
-void menüeintrag(const char *name, const std::function<void()> &imDialog = {})
-{
-    frmMain *f = plan();
-    ASSERT_NE(f, nullptr);
-    QAction *eintrag = f->Menüeintrag(QString::fromUtf8(name));
-    ASSERT_NE(eintrag, nullptr) << name;
-    if (imDialog)
-        QTimer::singleShot(0, [imDialog] {
-            imDialog();
-            // A step that failed leaves no settings dialog waiting.
-            if (frmParameter *d = frmParameter::Geladen(); d && d->isVisible())
-                drücken(d->Steuerelement(QStringLiteral("cmdAbbrechen")));
-        });
-    eintrag->trigger();
-}
 
 QWidget *einstellung(const char *name, int index = -1)
 {
@@ -179,35 +148,15 @@ TEST_F(Stammdaten, I_EineNeueSaisonMitSaisonpreisPreistDieNeueReservierung)
                          .toDouble(),
                      88.5);
     EXPECT_EQ(antworten.records().size(), 1) << meldungen().toStdString();
-    ASSERT_NE(plan(), nullptr) << "the plan is back after the settings dialog";
+    ASSERT_NE(planfenster(), nullptr) << "the plan is back after the settings dialog";
 
     // A new stay of three nights in that season, priced by the season button.
     const QDate von = beginn.addDays(3), bis = von.addDays(3);
-    ASSERT_EQ(wert(kBeispieldaten,
-                   QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = ? AND Von < ? AND Bis > ?"),
-                   {zimmer, QDateTime(bis, QTime(0, 0)), QDateTime(von, QTime(0, 0))})
-                  .toInt(),
-              0);
-    NeueReservierung = true;
-    VorgabeVon = QDateTime(von, QTime(0, 0));
-    VorgabeBis = QDateTime(bis, QTime(0, 0));
-    frmReservierung::Instanz().lnIDzimmer = zimmer;
-    frmReservierung::Instanz().lnIdBelegung = 0;
+    ASSERT_TRUE(zimmerFrei(zimmer, von, bis));
     antworten.clear();
-    ReservierungsFenster *f = frmReservierung::Instanz().Öffnen();
+    ReservierungsFenster *f =
+        neueReservierungFürNeuenGast(antworten, von, bis, zimmer, QStringLiteral("Brodersen"), QStringLiteral("Kai"));
     ASSERT_NE(f, nullptr);
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    auto *gast = qobject_cast<plat::DataCombo *>(f->Steuerelement(QStringLiteral("cboGastNeu")));
-    ASSERT_NE(gast, nullptr);
-    plat::setText(gast, QString());
-    antworten.answer(plat::vbOK); // the typed name is a new address
-    gast->setFocus();
-    QTest::keyClicks(gast->lineEdit(), QStringLiteral("Brodersen"));
-    ASSERT_TRUE(f->NeueAdresse) << meldungen().toStdString();
-    plat::setText(f->Steuerelement(QStringLiteral("txtVorname")), QStringLiteral("Kai"));
-    plat::setText(f->Steuerelement(QStringLiteral("cboLand")), QStringLiteral("Deutschland"));
-    plat::setText(f->Steuerelement(QStringLiteral("fldAnzahlGäste")), QStringLiteral("2"));
 
     QWidget *saisonknopf = f->Steuerelement(QStringLiteral("cmdSaisonpreis"));
     ASSERT_NE(saisonknopf, nullptr);
@@ -251,7 +200,7 @@ TEST_F(Stammdaten, I_EineUmbenannteUndUmgefaerbteBelegungsartZeigtDerPlanNachDem
 {
     // A stay the plan shows over at least two nights, of a type with a
     // colour of its own; its type is the one renamed.
-    frmMain *f = plan();
+    frmMain *f = planfenster();
     ASSERT_NE(f, nullptr);
     auto *fläche = f->findChild<PlanWidget *>(QStringLiteral("Plan"));
     ASSERT_NE(fläche, nullptr);
@@ -307,7 +256,7 @@ TEST_F(Stammdaten, I_EineUmbenannteUndUmgefaerbteBelegungsartZeigtDerPlanNachDem
 
     // The rebuilt plan: the type's button with the new caption and colour,
     // the stay's nights after the first in the new colour.
-    f = plan();
+    f = planfenster();
     ASSERT_NE(f, nullptr);
     auto *knopf = f->findChild<QPushButton *>(QStringLiteral("optBelArt_%1").arg(art));
     ASSERT_NE(knopf, nullptr);
