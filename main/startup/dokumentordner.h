@@ -1,6 +1,7 @@
 // What the plan window's load checks in the program folder: the five folders
 // for finished documents and backups, and the optional programs whose menu
-// entries it hides when they are not installed.
+// entries it hides when they are not installed; and the folders of finished
+// documents as the Word backup and its restore copy them.
 #pragma once
 
 #include <QString>
