@@ -2,6 +2,7 @@
 #include "main/startup/clsdateien.h"
 
 #include "main/startup/dateiexistiert.h"
+#include "main/startup/dokumentordner.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -145,6 +146,15 @@ bool clsDateien::OrdnerLoeschen(QString &SOrdner)
         if (SOrdner.size() <= 1)
             throw plat::VbError(plat::err::PathNotFound);
         files::kill(SOrdner + QStringLiteral("*.*"));
+        // A Word backup's document folders go with it.
+        for (const QString &name : Dokumentordner()) {
+            const QString unterordner = SOrdner + name;
+            if (!files::isFolder(unterordner))
+                continue;
+            if (files::exists(unterordner + QStringLiteral("/*.*")))
+                files::kill(unterordner + QStringLiteral("/*.*"));
+            files::rmDir(unterordner);
+        }
         QCoreApplication::processEvents();
         files::rmDir(SOrdner);
         return true;

@@ -69,8 +69,9 @@ public:
     // and gives false. Errors of the file system reach the caller.
     bool DS_Loeschen(const QString &SicherungsOrdner);
 
-    // Deletes every file of the folder, then the folder (a folder that holds
-    // a sub-folder stays). Appends a separator to the caller's text when it
+    // Deletes every file of the folder, and the document folders of a Word
+    // backup with their files, then the folder (a folder that holds another
+    // sub-folder stays). Appends a separator to the caller's text when it
     // has none. Returns true; a failure (also: no file in the folder, or an
     // empty path, which never reaches the file system) shows the error's
     // description (information icon, title FensterTitel) and gives false.

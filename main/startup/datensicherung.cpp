@@ -3,6 +3,7 @@
 
 #include "main/startup/clsdateien.h"
 #include "main/startup/dateiexistiert.h"
+#include "main/startup/dokumentordner.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -114,6 +115,9 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
                 ergebnis = plat::files::withoutTrailingSeparators(ergebnis);
                 dateiKopieren(files::joinPath(programmordner, name), ergebnis + QLatin1Char('/') + name);
             }
+            // The stored documents go along, each folder under its name.
+            if (DokumentordnerKopieren(programmordner, ordner))
+                ergebnis = plat::files::withoutTrailingSeparators(ergebnis);
             return ergebnis;
         }
         return QString();

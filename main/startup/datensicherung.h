@@ -10,7 +10,9 @@ namespace stavenor {
 
 // Makes one backup. `Art` is "Datenbank" (the source-data, shared-data and
 // sample files, under the installation's names) or "Word" (every "*.doc" file
-// of the program folder).
+// of the program folder, and the files of the document folders, each folder
+// under its name: a backup that leaves out the stored invoices and
+// confirmations could not bring them back).
 //
 // First releases Hauptdatenbank and DBBeispielDokumente (they stay released)
 // and repairs the two live data files (errors ignored). Database files are

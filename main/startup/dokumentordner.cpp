@@ -27,6 +27,33 @@ QStringList Systemordner()
             QStringLiteral("Angebote"), QStringLiteral("Sicherungen")};
 }
 
+QStringList Dokumentordner()
+{
+    QStringList ordner = Systemordner();
+    ordner.removeAll(QStringLiteral("Sicherungen"));
+    return ordner;
+}
+
+bool DokumentordnerKopieren(const QString &von, const QString &nach)
+{
+    namespace files = plat::files;
+    bool kopiert = false;
+    for (const QString &name : Dokumentordner()) {
+        const QString quelle = files::joinPath(von, name);
+        const QStringList dateien = files::list(files::joinPath(quelle, QStringLiteral("*.*")));
+        if (dateien.isEmpty())
+            continue;
+        const QString ziel = files::joinPath(nach, name);
+        if (!files::isFolder(ziel))
+            files::mkDir(ziel);
+        for (const QString &datei : dateien)
+            if (!files::copyFile(files::joinPath(quelle, datei), files::joinPath(ziel, datei), false))
+                throw plat::VbError(plat::err::PathFileAccess);
+        kopiert = true;
+    }
+    return kopiert;
+}
+
 void SystemordnerAnlegen(const QString &name)
 {
     try {

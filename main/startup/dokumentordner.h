@@ -1,6 +1,7 @@
 // What the plan window's load checks in the program folder: the five folders
 // for finished documents and backups, and the optional programs whose menu
-// entries it hides when they are not installed.
+// entries it hides when they are not installed; and the folders of finished
+// documents as the Word backup and its restore copy them.
 #pragma once
 
 #include <QString>
@@ -23,6 +24,18 @@ QStringList Systemordner();
 // a folder of that name in other letter case) shows its description
 // (information icon, FensterTitel).
 void SystemordnerAnlegen(const QString &name);
+
+// The folders of the stored documents: Systemordner() without "Sicherungen".
+// They are part of the Word backup, each under its own name in the backup
+// folder.
+QStringList Dokumentordner();
+
+// Copies the files of every document folder under `von` into the folder of
+// the same name under `nach`, made when missing, replacing files of the same
+// name and leaving every other file there; a folder without files is passed
+// over. True when a file was copied. Throws VbError 75 when a folder cannot
+// be made or a file cannot be copied.
+bool DokumentordnerKopieren(const QString &von, const QString &nach);
 
 // Hides the menu entry of every optional program missing from the program
 // folder: Torvisk.exe → mnuDatenimport, Grumlak.exe → mnuDatenexport,

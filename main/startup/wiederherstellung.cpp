@@ -2,6 +2,7 @@
 #include "main/startup/wiederherstellung.h"
 
 #include "main/startup/clsdateien.h"
+#include "main/startup/dokumentordner.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -184,6 +185,7 @@ bool WordDateienWiederherstellen(const QString &ordner)
             if (!files::copyFile(files::joinPath(ordner, name), files::joinPath(programmordner, name), false))
                 throw plat::VbError(plat::err::PathFileAccess);
         }
+        DokumentordnerKopieren(ordner, programmordner);
         return true;
     } catch (const plat::VbError &e) {
         plat::msgBox(e.description(), plat::vbInformation, FensterTitel);

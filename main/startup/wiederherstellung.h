@@ -36,7 +36,9 @@ enum class Wiederherstellungsergebnis {
 Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner);
 
 // Copies every "*.doc" file of the backup folder into the program folder,
-// replacing files of the same name. Returns false after a failure, which is
+// and the files of its document folders into the program's document folders
+// (DokumentordnerKopieren), replacing files of the same name; documents
+// written since the backup stay. Returns false after a failure, which is
 // shown with its description (information icon, title FensterTitel).
 bool WordDateienWiederherstellen(const QString &ordner);
 

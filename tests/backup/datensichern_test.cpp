@@ -6,6 +6,8 @@
 
 using namespace sicherungtest;
 using stavenor::DatenSichern;
+using stavenor::objDateien;
+using stavenor::WordDateienWiederherstellen;
 
 namespace {
 
@@ -169,3 +171,43 @@ TEST_F(Sicherungslauf, waehrendEinAndererSchreibtEntstehtEineStimmigeKopie)
 }
 
 } // namespace
+
+// The stored documents (invoices, registrations, confirmations, offers) are
+// part of the Word backup, each folder under its name; the restore puts them
+// back beside what was written since, and deleting the backup takes its
+// document folders along. The backups themselves are not backed up.
+TEST_F(Sicherungslauf, dieDokumentordnerGehenMitInDieWordSicherungUndKommenZurueck)
+{
+    QDir programm(env.programFolder());
+    for (const char *name : {"Rechnungen", "Bestätigungen", "Angebote"})
+        programm.mkpath(QString::fromUtf8(name));
+    schreibeDatei(env.file(QStringLiteral("rechnung.docx")), "V");
+    schreibeDatei(env.file(QStringLiteral("Bestätigungen/K1.docx")), "B");
+    schreibeDatei(env.file(QStringLiteral("Rechnungen/R1.docx")), "alt");
+    schreibeDatei(wurzel + QStringLiteral("alt.txt"), "S");
+    antworten.answer(plat::vbOK);
+    const QString ordner = DatenSichern(QStringLiteral("Word"), false);
+    ASSERT_EQ(ordner, wurzel + QStringLiteral("WO2010_10_29_13_49_40"));
+    EXPECT_EQ(dateienIn(ordner), QStringList{"rechnung.docx"});
+    EXPECT_EQ(ordnerIn(ordner + QLatin1Char('/')), (QStringList{"Bestätigungen", "Rechnungen"}))
+        << "empty document folders and the backups stay out";
+    EXPECT_EQ(leseDatei(ordner + QStringLiteral("/Bestätigungen/K1.docx")), QByteArray("B"));
+    EXPECT_EQ(leseDatei(ordner + QStringLiteral("/Rechnungen/R1.docx")), QByteArray("alt"));
+
+    ASSERT_TRUE(QFile::remove(env.file(QStringLiteral("Bestätigungen/K1.docx"))));
+    schreibeDatei(env.file(QStringLiteral("Rechnungen/R1.docx")), "neu");
+    schreibeDatei(env.file(QStringLiteral("Rechnungen/R2.docx")), "später");
+    EXPECT_TRUE(WordDateienWiederherstellen(ordner));
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("Bestätigungen/K1.docx"))), QByteArray("B"));
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("Rechnungen/R1.docx"))), QByteArray("alt"));
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("Rechnungen/R2.docx"))), QByteArray("später"));
+
+    // A document folder missing in the program folder is made by the restore.
+    ASSERT_TRUE(QDir(env.file(QStringLiteral("Bestätigungen"))).removeRecursively());
+    EXPECT_TRUE(WordDateienWiederherstellen(ordner));
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("Bestätigungen/K1.docx"))), QByteArray("B"));
+
+    QString weg = ordner;
+    EXPECT_TRUE(objDateien().OrdnerLoeschen(weg));
+    EXPECT_FALSE(QFileInfo::exists(ordner));
+}
