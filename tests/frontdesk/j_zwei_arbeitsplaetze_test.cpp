@@ -1,0 +1,360 @@
+// Two workstations at the end of the day: two further Stavenor processes on
+// the day's program folder and its sample data file, each with the real
+// windows, booking, billing and paying at the same moment. They meet where it
+// matters: both bookings have passed the room test before either writes, both
+// invoice windows and both payment windows are open before either presses.
+// One stay of a room and night is saved and the other workstation told; no
+// number is given twice; both payments are kept; no lock is left behind.
+#include "tests/frontdesk/tag_support.h"
+
+#include "main/payments/frmzahlung.h"
+#include "main/plan/plankontextmenue.h"
+#include "main/plan/planzellen.h"
+#include "main/startup/programmwerte.h"
+#include "main/startup/rechnungsobjekt.h"
+#include "main/startup/zimmerliste.h"
+#include "platform/core/vbformat.h"
+#include "platform/db/recordset.h"
+#include "platform/gui/flexgrid.h"
+#include "tests/support/helferprozess.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QProcess>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+using namespace stavenor;
+
+namespace frontdesk {
+namespace {
+
+// What a workstation reports at the end of a command.
+struct Ergebnis {
+    bool ok = false;
+    qint32 nummer = 0;
+    QString meldungen;
+};
+
+// One workstation: the helper process with Stavenor started in it.
+class Arbeitsplatz {
+public:
+    Arbeitsplatz() : p_(testsupport::helferStarten(QStringLiteral("tag_arbeitsplatz"), {})) {}
+
+    void senden(const QString &zeile) { p_->write((zeile + QLatin1Char('\n')).toUtf8()); }
+    QString zeile() { return QString::fromUtf8(testsupport::helferZeile(*p_)); }
+    Ergebnis ergebnis()
+    {
+        const QString z = zeile();
+        EXPECT_TRUE(z.startsWith(QStringLiteral("ergebnis "))) << z.toStdString();
+        Ergebnis e;
+        e.ok = z.section(QLatin1Char(' '), 1, 1) == QLatin1String("1");
+        e.nummer = z.section(QLatin1Char(' '), 2, 2).toInt();
+        e.meldungen = z.section(QLatin1Char(' '), 3);
+        return e;
+    }
+    // Ends the program; its exit code.
+    int beenden()
+    {
+        senden(QStringLiteral("ende"));
+        p_->closeWriteChannel();
+        if (!p_->waitForFinished(120000)) {
+            p_->kill();
+            p_->waitForFinished();
+            return -1;
+        }
+        return p_->exitStatus() == QProcess::NormalExit ? p_->exitCode() : -1;
+    }
+
+private:
+    std::unique_ptr<QProcess> p_;
+};
+
+class ZweiArbeitsplaetze : public ::testing::Test {
+protected:
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs dialoge{antworten};
+
+    static std::array<std::unique_ptr<Arbeitsplatz>, 2> &plätze()
+    {
+        static std::array<std::unique_ptr<Arbeitsplatz>, 2> p;
+        return p;
+    }
+    // What one test leaves for the next: the stays both workstations saved
+    // and the invoices they made.
+    static QList<qint32> &aufenthalte()
+    {
+        static QList<qint32> a;
+        return a;
+    }
+    static QList<qint32> &rechnungen()
+    {
+        static QList<qint32> r;
+        return r;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(bereit());
+        ASSERT_TRUE(stavenorLäuft(antworten));
+        if (plätze()[0])
+            return;
+        // Both start at once, as two workstations switched on together.
+        for (auto &p : plätze())
+            p = std::make_unique<Arbeitsplatz>();
+        for (auto &p : plätze())
+            ASSERT_EQ(p->zeile(), "bereit");
+    }
+    static void TearDownTestSuite()
+    {
+        for (auto &p : plätze())
+            if (p)
+                p->beenden();
+    }
+
+    Arbeitsplatz &platz(int i) { return *plätze()[size_t(i)]; }
+
+    // Sends each workstation its command, waits until both stand at their
+    // meeting point (`treffpunkt`), lets both go on at once and returns what
+    // each reports.
+    std::array<Ergebnis, 2> zugleich(const std::array<QString, 2> &befehle, const char *treffpunkt)
+    {
+        for (int i = 0; i < 2; ++i)
+            platz(i).senden(befehle[size_t(i)]);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(platz(i).zeile(), QString::fromUtf8(treffpunkt)) << befehle[size_t(i)].toStdString();
+        for (int i = 0; i < 2; ++i)
+            platz(i).senden(QStringLiteral("weiter"));
+        return {platz(0).ergebnis(), platz(1).ergebnis()};
+    }
+
+    int zahl(const QString &sql, const QVariantList &werte = {}) { return wert(kBeispieldaten, sql, werte).toInt(); }
+
+    // Nothing is left locked: a write transaction on the data file begins at
+    // once without waiting, and no journal of an unfinished one is left.
+    void nichtsGesperrt()
+    {
+        EXPECT_FALSE(QFile::exists(datei(kBeispieldaten) + QStringLiteral("-journal")));
+        const QByteArray vorher = qgetenv("VELMORA_BUSY_TIMEOUT_MS");
+        qputenv("VELMORA_BUSY_TIMEOUT_MS", "0");
+        try {
+            plat::db::Database db = plat::db::Database::open(datei(kBeispieldaten), plat::db::passwordConnect());
+            db.beginTrans();
+            db.execute(QStringLiteral("UPDATE tblBelegung SET Kürzel = Kürzel WHERE ID = ?"), {tagWerte().ersteBuchung});
+            db.commitTrans();
+        } catch (const plat::VbError &e) {
+            ADD_FAILURE() << "the data file is locked: " << e.description().toStdString();
+        }
+        qputenv("VELMORA_BUSY_TIMEOUT_MS", vorher);
+    }
+};
+
+QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
+
+// The first rooms of the room list, by their positions.
+QList<qint32> ersteZimmer(int anzahl)
+{
+    QList<qint32> z;
+    for (int i = 1; i <= 200 && z.size() < anzahl; ++i)
+        if (!ZimmerListe[i].IstWartezeile && ZimmerListe[i].Zimmernummer > 0)
+            z << ZimmerListe[i].Zimmernummer;
+    return z;
+}
+
+TEST_F(ZweiArbeitsplaetze, J_ZweiNeueAufenthalteZugleich)
+{
+    // Far enough ahead that the day's stays leave the rooms free.
+    const QDate von = QDate::currentDate().addDays(120);
+    const QDate bis = von.addDays(2);
+    const QList<qint32> zimmer = ersteZimmer(3);
+    ASSERT_EQ(zimmer.size(), 3);
+    const QString imZimmer = QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = ? AND Von < ? AND "
+                                            "Bis > ? AND (Gelöscht = 0 OR Gelöscht IS NULL)");
+    const QVariantList zeitraum{QDateTime(bis, QTime(0, 0)), QDateTime(von, QTime(0, 0))};
+    for (qint32 z : zimmer)
+        ASSERT_EQ(zahl(imZimmer, QVariantList{z} + zeitraum), 0) << z;
+
+    struct Fall {
+        const char *name;
+        qint32 zimmer[2];
+        const char *gast[2];
+        bool beideGespeichert;
+    };
+    const Fall fälle[] = {
+        {"dasselbe Zimmer: einer wird gespeichert, der andere erfährt es", {zimmer[0], zimmer[0]},
+         {"Feddersen", "Carstensen"}, false},
+        {"zwei Zimmer: beide werden gespeichert, jeder mit eigener Nummer", {zimmer[1], zimmer[2]},
+         {"Jessen", "Paulsen"}, true},
+    };
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.name);
+        std::array<QString, 2> befehle;
+        for (int i = 0; i < 2; ++i)
+            befehle[size_t(i)] = QStringLiteral("buchen %1 %2 %3 %4 Anke")
+                                     .arg(iso(von), iso(bis))
+                                     .arg(f.zimmer[i])
+                                     .arg(QString::fromUtf8(f.gast[i]));
+        const std::array<Ergebnis, 2> e = zugleich(befehle, "geprüft");
+        QStringList gespeichert;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(e[size_t(i)].meldungen.toStdString());
+            // Each guest's address was created, whatever became of the stay.
+            EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM Address WHERE LastName = ?"), {QString::fromUtf8(f.gast[i])}), 1);
+            const int stays = zahl(QStringLiteral("SELECT COUNT(*) FROM tblBelegung b JOIN Address a ON a.ID = b.GastID "
+                                                  "WHERE a.LastName = ? AND b.Zimmernummer = ?"),
+                                   {QString::fromUtf8(f.gast[i]), f.zimmer[i]});
+            EXPECT_EQ(stays, e[size_t(i)].ok ? 1 : 0);
+            if (e[size_t(i)].ok) {
+                EXPECT_GT(e[size_t(i)].nummer, 0);
+                gespeichert << QString::fromUtf8(f.gast[i]);
+                aufenthalte() << e[size_t(i)].nummer;
+            } else {
+                EXPECT_TRUE(e[size_t(i)].meldungen.contains(
+                    QStringLiteral("Es sind Konflikte im Netzwerkbetrieb aufgetreten: Folgende Reservierung konnte "
+                                   "nicht angelegt werden.")));
+            }
+        }
+        EXPECT_EQ(gespeichert.size(), f.beideGespeichert ? 2 : 1);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(zahl(imZimmer, QVariantList{f.zimmer[i]} + zeitraum), 1);
+        if (f.beideGespeichert) {
+            // Their running and their own reservation numbers are their own.
+            for (const char *spalte : {"Belegnummer", "BelegNummer_eigen"}) {
+                const QString sql = QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE %1 = (SELECT %1 FROM "
+                                                   "tblBelegung WHERE ID = ?)")
+                                        .arg(QString::fromUtf8(spalte));
+                for (qint32 id : aufenthalte().mid(aufenthalte().size() - 2))
+                    EXPECT_EQ(zahl(sql, {id}), 1) << spalte << " " << id;
+            }
+        }
+    }
+    nichtsGesperrt();
+}
+
+TEST_F(ZweiArbeitsplaetze, J_ZweiRechnungenZugleich)
+{
+    ASSERT_EQ(aufenthalte().size(), 3) << "the booking test did not run";
+    const QList<qint32> stays = aufenthalte().mid(1);
+    const qint32 höchste = zahl(QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen"));
+    const qint32 zähler = zahl(QStringLiteral("SELECT MAX(ReZaehler) FROM tbRechnungen"));
+    const std::array<Ergebnis, 2> e =
+        zugleich({QStringLiteral("rechnung %1").arg(stays[0]), QStringLiteral("rechnung %1").arg(stays[1])}, "offen");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(e[size_t(i)].meldungen.toStdString());
+        EXPECT_TRUE(e[size_t(i)].ok);
+        EXPECT_EQ(e[size_t(i)].meldungen, "Rechnung schreiben?");
+    }
+
+    // Each stay is on an invoice of its own; the numbering goes on from
+    // where it stood, and no number is given twice.
+    QList<qint32> nummern;
+    for (qint32 id : stays) {
+        EXPECT_EQ(zahl(QStringLiteral("SELECT Abgerechnet FROM tblBelegung WHERE ID = ?"), {id}), 1);
+        const QStringList auf = spalte(kBeispieldaten, QStringLiteral("SELECT DISTINCT IDRechnung FROM tbRechnungen_zu_Posten "
+                                                                      "WHERE IDBelegung = ?"),
+                                       {id});
+        ASSERT_EQ(auf.size(), 1) << id;
+        nummern << auf[0].toInt();
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(DISTINCT IDBelegung) FROM tbRechnungen_zu_Posten WHERE IDRechnung = ? "
+                                      "AND IDBelegung > 0"),
+                       {nummern.last()}),
+                  1);
+    }
+    std::sort(nummern.begin(), nummern.end());
+    EXPECT_EQ(nummern, (QList<qint32>{höchste + 1, höchste + 2}));
+    EXPECT_EQ(spalte(kBeispieldaten, QStringLiteral("SELECT ReZaehler FROM tbRechnungen WHERE ReNummer > ? ORDER BY ReZaehler"),
+                     {höchste}),
+              (QStringList{QString::number(zähler + 1), QString::number(zähler + 2)}));
+    for (const char *spalte : {"ReNummer", "ReZaehler", "Renummer_eigen"}) {
+        const QString s = QString::fromUtf8(spalte);
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(%1) FROM tbRechnungen").arg(s)),
+                  zahl(QStringLiteral("SELECT COUNT(DISTINCT %1) FROM tbRechnungen").arg(s)))
+            << spalte;
+    }
+    // The windows showed the numbers they stored.
+    QList<qint32> gezeigt{e[0].nummer, e[1].nummer};
+    std::sort(gezeigt.begin(), gezeigt.end());
+    EXPECT_EQ(gezeigt, nummern);
+    rechnungen() = {spalte(kBeispieldaten,
+                           QStringLiteral("SELECT IDRechnung FROM tbRechnungen_zu_Posten WHERE IDBelegung = ?"),
+                           {stays[0]})
+                        .value(0)
+                        .toInt()};
+    nichtsGesperrt();
+}
+
+// What the payment window shows still to pay on invoice `nummer` of the stay.
+QString nochZuZahlen(qint32 stay, qint32 nummer)
+{
+    QString offen;
+    ZahlungsFenster::BeimZeigen() = [&](ZahlungsFenster &z) {
+        const plat::FlexGrid &g = *z.ctrFlexRechnungen();
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0).toInt() == nummer && g.TextMatrix(r, 2) == QLatin1String("noch zu zahlen:"))
+                offen = g.TextMatrix(r, 3);
+        z.close();
+    };
+    PlanAnsicht ansicht;
+    ansicht.Felder.txtIDBelegung = QString::number(stay);
+    PlanKontext kontext;
+    kontext.ansicht = &ansicht;
+    kontext.neuZeichnen = [] {};
+    std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
+    if (QAction *a = m->findChild<QAction *>(QStringLiteral("mnuKontZahlungen")))
+        a->trigger();
+    ZahlungsFenster::BeimZeigen() = nullptr;
+    return offen;
+}
+
+TEST_F(ZweiArbeitsplaetze, J_ZweiZahlungenEinerRechnungZugleich)
+{
+    ASSERT_EQ(rechnungen().size(), 1) << "the invoice test did not run";
+    const qint32 stay = aufenthalte()[1];
+    const qint32 nummer = rechnungen()[0];
+    const double betrag =
+        wert(kBeispieldaten, QStringLiteral("SELECT BetragBrutto FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toDouble();
+    ASSERT_GT(betrag, 30);
+    const int vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM tbZahlung"));
+    const std::array<Ergebnis, 2> e = zugleich(
+        {QStringLiteral("zahlen %1 10,00").arg(stay), QStringLiteral("zahlen %1 20,00").arg(stay)}, "offen");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(e[size_t(i)].meldungen.toStdString());
+        EXPECT_TRUE(e[size_t(i)].ok);
+        EXPECT_TRUE(e[size_t(i)].meldungen.isEmpty());
+    }
+    EXPECT_NE(e[0].nummer, e[1].nummer);
+
+    // Both payments are kept against the invoice, and what is still to pay
+    // is what the two left.
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM tbZahlung")), vorher + 2);
+    EXPECT_EQ(spalte(kBeispieldaten, QStringLiteral("SELECT Betrag FROM tbZahlung WHERE IdRechnung = ? ORDER BY Betrag"), {nummer}),
+              (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+    for (const Ergebnis &z : e)
+        EXPECT_EQ(zahl(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {z.nummer}), nummer);
+    EXPECT_EQ(nochZuZahlen(stay, nummer), plat::Format(betrag - 30, QStringLiteral("#,##0.00")));
+    EXPECT_TRUE(objRechnung().NochNichtBezEinzReservierung(stay));
+    nichtsGesperrt();
+}
+
+TEST_F(ZweiArbeitsplaetze, J_NachDenArbeitsplaetzenIstNichtsGesperrt)
+{
+    // Both workstations close normally; the files take a further write at
+    // once, in a new connection and in this process's own Stavenor.
+    for (auto &p : plätze()) {
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->beenden(), 0);
+        p.reset();
+    }
+    nichtsGesperrt();
+    Hauptdatenbank.beginTrans();
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Kürzel = Kürzel WHERE ID = ?"), {aufenthalte().value(0)});
+    Hauptdatenbank.commitTrans();
+    for (const QString &rest : QDir(tag().programFolder()).entryList({QStringLiteral("*-journal")}, QDir::Files))
+        ADD_FAILURE() << "left behind: " << rest.toStdString();
+}
+
+} // namespace
+} // namespace frontdesk
