@@ -1,5 +1,5 @@
 // Two workstations at the end of the day: two further Stavenor processes on
-// the day's program folder and its sample data file, each with the real
+// the day's sample data file, each with its own program folder and the real
 // windows, booking, billing and paying at the same moment. They meet where it
 // matters: both bookings have passed the room test before either writes, both
 // invoice windows and both payment windows are open before either presses.
@@ -16,12 +16,17 @@
 #include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/flexgrid.h"
+#include "tests/documents/druckbild.h"
 #include "tests/support/helferprozess.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <array>
@@ -37,20 +42,55 @@ struct Ergebnis {
     bool ok = false;
     qint32 nummer = 0;
     QString meldungen;
+    // The documents it opened in the word processor.
+    QStringList dokumente;
 };
 
-// One workstation: the helper process with Stavenor started in it.
+// One workstation: a program folder of its own, whose database files are
+// the day's files themselves, its own copy of the day's settings and its own
+// runtime folder, and the helper process with Stavenor started in it.
 class Arbeitsplatz {
 public:
-    Arbeitsplatz() : p_(testsupport::helferStarten(QStringLiteral("tag_arbeitsplatz"), {})) {}
+    Arbeitsplatz()
+    {
+        const QDir tagesordner(tag().programFolder());
+        for (const char *name : {"programm", "einstellungen", "laufzeit"})
+            EXPECT_TRUE(QDir(ordner_.path()).mkpath(QString::fromUtf8(name)));
+        const QString programm = ordner_.filePath(QStringLiteral("programm"));
+        for (const QFileInfo &f : tagesordner.entryInfoList(QDir::Files)) {
+            const QString ziel = programm + QLatin1Char('/') + f.fileName();
+            if (f.suffix().compare(QLatin1String("mdb"), Qt::CaseInsensitive) == 0)
+                EXPECT_TRUE(QFile::link(f.absoluteFilePath(), ziel)) << ziel.toStdString();
+            else
+                EXPECT_TRUE(QFile::copy(f.absoluteFilePath(), ziel)) << ziel.toStdString();
+        }
+        const QString einstellungen = ordner_.filePath(QStringLiteral("einstellungen"));
+        QDirIterator it(tag().configFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString quelle = it.next();
+            const QString ziel = einstellungen + quelle.mid(tag().configFolder().size());
+            QDir().mkpath(QFileInfo(ziel).path());
+            EXPECT_TRUE(QFile::copy(quelle, ziel)) << ziel.toStdString();
+        }
+        const QString laufzeit = ordner_.filePath(QStringLiteral("laufzeit"));
+        QFile::setPermissions(laufzeit, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("STAVENOR_PROGRAMMORDNER"), programm);
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen);
+        umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit);
+        umgebung.insert(QStringLiteral("VELMORA_DRUCK_PDF"), programm + QStringLiteral("/druck.pdf"));
+        p_ = testsupport::helferStarten(QStringLiteral("tag_arbeitsplatz"), {}, umgebung);
+    }
 
     void senden(const QString &zeile) { p_->write((zeile + QLatin1Char('\n')).toUtf8()); }
     QString zeile() { return QString::fromUtf8(testsupport::helferZeile(*p_)); }
     Ergebnis ergebnis()
     {
-        const QString z = zeile();
-        EXPECT_TRUE(z.startsWith(QStringLiteral("ergebnis "))) << z.toStdString();
         Ergebnis e;
+        QString z = zeile();
+        for (; z.startsWith(QStringLiteral("dokument ")); z = zeile())
+            e.dokumente << z.mid(9);
+        EXPECT_TRUE(z.startsWith(QStringLiteral("ergebnis "))) << z.toStdString();
         e.ok = z.section(QLatin1Char(' '), 1, 1) == QLatin1String("1");
         e.nummer = z.section(QLatin1Char(' '), 2, 2).toInt();
         e.meldungen = z.section(QLatin1Char(' '), 3);
@@ -70,6 +110,7 @@ public:
     }
 
 private:
+    QTemporaryDir ordner_;
     std::unique_ptr<QProcess> p_;
 };
 
@@ -278,12 +319,37 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiRechnungenZugleich)
     QList<qint32> gezeigt{e[0].nummer, e[1].nummer};
     std::sort(gezeigt.begin(), gezeigt.end());
     EXPECT_EQ(gezeigt, nummern);
+    // Each workstation's printed invoice is a file of its own that names its
+    // own guest and number, not the other's.
+    const QStringList gäste{QStringLiteral("Jessen"), QStringLiteral("Paulsen")};
+    QList<std::pair<QString, QString>> drucke; // document, guest
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(e[size_t(i)].dokumente.size(), 1);
+        EXPECT_TRUE(QFile::exists(e[size_t(i)].dokumente[0]));
+        drucke.append({e[size_t(i)].dokumente[0],
+                       wert(kBeispieldaten, QStringLiteral("SELECT a.LastName FROM tblBelegung b JOIN Address a ON a.ID = b.GastID "
+                                                           "WHERE b.ID = ?"),
+                            {stays[i]})
+                           .toString()});
+    }
+    EXPECT_NE(drucke[0].first, drucke[1].first);
     rechnungen() = {spalte(kBeispieldaten,
                            QStringLiteral("SELECT IDRechnung FROM tbRechnungen_zu_Posten WHERE IDBelegung = ?"),
                            {stays[0]})
                         .value(0)
                         .toInt()};
     nichtsGesperrt();
+
+    druckbild::Drucker drucker;
+    if (!drucker.vorhanden())
+        GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
+    for (const auto &[dokument, gast] : drucke) {
+        SCOPED_TRACE(gast.toStdString());
+        const QString inhalt = drucker.text(dokument);
+        const QString andere = gast == gäste[0] ? gäste[1] : gäste[0];
+        EXPECT_TRUE(inhalt.contains(gast)) << inhalt.toStdString();
+        EXPECT_FALSE(inhalt.contains(andere)) << inhalt.toStdString();
+    }
 }
 
 // What the payment window shows still to pay on invoice `nummer` of the stay.

@@ -1,7 +1,7 @@
 // Test helper: a further workstation of the front desk's day. It starts
 // Stavenor as its entry starts it (the real windows, the program start on the
-// program folder of its environment, the sample-data question answered
-// "Ja"), prints "bereit" and then reads one command per line:
+// program folder of its environment, the sample-data question answered "Ja"),
+// prints "bereit" and then reads one command per line:
 //
 //   buchen <arrival yyyy-MM-dd> <departure> <room position> <name> <first name>
 //   rechnung <reservation>
@@ -14,7 +14,8 @@
 // checks the stay out from the plan's context menu, answers "Rechnung
 // schreiben?" with yes and, once the invoice window is open, prints "offen",
 // waits for a line and presses "Drucken" (the settle dialog is closed
-// unanswered, the document is not shown). "zahlen" opens the payment window
+// unanswered; the document the word processor would show is printed as a
+// line "dokument <path>"). "zahlen" opens the payment window
 // from the plan's context menu, enters the amount, prints "offen", waits for
 // a line and saves. Each prints one line at its end:
 //
@@ -191,7 +192,7 @@ int main(int argc, char **argv)
     // in the result line.
     antworten.setFailureHandler([](const QString &) {});
     plat::ScopedDialogs dialoge(antworten);
-    plat::word::setShowFunction([](const QString &) {});
+    plat::word::setShowFunction([](const QString &pfad) { ausgeben(QStringLiteral("dokument ") + pfad); });
     if (!frontdesk::stavenorStarten(antworten)) {
         ausgeben(QStringLiteral("fehler ") + meldungen(antworten));
         return 1;
