@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 using namespace stavenor;
@@ -383,25 +384,50 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiZahlungenEinerRechnungZugleich)
     const double betrag =
         wert(kBeispieldaten, QStringLiteral("SELECT BetragBrutto FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toDouble();
     ASSERT_GT(betrag, 30);
-    const int vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM tbZahlung"));
-    const std::array<Ergebnis, 2> e = zugleich(
-        {QStringLiteral("zahlen %1 10,00").arg(stay), QStringLiteral("zahlen %1 20,00").arg(stay)}, "offen");
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(e[size_t(i)].meldungen.toStdString());
-        EXPECT_TRUE(e[size_t(i)].ok);
-        EXPECT_TRUE(e[size_t(i)].meldungen.isEmpty());
-    }
-    EXPECT_NE(e[0].nummer, e[1].nummer);
+    // Two part payments at once, then the rest in two parts at once.
+    const double rest = betrag - 30;
+    const double hälfte = std::floor(rest / 2);
+    const struct {
+        double beträge[2];
+        bool bezahlt;
+    } runden[] = {{{10, 20}, false}, {{hälfte, rest - hälfte}, true}};
+    QStringList gespeichert;
+    double gezahlt = 0;
+    for (const auto &runde : runden) {
+        SCOPED_TRACE(runde.bezahlt ? "der Rest" : "zwei Teilzahlungen");
+        const int vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM tbZahlung"));
+        std::array<QString, 2> befehle;
+        for (int i = 0; i < 2; ++i) {
+            befehle[size_t(i)] = QStringLiteral("zahlen %1 %2")
+                                     .arg(stay)
+                                     .arg(plat::Format(runde.beträge[i], QStringLiteral("0.00")));
+            gespeichert << QString::number(runde.beträge[i]);
+            gezahlt += runde.beträge[i];
+        }
+        const std::array<Ergebnis, 2> e = zugleich(befehle, "offen");
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(e[size_t(i)].meldungen.toStdString());
+            EXPECT_TRUE(e[size_t(i)].ok);
+            EXPECT_TRUE(e[size_t(i)].meldungen.isEmpty());
+            // Each workstation's payment is its own row, against the invoice.
+            EXPECT_EQ(wert(kBeispieldaten, QStringLiteral("SELECT Betrag FROM tbZahlung WHERE IDZahlung = ?"),
+                           {e[size_t(i)].nummer})
+                          .toDouble(),
+                      runde.beträge[i]);
+            EXPECT_EQ(zahl(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {e[size_t(i)].nummer}),
+                      nummer);
+        }
+        EXPECT_NE(e[0].nummer, e[1].nummer);
 
-    // Both payments are kept against the invoice, and what is still to pay
-    // is what the two left.
-    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM tbZahlung")), vorher + 2);
-    EXPECT_EQ(spalte(kBeispieldaten, QStringLiteral("SELECT Betrag FROM tbZahlung WHERE IdRechnung = ? ORDER BY Betrag"), {nummer}),
-              (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
-    for (const Ergebnis &z : e)
-        EXPECT_EQ(zahl(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {z.nummer}), nummer);
-    EXPECT_EQ(nochZuZahlen(stay, nummer), plat::Format(betrag - 30, QStringLiteral("#,##0.00")));
-    EXPECT_TRUE(objRechnung().NochNichtBezEinzReservierung(stay));
+        // Both payments are kept, and what is still to pay is what they left.
+        EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM tbZahlung")), vorher + 2);
+        QStringList erwartet = gespeichert;
+        std::sort(erwartet.begin(), erwartet.end(), [](const QString &a, const QString &b) { return a.toDouble() < b.toDouble(); });
+        EXPECT_EQ(spalte(kBeispieldaten, QStringLiteral("SELECT Betrag FROM tbZahlung WHERE IdRechnung = ? ORDER BY Betrag"), {nummer}),
+                  erwartet);
+        EXPECT_EQ(nochZuZahlen(stay, nummer), plat::Format(betrag - gezahlt, QStringLiteral("#,##0.00")));
+        EXPECT_EQ(objRechnung().NochNichtBezEinzReservierung(stay), !runde.bezahlt);
+    }
     nichtsGesperrt();
 }
 
