@@ -125,8 +125,8 @@ protected:
         static std::array<std::unique_ptr<Arbeitsplatz>, 2> p;
         return p;
     }
-    // What one test leaves for the next: the stays both workstations saved
-    // and the invoices they made.
+    // What one test leaves for the next: the two stays saved at once in two
+    // rooms, and the invoice of the first.
     static QList<qint32> &aufenthalte()
     {
         static QList<qint32> a;
@@ -206,13 +206,22 @@ QList<qint32> ersteZimmer(int anzahl)
     return z;
 }
 
+// The text the room at position `zimmer` is shown with.
+QString zimmertext(qint32 zimmer)
+{
+    for (int i = 1; i <= 200; ++i)
+        if (ZimmerListe[i].Zimmernummer == zimmer && !ZimmerListe[i].IstWartezeile)
+            return ZimmerListe[i].Neuenummer;
+    return QString();
+}
+
 TEST_F(ZweiArbeitsplaetze, J_ZweiNeueAufenthalteZugleich)
 {
     // Far enough ahead that the day's stays leave the rooms free.
     const QDate von = QDate::currentDate().addDays(120);
     const QDate bis = von.addDays(2);
-    const QList<qint32> zimmer = ersteZimmer(3);
-    ASSERT_EQ(zimmer.size(), 3);
+    const QList<qint32> zimmer = ersteZimmer(4);
+    ASSERT_EQ(zimmer.size(), 4);
     const QString imZimmer = QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = ? AND Von < ? AND "
                                             "Bis > ? AND (Gelöscht = 0 OR Gelöscht IS NULL)");
     const QVariantList zeitraum{QDateTime(bis, QTime(0, 0)), QDateTime(von, QTime(0, 0))};
@@ -252,12 +261,23 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiNeueAufenthalteZugleich)
             if (e[size_t(i)].ok) {
                 EXPECT_GT(e[size_t(i)].nummer, 0);
                 gespeichert << QString::fromUtf8(f.gast[i]);
-                aufenthalte() << e[size_t(i)].nummer;
-            } else {
-                EXPECT_TRUE(e[size_t(i)].meldungen.contains(
-                    QStringLiteral("Es sind Konflikte im Netzwerkbetrieb aufgetreten: Folgende Reservierung konnte "
-                                   "nicht angelegt werden.")));
+                if (f.beideGespeichert)
+                    aufenthalte() << e[size_t(i)].nummer;
+                continue;
             }
+            EXPECT_TRUE(e[size_t(i)].meldungen.contains(
+                QStringLiteral("Es sind Konflikte im Netzwerkbetrieb aufgetreten: Folgende Reservierung konnte "
+                               "nicht angelegt werden.")));
+            // The told workstation still has the stay in its dialog and
+            // books it in a free room.
+            platz(i).senden(QStringLiteral("zimmer ") + zimmertext(zimmer[3]));
+            const Ergebnis anders = platz(i).ergebnis();
+            EXPECT_TRUE(anders.ok) << anders.meldungen.toStdString();
+            EXPECT_EQ(zahl(QStringLiteral("SELECT Zimmernummer FROM tblBelegung b JOIN Address a ON a.ID = b.GastID "
+                                          "WHERE a.LastName = ?"),
+                           {QString::fromUtf8(f.gast[i])}),
+                      zimmer[3]);
+            EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM Address WHERE LastName = ?"), {QString::fromUtf8(f.gast[i])}), 1);
         }
         EXPECT_EQ(gespeichert.size(), f.beideGespeichert ? 2 : 1);
         for (int i = 0; i < 2; ++i)
@@ -268,7 +288,7 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiNeueAufenthalteZugleich)
                 const QString sql = QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE %1 = (SELECT %1 FROM "
                                                    "tblBelegung WHERE ID = ?)")
                                         .arg(QString::fromUtf8(spalte));
-                for (qint32 id : aufenthalte().mid(aufenthalte().size() - 2))
+                for (qint32 id : aufenthalte())
                     EXPECT_EQ(zahl(sql, {id}), 1) << spalte << " " << id;
             }
         }
@@ -278,8 +298,8 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiNeueAufenthalteZugleich)
 
 TEST_F(ZweiArbeitsplaetze, J_ZweiRechnungenZugleich)
 {
-    ASSERT_EQ(aufenthalte().size(), 3) << "the booking test did not run";
-    const QList<qint32> stays = aufenthalte().mid(1);
+    ASSERT_EQ(aufenthalte().size(), 2) << "the booking test did not run";
+    const QList<qint32> stays = aufenthalte();
     const qint32 höchste = zahl(QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen"));
     const qint32 zähler = zahl(QStringLiteral("SELECT MAX(ReZaehler) FROM tbRechnungen"));
     const std::array<Ergebnis, 2> e =
@@ -379,7 +399,7 @@ QString nochZuZahlen(qint32 stay, qint32 nummer)
 TEST_F(ZweiArbeitsplaetze, J_ZweiZahlungenEinerRechnungZugleich)
 {
     ASSERT_EQ(rechnungen().size(), 1) << "the invoice test did not run";
-    const qint32 stay = aufenthalte()[1];
+    const qint32 stay = aufenthalte()[0];
     const qint32 nummer = rechnungen()[0];
     const double betrag =
         wert(kBeispieldaten, QStringLiteral("SELECT BetragBrutto FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toDouble();

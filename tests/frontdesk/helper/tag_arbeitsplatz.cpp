@@ -5,12 +5,15 @@
 //
 //   buchen <arrival yyyy-MM-dd> <departure> <room position> <name> <first name>
 //   rechnung <reservation>
+//   zimmer <room>
 //   zahlen <reservation> <amount>
 //   ende
 //
 // "buchen" opens the reservation dialog as the plan's drag opens it, types a
 // new guest and creates the address, and saves; between the save's overlap
-// test and its write it prints "geprüft" and waits for a line. "rechnung"
+// test and its write it prints "geprüft" and waits for a line. A stay that
+// was not saved stays in the dialog: "zimmer" then moves it to the room of
+// that text and saves it again (every other command closes the dialog). "rechnung"
 // checks the stay out from the plan's context menu, answers "Rechnung
 // schreiben?" with yes and, once the invoice window is open, prints "offen",
 // waits for a line and presses "Drucken" (the settle dialog is closed
@@ -137,6 +140,21 @@ bool buchen(const QStringList &teile, plat::ScriptedAnswerer &antworten, QString
     const bool ok = f->Speicher().Reserv();
     ZwischenTestUndSchreiben() = nullptr;
     nummer = plat::text(f->Steuerelement(QStringLiteral("fldID")));
+    // A stay that was not saved stays in the dialog with its input.
+    if (ok)
+        frmReservierung::Instanz().Schließen();
+    return ok;
+}
+
+// The stay still in the dialog moved to room `zimmer` (its text) and saved.
+bool umbuchen(const QString &zimmer, QString &nummer)
+{
+    ReservierungsFenster *f = frmReservierung::Instanz().Fenster();
+    if (!f)
+        return false;
+    plat::setText(f->Steuerelement(QStringLiteral("fldZimmer")), zimmer);
+    const bool ok = f->Speicher().Reserv();
+    nummer = plat::text(f->Steuerelement(QStringLiteral("fldID")));
     frmReservierung::Instanz().Schließen();
     return ok;
 }
@@ -206,6 +224,12 @@ int main(int argc, char **argv)
         antworten.clear();
         QString nummer;
         bool ok = false;
+        if (teile[0] == QLatin1String("zimmer") && teile.size() > 1) {
+            ok = umbuchen(teile[1], nummer);
+            ergebnis(ok, nummer, antworten);
+            continue;
+        }
+        frmReservierung::Instanz().Schließen();
         if (teile[0] == QLatin1String("buchen"))
             ok = buchen(teile, antworten, nummer);
         else if (teile[0] == QLatin1String("rechnung") && teile.size() > 1)
