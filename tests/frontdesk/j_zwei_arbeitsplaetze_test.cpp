@@ -8,8 +8,6 @@
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/payments/frmzahlung.h"
-#include "main/plan/plankontextmenue.h"
-#include "main/plan/planzellen.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "main/startup/zimmerliste.h"
@@ -19,11 +17,9 @@
 #include "tests/documents/druckbild.h"
 #include "tests/support/helferprozess.h"
 
-#include <QAction>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -384,14 +380,7 @@ QString nochZuZahlen(qint32 stay, qint32 nummer)
                 offen = g.TextMatrix(r, 3);
         z.close();
     };
-    PlanAnsicht ansicht;
-    ansicht.Felder.txtIDBelegung = QString::number(stay);
-    PlanKontext kontext;
-    kontext.ansicht = &ansicht;
-    kontext.neuZeichnen = [] {};
-    std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
-    if (QAction *a = m->findChild<QAction *>(QStringLiteral("mnuKontZahlungen")))
-        a->trigger();
+    kontextmenüAusführen(stay, "mnuKontZahlungen");
     ZahlungsFenster::BeimZeigen() = nullptr;
     return offen;
 }

@@ -32,8 +32,6 @@
 #include "main/invoicewindow/frmrechnungpo.h"
 #include "main/invoicing/frmabrechnen.h"
 #include "main/payments/frmzahlung.h"
-#include "main/plan/plankontextmenue.h"
-#include "main/plan/planzellen.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungspeichern.h"
@@ -45,18 +43,15 @@
 #include "platform/word/engine.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <iostream>
-#include <memory>
 #include <string>
 
 using namespace stavenor;
@@ -91,19 +86,6 @@ void ergebnis(bool ok, const QString &nummer, const plat::ScriptedAnswerer &antw
     ausgeben(QStringLiteral("ergebnis %1 %2 %3")
                  .arg(ok ? 1 : 0)
                  .arg(nummer.isEmpty() ? QStringLiteral("0") : nummer, meldungen(antworten)));
-}
-
-// Runs the entry of the plan's context menu for the stay `id`.
-void menü(qint32 id, const char *eintrag)
-{
-    PlanAnsicht ansicht;
-    ansicht.Felder.txtIDBelegung = QString::number(id);
-    PlanKontext kontext;
-    kontext.ansicht = &ansicht;
-    kontext.neuZeichnen = [] {};
-    std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
-    if (QAction *a = m->findChild<QAction *>(QString::fromUtf8(eintrag)))
-        a->trigger();
 }
 
 bool buchen(const QStringList &teile, plat::ScriptedAnswerer &antworten, QString &nummer)
@@ -177,7 +159,7 @@ bool rechnung(qint32 id, plat::ScriptedAnswerer &antworten, QString &nummer)
     });
     wächter.start();
     antworten.answer(plat::vbYes);
-    menü(id, "mnuKontCheck_aus");
+    frontdesk::kontextmenüAusführen(id, "mnuKontCheck_aus");
     Rechnungsfenster::BeimZeigen() = nullptr;
     return gedrückt;
 }
@@ -194,7 +176,7 @@ bool zahlen(qint32 id, const QString &betrag, plat::ScriptedAnswerer &, QString 
         gespeichert = ZahlungMerker1 > 0;
         z.close();
     };
-    menü(id, "mnuKontZahlungen");
+    frontdesk::kontextmenüAusführen(id, "mnuKontZahlungen");
     ZahlungsFenster::BeimZeigen() = nullptr;
     return gespeichert;
 }
