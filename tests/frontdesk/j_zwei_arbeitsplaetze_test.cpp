@@ -128,6 +128,12 @@ protected:
         static QList<qint32> a;
         return a;
     }
+    // The stay saved of the two booked in one room.
+    static QList<qint32> &imSelbenZimmer()
+    {
+        static QList<qint32> a;
+        return a;
+    }
     static QList<qint32> &rechnungen()
     {
         static QList<qint32> r;
@@ -257,8 +263,7 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiNeueAufenthalteZugleich)
             if (e[size_t(i)].ok) {
                 EXPECT_GT(e[size_t(i)].nummer, 0);
                 gespeichert << QString::fromUtf8(f.gast[i]);
-                if (f.beideGespeichert)
-                    aufenthalte() << e[size_t(i)].nummer;
+                (f.beideGespeichert ? aufenthalte() : imSelbenZimmer()) << e[size_t(i)].nummer;
                 continue;
             }
             EXPECT_TRUE(e[size_t(i)].meldungen.contains(
@@ -338,8 +343,10 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiRechnungenZugleich)
     EXPECT_EQ(gezeigt, nummern);
     // Each workstation's printed invoice is a file of its own that names its
     // own guest and number, not the other's.
-    const QStringList gäste{QStringLiteral("Jessen"), QStringLiteral("Paulsen")};
-    QList<std::pair<QString, QString>> drucke; // document, guest
+    struct Druck {
+        QString dokument, gast, nummer;
+    };
+    QList<Druck> drucke;
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(e[size_t(i)].dokumente.size(), 1);
         EXPECT_TRUE(QFile::exists(e[size_t(i)].dokumente[0]));
@@ -347,9 +354,13 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiRechnungenZugleich)
                        wert(kBeispieldaten, QStringLiteral("SELECT a.LastName FROM tblBelegung b JOIN Address a ON a.ID = b.GastID "
                                                            "WHERE b.ID = ?"),
                             {stays[i]})
-                           .toString()});
+                           .toString(),
+                       wert(kBeispieldaten, QStringLiteral("SELECT Renummer_eigen FROM tbRechnungen WHERE ReNummer = ?"),
+                            {e[size_t(i)].nummer})
+                           .toString()
+                           .simplified()});
     }
-    EXPECT_NE(drucke[0].first, drucke[1].first);
+    EXPECT_NE(drucke[0].dokument, drucke[1].dokument);
     rechnungen() = {spalte(kBeispieldaten,
                            QStringLiteral("SELECT IDRechnung FROM tbRechnungen_zu_Posten WHERE IDBelegung = ?"),
                            {stays[0]})
@@ -360,13 +371,49 @@ TEST_F(ZweiArbeitsplaetze, J_ZweiRechnungenZugleich)
     druckbild::Drucker drucker;
     if (!drucker.vorhanden())
         GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
-    for (const auto &[dokument, gast] : drucke) {
-        SCOPED_TRACE(gast.toStdString());
-        const QString inhalt = drucker.text(dokument);
-        const QString andere = gast == gäste[0] ? gäste[1] : gäste[0];
-        EXPECT_TRUE(inhalt.contains(gast)) << inhalt.toStdString();
-        EXPECT_FALSE(inhalt.contains(andere)) << inhalt.toStdString();
+    for (int i = 0; i < 2; ++i) {
+        const Druck &d = drucke[i];
+        const Druck &andere = drucke[1 - i];
+        SCOPED_TRACE(d.gast.toStdString());
+        const QString inhalt = drucker.text(d.dokument).simplified();
+        EXPECT_TRUE(inhalt.contains(d.gast)) << inhalt.toStdString();
+        EXPECT_TRUE(inhalt.contains(d.nummer)) << d.nummer.toStdString() << "\n" << inhalt.toStdString();
+        EXPECT_FALSE(inhalt.contains(andere.gast)) << inhalt.toStdString();
     }
+}
+
+TEST_F(ZweiArbeitsplaetze, J_EinAufenthaltAnZweiArbeitsplaetzenZugleichAbgerechnet)
+{
+    ASSERT_EQ(imSelbenZimmer().size(), 1) << "the booking test did not run";
+    const qint32 id = imSelbenZimmer()[0];
+    const qint32 höchste = zahl(QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen"));
+    const int vorher = zahl(QStringLiteral("SELECT COUNT(*) FROM tbRechnungen"));
+    const std::array<Ergebnis, 2> e =
+        zugleich({QStringLiteral("rechnung %1").arg(id), QStringLiteral("rechnung %1").arg(id)}, "offen");
+
+    // One workstation bills the stay; the other is told that nothing is
+    // left to bill, and no document is made twice.
+    const QString nichts = QStringLiteral("Es wurden keine Einträge gefunden, die abgerechnet werden können.");
+    int abgerechnet = 0;
+    for (const Ergebnis &r : e) {
+        SCOPED_TRACE(r.meldungen.toStdString());
+        if (r.meldungen.contains(nichts)) {
+            EXPECT_TRUE(r.dokumente.isEmpty());
+            continue;
+        }
+        ++abgerechnet;
+        EXPECT_EQ(r.meldungen, "Rechnung schreiben?");
+        EXPECT_EQ(r.nummer, höchste + 1);
+        EXPECT_EQ(r.dokumente.size(), 1);
+    }
+    EXPECT_EQ(abgerechnet, 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM tbRechnungen")), vorher + 1);
+    EXPECT_EQ(spalte(kBeispieldaten, QStringLiteral("SELECT DISTINCT IDRechnung FROM tbRechnungen_zu_Posten WHERE IDBelegung = ?"),
+                     {id}),
+              QStringList{QString::number(höchste + 1)});
+    EXPECT_EQ(zahl(QStringLiteral("SELECT COUNT(*) FROM tbRechnungen_zu_Posten WHERE IDBelegung = ?"), {id}), 1);
+    EXPECT_EQ(zahl(QStringLiteral("SELECT Abgerechnet FROM tblBelegung WHERE ID = ?"), {id}), 1);
+    nichtsGesperrt();
 }
 
 // What the payment window shows still to pay on invoice `nummer` of the stay.
