@@ -182,6 +182,7 @@ protected:
     void nichtsGesperrt()
     {
         EXPECT_FALSE(QFile::exists(datei(kBeispieldaten) + QStringLiteral("-journal")));
+        const bool gesetzt = qEnvironmentVariableIsSet("VELMORA_BUSY_TIMEOUT_MS");
         const QByteArray vorher = qgetenv("VELMORA_BUSY_TIMEOUT_MS");
         qputenv("VELMORA_BUSY_TIMEOUT_MS", "0");
         try {
@@ -192,7 +193,10 @@ protected:
         } catch (const plat::VbError &e) {
             ADD_FAILURE() << "the data file is locked: " << e.description().toStdString();
         }
-        qputenv("VELMORA_BUSY_TIMEOUT_MS", vorher);
+        if (gesetzt)
+            qputenv("VELMORA_BUSY_TIMEOUT_MS", vorher);
+        else
+            qunsetenv("VELMORA_BUSY_TIMEOUT_MS");
     }
 };
 
