@@ -4,8 +4,8 @@
 // prints "bereit" and then reads one command per line:
 //
 //   buchen <arrival yyyy-MM-dd> <departure> <room position> <name> <first name>
-//   rechnung <reservation>
 //   zimmer <room>
+//   rechnung <reservation>
 //   zahlen <reservation> <amount>
 //   ende
 //
@@ -13,20 +13,21 @@
 // new guest and creates the address, and saves; between the save's overlap
 // test and its write it prints "geprüft" and waits for a line. A stay that
 // was not saved stays in the dialog: "zimmer" then moves it to the room of
-// that text and saves it again (every other command closes the dialog). "rechnung"
-// checks the stay out from the plan's context menu, answers "Rechnung
-// schreiben?" with yes and, once the invoice window is open, prints "offen",
-// waits for a line and presses "Drucken" (the settle dialog is closed
-// unanswered; the document the word processor would show is printed as a
-// line "dokument <path>"). "zahlen" opens the payment window
-// from the plan's context menu, enters the amount, prints "offen", waits for
-// a line and saves. Each prints one line at its end:
+// that text and saves it again (every other command closes the dialog).
+// "rechnung" checks the stay out from the plan's context menu, answers
+// "Rechnung schreiben?" with yes and, once the invoice window is open, prints
+// "offen", waits for a line and presses "Drucken" (the settle dialog is
+// closed unanswered; the document the word processor would show is printed
+// as a line "dokument <path>"). "zahlen" opens the payment window from the
+// plan's context menu, enters the amount, prints "offen", waits for a line
+// and saves. Each prints one line at its end:
 //
 //   ergebnis <1|0> <number> <the texts of the messages shown, joined by " | ">
 //
 // with the saved reservation's ID, the invoice number the window shows, or
-// the payment's number; line breaks in the texts become blanks. "ende" closes the program and ends with 0; a start
-// that does not load the plan prints "fehler" with the messages and ends with 1.
+// the payment's number; line breaks in the texts become blanks. "ende"
+// closes the program and ends with 0; a start that does not load the plan
+// prints "fehler" with the messages and ends with 1.
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/invoicewindow/frmrechnungpo.h"
