@@ -144,3 +144,28 @@ void stavenorBeenden()
 }
 
 } // namespace frontdesk
+
+// The plan's context menu for a stay.
+#include "main/plan/plankontextmenue.h"
+#include "main/plan/planzellen.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace frontdesk {
+
+void kontextmenüAusführen(qint32 id, const char *eintrag)
+{
+    stavenor::PlanAnsicht ansicht;
+    ansicht.Felder.txtIDBelegung = QString::number(id);
+    stavenor::PlanKontext kontext;
+    kontext.ansicht = &ansicht;
+    kontext.neuZeichnen = [] {};
+    std::unique_ptr<QMenu> m(stavenor::KontextmenüErzeugen(kontext, nullptr));
+    QAction *a = m->findChild<QAction *>(QString::fromUtf8(eintrag));
+    EXPECT_NE(a, nullptr) << eintrag;
+    if (a)
+        a->trigger();
+}
+
+} // namespace frontdesk

@@ -74,3 +74,11 @@ TagWerte &tagWerte();
 void stavenorBeenden();
 
 } // namespace frontdesk
+
+namespace frontdesk {
+
+// Runs the entry named `eintrag` of the plan's context menu for the stay
+// `id`, as a right click on the stay does.
+void kontextmenüAusführen(qint32 id, const char *eintrag);
+
+} // namespace frontdesk
