@@ -63,10 +63,14 @@ constexpr qint32 kZimmer = 7;
 constexpr double kTarif = 62;
 const QString kDatum = QStringLiteral("dd.MM.yyyy");
 
-// The meal article and the tariff list the day books from, and the payment
-// methods.
+// The meal article and the tariff list the day books from, the payment
+// methods, and the running numbers of the stored reservations (numbering
+// "Alle", the setting's default).
 void stammdatenAnlegen(plat::db::Database &db)
 {
+    db.execute(QStringLiteral("UPDATE tblBelegung SET BelegNummer = ID, BelegNummer_eigen = ' ' || printf('%04d', ID) "
+                              "|| ' '"));
+    BeNummerModus = QStringLiteral("Alle");
     db.execute(QStringLiteral("INSERT INTO tbArtKategorie (IDArtKategorie, ArtKategorie, Preis, istVerpflegung, "
                               "MWST_SL, KeinDatum) VALUES (1, 'Frühstück', 12.5, 1, 20, 0), "
                               "(2, 'Telefon', 4.5, 0, 13, 0)"));
