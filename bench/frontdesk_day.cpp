@@ -64,13 +64,17 @@ constexpr double kTarif = 62;
 const QString kDatum = QStringLiteral("dd.MM.yyyy");
 
 // The meal article and the tariff list the day books from, the payment
-// methods, and the running numbers of the stored reservations (numbering
-// "Alle", the setting's default).
+// methods, the running numbers of the stored reservations and the counters
+// of the stored invoices; freed numbers are given again ("Alle", the
+// settings' default).
 void stammdatenAnlegen(plat::db::Database &db)
 {
     db.execute(QStringLiteral("UPDATE tblBelegung SET BelegNummer = ID, BelegNummer_eigen = ' ' || printf('%04d', ID) "
                               "|| ' '"));
+    db.execute(QStringLiteral("UPDATE tbRechnungen SET ReZaehler = ReNummer"));
     BeNummerModus = QStringLiteral("Alle");
+    objRechnung().FreieFüllen = QStringLiteral("Alle");
+    objRechnung().FreieFüllenAngebot = QStringLiteral("Alle");
     db.execute(QStringLiteral("INSERT INTO tbArtKategorie (IDArtKategorie, ArtKategorie, Preis, istVerpflegung, "
                               "MWST_SL, KeinDatum) VALUES (1, 'Frühstück', 12.5, 1, 20, 0), "
                               "(2, 'Telefon', 4.5, 0, 13, 0)"));
