@@ -41,6 +41,7 @@
 #include "main/startup/adressbenutzung.h"
 #include "main/startup/installation.h"
 #include "main/startup/nachschlagen.h"
+#include "main/startup/tarifewaesche.h"
 #include "tests/support/attrappen/fensterattrappen.h"
 
 #include "platform/core/dialogs.h"
@@ -60,7 +61,6 @@ using namespace stavenor;
 namespace {
 
 constexpr qint32 kZimmer = 7;
-constexpr double kTarif = 62;
 const QString kDatum = QStringLiteral("dd.MM.yyyy");
 
 // The meal article and the tariff list the day books from, the payment
@@ -126,7 +126,7 @@ private:
 // What one day leaves for the next step, and whether a step went astray.
 struct Tag {
     qint32 gast = 0, belegung = 0, rechnung = 0;
-    double brutto = 0;
+    double preis = 0, brutto = 0;
     bool fehler = false;
 };
 
@@ -167,10 +167,12 @@ void buchen(Tag &t, int lauf, const QDate &von)
     if (const std::optional<QStringList> werte = AdressdateiWerte(t.gast))
         AdressdateiSchreiben(QDir(plat::programFolder()).filePath(kAdressdateiName), *werte, Adressdateiform::Einzeilig);
 
-    // The price from the tariff, unless a season prices the stay.
+    // The price from the first tariff of the list, unless a season prices
+    // the stay.
     const QString vonText = von.toString(kDatum), bisText = bis.toString(kDatum);
+    const double tarif = plat::CDbl(QVariant(TarifListe.value(0)));
     const double saison = SaisonpreisBerechnen(kZimmer, vonText, bisText, false);
-    const double preis = saison != 0 ? saison : kTarif * 3;
+    t.preis = saison != 0 ? saison : tarif * 3;
 
     bool frei = false;
     const QString kürzel = KürzelEindeutigMachen(KürzelAusGastUndZeitraum(name, vonText, bisText), 0, frei);
@@ -192,8 +194,8 @@ void buchen(Tag &t, int lauf, const QDate &von)
     z.AnzahlGäste = 2;
     z.WannErstellt = heute;
     z.Kürzel = kürzel;
-    z.PreisProNacht = kTarif;
-    z.Preis = preis;
+    z.PreisProNacht = tarif;
+    z.Preis = t.preis;
     z.AnzahlÜbernachtungen = 3;
     std::optional<plat::VbError> fixFehler;
     if (!ÜberschneidendeBelegungen(Hauptdatenbank, kZimmer, von, bis).isEmpty() ||
@@ -282,7 +284,7 @@ void abreisen(Tag &t, int lauf, const QDate &von)
         return fehler(t, lauf, "the invoice body failed");
     t.rechnung = nummer;
     t.brutto = plat::CDbl(QVariant(f.txtBrutto()));
-    if (std::abs(t.brutto - (kTarif * 3 + 3 * 2 * 12.5 + 4.5)) > 0.005)
+    if (t.preis == 0 || std::abs(t.brutto - (t.preis + 3 * 2 * 12.5 + 4.5)) > 0.005)
         return fehler(t, lauf, "the invoice's total is wrong");
 }
 
@@ -326,6 +328,7 @@ int main(int argc, char **argv)
     Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     benchrechnung::rechnungAnlegen(Hauptdatenbank, u);
     stammdatenAnlegen(Hauptdatenbank);
+    TarifeEinlesen();
     benchrechnung::werteSetzen();
     VerpflegungAutomatisch = true;
 
