@@ -88,8 +88,9 @@ qint32 clsRechnung::NaechsterReZaehler()
     int vergeben = 0;
     // Downwards from the top: a row equal to the candidate moves both on; a
     // row below it leaves a gap, whose candidates are checked one by one.
-    // Only candidates found taken count towards the bound of 50.
-    while (!rs.eof() && vergeben <= 50) {
+    // Only candidates found taken count towards the bound of 50. Counters
+    // start at 1: a walk that reaches 0 has found no gap.
+    while (!rs.eof() && vergeben <= 50 && kandidat >= 1) {
         if (rs.value(0).toInt() == kandidat) {
             --kandidat;
             rs.moveNext();
