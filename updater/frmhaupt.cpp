@@ -167,10 +167,6 @@ void frmHaupt::lauf()
     if (!daten_)
         daten_ = std::make_unique<clsDaten>(tf);
     const bool alleSchritte = data::DatenbankenAktualisieren(tf, *daten_);
-    // An installation gets the address program's folders as well: its
-    // serial-letter export writes into "DatenQuellen".
-    OrdnerWordAusdruckeAnlegen(pfade_.lokal);
-    OrdnerDatenQuellenAnlegen(pfade_.lokal);
     if (installModus()) {
         Beenden(alleSchritte && !tf.ErfolgLos ? 0 : 1);
         return;
@@ -180,6 +176,9 @@ void frmHaupt::lauf()
         zahlung_ = std::make_unique<clsZahlung>(tf);
     zahlung_->ZahlungenBelegungErgaenzen(pfade_.lokal);
     zahlung_->ZahlungenBelegungErgaenzen(pfade_.beispiel);
+
+    OrdnerWordAusdruckeAnlegen(pfade_.lokal);
+    OrdnerDatenQuellenAnlegen(pfade_.lokal);
 
     plat::db::Database db = plat::db::Database::open(pfade_.lokal, plat::db::passwordConnect());
     daten_->ÜberAdresseLöschen(db);

@@ -38,7 +38,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -86,16 +86,53 @@ ReservierungsFenster *reservierungÖffnen(qint32 id)
     return aktiv(frmReservierung::Instanz().Öffnen());
 }
 
-// The built address program, started by the dialog from the day's program
-// folder; its messages answered and its dialogs and captions recorded in
-// files of the test. A program a failed test left is ended with it.
+// A later stay of two nights in the room of the day's first stay, as the
+// plan's drag opens the dialog; nullptr when the room is taken then.
+ReservierungsFenster *späterBuchen(int tage)
+{
+    const qint32 zimmer = wert(kBeispieldaten, QStringLiteral("SELECT Zimmernummer FROM tblBelegung WHERE ID = ?"),
+                               {tagWerte().ersteBuchung})
+                              .toInt();
+    const QDateTime von(QDate::currentDate().addDays(tage), QTime(0, 0));
+    const QDateTime bis = von.addDays(2);
+    const int belegt =
+        wert(kBeispieldaten,
+             QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = ? AND Von < ? AND Bis > ? "
+                            "AND (Gelöscht = 0 OR Gelöscht IS NULL)"),
+             {zimmer, bis, von})
+            .toInt();
+    EXPECT_EQ(belegt, 0) << "room " << zimmer << " is taken in " << tage << " days";
+    if (belegt != 0)
+        return nullptr;
+    NeueReservierung = true;
+    VorgabeVon = von;
+    VorgabeBis = bis;
+    frmReservierung::Instanz().lnIDzimmer = zimmer;
+    frmReservierung::Instanz().lnIdBelegung = 0;
+    return aktiv(frmReservierung::Instanz().Öffnen());
+}
+
+// Price and short info, then saved; the stay's ID, 0 when not saved.
+qint32 speichern(ReservierungsFenster *f, plat::ScriptedAnswerer &antworten)
+{
+    plat::setText(f->Steuerelement(QStringLiteral("cboTarif")), QStringLiteral("62"));
+    f->KürzelVorschlagen();
+    const bool gespeichert = f->Speicher().Reserv();
+    EXPECT_TRUE(gespeichert) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    return gespeichert ? plat::text(f->Steuerelement(QStringLiteral("fldID"))).toInt() : 0;
+}
+
+// The built address program, linked into the day's program folder for the
+// dialog to start; it takes its answers from a file of the test (none are
+// expected) and records its dialogs and captions in another. A program a
+// failed test left is ended with it.
 class EchtesVovizu {
 public:
     EchtesVovizu()
     {
         plat::ipc::setStarter(nullptr);
-        if (!QFileInfo::exists(datei(QStringLiteral("adress"))))
-            QFile::link(testsupport::builtProgramFolder() + QStringLiteral("/adress"), datei(QStringLiteral("adress")));
+        verknüpft_ = QFile::link(testsupport::builtProgramFolder() + QStringLiteral("/adress"),
+                                 datei(QStringLiteral("adress")));
         QFile(antwortdatei()).open(QIODevice::WriteOnly);
         QFile(protokolldatei()).open(QIODevice::WriteOnly);
         qputenv("VELMORA_ANTWORTEN", QFile::encodeName(antwortdatei()));
@@ -108,6 +145,9 @@ public:
                 ::kill(pid_t(w.pid), SIGKILL);
         qunsetenv("VELMORA_ANTWORTEN");
         qunsetenv("VELMORA_PROTOKOLL");
+        qunsetenv(kBeispieldatenVariable);
+        if (verknüpft_)
+            QFile::remove(datei(QStringLiteral("adress")));
     }
     static bool offen() { return FensterSuchen(true, QStringLiteral("adressverwaltung")); }
     // The close box of its window, through the answer file.
@@ -123,6 +163,7 @@ private:
     QString antwortdatei() const { return ordner_.filePath(QStringLiteral("antworten.txt")); }
     QString protokolldatei() const { return ordner_.filePath(QStringLiteral("protokoll.txt")); }
     QTemporaryDir ordner_;
+    bool verknüpft_ = false;
 };
 
 // Vovizu's windows in this process on the day's files, set up as the
@@ -157,6 +198,7 @@ public:
         vovizu::objPfade.reset();
         vovizu::GemeinsameObjekteFreigeben();
         vovizu::ProgrammBeenden() = altesBeenden_;
+        qunsetenv(kBeispieldatenVariable);
     }
 
     // The detail window on address `id`, not modal.
@@ -258,10 +300,21 @@ TEST_F(Adressen, H_VovizuAusDemGastfeldAendertDieTelefonnummerUndDerDialogUebern
     const qint32 gast = gastVon(tagWerte().ersteBuchung);
     ASSERT_GT(gast, 0);
     EchtesVovizu programm;
-    ReservierungsFenster *f = reservierungÖffnen(tagWerte().ersteBuchung);
+    // The guest comes again: a later stay, the name typed into the guest
+    // field finds the address, leaving the field chooses it. (The first
+    // stay is billed: its guest field is locked.)
+    ReservierungsFenster *f = späterBuchen(150);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(plat::text(s(f, "fldTelefon")), "04841 123");
     plat::DataCombo *box = gastbox(f);
+    box->setFocus();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("Tiedemann"));
+    s(f, "fldAnzahlGäste")->setFocus();
+    EXPECT_TRUE(antworten.records().isEmpty()) << meldungen().toStdString();
+    ASSERT_EQ(box->boundText().toString(), QString::number(gast));
+    EXPECT_FALSE(f->NeueAdresse);
+    EXPECT_EQ(plat::text(s(f, "fldTelefon")), "04841 123");
+
+    // A double click into the guest field starts Vovizu on the guest.
     box->setFocus();
     QTest::mouseDClick(box->lineEdit(), Qt::LeftButton);
     EXPECT_TRUE(antworten.records().isEmpty()) << meldungen().toStdString();
@@ -308,9 +361,10 @@ TEST_F(Adressen, H_VovizuAusDemGastfeldAendertDieTelefonnummerUndDerDialogUebern
     }
     EXPECT_TRUE(detailGezeigt);
 
-    // The stay is saved with its guest unchanged, and the number stays.
-    ASSERT_TRUE(f->Speicher().Reserv()) << meldungen().toStdString();
-    EXPECT_EQ(gastVon(tagWerte().ersteBuchung), gast);
+    // The stay is saved for the guest, and the number stays.
+    const qint32 wieder = speichern(f, antworten);
+    ASSERT_GT(wieder, 0);
+    EXPECT_EQ(gastVon(wieder), gast);
     EXPECT_EQ(wert(kBeispieldaten, QStringLiteral("SELECT Phone FROM Address WHERE ID = ?"), {gast}).toString(),
               kNeueNummer);
 }
@@ -349,30 +403,13 @@ TEST_F(Adressen, I_EinDoppelDesGastesWirdMitSeinerBuchungInIhnZusammengelegt)
     std::sort(gefunden.begin(), gefunden.end());
     EXPECT_EQ(gefunden, (QList<qint32>{gast, doppel}));
 
-    // And books a later stay for it, in the first stay's room.
-    const qint32 zimmer = wert(kBeispieldaten, QStringLiteral("SELECT Zimmernummer FROM tblBelegung WHERE ID = ?"),
-                               {tagWerte().ersteBuchung})
-                              .toInt();
-    const QDate von = QDate::currentDate().addDays(150);
-    ASSERT_EQ(wert(kBeispieldaten,
-                   QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = ? AND Von < ? AND Bis > ?"),
-                   {zimmer, QDateTime(von.addDays(2), QTime(0, 0)), QDateTime(von, QTime(0, 0))})
-                  .toInt(),
-              0);
-    NeueReservierung = true;
-    VorgabeVon = QDateTime(von, QTime(0, 0));
-    VorgabeBis = QDateTime(von.addDays(2), QTime(0, 0));
-    frmReservierung::Instanz().lnIDzimmer = zimmer;
-    frmReservierung::Instanz().lnIdBelegung = 0;
-    ReservierungsFenster *f = aktiv(frmReservierung::Instanz().Öffnen());
+    // And books a later stay for it: its row chosen in the guest list.
+    ReservierungsFenster *f = späterBuchen(160);
     ASSERT_NE(f, nullptr);
     gastbox(f)->setBoundText(QString::number(doppel));
     f->Gäste().GastauswahlÜbernehmen();
     EXPECT_EQ(plat::text(s(f, "txtVorname")), "Jana");
-    plat::setText(s(f, "cboTarif"), QStringLiteral("62"));
-    f->KürzelVorschlagen();
-    ASSERT_TRUE(f->Speicher().Reserv()) << meldungen().toStdString();
-    const qint32 spätere = plat::text(s(f, "fldID")).toInt();
+    const qint32 spätere = speichern(f, antworten);
     ASSERT_GT(spätere, 0);
     frmReservierung::Instanz().Schließen();
     EXPECT_EQ(gastVon(spätere), doppel);
@@ -415,7 +452,9 @@ TEST_F(Adressen, I_EinDoppelDesGastesWirdMitSeinerBuchungInIhnZusammengelegt)
             .toDouble(),
         bezahltVorher);
     EXPECT_EQ(wert(kBeispieldaten, QStringLiteral("SELECT Phone FROM Address WHERE ID = ?"), {gast}).toString(), kNeueNummer);
-    EXPECT_EQ(ids(l), QList<qint32>{gast});
+    // The list is queried again with the kept address current.
+    EXPECT_FALSE(ids(l).contains(doppel));
+    EXPECT_EQ(gitter(l).TextMatrix(gitter(l).Row(), vovizu::kIDSpalte), QString::number(gast));
     EXPECT_EQ(vovizu::AktuelleAdressID, gast);
 
     // The moved stay opens in the reservation dialog with the kept guest.
@@ -434,6 +473,9 @@ TEST_F(Adressen, J_DerSerienbriefExportHaeltDenGastEinmal)
     ASSERT_NE(l, nullptr);
     nachNameFiltern(l, QStringLiteral("Tiedemann"));
     ASSERT_EQ(ids(l), QList<qint32>{gast}) << meldungen().toStdString();
+    // The installation lays out the data-sources folder beside the programs;
+    // the day's folder holds the shipped files only.
+    ASSERT_TRUE(QDir().mkpath(vovizu::DatenOrdner));
     const QString pfad = vovizu::DatenOrdner + QStringLiteral("/EinzAdr.doc");
     antworten.answer(plat::vbOK);
     menü(l, "mnuExportFilter");

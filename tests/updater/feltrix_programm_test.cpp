@@ -151,10 +151,7 @@ TEST(FeltrixProgramm, InstallEndetNachDenSchrittenOhneDialogMitDemErgebnisAlsExi
         EXPECT_TRUE(std::none_of(e.records.begin(), e.records.end(), istMeldung));
         EXPECT_TRUE(e.fehlerausgabe.contains(QStringLiteral("Meldung")) != fall.erfolg)
             << e.fehlerausgabe.right(2000).toStdString();
-        // The address program's folders lie beside the front end, also
-        // when a later step failed.
-        for (const char *name : {"WordAusdrucke", "DatenQuellen"})
-            EXPECT_TRUE(QFileInfo(ordner.env.file(QString::fromUtf8(name))).isDir()) << name;
+        EXPECT_FALSE(QFileInfo::exists(ordner.env.file(QStringLiteral("WordAusdrucke"))));
         if (fall.erfolg) {
             EXPECT_TRUE(e.fehlerausgabe.contains(QStringLiteral("Neue Felder für die Beipieldatenbank:")));
         }
