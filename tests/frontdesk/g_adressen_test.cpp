@@ -33,6 +33,7 @@
 #include "platform/ipc/clipboard.h"
 #include "platform/ipc/programstarter.h"
 #include "platform/ipc/windowregistry.h"
+#include "tests/address/fensteraufraeumen.h"
 #include "tests/support/testenv.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -186,16 +186,7 @@ public:
     }
     ~VovizuHier()
     {
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<vovizu::frmAdressDetail *>(w) || qobject_cast<vovizu::frmSuchen *>(w))
-                fenster << w;
-        for (const QPointer<QWidget> &w : fenster)
-            delete w.data();
-        QApplication::processEvents();
-        vovizu::DetailfensterGeladen = vovizu::ÜbersichtGeladen = false;
-        vovizu::AdresseGeändert = vovizu::AnsprechpartnerGeändert = vovizu::ZuordnungGeändert = false;
-        vovizu::objPfade.reset();
+        adresstest::AdressfensterAufräumen();
         vovizu::GemeinsameObjekteFreigeben();
         vovizu::ProgrammBeenden() = altesBeenden_;
         qunsetenv(kBeispieldatenVariable);
@@ -280,11 +271,16 @@ protected:
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs dialoge{antworten};
 
+    // The guest of the day's first stay.
+    qint32 gast = 0;
+
     void SetUp() override
     {
         ASSERT_TRUE(bereit());
         ASSERT_TRUE(stavenorLäuft(antworten));
         ASSERT_GT(tagWerte().ersteBuchung, 0) << "the booking step did not run";
+        gast = gastVon(tagWerte().ersteBuchung);
+        ASSERT_GT(gast, 0);
         plat::ipc::clearClipboard();
     }
     void TearDown() override
@@ -293,12 +289,19 @@ protected:
         plat::ipc::clearClipboard();
     }
     QString meldungen() const { return antworten.messageTexts().join(QStringLiteral(" | ")); }
+    // Vovizu's address list with the guest's last name typed into its
+    // filter row; nullptr when the list did not open.
+    static vovizu::frmSuchen *listeDesGastes()
+    {
+        vovizu::frmSuchen *l = VovizuHier::liste();
+        if (l)
+            nachNameFiltern(l, QStringLiteral("Tiedemann"));
+        return l;
+    }
 };
 
 TEST_F(Adressen, H_VovizuAusDemGastfeldAendertDieTelefonnummerUndDerDialogUebernimmtSie)
 {
-    const qint32 gast = gastVon(tagWerte().ersteBuchung);
-    ASSERT_GT(gast, 0);
     EchtesVovizu programm;
     // The guest comes again: a later stay, the name typed into the guest
     // field finds the address, leaving the field chooses it. (The first
@@ -371,12 +374,9 @@ TEST_F(Adressen, H_VovizuAusDemGastfeldAendertDieTelefonnummerUndDerDialogUebern
 
 TEST_F(Adressen, I_EinDoppelDesGastesWirdMitSeinerBuchungInIhnZusammengelegt)
 {
-    const qint32 gast = gastVon(tagWerte().ersteBuchung);
-    ASSERT_GT(gast, 0);
     VovizuHier hier;
-    vovizu::frmSuchen *l = VovizuHier::liste();
+    vovizu::frmSuchen *l = listeDesGastes();
     ASSERT_NE(l, nullptr);
-    nachNameFiltern(l, QStringLiteral("Tiedemann"));
     ASSERT_EQ(ids(l), QList<qint32>{gast}) << meldungen().toStdString();
 
     // The desk creates the guest again: "new" in the list, the same name
@@ -466,12 +466,9 @@ TEST_F(Adressen, I_EinDoppelDesGastesWirdMitSeinerBuchungInIhnZusammengelegt)
 
 TEST_F(Adressen, J_DerSerienbriefExportHaeltDenGastEinmal)
 {
-    const qint32 gast = gastVon(tagWerte().ersteBuchung);
-    ASSERT_GT(gast, 0);
     VovizuHier hier;
-    vovizu::frmSuchen *l = VovizuHier::liste();
+    vovizu::frmSuchen *l = listeDesGastes();
     ASSERT_NE(l, nullptr);
-    nachNameFiltern(l, QStringLiteral("Tiedemann"));
     ASSERT_EQ(ids(l), QList<qint32>{gast}) << meldungen().toStdString();
     // The installation lays out the data-sources folder beside the programs;
     // the day's folder holds the shipped files only.
