@@ -23,8 +23,8 @@ class clsPfade {
 public:
     // Reads LokalPfad from the settings (the sample file instead, when the
     // starting Stavenor shows the sample data) and opens that file with the
-    // database password as DBLokal. Throws the engine's errors (3024 for an empty or
-    // missing path, 3031 for a wrong password).
+    // database password as DBLokal. Throws the engine's errors (3024 for an
+    // empty or missing path, 3031 for a wrong password).
     clsPfade();
 
     QString LokalPfad;

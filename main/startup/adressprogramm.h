@@ -15,9 +15,8 @@ namespace stavenor {
 // pending events run); "Die Adressverwaltung ist als Zusatzmodul
 // erhältlich." when the program folder has no address program. While the
 // sample data are shown, the program is told to work on the sample file.
-// The started
-// process's ID, or nothing when nothing was started. Throws the start's
-// errors.
+// The started process's ID, or nothing when nothing was started. Throws the
+// start's errors.
 std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse,
                                             bool offeneSchliessen = true);
 
