@@ -1,7 +1,6 @@
 // The block-booking program's reads and writes.
 #include "blockbooking/blockdaten.h"
 
-#include "common/installationsvariable.h"
 #include "common/transaktion.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbnumber.h"
@@ -20,11 +19,6 @@ qint32 BasisAusBefehlszeile(const QString &argument)
     bool ok = false;
     const qint32 id = text.toInt(&ok);
     return ok && id > 0 ? id : 0;
-}
-
-QString FrontendSchluessel()
-{
-    return LokalDBSchluesselAusUmgebung();
 }
 
 QVariant MwStSatz(plat::db::Database &db)

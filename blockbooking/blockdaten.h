@@ -22,10 +22,6 @@ namespace talverin {
 // number of 1 or more; 0 (the program ends) for none, 0 or any other text.
 qint32 BasisAusBefehlszeile(const QString &argument);
 
-// The settings value ("Velmora" / "Startup") of the front end to open: that of
-// the installation the starting Stavenor names.
-QString FrontendSchluessel();
-
 // The VAT percentage of the settings row "MWST" (F1 read as a German number);
 // Null when the row is missing or F1 is no number.
 QVariant MwStSatz(plat::db::Database &db);

@@ -1,9 +1,9 @@
 // The block-booking program's main window.
 #include "blockbooking/talverinfenster.h"
 
+#include "common/installationsvariable.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
-#include "platform/core/settingsstore.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
 
@@ -169,8 +169,7 @@ std::unique_ptr<TalverinFenster> ProgrammStarten(const QString &argument)
     if (id == 0)
         return nullptr;
     try {
-        const QString pfad = plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), FrontendSchluessel());
-        plat::db::Database db = plat::db::Database::open(pfad, plat::db::passwordConnect());
+        plat::db::Database db = plat::db::Database::open(DatendateiAusUmgebung(), plat::db::passwordConnect());
         auto fenster = std::make_unique<TalverinFenster>(db, id);
         if (!fenster->Daten().Laden())
             return nullptr;

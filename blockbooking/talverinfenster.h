@@ -51,9 +51,11 @@ private:
     QPushButton *löschen_;
 };
 
-// The program's start on the command line's argument text: the window, shown,
-// or nullptr when the program is to end (no ID, 0, no whole number, no such
-// reservation, or the front end cannot be opened, which is shown).
+// The program's start on the command line's argument text: the window on the
+// data file DatendateiAusUmgebung names (the starting installation's front
+// end, or the sample file Stavenor shows), shown, or nullptr when the program
+// is to end (no ID, 0, no whole number, no such reservation, or the file
+// cannot be opened, which is shown).
 std::unique_ptr<TalverinFenster> ProgrammStarten(const QString &argument);
 
 } // namespace talverin

@@ -1,5 +1,8 @@
-// The installation named by the inherited environment variable.
+// The installation and the data file named by the inherited environment
+// variables.
 #include "common/installationsvariable.h"
+
+#include "platform/core/settingsstore.h"
 
 QString LokalDBSchluesselAusUmgebung()
 {
@@ -10,7 +13,10 @@ QString LokalDBSchluesselAusUmgebung()
     return QStringLiteral("LokalDB");
 }
 
-QString BeispieldateiAusUmgebung()
+QString DatendateiAusUmgebung()
 {
-    return qEnvironmentVariable(kBeispieldatenVariable);
+    const QString beispiel = qEnvironmentVariable(kBeispieldatenVariable);
+    if (!beispiel.isEmpty())
+        return beispiel;
+    return plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), LokalDBSchluesselAusUmgebung());
 }

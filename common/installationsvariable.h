@@ -1,7 +1,7 @@
 // The installation a program of the system works on: a starting Stavenor
 // names its installation (0, 1 or 2) in an inherited environment variable,
 // and the address and block-booking programs open that installation's front
-// end.
+// end, or the sample file a Stavenor showing the sample data names.
 #pragma once
 
 #include <QString>
@@ -16,9 +16,12 @@ inline constexpr const char *kInstallationsVariable = "STAVENOR_INSTALLATION";
 QString LokalDBSchluesselAusUmgebung();
 
 // The environment variable by which a Stavenor that shows the sample data
-// names the sample file for the address program it starts, which then works
-// on that file as Stavenor does, and not on the installation's front end,
-// whose addresses have other IDs.
+// names the sample file for the address and block-booking programs it
+// starts, which then work on that file as Stavenor does, and not on the
+// installation's front end, whose addresses and reservations have other IDs.
 inline constexpr const char *kBeispieldatenVariable = "STAVENOR_BEISPIELDATEN";
-// The sample file the inherited variable names; empty when it is unset.
-QString BeispieldateiAusUmgebung();
+// The data file a program started by Stavenor works on: the sample file the
+// inherited variable names, else the front end of the installation the
+// variable above gives, as the settings ("Velmora" / "Startup") name it;
+// empty when neither is set.
+QString DatendateiAusUmgebung();

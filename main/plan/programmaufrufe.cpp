@@ -1,6 +1,5 @@
 // Programs and documents started from the plan's menu.
 #include "main/plan/programmaufrufe.h"
-#include "main/startup/adressprogramm.h"
 #include "main/startup/fehlerfalle.h"
 
 #include "main/startup/angebotebereinigen.h"

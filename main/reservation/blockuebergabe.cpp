@@ -7,6 +7,7 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/fenstersuchen.h"
+#include "main/startup/installation.h"
 #include "main/startup/objmwst.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -86,6 +87,7 @@ void Blockuebergabe::cmdBlockbuchung_Click()
             Hauptdatenbank.execute(QStringLiteral("UPDATE tblParameter SET F1 = ? WHERE Satz = 'MWST'"),
                                    {plat::CStr(satz)});
 
+        BeispieldateiWeitergeben();
         qint64 prozess = 0;
         plat::ipc::startProgram(plat::programFolder() + QStringLiteral("\\") + DateiBlockbuchung + QStringLiteral(" ") +
                                     text("fldID"),

@@ -3,23 +3,13 @@
 
 #include "main/startup/dateiexistiert.h"
 #include "main/startup/fenstersuchen.h"
+#include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
-#include "common/installationsvariable.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/programidentity.h"
 #include "platform/ipc/programstarter.h"
 
-#include <QFile>
-
 namespace stavenor {
-
-void BeispieldateiWeitergeben()
-{
-    if (Beispieldaten && !PfadBeispiel.isEmpty())
-        qputenv(kBeispieldatenVariable, QFile::encodeName(PfadBeispiel));
-    else
-        qunsetenv(kBeispieldatenVariable);
-}
 
 std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse,
                                             bool offeneSchliessen)

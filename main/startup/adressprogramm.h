@@ -20,9 +20,4 @@ namespace stavenor {
 std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse,
                                             bool offeneSchliessen = true);
 
-// Tells the address program started from now on which file to work on:
-// the sample file while the sample data are shown (its IDs are the ones
-// handed to it and back), else none, and it opens the front end.
-void BeispieldateiWeitergeben();
-
 } // namespace stavenor

@@ -6,6 +6,8 @@
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
 
+#include <QFile>
+
 namespace stavenor {
 
 short InstallationsnummerAusName(const QString &programmname)
@@ -49,6 +51,14 @@ void InstallationsnamenSetzen(short n)
     Installationsnummer = n;
     // The programs this Stavenor starts inherit its installation.
     qputenv(kInstallationsVariable, QByteArray::number(n));
+}
+
+void BeispieldateiWeitergeben()
+{
+    if (Beispieldaten && !PfadBeispiel.isEmpty())
+        qputenv(kBeispieldatenVariable, QFile::encodeName(PfadBeispiel));
+    else
+        qunsetenv(kBeispieldatenVariable);
 }
 
 QString ImProgrammordner(const QString &name)

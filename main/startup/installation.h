@@ -31,6 +31,12 @@ short InstallationsnummerAusName(const QString &programmname);
 // end. Leaves AdressenAusHauptinstanz alone.
 void InstallationsnamenSetzen(short n);
 
+// Tells the address and block-booking programs started from now on which
+// file to work on: the sample file while the sample data are shown (its IDs
+// are the ones handed to them and back), else none, and they open the
+// front end.
+void BeispieldateiWeitergeben();
+
 // A file of the program folder: program folder + separator + name.
 QString ImProgrammordner(const QString &name);
 

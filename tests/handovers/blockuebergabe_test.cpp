@@ -4,6 +4,7 @@
 // the remark copy to the block.
 #include "tests/handovers/uebergabe_support.h"
 
+#include "common/installationsvariable.h"
 #include "main/startup/einstellungswerte.h"
 #include "platform/core/twips.h"
 
@@ -94,6 +95,28 @@ TEST_F(Blockuebergabe, StartsTheProgramWithTheIdAndRemembersIt)
     klicken(f);
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tblParameter WHERE Satz = 'BlockBuchung'").toInt(), 1);
     EXPECT_EQ(wert("SELECT F1 FROM tblParameter WHERE Satz = 'BlockBuchung'").toString(), "1234");
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(Blockuebergabe, TheProgramWorksOnTheDataShown)
+{
+    restest::Zeile z;
+    speichern(z);
+    speichernErgibt(true);
+    ReservierungsFenster *f = öffnen(1);
+    ASSERT_NE(f, nullptr);
+    const bool beispielVorher = Beispieldaten;
+    // The sample data shown: the program is told their file; the real data
+    // shown again: it opens its front end.
+    for (bool beispiel : {true, false}) {
+        Beispieldaten = beispiel;
+        klicken(f);
+        EXPECT_EQ(qEnvironmentVariable(kBeispieldatenVariable).toStdString(),
+                  (beispiel ? PfadBeispiel : QString()).toStdString());
+    }
+    Beispieldaten = beispielVorher;
+    qunsetenv(kBeispieldatenVariable);
+    EXPECT_EQ(starter.calls.size(), 2);
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 

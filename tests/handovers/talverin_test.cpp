@@ -29,6 +29,7 @@ protected:
     void TearDown() override
     {
         qunsetenv(kInstallationsVariable);
+        qunsetenv(kBeispieldatenVariable);
         UebergabeTest::TearDown();
     }
     template <typename T> static T *teil(QWidget *fenster, const char *name)
@@ -38,6 +39,19 @@ protected:
         return w;
     }
     static QString label(QWidget *fenster, const char *name) { return teil<QLabel>(fenster, name)->text(); }
+    // A further data file whose reservation `id` is another guest's.
+    static void andereDatei(const QString &pfad, qint32 id, const QString &kürzel)
+    {
+        plat::db::Database db = plat::db::Database::create(pfad, plat::db::passwordConnect());
+        db.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER, Kürzel TEXT, Von DATETIME, Bis DATETIME, "
+                                  "PreisProNacht DOUBLE, Preis DOUBLE, Fix BOOLEAN, Checked BOOLEAN, Zimmernummer INTEGER)"));
+        db.execute(QStringLiteral("CREATE TABLE tbZimmernummern (Zimmernummer INTEGER, NeueNummer TEXT)"));
+        db.execute(QStringLiteral("CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER)"));
+        db.execute(QStringLiteral("CREATE TABLE tblParameter (Satz TEXT, F1 TEXT)"));
+        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Kürzel) VALUES (?, ?)"), {id, kürzel});
+        db.execute(QStringLiteral("INSERT INTO tblParameter (Satz, F1) VALUES ('MWST', '10')"));
+        db.close();
+    }
 };
 
 TEST_F(Talverin, EndsWithoutAWindowWithoutAUsableReservation)
@@ -147,17 +161,7 @@ TEST_F(Talverin, OpensTheFrontEndOfTheInstallationThatStartedIt)
 {
     // Installation 1's front end holds another reservation 1.
     const QString pfad = env.file(QStringLiteral("Loka1.mdb"));
-    {
-        plat::db::Database db = plat::db::Database::create(pfad, plat::db::passwordConnect());
-        db.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER, Kürzel TEXT, Von DATETIME, Bis DATETIME, "
-                                  "PreisProNacht DOUBLE, Preis DOUBLE, Fix BOOLEAN, Checked BOOLEAN, Zimmernummer INTEGER)"));
-        db.execute(QStringLiteral("CREATE TABLE tbZimmernummern (Zimmernummer INTEGER, NeueNummer TEXT)"));
-        db.execute(QStringLiteral("CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER)"));
-        db.execute(QStringLiteral("CREATE TABLE tblParameter (Satz TEXT, F1 TEXT)"));
-        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Kürzel) VALUES (1, 'Zweithaus')"));
-        db.execute(QStringLiteral("INSERT INTO tblParameter (Satz, F1) VALUES ('MWST', '10')"));
-        db.close();
-    }
+    andereDatei(pfad, 1, QStringLiteral("Zweithaus"));
     plat::saveSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("lokalD1"), pfad);
     qputenv(kInstallationsVariable, "1");
     const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
@@ -169,6 +173,28 @@ TEST_F(Talverin, OpensTheFrontEndOfTheInstallationThatStartedIt)
     const auto erste = talverin::ProgrammStarten(QStringLiteral("1"));
     ASSERT_NE(erste, nullptr);
     EXPECT_TRUE(label(erste.get(), "lbBasis").contains(QStringLiteral("Block1")));
+}
+
+TEST_F(Talverin, StartedFromStavenorShowingTheSampleDataWorksOnTheSampleFile)
+{
+    // The front end holds a real guest under the sample reservation's ID; the
+    // starting Stavenor names its sample file, the fixture's.
+    const QString frontend = env.file(QStringLiteral("Echt.mdb"));
+    andereDatei(frontend, 6, QStringLiteral("Echter Gast"));
+    plat::saveSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("LokalDB"), frontend);
+    qputenv(kBeispieldatenVariable, QFile::encodeName(env.file(data::kLokal)));
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("6"));
+    qunsetenv(kBeispieldatenVariable);
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_TRUE(label(fenster.get(), "lbBasis").contains(QStringLiteral("Block6")));
+    EXPECT_EQ(label(fenster.get(), "lbMwSt"), "MwSt: 7,5 %");
+    // Its block is written into the sample file; the real guest keeps none.
+    fenster->BlockAnlegen();
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBelegung = 6").toInt(), 1);
+    plat::db::Database echt = plat::db::Database::open(frontend, plat::db::passwordConnect());
+    EXPECT_EQ(echt.openRecordset(QStringLiteral("SELECT COUNT(*) FROM tbBlockbuchung")).value(0).toInt(), 0);
+    echt.close();
+    EXPECT_TRUE(antworten.records().isEmpty());
 }
 
 } // namespace
