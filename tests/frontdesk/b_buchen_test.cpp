@@ -6,17 +6,15 @@
 // pointer rests on it. Then a second guest for the same room and an
 // overlapping night, whose conflict dialog moves the first stay to a free
 // room.
+#include "tests/frontdesk/tag_plan.h"
 #include "tests/frontdesk/tag_support.h"
 
-#include "main/plan/frmmain.h"
-#include "main/plan/planwerte.h"
 #include "main/plan/planwidget.h"
 #include "main/reservation/frmcollision.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungspeichern.h"
 #include "main/startup/einstellungswerte.h"
-#include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/twips.h"
@@ -78,37 +76,6 @@ void neuerGast(ReservierungsFenster *f, plat::ScriptedAnswerer &antworten, const
     plat::setText(s(f, "fldTelefon"), QStringLiteral("04841 123"));
     plat::setText(s(f, "cboLand"), QStringLiteral("Deutschland"));
     plat::setText(s(f, "fldAnzahlGäste"), QStringLiteral("2"));
-}
-
-// The plan window's plan, shown on a period that holds `von` to `bis`.
-PlanWidget *planAuf(const QDate &von, const QDate &bis)
-{
-    auto *haupt = dynamic_cast<frmMain *>(GeladenesHauptfenster());
-    EXPECT_NE(haupt, nullptr);
-    if (!haupt)
-        return nullptr;
-    auto *plan = haupt->findChild<PlanWidget *>();
-    EXPECT_NE(plan, nullptr);
-    for (int i = 0; plan && i < 12 && AnzeigeStart.date().addDays(AnzahlTage - 1) < bis; ++i)
-        haupt->ZeitschrittAusführen(Zeitschritt::Plus1Woche);
-    EXPECT_LE(AnzeigeStart.date(), von);
-    return plan;
-}
-
-// The day box of row `zeile` dated `tag`; -1 when the plan shows none.
-int kästchen(const PlanAnsicht &a, int zeile, const QDate &tag)
-{
-    const QString text = tag.toString(QStringLiteral("dd.MM.yy"));
-    for (size_t i = 0; i < a.PlanZellen.size(); ++i)
-        if (a.PlanZellen[i].ZeilenNr == zeile && a.PlanZellen[i].TagText == text && a.Zellen[i].Sichtbar)
-            return int(i);
-    return -1;
-}
-
-QPoint mitte(PlanWidget *plan, int index)
-{
-    const Rechteck &r = plan->Ansicht().Zellen[size_t(index)].Lage;
-    return plan->Pixel(r.Left + r.Width / 2, r.Top + r.Height / 2);
 }
 
 // A room with neither stay nor waiting row from `von` to `bis`, by its
