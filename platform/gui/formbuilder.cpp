@@ -15,9 +15,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolButton>
 #include <QVariant>
 
@@ -31,11 +33,65 @@ namespace {
 const char *const kTwips = "plat_twips";
 const char *const kTwipsPixels = "plat_twips_pixels";
 
+// The caption as a label with itself as buddy shows it: "&&" as "&", an
+// access key's "&" left out.
+QString shownCaption(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// A label of one line whose caption is wider than the label in this
+// system's font: the design sizes were made for a narrower font, and a cut
+// caption ("Reserviert vo") misreads. Such a caption is drawn in a smaller
+// size, down to two thirds of the label's own, so that it shows whole;
+// every other label draws as a plain QLabel.
+class FittingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QString shown = shownCaption(text());
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const QFontMetricsF metrics(font());
+        if (shown.isEmpty() || wordWrap() || !pixmap().isNull() || shown.contains(QLatin1Char('\n')) ||
+            textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())) ||
+            area.height() >= 2 * metrics.lineSpacing() || metrics.horizontalAdvance(shown) <= area.width() ||
+            font().pointSizeF() <= 0) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QFont smaller = font();
+        const qreal smallest = font().pointSizeF() * 2 / 3;
+        for (qreal size = font().pointSizeF() - 0.25; size >= smallest; size -= 0.25) {
+            smaller.setPointSizeF(size);
+            if (QFontMetricsF(smaller).horizontalAdvance(shown) <= area.width())
+                break;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setFont(smaller);
+        int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+        if (buddy())
+            flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
+                                                                                     : Qt::TextHideMnemonic;
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
 QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
 {
     switch (kind) {
     case ControlKind::Label: {
-        auto *w = new QLabel(caption, parent);
+        auto *w = new FittingLabel(caption, parent);
         w->setMouseTracking(true);
         // An access key ("&Checked out") shows underlined, not as "&".
         w->setBuddy(w);
