@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVariant>
 
@@ -47,11 +48,25 @@ QString shownCaption(const QString &caption)
     return out;
 }
 
-// A label of one line whose caption is wider than the label in this
-// system's font: the design sizes were made for a narrower font, and a cut
-// caption ("Reserviert vo") misreads. Such a caption is drawn in a smaller
-// size, down to two thirds of the label's own, so that it shows whole;
-// every other label draws as a plain QLabel.
+// The font, from `font` down to two thirds of its size, in which `text`
+// drawn with `flags` fits `area`; the smallest when none does.
+QFont fittedFont(const QFont &font, const QRect &area, int flags, const QString &text)
+{
+    QFont smaller = font;
+    const qreal smallest = font.pointSizeF() * 2 / 3;
+    for (qreal size = font.pointSizeF() - 0.25; size >= smallest; size -= 0.25) {
+        smaller.setPointSizeF(size);
+        const QRect needed = QFontMetrics(smaller).boundingRect(area, flags, text);
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            break;
+    }
+    return smaller;
+}
+
+// The design sizes were made for a narrower font than this system's, and a
+// cut caption ("Reserviert vo") misreads. A label of one line whose caption
+// is wider than the label draws it in a smaller size, so that it shows
+// whole; every other label draws as a plain QLabel.
 class FittingLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -69,21 +84,45 @@ protected:
             QLabel::paintEvent(event);
             return;
         }
-        QFont smaller = font();
-        const qreal smallest = font().pointSizeF() * 2 / 3;
-        for (qreal size = font().pointSizeF() - 0.25; size >= smallest; size -= 0.25) {
-            smaller.setPointSizeF(size);
-            if (QFontMetricsF(smaller).horizontalAdvance(shown) <= area.width())
-                break;
-        }
-        QPainter painter(this);
-        drawFrame(&painter);
-        painter.setFont(smaller);
         int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
         if (buddy())
             flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
                                                                                      : Qt::TextHideMnemonic;
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setFont(fittedFont(font(), area, flags, text()));
         style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
+// A command button breaks a caption wider than itself into lines at its
+// spaces, as the design expects ("für alle Block- buchungen" on two lines),
+// smaller where it still does not fit; a caption that fits on one line
+// draws as a plain QPushButton.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QString shown = shownCaption(text());
+        if (shown.isEmpty() || !icon().isNull() || font().pointSizeF() <= 0 ||
+            QFontMetricsF(font()).horizontalAdvance(shown) <= area.width()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        option.text.clear();
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap |
+                          (style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
+                                                                                           : Qt::TextHideMnemonic);
+        painter.setFont(fittedFont(font(), area, flags, text()));
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
     }
 };
 
@@ -109,7 +148,7 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
         return w;
     }
     case ControlKind::CommandButton:
-        return new QPushButton(caption, parent);
+        return new WrappingButton(caption, parent);
     case ControlKind::PictureButton: {
         auto *w = new QToolButton(parent);
         w->setToolTip(caption);

@@ -201,3 +201,40 @@ TEST(Formbauer, EineZuSchmaleBeschriftungZeigtIhrenTextGanz)
         EXPECT_EQ(l->grab().toImage(), schlicht.grab().toImage()) << name;
     }
 }
+
+// A command button narrower than its caption breaks it into lines at its
+// spaces, all of it inside the button; a caption that fits draws as on a
+// plain button.
+TEST(Formbauer, EinZuSchmalerKnopfBrichtSeineBeschriftungUm)
+{
+    QWidget fenster;
+    fenster.resize(800, 200);
+    const QString text = QStringLiteral("für alle Block- buchungen");
+    const int breite = QFontMetrics(fenster.font()).horizontalAdvance(text);
+    const qint32 twips = plat::pixelsToTwips(breite * 3 / 5);
+    const Form form = buildForm(&fenster, {{"cmdSchmal", ControlKind::CommandButton, text, {0, 0, twips, 690}},
+                                           {"cmdBreit", ControlKind::CommandButton, text, {0, 900, twips * 3, 690}}});
+    fenster.show();
+    auto *schmal = form.get<QPushButton>("cmdSchmal");
+    ASSERT_NE(schmal, nullptr);
+    const QImage bild = schmal->grab().toImage();
+    // The caption's ink inside the button's frame lies in two lines, the
+    // second starting below the first.
+    const int grund = qGray(bild.pixel(bild.width() / 2, 3));
+    QList<bool> zeilen;
+    for (int y = 3; y < bild.height() - 3; ++y) {
+        bool tinte = false;
+        for (int x = 3; x < bild.width() - 3 && !tinte; ++x)
+            tinte = grund - qGray(bild.pixel(x, y)) > 80;
+        zeilen << tinte;
+    }
+    int bänder = 0;
+    for (int i = 0; i < zeilen.size(); ++i)
+        bänder += zeilen[i] && (i == 0 || !zeilen[i - 1]);
+    EXPECT_EQ(bänder, 2);
+
+    auto *breit = form.get<QPushButton>("cmdBreit");
+    QPushButton schlicht(text, &fenster);
+    schlicht.setGeometry(breit->geometry());
+    EXPECT_EQ(breit->grab().toImage(), schlicht.grab().toImage());
+}
