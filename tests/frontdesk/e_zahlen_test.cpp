@@ -7,6 +7,7 @@
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/accounts/frmzahlungadr.h"
+#include "main/invoicewindow/frmrechnungpo.h"
 
 #include "main/payments/frmzahlung.h"
 #include "main/plan/frmmain.h"
@@ -165,6 +166,30 @@ TEST_F(Zahlen, F_DasKontoDesGastesZeigtDieRechnungBezahltUndNichtsOffen)
     EXPECT_EQ(gezahlt, betrag);
     EXPECT_EQ(differenz, "0,00");
     EXPECT_TRUE(offen.isEmpty()) << offen.join(QStringLiteral(", ")).toStdString();
+}
+
+// The paid invoice opened again from the plan's menu shows what it stores:
+// its number, its total and no discount.
+TEST_F(Zahlen, F_DieBezahlteRechnungZeigtWiederIhrenKopf)
+{
+    const qint32 nummer = tagWerte().rechnung;
+    QStringList kopf;
+    Rechnungsfenster::BeimZeigen() = [&](Rechnungsfenster &r) {
+        for (const char *name : {"txtRenummer", "txtBrutto", "cboRabatt", "cboRabatt_betrag"})
+            kopf << r.Text(QString::fromUtf8(name));
+    };
+    PlanAnsicht ansicht;
+    ansicht.Felder.txtIDBelegung = QString::number(tagWerte().ersteBuchung);
+    PlanKontext kontext;
+    kontext.ansicht = &ansicht;
+    kontext.neuZeichnen = [] {};
+    std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
+    QAction *a = m->findChild<QAction *>(QStringLiteral("mnuKontRechnung"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    Rechnungsfenster::BeimZeigen() = nullptr;
+    EXPECT_EQ(kopf, (QStringList{QString::number(nummer), plat::Format(tagWerte().rechnungsbetrag, QStringLiteral("#,##0.00")),
+                                 QStringLiteral("Betrag"), QStringLiteral("0,00")}));
 }
 
 } // namespace
