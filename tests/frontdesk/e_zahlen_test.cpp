@@ -2,7 +2,8 @@
 // payment window, a part payment and then the rest; both are stored against
 // the invoice, nothing is left open, and the stay counts as paid: the plan's
 // indicator under the pointer turns from "Offen" to "Bezahlt", and the
-// guest's account window shows the invoice paid and no open item.
+// guest's account window shows the invoice paid and no open item; the paid
+// invoice opened again shows what it stores.
 #include "tests/frontdesk/tag_plan.h"
 #include "tests/frontdesk/tag_support.h"
 
@@ -57,6 +58,20 @@ protected:
         frmReservierung::Instanz().Schließen();
     }
 
+    // Runs the entry of the plan's context menu for the day's first stay.
+    void menü(const char *eintrag)
+    {
+        PlanAnsicht ansicht;
+        ansicht.Felder.txtIDBelegung = QString::number(tagWerte().ersteBuchung);
+        PlanKontext kontext;
+        kontext.ansicht = &ansicht;
+        kontext.neuZeichnen = [] {};
+        std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
+        QAction *a = m->findChild<QAction *>(QString::fromUtf8(eintrag));
+        ASSERT_NE(a, nullptr) << eintrag;
+        a->trigger();
+    }
+
     // The plan's payment indicator with the pointer resting on the first
     // stay, after the plan's refresh: its caption and background.
     std::pair<QString, qint32> zahlstatusImPlan()
@@ -102,15 +117,7 @@ TEST_F(Zahlen, F_TeilzahlungUndRestLassenNichtsOffen)
         }
         z.close();
     };
-    PlanAnsicht ansicht;
-    ansicht.Felder.txtIDBelegung = QString::number(id);
-    PlanKontext kontext;
-    kontext.ansicht = &ansicht;
-    kontext.neuZeichnen = [] {};
-    std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
-    QAction *a = m->findChild<QAction *>(QStringLiteral("mnuKontZahlungen"));
-    ASSERT_NE(a, nullptr);
-    a->trigger();
+    menü("mnuKontZahlungen");
     EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(rechnungGewählt.size(), 2);
 
@@ -178,15 +185,7 @@ TEST_F(Zahlen, F_DieBezahlteRechnungZeigtWiederIhrenKopf)
         for (const char *name : {"txtRenummer", "txtBrutto", "cboRabatt", "cboRabatt_betrag"})
             kopf << r.Text(QString::fromUtf8(name));
     };
-    PlanAnsicht ansicht;
-    ansicht.Felder.txtIDBelegung = QString::number(tagWerte().ersteBuchung);
-    PlanKontext kontext;
-    kontext.ansicht = &ansicht;
-    kontext.neuZeichnen = [] {};
-    std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
-    QAction *a = m->findChild<QAction *>(QStringLiteral("mnuKontRechnung"));
-    ASSERT_NE(a, nullptr);
-    a->trigger();
+    menü("mnuKontRechnung");
     Rechnungsfenster::BeimZeigen() = nullptr;
     EXPECT_EQ(kopf, (QStringList{QString::number(nummer), plat::Format(tagWerte().rechnungsbetrag, QStringLiteral("#,##0.00")),
                                  QStringLiteral("Betrag"), QStringLiteral("0,00")}));
