@@ -96,6 +96,10 @@ void Rechnungsfenster::RabattBeträgeFüllen()
         QStringLiteral("SELECT tbRabatt_Betrag.Rabatt_Betrag FROM tbRabatt_Betrag ORDER BY tbRabatt_Betrag.Rabatt_Betrag"));
     for (; !rs.eof(); rs.moveNext())
         box->addItem(betrag(plat::CDbl(rs.value(0))));
+    // The list's first amount is no discount: the box stays empty, as after
+    // the clearing, so that a document without discount of its own does not
+    // take it over (clsRechnung::RechnungsdatumZahlartFinden).
+    plat::setText(box, QString());
 }
 
 // The value a list's table stores for the typed text: payment methods

@@ -412,6 +412,10 @@ void setText(QWidget *c, const QString &t)
 {
     if (auto *line = qobject_cast<QLineEdit *>(c)) {
         line->setText(t);
+        // As in VB the text shows from its start; the box the user types in
+        // keeps its cursor.
+        if (!line->hasFocus())
+            line->setCursorPosition(0);
     } else if (auto *combo = qobject_cast<QComboBox *>(c)) {
         if (combo->isEditable()) {
             if (combo->currentText() != t)

@@ -79,7 +79,8 @@ int keyAsciiOf(int qtKey, const QString &text);
 // The text of a text box, combo box, label, button or frame (VB's .Text or
 // .Caption); "" for other widgets.
 QString text(const QWidget *control);
-// Writes the text; a text box or combo runs Change when the text differs.
+// Writes the text; a text box or combo runs Change when the text differs. A
+// text box without the focus shows the text from its start.
 // A label, button or frame takes it as its caption.
 void setText(QWidget *control, const QString &text);
 // A check box's Value: 0 unchecked, 1 checked, 2 grey.

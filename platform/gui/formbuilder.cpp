@@ -15,9 +15,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QVariant>
 
@@ -31,11 +34,103 @@ namespace {
 const char *const kTwips = "plat_twips";
 const char *const kTwipsPixels = "plat_twips_pixels";
 
+// The caption as a label with itself as buddy shows it: "&&" as "&", an
+// access key's "&" left out.
+QString shownCaption(const QString &caption)
+{
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
+// The font, from `font` down to two thirds of its size, in which `text`
+// drawn with `flags` fits `area`; the smallest when none does.
+QFont fittedFont(const QFont &font, const QRect &area, int flags, const QString &text)
+{
+    QFont smaller = font;
+    const qreal smallest = font.pointSizeF() * 2 / 3;
+    for (qreal size = font.pointSizeF() - 0.25; size >= smallest; size -= 0.25) {
+        smaller.setPointSizeF(size);
+        const QRect needed = QFontMetrics(smaller).boundingRect(area, flags, text);
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            break;
+    }
+    return smaller;
+}
+
+// The design sizes were made for a narrower font than this system's, and a
+// cut caption ("Reserviert vo") misreads. A label of one line whose caption
+// is wider than the label draws it in a smaller size, so that it shows
+// whole; every other label draws as a plain QLabel.
+class FittingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        const QString shown = shownCaption(text());
+        const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const QFontMetricsF metrics(font());
+        if (shown.isEmpty() || wordWrap() || !pixmap().isNull() || shown.contains(QLatin1Char('\n')) ||
+            textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())) ||
+            area.height() >= 2 * metrics.lineSpacing() || metrics.horizontalAdvance(shown) <= area.width() ||
+            font().pointSizeF() <= 0) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+        if (buddy())
+            flags |= style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic
+                                                                                     : Qt::TextHideMnemonic;
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setFont(fittedFont(font(), area, flags, text()));
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
+// A command button breaks a caption wider than itself into lines at its
+// spaces, as the design expects ("für alle Block- buchungen" on two lines),
+// smaller where it still does not fit; a caption that fits on one line
+// draws as a plain QPushButton.
+class WrappingButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QString shown = shownCaption(text());
+        if (shown.isEmpty() || !icon().isNull() || font().pointSizeF() <= 0 ||
+            QFontMetricsF(font()).horizontalAdvance(shown) <= area.width()) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        option.text.clear();
+        QPainter painter(this);
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap |
+                          (style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic
+                                                                                           : Qt::TextHideMnemonic);
+        painter.setFont(fittedFont(font(), area, flags, text()));
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
 QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
 {
     switch (kind) {
     case ControlKind::Label: {
-        auto *w = new QLabel(caption, parent);
+        auto *w = new FittingLabel(caption, parent);
         w->setMouseTracking(true);
         // An access key ("&Checked out") shows underlined, not as "&".
         w->setBuddy(w);
@@ -53,7 +148,7 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
         return w;
     }
     case ControlKind::CommandButton:
-        return new QPushButton(caption, parent);
+        return new WrappingButton(caption, parent);
     case ControlKind::PictureButton: {
         auto *w = new QToolButton(parent);
         w->setToolTip(caption);

@@ -1,16 +1,23 @@
-// The booking steps of the day in the real reservation dialog, opened as the
-// plan's drag opens it (dates and room preset): a new guest typed into the
-// guest field and created in the guest panel, the price from the tariff,
-// saved; then a second guest for the same room and an overlapping night,
-// whose conflict dialog moves the first stay to a free room.
+// The booking steps of the day in the real reservation dialog: the first
+// stay dragged with the mouse over three nights of a free room on the plan,
+// which opens the dialog with those dates and room; a new guest typed into
+// the guest field and created in the guest panel, the price from the tariff,
+// saved; the plan shows the stay in its colour and names the guest when the
+// pointer rests on it. Then a second guest for the same room and an
+// overlapping night, whose conflict dialog moves the first stay to a free
+// room.
+#include "tests/frontdesk/tag_plan.h"
 #include "tests/frontdesk/tag_support.h"
 
+#include "main/plan/planwidget.h"
 #include "main/reservation/frmcollision.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungspeichern.h"
+#include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/zimmerliste.h"
+#include "platform/core/twips.h"
 #include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
@@ -19,7 +26,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace stavenor;
@@ -98,6 +108,7 @@ protected:
     }
     void TearDown() override
     {
+        frmReservierung::BeimZeigen() = nullptr;
         frmCollision::BeimZeigen() = nullptr;
         frmReservierung::Instanz().Schließen();
     }
@@ -123,25 +134,88 @@ TEST_F(Buchen, C_DreiNaechteFuerEinenNeuenGastUndEinZweiterGastImSelbenZimmer)
 {
     const QDate von = QDate::currentDate().addDays(30);
     const QDate bis = von.addDays(3);
-    const int zimmer = freiesZimmer(von, bis);
-    ASSERT_GT(zimmer, 0);
-    ReservierungsFenster *f = neu(von, bis, zimmer);
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(text(f, "fldVon"), von.toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(text(f, "fldBis"), bis.toString(QStringLiteral("dd.MM.yyyy")));
-    neuerGast(f, antworten, QStringLiteral("Tiedemann"), QStringLiteral("Jana"));
-    // The price from the tariff list, when the room has one.
-    auto *tarif = qobject_cast<QComboBox *>(s(f, "cboTarif"));
-    if (tarif->count() > 0)
-        tarif->setCurrentIndex(0);
-    else
-        plat::setText(tarif, QStringLiteral("62"));
-    f->KürzelVorschlagen();
-    antworten.clear();
-    ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
-    const qint32 id = text(f, "fldID").toInt();
+    PlanWidget *plan = planAuf(von, bis);
+    ASSERT_NE(plan, nullptr);
+    const PlanAnsicht &a = plan->Ansicht();
+
+    // A shown room row that is free over the three nights: the pointer
+    // resting on its arrival box tells the room.
+    int drückVon = -1, ziehBis = -1, zimmer = 0, reihe = 0;
+    QString zimmerText;
+    for (int zeile = 1; zeile <= a.Zimmer && zimmer == 0; ++zeile) {
+        const int k = kästchen(a, zeile, von), l = kästchen(a, zeile, bis);
+        if (k < 0 || l < 0)
+            continue;
+        QTest::mouseMove(plan, mitte(plan, k));
+        const int nummer = a.Felder.txtIDZimmer.toInt();
+        bool leer = true;
+        for (int n = 0; n <= 3; ++n)
+            leer = leer && a.PlanZellen[size_t(kästchen(a, zeile, von.addDays(n)))].ResID == 0;
+        if (leer && nummer > 0 &&
+            wert(kBeispieldaten,
+                 QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = ? AND Von < ? AND Bis > ? "
+                                "AND (Gelöscht = 0 OR Gelöscht IS NULL)"),
+                 {nummer, QDateTime(bis, QTime(0, 0)), QDateTime(von, QTime(0, 0))})
+                    .toInt() == 0 &&
+            !plan->Mausfelder().txtZimmerKontrolle.startsWith(QStringLiteral("Warte"))) {
+            drückVon = k;
+            ziehBis = l;
+            reihe = zeile;
+            zimmer = nummer;
+            zimmerText = plan->Mausfelder().txtZimmerKontrolle;
+        }
+    }
+    ASSERT_GT(zimmer, 0) << "no free room row on the plan";
+
+    // Pressed on the arrival, dragged along the row, released on the
+    // departure: the dialog opens with those dates and that room.
+    qint32 id = 0;
+    QStringList imDialog;
+    frmReservierung::BeimZeigen() = [&](ReservierungsFenster &fenster) {
+        ReservierungsFenster *f = &fenster;
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        imDialog << text(f, "fldVon") << text(f, "fldBis") << text(f, "fldZimmer");
+        neuerGast(f, antworten, QStringLiteral("Tiedemann"), QStringLiteral("Jana"));
+        // The price from the tariff list, when the room has one.
+        auto *tarif = qobject_cast<QComboBox *>(s(f, "cboTarif"));
+        if (tarif->count() > 0)
+            tarif->setCurrentIndex(0);
+        else
+            plat::setText(tarif, QStringLiteral("62"));
+        f->KürzelVorschlagen();
+        antworten.clear();
+        ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+        id = text(f, "fldID").toInt();
+    };
+    QTest::mouseMove(plan, mitte(plan, drückVon));
+    QTest::mousePress(plan, Qt::LeftButton, {}, mitte(plan, drückVon));
+    for (int n = 1; n <= 3; ++n)
+        QTest::mouseMove(plan, mitte(plan, kästchen(a, reihe, von.addDays(n))));
+    QTest::mouseRelease(plan, Qt::LeftButton, {}, mitte(plan, ziehBis));
+    frmReservierung::BeimZeigen() = nullptr;
+    EXPECT_EQ(imDialog, (QStringList{von.toString(QStringLiteral("dd.MM.yyyy")), bis.toString(QStringLiteral("dd.MM.yyyy")),
+                                     zimmerText}));
     ASSERT_GT(id, 0);
-    frmReservierung::Instanz().Schließen();
+
+    // The plan shows the stay in its booking type's colour, and the pointer
+    // resting on it shows the short info and names the guest.
+    const qint32 art = wert(kBeispieldaten, QStringLiteral("SELECT Belegungsart FROM tblBelegung WHERE ID = ?"), {id}).toInt();
+    const int nacht = kästchen(a, reihe, von.addDays(2));
+    EXPECT_EQ(a.PlanZellen[size_t(nacht)].ResID, id);
+    const QImage bild = plan->grab().toImage();
+    EXPECT_EQ(QColor(bild.pixel(mitte(plan, nacht) + QPoint(0, 2))).rgb(), plat::colorFromVb(BelegungsartFarben[size_t(art)]).rgb())
+        << "booking type " << art;
+    QTest::mouseMove(plan, mitte(plan, nacht));
+    const QString kürzel = wert(kBeispieldaten, QStringLiteral("SELECT Kürzel FROM tblBelegung WHERE ID = ?"), {id}).toString();
+    EXPECT_TRUE(kürzel.startsWith(QStringLiteral("Tiedem"))) << kürzel.toStdString();
+    auto *kurz = plan->findChild<QLabel *>(QStringLiteral("lblKürzel"));
+    ASSERT_NE(kurz, nullptr);
+    EXPECT_TRUE(kurz->isVisible());
+    EXPECT_EQ(kurz->text(), QStringLiteral("2/") + kürzel);
+    auto *hilfe = plan->window()->findChild<QPlainTextEdit *>(QStringLiteral("lblHilfe"));
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_TRUE(hilfe->toPlainText().contains(QStringLiteral("von Jana Tiedemann"))) << hilfe->toPlainText().toStdString();
 
     // What is stored: the stay with its dates, room, price and the new guest.
     plat::db::Database daten = plat::db::Database::open(datei(kBeispieldaten), plat::db::passwordConnect());
@@ -168,7 +242,7 @@ TEST_F(Buchen, C_DreiNaechteFuerEinenNeuenGastUndEinZweiterGastImSelbenZimmer)
     for (int i = 1; i <= 200; ++i)
         if (ZimmerListe[i].Zimmernummer == frei)
             freiText = ZimmerListe[i].Neuenummer;
-    f = neu(bis.addDays(-1), bis.addDays(2), zimmer);
+    ReservierungsFenster *f = neu(bis.addDays(-1), bis.addDays(2), zimmer);
     ASSERT_NE(f, nullptr);
     neuerGast(f, antworten, QStringLiteral("Ohlsen"), QStringLiteral("Per"));
     plat::setText(s(f, "cboTarif"), QStringLiteral("70"));

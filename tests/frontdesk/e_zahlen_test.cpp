@@ -1,11 +1,24 @@
 // The payments of the day's invoice: from the plan's context menu the real
 // payment window, a part payment and then the rest; both are stored against
-// the invoice, nothing is left open, and the stay counts as paid.
+// the invoice, nothing is left open, and the stay counts as paid: the plan's
+// indicator under the pointer turns from "Offen" to "Bezahlt", and the
+// guest's account window shows the invoice paid and no open item; the paid
+// invoice opened again shows what it stores.
+#include "tests/frontdesk/tag_plan.h"
 #include "tests/frontdesk/tag_support.h"
 
+#include "main/accounts/frmzahlungadr.h"
+#include "main/invoicewindow/frmrechnungpo.h"
+
 #include "main/payments/frmzahlung.h"
+#include "main/plan/frmmain.h"
 #include "main/plan/plankontextmenue.h"
+#include "main/plan/planmaus.h"
+#include "main/plan/planwidget.h"
 #include "main/plan/planzellen.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/reservation/reservierungsfenster.h"
+#include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "platform/core/vbformat.h"
@@ -13,9 +26,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -35,7 +51,52 @@ protected:
         ASSERT_TRUE(stavenorLäuft(antworten));
         ASSERT_GT(tagWerte().rechnung, 0) << "the invoice step did not run";
     }
-    void TearDown() override { ZahlungsFenster::BeimZeigen() = nullptr; }
+    void TearDown() override
+    {
+        ZahlungsFenster::BeimZeigen() = nullptr;
+        Kontofenster::BeimZeigen() = nullptr;
+        frmReservierung::Instanz().Schließen();
+    }
+
+    // Runs the entry of the plan's context menu for the day's first stay.
+    void menü(const char *eintrag)
+    {
+        PlanAnsicht ansicht;
+        ansicht.Felder.txtIDBelegung = QString::number(tagWerte().ersteBuchung);
+        PlanKontext kontext;
+        kontext.ansicht = &ansicht;
+        kontext.neuZeichnen = [] {};
+        std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
+        QAction *a = m->findChild<QAction *>(QString::fromUtf8(eintrag));
+        ASSERT_NE(a, nullptr) << eintrag;
+        a->trigger();
+    }
+
+    // The plan's payment indicator with the pointer resting on the first
+    // stay, after the plan's refresh: its caption and background.
+    std::pair<QString, qint32> zahlstatusImPlan()
+    {
+        const qint32 id = tagWerte().ersteBuchung;
+        const QDate von = wert(kBeispieldaten, QStringLiteral("SELECT Von FROM tblBelegung WHERE ID = ?"), {id}).toDateTime().date();
+        PlanWidget *plan = planAuf(von, von.addDays(3));
+        if (!plan)
+            return {};
+        dynamic_cast<frmMain *>(GeladenesHauptfenster())->Aktualisieren();
+        const int k = kästchenMit(plan->Ansicht(), id);
+        EXPECT_GE(k, 0) << "the plan does not show the stay";
+        if (k < 0)
+            return {};
+        // From beside the box onto it: a move to where the pointer already is
+        // is no move.
+        QTest::mouseMove(plan, QPoint(1, 1));
+        QTest::mouseMove(plan, mitte(plan, k));
+        auto *anzeige = plan->window()->findChild<QLabel *>(QStringLiteral("cmdBezahlt"));
+        EXPECT_NE(anzeige, nullptr);
+        if (anzeige) {
+            EXPECT_EQ(anzeige->text(), plan->Mausfelder().cmdBezahlt);
+        }
+        return {plan->Mausfelder().cmdBezahlt, plan->Mausfelder().cmdBezahltFarbe};
+    }
 };
 
 TEST_F(Zahlen, F_TeilzahlungUndRestLassenNichtsOffen)
@@ -45,6 +106,7 @@ TEST_F(Zahlen, F_TeilzahlungUndRestLassenNichtsOffen)
     const double betrag = tagWerte().rechnungsbetrag;
     const double teil = std::floor(betrag / 2);
     EXPECT_TRUE(objRechnung().NochNichtBezEinzReservierung(id));
+    EXPECT_EQ(zahlstatusImPlan(), std::make_pair(QStringLiteral("Offen"), kZiehenBezahltFarbe));
 
     QStringList rechnungGewählt;
     ZahlungsFenster::BeimZeigen() = [&](ZahlungsFenster &z) {
@@ -55,15 +117,7 @@ TEST_F(Zahlen, F_TeilzahlungUndRestLassenNichtsOffen)
         }
         z.close();
     };
-    PlanAnsicht ansicht;
-    ansicht.Felder.txtIDBelegung = QString::number(id);
-    PlanKontext kontext;
-    kontext.ansicht = &ansicht;
-    kontext.neuZeichnen = [] {};
-    std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
-    QAction *a = m->findChild<QAction *>(QStringLiteral("mnuKontZahlungen"));
-    ASSERT_NE(a, nullptr);
-    a->trigger();
+    menü("mnuKontZahlungen");
     EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(rechnungGewählt.size(), 2);
 
@@ -73,6 +127,68 @@ TEST_F(Zahlen, F_TeilzahlungUndRestLassenNichtsOffen)
     EXPECT_NEAR(wert(kBeispieldaten, QStringLiteral("SELECT SUM(Betrag) FROM tbZahlung WHERE IdRechnung = ?"), {nummer}).toDouble(),
                 betrag, 0.005);
     EXPECT_FALSE(objRechnung().NochNichtBezEinzReservierung(id));
+    EXPECT_EQ(zahlstatusImPlan(), std::make_pair(QStringLiteral("Bezahlt"), kBezahltFarbe));
+}
+
+// The reservation dialog's "Übersicht für die &Reservierungsadresse": the
+// guest's account window lists the paid invoice with nothing left to pay,
+// and no open item.
+TEST_F(Zahlen, F_DasKontoDesGastesZeigtDieRechnungBezahltUndNichtsOffen)
+{
+    const qint32 nummer = tagWerte().rechnung;
+    const QString eigen = wert(kBeispieldaten, QStringLiteral("SELECT Renummer_eigen FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toString();
+    NeueReservierung = false;
+    frmReservierung::Instanz().lnIdBelegung = tagWerte().ersteBuchung;
+    ReservierungsFenster *f = frmReservierung::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    QStringList rechnung, offen;
+    QString titel, summe, gezahlt, differenz;
+    Kontofenster::BeimZeigen() = [&](Kontofenster &k) {
+        titel = k.lbCaption()->text();
+        k.SSTab1()->setCurrentIndex(1);
+        plat::FlexGrid *g = k.ctrFlexRechnungen();
+        for (int r = 1; r < g->Rows(); ++r)
+            if (g->TextMatrix(r, 0) == QString::number(nummer))
+                rechnung << g->TextMatrix(r, 1) + QLatin1Char('|') + g->TextMatrix(r, 2) + QLatin1Char('|') + g->TextMatrix(r, 3);
+        summe = k.feld(QStringLiteral("txtSumRechnung"))->text();
+        gezahlt = k.feld(QStringLiteral("txtSumZahlRechnung"))->text();
+        differenz = k.feld(QStringLiteral("txtDiffRechZahl"))->text();
+        k.SSTab1()->setCurrentIndex(3);
+        plat::FlexGrid *o = k.flexOffene();
+        for (int r = o->FixedRows(); r < o->Rows(); ++r)
+            offen << o->TextMatrix(r, 0);
+    };
+    QAction *eintrag = f->Menüeintrag(QStringLiteral("mnuRechnungAdr"));
+    ASSERT_NE(eintrag, nullptr);
+    eintrag->trigger();
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(titel.contains(QStringLiteral("Tiedemann"))) << titel.toStdString();
+    const QString betrag = plat::Format(tagWerte().rechnungsbetrag, QStringLiteral("#,##0.00"));
+    const QString datum = plat::Format(
+        wert(kBeispieldaten, QStringLiteral("SELECT DatumRe FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toDateTime().date(),
+        QStringLiteral("dd.mm.yy"));
+    EXPECT_EQ(rechnung, (QStringList{eigen + QLatin1Char('|') + datum + QLatin1Char('|') + betrag,
+                                     QStringLiteral("|Summe Zahlungen:|") + betrag, QStringLiteral("|noch zu zahlen:|0,00")}));
+    EXPECT_EQ(summe, betrag);
+    EXPECT_EQ(gezahlt, betrag);
+    EXPECT_EQ(differenz, "0,00");
+    EXPECT_TRUE(offen.isEmpty()) << offen.join(QStringLiteral(", ")).toStdString();
+}
+
+// The paid invoice opened again from the plan's menu shows what it stores:
+// its number, its total and no discount.
+TEST_F(Zahlen, F_DieBezahlteRechnungZeigtWiederIhrenKopf)
+{
+    const qint32 nummer = tagWerte().rechnung;
+    QStringList kopf;
+    Rechnungsfenster::BeimZeigen() = [&](Rechnungsfenster &r) {
+        for (const char *name : {"txtRenummer", "txtBrutto", "cboRabatt", "cboRabatt_betrag"})
+            kopf << r.Text(QString::fromUtf8(name));
+    };
+    menü("mnuKontRechnung");
+    Rechnungsfenster::BeimZeigen() = nullptr;
+    EXPECT_EQ(kopf, (QStringList{QString::number(nummer), plat::Format(tagWerte().rechnungsbetrag, QStringLiteral("#,##0.00")),
+                                 QStringLiteral("Betrag"), QStringLiteral("0,00")}));
 }
 
 } // namespace

@@ -281,3 +281,25 @@ TEST(Fensterregeln, TastenzeichenWieVb)
     EXPECT_EQ(keyAsciiOf(Qt::Key_Udiaeresis, "ü"), 0xFC);
     EXPECT_EQ(keyAsciiOf(Qt::Key_Apostrophe, "'"), '\'');
 }
+
+// A text the program writes into a text box that has not the focus shows
+// from its start, also where the box is too narrow for all of it
+// ("27.12.2026", not "7.12.2026"); in the box the user is typing in the
+// cursor stays where the writing left it.
+TEST(Fensterregeln, GeschriebenerTextZeigtSeinenAnfang)
+{
+    QWidget fenster;
+    auto *schmal = new QLineEdit(&fenster);
+    auto *getippt = new QLineEdit(&fenster);
+    schmal->setGeometry(0, 0, 30, 22);
+    getippt->setGeometry(0, 30, 30, 22);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    getippt->setFocus();
+    ASSERT_TRUE(getippt->hasFocus());
+    setText(schmal, QStringLiteral("27.12.2026"));
+    EXPECT_EQ(schmal->cursorPosition(), 0);
+    setText(getippt, QStringLiteral("27.12.2026"));
+    EXPECT_EQ(getippt->cursorPosition(), 10);
+}

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -146,4 +147,94 @@ TEST(Formbauer, MenueeintraegeMitNamenUndFeldindex)
     EXPECT_EQ(findMenuEntry(&bar, "mnuDok"), nullptr);
     EXPECT_EQ(findMenuEntry(&bar, "mnuDok", 11), nullptr);
     EXPECT_EQ(datei->title(), "&Datei");
+}
+
+namespace {
+
+// The columns of a label's image that hold ink of its caption: pixels much
+// darker than the label's background.
+QList<int> tintenspalten(QLabel *l)
+{
+    const QImage bild = l->grab().toImage();
+    const int grund = qGray(bild.pixel(0, 0));
+    QList<int> spalten;
+    for (int x = 0; x < bild.width(); ++x)
+        for (int y = 0; y < bild.height(); ++y)
+            if (grund - qGray(bild.pixel(x, y)) > 80) {
+                spalten << x;
+                break;
+            }
+    return spalten;
+}
+
+} // namespace
+
+// A one-line label narrower than its caption in this system's font shows the
+// caption whole in a smaller size; a label its caption fits, and a label of
+// several lines, draw as a plain label does.
+TEST(Formbauer, EineZuSchmaleBeschriftungZeigtIhrenTextGanz)
+{
+    QWidget fenster;
+    fenster.resize(800, 200);
+    const QString text = QStringLiteral("Geändert_von_Fremden");
+    const QFontMetrics maß(fenster.font());
+    const int breite = maß.horizontalAdvance(text);
+    const qint32 twips = plat::pixelsToTwips(breite * 4 / 5);
+    const Form form = buildForm(&fenster, {{"lbSchmal", ControlKind::Label, text, {0, 0, twips, 255}},
+                                           {"lbBreit", ControlKind::Label, text, {0, 400, twips * 2, 255}},
+                                           {"lbHoch", ControlKind::Label, text, {0, 800, twips, 1000}}});
+    fenster.show();
+    auto *schmal = form.get<QLabel>("lbSchmal");
+    ASSERT_NE(schmal, nullptr);
+    ASSERT_LT(schmal->width(), breite);
+    const QList<int> tinte = tintenspalten(schmal);
+    ASSERT_FALSE(tinte.isEmpty());
+    EXPECT_LT(tinte.last(), schmal->width() - 2) << "the caption runs into the label's right edge";
+    EXPECT_GT(tinte.last(), schmal->width() * 3 / 4) << "the caption is drawn too small";
+
+    // The others as a plain label draws them.
+    for (const char *name : {"lbBreit", "lbHoch"}) {
+        auto *l = form.get<QLabel>(name);
+        QLabel schlicht(text, &fenster);
+        schlicht.setGeometry(l->geometry());
+        schlicht.setBuddy(&schlicht);
+        EXPECT_EQ(l->grab().toImage(), schlicht.grab().toImage()) << name;
+    }
+}
+
+// A command button narrower than its caption breaks it into lines at its
+// spaces, all of it inside the button; a caption that fits draws as on a
+// plain button.
+TEST(Formbauer, EinZuSchmalerKnopfBrichtSeineBeschriftungUm)
+{
+    QWidget fenster;
+    fenster.resize(800, 200);
+    const QString text = QStringLiteral("für alle Block- buchungen");
+    const int breite = QFontMetrics(fenster.font()).horizontalAdvance(text);
+    const qint32 twips = plat::pixelsToTwips(breite * 3 / 5);
+    const Form form = buildForm(&fenster, {{"cmdSchmal", ControlKind::CommandButton, text, {0, 0, twips, 690}},
+                                           {"cmdBreit", ControlKind::CommandButton, text, {0, 900, twips * 3, 690}}});
+    fenster.show();
+    auto *schmal = form.get<QPushButton>("cmdSchmal");
+    ASSERT_NE(schmal, nullptr);
+    const QImage bild = schmal->grab().toImage();
+    // The caption's ink inside the button's frame lies in two lines, the
+    // second starting below the first.
+    const int grund = qGray(bild.pixel(bild.width() / 2, 3));
+    QList<bool> zeilen;
+    for (int y = 3; y < bild.height() - 3; ++y) {
+        bool tinte = false;
+        for (int x = 3; x < bild.width() - 3 && !tinte; ++x)
+            tinte = grund - qGray(bild.pixel(x, y)) > 80;
+        zeilen << tinte;
+    }
+    int bänder = 0;
+    for (int i = 0; i < zeilen.size(); ++i)
+        bänder += zeilen[i] && (i == 0 || !zeilen[i - 1]);
+    EXPECT_EQ(bänder, 2);
+
+    auto *breit = form.get<QPushButton>("cmdBreit");
+    QPushButton schlicht(text, &fenster);
+    schlicht.setGeometry(breit->geometry());
+    EXPECT_EQ(breit->grab().toImage(), schlicht.grab().toImage());
 }

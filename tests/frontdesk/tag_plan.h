@@ -1,0 +1,31 @@
+// The day's plan window as the user meets it: its period moved on until it
+// shows the days asked for, and its day boxes found by row and date or by
+// the stay painted into them, in widget pixels for the mouse.
+#pragma once
+
+#include <QDate>
+#include <QPoint>
+#include <QtGlobal>
+
+namespace stavenor {
+class PlanWidget;
+struct PlanAnsicht;
+} // namespace stavenor
+
+namespace frontdesk {
+
+// The plan of the loaded plan window, its period moved on a week at a time
+// (as its date button does) until it shows `von` to `bis`; nullptr when no
+// plan window is loaded.
+stavenor::PlanWidget *planAuf(const QDate &von, const QDate &bis);
+
+// The shown day box of row `zeile` dated `tag`; -1 when the plan shows none.
+int kästchen(const stavenor::PlanAnsicht &a, int zeile, const QDate &tag);
+
+// The first shown day box painted with stay `id`; -1 when none.
+int kästchenMit(const stavenor::PlanAnsicht &a, qint32 id);
+
+// The middle of day box `index` in the widget's pixels.
+QPoint mitte(const stavenor::PlanWidget *plan, int index);
+
+} // namespace frontdesk
