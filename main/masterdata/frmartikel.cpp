@@ -9,6 +9,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/application.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -355,7 +356,7 @@ bool frmArtikel::ArtikeldatenErgaenzen() { return FehlendeSchlüsselVergeben(327
 
 void frmArtikelZeigen()
 {
-    frmArtikel fenster(QApplication::activeWindow());
+    frmArtikel fenster(plat::ownerWindow());
     ModalZeigen(fenster, frmArtikel::WährendOffen());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -355,7 +356,7 @@ void frmFeiertag::FeiertageImportieren()
 
 void frmFeiertagZeigen()
 {
-    frmFeiertag fenster(QApplication::activeWindow());
+    frmFeiertag fenster(plat::ownerWindow());
     ModalZeigen(fenster, frmFeiertag::WährendOffen());
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/application.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -350,7 +351,7 @@ bool frmMwSt::MwStdatenErgaenzen() { return FehlendeSchlüsselVergeben(std::nume
 
 void frmMwStZeigen()
 {
-    frmMwSt fenster(QApplication::activeWindow());
+    frmMwSt fenster(plat::ownerWindow());
     ModalZeigen(fenster, frmMwSt::WährendOffen());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/application.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -270,7 +271,7 @@ bool frmSaison::SaisonSpeichern()
 
 void frmSaisonZeigen()
 {
-    frmSaison fenster(QApplication::activeWindow());
+    frmSaison fenster(plat::ownerWindow());
     ModalZeigen(fenster, frmSaison::WährendOffen());
 }
 

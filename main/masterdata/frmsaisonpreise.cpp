@@ -8,6 +8,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/application.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,7 +230,7 @@ void frmSaisonpreise::closeEvent(QCloseEvent *event)
 void SaisonpreiseZeigen(qint32 zimmer, const QString &bezeichnung)
 {
     SaisonpreisZimmer = zimmer;
-    frmSaisonpreise fenster(QApplication::activeWindow());
+    frmSaisonpreise fenster(plat::ownerWindow());
     plat::setText(fenster.lbZimmer(), QStringLiteral("Preise für Zimmer '") + bezeichnung + QStringLiteral("'"));
     ModalZeigen(fenster, frmSaisonpreise::WährendOffen());
 }

@@ -5,6 +5,7 @@
 #include "main/reservation/reservierungsfenster.h"
 #include "main/startup/einstellungswerte.h"
 #include "platform/core/vbdate.h"
+#include "platform/gui/application.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -42,7 +43,7 @@ ReservierungsFenster *frmReservierung::laden()
 {
     if (fenster_)
         return fenster_;
-    auto fenster = std::make_unique<ReservierungsFenster>(*this, QApplication::activeWindow());
+    auto fenster = std::make_unique<ReservierungsFenster>(*this, plat::ownerWindow());
     fenster_ = fenster.get();
     if (!fenster->Form_Load()) {
         // Nothing to load: the window unloads before it is shown.

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <QWidget>
+
 namespace plat {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -49,6 +51,12 @@ void reportUntrappedError(const std::exception &e)
     }
     std::fflush(nullptr);
     std::_Exit(1);
+}
+
+QWidget *ownerWindow()
+{
+    QWidget *aktiv = QApplication::activeWindow();
+    return aktiv && aktiv->isVisible() ? aktiv : nullptr;
 }
 
 } // namespace plat

@@ -31,4 +31,10 @@ QString untrappedErrorText(const std::exception &e);
 // handler.
 [[noreturn]] void reportUntrappedError(const std::exception &e);
 
+// The window a new window or dialog belongs to: the active window while it is
+// shown. A window that has just closed itself stays the active one until the
+// pending events run; a new window made its child would be deleted with it,
+// so then there is none.
+QWidget *ownerWindow();
+
 } // namespace plat

@@ -4,6 +4,7 @@
 #include "platform/gui/qtdialogs.h"
 
 #include "platform/core/twips.h"
+#include "platform/gui/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,7 +76,7 @@ QString plainLines(QString text)
 
 QWidget *dialogParent()
 {
-    return QApplication::activeWindow();
+    return ownerWindow();
 }
 
 // A pattern that matches without regard to case in Qt's wildcard syntax.
