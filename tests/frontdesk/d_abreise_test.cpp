@@ -1,13 +1,20 @@
-// Arrival and departure of the day's first guest through the plan's context
-// menu: check in, check out with "Rechnung schreiben?" answered yes, the real
-// invoice window with the stay, an extra article added and the invoice
-// created: the next invoice number, the VAT, and the printed totals.
+// Arrival and departure of the day's first guest. Before it, the automatic
+// meal calculation is switched on in the settings dialog and the guest's
+// breakfast booked with its meal article in the reservation dialog, which
+// posts it. Then through the plan's context menu: check in, check out with
+// "Rechnung schreiben?" answered yes, the real invoice window with the stay
+// and the breakfast, an extra article added and the invoice created: the
+// next invoice number, the VAT, and the printed totals.
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/invoicing/frmabrechnen.h"
 #include "main/invoicewindow/frmrechnungpo.h"
 #include "main/plan/plankontextmenue.h"
 #include "main/plan/planzellen.h"
+#include "main/reservation/frmreservierung.h"
+#include "main/reservation/reservierungsfenster.h"
+#include "main/settings/frmparameter.h"
+#include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
@@ -15,6 +22,7 @@
 #include "platform/gui/flexgrid.h"
 #include "platform/word/engine.h"
 #include "tests/documents/druckbild.h"
+#include "tests/frontdesk/tag_fenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +30,7 @@
 #include <QTimer>
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QMenu>
 
 #include <memory>
@@ -66,6 +75,7 @@ protected:
     {
         plat::word::setShowFunction(nullptr);
         Rechnungsfenster::BeimZeigen() = nullptr;
+        frmReservierung::Instanz().Schließen();
     }
 
     // Runs the entry of the plan's context menu for the stay.
@@ -77,6 +87,120 @@ protected:
         a->trigger();
     }
 };
+
+// The meal article the front desk books: breakfast, as the sample data has it.
+const QString kFrühstück = QStringLiteral("Frühstück");
+
+// The settings dialog's control of the loaded dialog.
+QWidget *einstellung(const char *name)
+{
+    frmParameter *d = frmParameter::Geladen();
+    QWidget *w = d ? d->Steuerelement(QString::fromUtf8(name)) : nullptr;
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+TEST_F(Abreise, E_DieAutomatischeVerpflegungBuchtDasFruehstueckDesErstenGastes)
+{
+    const qint32 id = tagWerte().ersteBuchung;
+    const QString daten = kBeispieldaten;
+    const QString wäsche = QStringLiteral("SELECT %1 FROM tblParameter WHERE Satz = 'Wäsche'");
+    ASSERT_FALSE(VerpflegungAutomatisch) << "the sample data start with the meal calculation off";
+    EXPECT_EQ(wert(daten, QStringLiteral("SELECT COUNT(*) FROM tbRePosten WHERE IDBelegung = ?"), {id}).toInt(), 0);
+
+    // The settings dialog's display page: the box shows the calculation off;
+    // the front desk ticks it and leaves with OK.
+    int angezeigt = -1;
+    antworten.clear();
+    antworten.answer(plat::vbOK); // the note that other workstations must start anew
+    menüeintrag("mnuDateiParameter", [&] {
+        frmParameter *d = frmParameter::Geladen();
+        ASSERT_NE(d, nullptr);
+        d->SeiteWählen(frmParameter::Anzeige);
+        QWidget *haken = einstellung("chVerpflegung");
+        ASSERT_NE(haken, nullptr);
+        ASSERT_TRUE(haken->isVisible());
+        angezeigt = plat::checkValue(haken);
+        if (angezeigt == 0)
+            drücken(haken);
+        drücken(einstellung("cmdOK"));
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frmParameter::Geladen(), nullptr);
+    EXPECT_EQ(angezeigt, 0) << "the dialog showed the meal calculation on while it was off";
+    EXPECT_EQ(antworten.records().size(), 1) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(wert(daten, wäsche.arg(QStringLiteral("F10"))).toString(), "1");
+    // The meal ticks of new reservations stay as they were: breakfast only.
+    EXPECT_EQ((QStringList{wert(daten, wäsche.arg(QStringLiteral("F5"))).toString(),
+                           wert(daten, wäsche.arg(QStringLiteral("F6"))).toString(),
+                           wert(daten, wäsche.arg(QStringLiteral("F7"))).toString()}),
+              (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")}));
+    ASSERT_NE(planfenster(), nullptr) << "the plan is back after the settings dialog";
+    EXPECT_TRUE(VerpflegungAutomatisch);
+    EXPECT_EQ(MittagVorgabe, 0);
+    EXPECT_EQ(AbendVorgabe, 0);
+
+    // The guest's stay before departure: breakfast ticked, its article
+    // chosen, saved.
+    NeueReservierung = false;
+    frmReservierung::Instanz().lnIdBelegung = id;
+    ReservierungsFenster *f = frmReservierung::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    QWidget *frühstück = f->Steuerelement(QStringLiteral("chFrühstück"));
+    ASSERT_NE(frühstück, nullptr);
+    if (plat::checkValue(frühstück) == 0)
+        drücken(frühstück);
+    auto *artikel = qobject_cast<QComboBox *>(f->Steuerelement(QStringLiteral("cboArtikel")));
+    ASSERT_NE(artikel, nullptr);
+    const int platz = artikel->findText(kFrühstück);
+    ASSERT_GE(platz, 0) << "the meal articles offered: " << artikel->count();
+    plat::setListIndex(artikel, platz);
+    antworten.clear();
+    drücken(f->Steuerelement(QStringLiteral("cmdReservieren")));
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    frmReservierung::Instanz().Schließen();
+
+    // One meal posting: the article's name, price and VAT key, nights times
+    // guests, the stay's dates and guest, not billed yet.
+    plat::db::Database db = plat::db::Database::open(datei(daten), plat::db::passwordConnect());
+    plat::db::Recordset stay = db.openRecordset(
+        QStringLiteral("SELECT Von, Bis, AnzahlGäste, GastID, Frühstück, Mittag, Abendessen FROM tblBelegung "
+                       "WHERE ID = ?"),
+        {id});
+    ASSERT_FALSE(stay.eof());
+    const QDate von = stay.value(0).toDateTime().date(), bis = stay.value(1).toDateTime().date();
+    const int gäste = stay.value(2).toInt();
+    const qint32 gast = stay.value(3).toInt();
+    EXPECT_TRUE(stay.value(4).toBool());
+    EXPECT_FALSE(stay.value(5).toBool());
+    EXPECT_FALSE(stay.value(6).toBool());
+    stay.close();
+    ASSERT_GT(gäste, 0);
+    plat::db::Recordset art = db.openRecordset(
+        QStringLiteral("SELECT IDArtKategorie, Preis, MWST_SL FROM tbArtKategorie WHERE ArtKategorie = ?"), {kFrühstück});
+    ASSERT_FALSE(art.eof());
+    const qint32 artikelId = art.value(0).toInt();
+    const double preis = art.value(1).toDouble();
+    const qint32 schlüssel = art.value(2).toInt();
+    art.close();
+    plat::db::Recordset p = db.openRecordset(
+        QStringLiteral("SELECT IstVerpflegung, IDArtikel, ArtikelPo, MengePo, PreisPo, IDSteuerschlüssel, DatumPo, "
+                       "DatumPoBis, IDAdressePo, AbgerechnetPo FROM tbRePosten WHERE IDBelegung = ?"),
+        {id});
+    ASSERT_FALSE(p.eof()) << "no meal posting";
+    EXPECT_EQ(p.value(0).toInt(), 1);
+    EXPECT_EQ(p.value(1).toInt(), artikelId);
+    EXPECT_EQ(p.value(2).toString(), kFrühstück);
+    EXPECT_EQ(p.value(3).toInt(), von.daysTo(bis) * gäste);
+    EXPECT_DOUBLE_EQ(p.value(4).toDouble(), preis);
+    EXPECT_EQ(p.value(5).toInt(), schlüssel);
+    EXPECT_EQ(p.value(6).toDateTime().date(), von);
+    EXPECT_EQ(p.value(7).toDateTime().date(), bis);
+    EXPECT_EQ(p.value(8).toInt(), gast);
+    EXPECT_EQ(p.value(9).toString(), "Nein");
+    p.moveNext();
+    EXPECT_TRUE(p.eof()) << "one meal posting for the stay";
+}
 
 TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitZusatzartikel)
 {

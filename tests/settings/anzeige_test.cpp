@@ -270,6 +270,30 @@ TEST_F(Anzeigeseite, LeereMahlzeitfelderZeigenUndSpeichernWasDasProgrammNimmt)
     }
 }
 
+// With the sample data the main database is the workstation's file: the save
+// writes the rows of both into it without waiting for its own lock.
+TEST_F(Anzeigeseite, MitDenBeispieldatenSpeichertDieSeiteInDieEineDatei)
+{
+    stavenor::Hauptdatenbank.close();
+    stavenor::Hauptdatenbank = plat::db::Database::open(env.file(kPlatz), plat::db::passwordConnect());
+    parameterSetzen(kPlatz, QStringLiteral("Räumlichkeiten"), QStringLiteral("F2"), QStringLiteral("6"));
+    öffnen();
+    schreiben(QStringLiteral("txtDarstellen"), QStringLiteral("5"));
+    schreiben(QStringLiteral("txtErsterTag"), QStringLiteral("40"));
+    plat::setCheckValue(c(QStringLiteral("chVerpflegung")), 1);
+    ASSERT_TRUE(übernehmenAktiv());
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(übernehmenAktiv());
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("Räumlichkeiten"), QStringLiteral("F2")).toString(), QStringLiteral("5"));
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("ErsterTag"), QStringLiteral("F1")).toString(), QStringLiteral("40"));
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("Wäsche"), QStringLiteral("F10")).toString(), QStringLiteral("1"));
+    EXPECT_FALSE(stavenor::Hauptdatenbank.inTransaction());
+    drücken(QStringLiteral("cmdOK"));
+    EXPECT_EQ(frmParameter::Geladen(), nullptr);
+    EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+}
+
 TEST_F(Anzeigeseite, OhneWäschezeileWirdSieAngelegtUndDieFelderBleiben)
 {
     parameterLöschen(kHaupt, QStringLiteral("Wäsche"));
