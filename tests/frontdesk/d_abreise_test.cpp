@@ -31,8 +31,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLocale>
+#include <QMap>
 #include <QMenu>
 
+#include <cmath>
 #include <memory>
 
 using namespace stavenor;
@@ -202,7 +205,29 @@ TEST_F(Abreise, E_DieAutomatischeVerpflegungBuchtDasFruehstueckDesErstenGastes)
     EXPECT_TRUE(p.eof()) << "one meal posting for the stay";
 }
 
-TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitZusatzartikel)
+// One item row of the invoice window, by its column headings (the columns
+// without a heading by their number).
+using Postenzeile = QMap<QString, QString>;
+QList<Postenzeile> postenzeilen(const plat::FlexGrid &g)
+{
+    QList<Postenzeile> zeilen;
+    for (int i = g.FixedRows(); i < g.Rows(); ++i) {
+        Postenzeile z;
+        for (int k = 0; k < g.Cols(); ++k) {
+            const QString kopf = g.TextMatrix(0, k);
+            z.insert(kopf.isEmpty() ? QString::number(k) : kopf, g.TextMatrix(i, k));
+        }
+        zeilen << z;
+    }
+    return zeilen;
+}
+
+QString betrag(double wert)
+{
+    return plat::Format(wert, QStringLiteral("#,##0.00"));
+}
+
+TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitVerpflegungUndZusatzartikel)
 {
     const qint32 id = tagWerte().ersteBuchung;
     const QString daten = kBeispieldaten;
@@ -210,25 +235,41 @@ TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitZusatzartikel)
     EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(wert(daten, QStringLiteral("SELECT Checked FROM tblBelegung WHERE ID = ?"), {id}).toBool());
 
+    // The meal posting of the stay, and an extra article that is no meal.
+    const qint32 mahlzeit =
+        wert(daten, QStringLiteral("SELECT IDRePosten FROM tbRePosten WHERE IDBelegung = ? AND IstVerpflegung > 0"), {id})
+            .toInt();
+    ASSERT_GT(mahlzeit, 0) << "the meal step did not run";
+    const QString mahlzeitMenge =
+        wert(daten, QStringLiteral("SELECT MengePo FROM tbRePosten WHERE IDRePosten = ?"), {mahlzeit}).toString();
+    const double mahlzeitBetrag =
+        wert(daten, QStringLiteral("SELECT MengePo * PreisPo FROM tbRePosten WHERE IDRePosten = ?"), {mahlzeit}).toDouble();
+    const QString mahlzeitSatz =
+        wert(daten, QStringLiteral("SELECT s.Steuersatz FROM tbRePosten p JOIN tbSteuerschluessel s ON "
+                                   "s.IDSteuerschluessel = p.IDSteuerschlüssel WHERE p.IDRePosten = ?"),
+             {mahlzeit})
+            .toString();
+    const QString artikel = wert(daten, QStringLiteral("SELECT ArtKategorie FROM tbArtKategorie WHERE "
+                                                       "COALESCE(istVerpflegung, 0) = 0 AND Preis > 0 "
+                                                       "ORDER BY IDArtKategorie"))
+                                .toString();
+    ASSERT_FALSE(artikel.isEmpty());
+    SCOPED_TRACE(artikel.toStdString());
+
     const qint32 höchsteVorher = wert(daten, QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen")).toInt();
     const int dokumenteVorher = wert(daten, QStringLiteral("SELECT COUNT(*) FROM tbRechnungen")).toInt();
-    QStringList zeilen;
-    QString artikel;
+    QList<Postenzeile> geöffnet, gespeichert;
     const QDate anreise = wert(daten, QStringLiteral("SELECT Von FROM tblBelegung WHERE ID = ?"), {id}).toDateTime().date();
     QStringList meldungenImFenster;
     Rechnungsfenster::BeimZeigen() = [&](Rechnungsfenster &r) {
         plat::FlexGrid *g = r.ctrPosten();
         ASSERT_NE(g, nullptr);
-        for (int i = g->FixedRows(); i < g->Rows(); ++i)
-            zeilen << g->TextMatrix(i, 0);
-        // An extra article from the list, once.
+        geöffnet = postenzeilen(*g);
+        // The extra article from the list, once.
         auto *box = qobject_cast<QComboBox *>(r.Steuerelement(QStringLiteral("cboArtikel")));
         ASSERT_NE(box, nullptr);
-        ASSERT_GT(box->count(), 0);
-        int i = box->findText(QStringLiteral("Telefon"), Qt::MatchStartsWith);
-        if (i < 0)
-            i = box->count() - 1;
-        artikel = box->itemText(i);
+        const int i = box->findText(artikel);
+        ASSERT_GE(i, 0);
         plat::setListIndex(box, i);
         if (r.Text(QStringLiteral("txtDatum")).isEmpty())
             r.TextSetzen(QStringLiteral("txtDatum"), anreise.toString(QStringLiteral("dd.MM.yyyy")));
@@ -239,6 +280,7 @@ TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitZusatzartikel)
             r.TextSetzen(QStringLiteral("txtPreis"), QStringLiteral("4,50"));
         plat::press(qobject_cast<QAbstractButton *>(r.Steuerelement(QStringLiteral("cmdSpeichern"))));
         meldungenImFenster << antworten.messageTexts();
+        gespeichert = postenzeilen(*g);
         plat::press(qobject_cast<QAbstractButton *>(r.Steuerelement(QStringLiteral("cmdDrucken"))));
         meldungenImFenster << antworten.messageTexts();
     };
@@ -249,10 +291,29 @@ TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitZusatzartikel)
     EXPECT_EQ(antworten.messageTexts()[0], "Rechnung schreiben?");
     EXPECT_EQ(antworten.messageTexts().size(), 1) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(wert(daten, QStringLiteral("SELECT Checked FROM tblBelegung WHERE ID = ?"), {id}).toBool());
-    EXPECT_FALSE(zeilen.isEmpty());
-    SCOPED_TRACE(artikel.toStdString());
 
-    // The new invoice: the next number, the stay and the article on it.
+    // The window opened with the stay and its breakfast; the extra article
+    // came third.
+    const auto artikelzeilen = [](const QList<Postenzeile> &zeilen) {
+        QStringList namen;
+        for (const Postenzeile &z : zeilen)
+            namen << z.value(QStringLiteral("1")) + QLatin1Char(' ') + z.value(QStringLiteral("Artikel"));
+        namen.sort();
+        return namen;
+    };
+    EXPECT_EQ(artikelzeilen(geöffnet), (QStringList{QStringLiteral("B Übernachtungen"), QStringLiteral("Z ") + kFrühstück}));
+    for (const Postenzeile &z : geöffnet)
+        if (z.value(QStringLiteral("Artikel")) == kFrühstück) {
+            EXPECT_EQ(z.value(QStringLiteral("Menge")), mahlzeitMenge);
+            EXPECT_EQ(z.value(QStringLiteral("Gesamtpreis")), betrag(mahlzeitBetrag));
+            EXPECT_EQ(z.value(QStringLiteral("MwSt")), mahlzeitSatz);
+        }
+    EXPECT_EQ(artikelzeilen(gespeichert), (QStringList{QStringLiteral("B Übernachtungen"), QStringLiteral("Z ") + kFrühstück,
+                                                       QStringLiteral("Z ") + artikel}))
+        << meldungenImFenster.join(QStringLiteral(" | ")).toStdString();
+
+    // The new invoice: the next number, the stay, the breakfast and the
+    // article on it.
     ASSERT_EQ(wert(daten, QStringLiteral("SELECT COUNT(*) FROM tbRechnungen")).toInt(), dokumenteVorher + 1);
     const qint32 nummer = wert(daten, QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen")).toInt();
     EXPECT_EQ(nummer, höchsteVorher + 1);
@@ -262,12 +323,37 @@ TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitZusatzartikel)
     EXPECT_FALSE(eigen.isEmpty());
     EXPECT_EQ(wert(daten, QStringLiteral("SELECT COUNT(*) FROM tbRechnungen WHERE Renummer_eigen = ?"), {eigen}).toInt(), 1);
     EXPECT_EQ(wert(daten, QStringLiteral("SELECT Abgerechnet FROM tblBelegung WHERE ID = ?"), {id}).toInt(), 1);
+    EXPECT_EQ(wert(daten, QStringLiteral("SELECT AbgerechnetPo FROM tbRePosten WHERE IDRePosten = ?"), {mahlzeit}).toString(), "Ja");
+    EXPECT_EQ(wert(daten, QStringLiteral("SELECT COUNT(*) FROM tbRechnungen_zu_Posten WHERE IDRechnung = ? AND IDPostenRe = ?"),
+                   {nummer, mahlzeit})
+                  .toInt(),
+              1);
     const double preis = wert(daten, QStringLiteral("SELECT Preis FROM tblBelegung WHERE ID = ?"), {id}).toDouble();
     const double posten = wert(daten, QStringLiteral("SELECT SUM(MengePo * PreisPo) FROM tbRePosten WHERE IDBelegung = ?"), {id}).toDouble();
     const double brutto = wert(daten, QStringLiteral("SELECT BetragBrutto FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toDouble();
+    EXPECT_GT(posten, mahlzeitBetrag);
     EXPECT_NEAR(brutto, preis + posten, 0.005);
-    EXPECT_GT(posten, 0);
-    EXPECT_GT(wert(daten, QStringLiteral("SELECT BetragMWST FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toDouble(), 0);
+
+    // The VAT by rate, from the gross amounts of the window's lines.
+    QMap<int, double> jeSatz;
+    double zeilensumme = 0;
+    const QLocale deutsch(QLocale::German);
+    for (const Postenzeile &z : gespeichert) {
+        const double gesamt = deutsch.toDouble(z.value(QStringLiteral("Gesamtpreis")));
+        jeSatz[z.value(QStringLiteral("MwSt")).toInt()] += gesamt;
+        zeilensumme += gesamt;
+    }
+    EXPECT_NEAR(zeilensumme, brutto, 0.005);
+    double steuer = 0;
+    QStringList steuerzeilen;
+    for (auto it = jeSatz.cbegin(); it != jeSatz.cend(); ++it) {
+        const double anteil = std::round(it.value() * it.key() / (100.0 + it.key()) * 100) / 100;
+        steuer += anteil;
+        steuerzeilen << QStringLiteral("%1% MwSt auf %2").arg(it.key()).arg(betrag(it.value() - anteil));
+    }
+    EXPECT_EQ(jeSatz.size(), 2) << "the stay's reduced rate and the breakfast's";
+    const double mwst = wert(daten, QStringLiteral("SELECT BetragMWST FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toDouble();
+    EXPECT_NEAR(mwst, steuer, 0.005);
     EXPECT_EQ(abgerechnet, QList<qint32>{nummer});
     tagWerte().rechnung = nummer;
     tagWerte().rechnungsbetrag = brutto;
@@ -277,7 +363,10 @@ TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitZusatzartikel)
     if (!drucker.vorhanden())
         GTEST_SKIP() << "LibreOffice (soffice) oder pdftotext ist nicht installiert";
     const QString inhalt = drucker.text(gezeigt[0]);
-    for (const QString &w : {QStringLiteral("Tiedemann"), plat::Format(brutto, QStringLiteral("#,##0.00"))})
+    QStringList gedruckt{QStringLiteral("Tiedemann"), kFrühstück, betrag(mahlzeitBetrag), artikel, betrag(brutto),
+                         betrag(mwst)};
+    gedruckt << steuerzeilen;
+    for (const QString &w : gedruckt)
         EXPECT_TRUE(inhalt.contains(w)) << w.toStdString() << "\n" << inhalt.toStdString();
 }
 
