@@ -366,6 +366,12 @@ TEST_F(Abreise, E_CheckInCheckOutUndDieRechnungMitVerpflegungUndZusatzartikel)
     QStringList gedruckt{QStringLiteral("Tiedemann"), kFrühstück, betrag(mahlzeitBetrag), artikel, betrag(brutto),
                          betrag(mwst)};
     gedruckt << steuerzeilen;
+    // The sender's postcode and town, the postcode once.
+    const QString plz = wert(daten, QStringLiteral("SELECT Inhalt FROM tblTexte WHERE Textbaustein = 'PLZ'")).toString();
+    const QString ort = wert(daten, QStringLiteral("SELECT Inhalt FROM tblTexte WHERE Textbaustein = 'Absender5'")).toString();
+    ASSERT_FALSE(plz.isEmpty());
+    gedruckt << plz + QLatin1Char(' ') + ort;
+    EXPECT_FALSE(inhalt.contains(plz + QLatin1Char(' ') + plz)) << inhalt.toStdString();
     for (const QString &w : gedruckt)
         EXPECT_TRUE(inhalt.contains(w)) << w.toStdString() << "\n" << inhalt.toStdString();
 }
