@@ -9,3 +9,8 @@ QString LokalDBSchluesselAusUmgebung()
         return QStringLiteral("lokalD") + QString::number(n);
     return QStringLiteral("LokalDB");
 }
+
+QString BeispieldateiAusUmgebung()
+{
+    return qEnvironmentVariable(kBeispieldatenVariable);
+}

@@ -14,3 +14,11 @@ inline constexpr const char *kInstallationsVariable = "STAVENOR_INSTALLATION";
 // installation the variable gives: "LokalDB" for 0, "lokalD1" and "lokalD2"
 // for the others. An unset, unreadable or other number counts as 0.
 QString LokalDBSchluesselAusUmgebung();
+
+// The environment variable by which a Stavenor that shows the sample data
+// names the sample file for the address program it starts, which then works
+// on that file as Stavenor does, and not on the installation's front end,
+// whose addresses have other IDs.
+inline constexpr const char *kBeispieldatenVariable = "STAVENOR_BEISPIELDATEN";
+// The sample file the inherited variable names; empty when it is unset.
+QString BeispieldateiAusUmgebung();

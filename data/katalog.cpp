@@ -195,6 +195,9 @@ KatalogTabelle tblBelegung()
             // The overlap test of a room's reservations.
             index(QStringLiteral("Zimmer_Bis"), {QStringLiteral("Zimmernummer"), QStringLiteral("Bis")}, false, false,
                   Von::Schritte),
+            // The running reservation number: the next one and the test
+            // that no other reservation carries it.
+            einfach(QStringLiteral("BelegNummer"), QStringLiteral("BelegNummer")),
         });
 }
 
@@ -600,7 +603,9 @@ KatalogTabelle tbRechnungen()
         },
         {primaer(QStringLiteral("primary key"), QStringLiteral("ReNummer")),
          // The documents of an address (the plan's payment state).
-         einfach(QStringLiteral("IDAdresseRe"), QStringLiteral("IDAdresseRe"))});
+         einfach(QStringLiteral("IDAdresseRe"), QStringLiteral("IDAdresseRe")),
+         // The next invoice counter.
+         einfach(QStringLiteral("ReZaehler"), QStringLiteral("ReZaehler"))});
 }
 
 KatalogTabelle tbRechnungenZuPosten()
@@ -612,7 +617,9 @@ KatalogTabelle tbRechnungenZuPosten()
                true, Von::LiveSchritte),
          // The look-ups of a document's lines and of a reservation's documents.
          einfach(QStringLiteral("IDRechnung"), QStringLiteral("IDRechnung")),
-         einfach(QStringLiteral("IDBelegung"), QStringLiteral("IDBelegung"))});
+         einfach(QStringLiteral("IDBelegung"), QStringLiteral("IDBelegung")),
+         // The position of a new document's first line.
+         einfach(QStringLiteral("Reihenfolge"), QStringLiteral("Reihenfolge"))});
 }
 
 KatalogTabelle tbRePosten()

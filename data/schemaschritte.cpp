@@ -101,7 +101,9 @@ void beispielKopieren(const QString &pfad, const QString &sql)
 // The indexes of the invoicing core's look-ups: a document's lines, the lines
 // and items of a reservation, the payments of a document and of a
 // reservation, the items and documents of an address, and the reservations
-// in which an address is a further person.
+// in which an address is a further person; and of the numbers a new document
+// or reservation draws: the last line position, the last invoice counter and
+// the running reservation numbers.
 void dokumentIndizes(Schritte &s)
 {
     s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("IDRechnung"));
@@ -112,6 +114,9 @@ void dokumentIndizes(Schritte &s)
     s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDAdressePo"));
     s.index(QStringLiteral("tbRechnungen"), QStringLiteral("IDAdresseRe"));
     s.index(QStringLiteral("WeitereGäste"), QStringLiteral("ID_Adresse"));
+    s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("Reihenfolge"));
+    s.index(QStringLiteral("tbRechnungen"), QStringLiteral("ReZaehler"));
+    s.index(QStringLiteral("tblBelegung"), QStringLiteral("BelegNummer"));
 }
 
 void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)

@@ -12,7 +12,9 @@ QString LokalDBSchluessel()
 
 clsPfade::clsPfade()
 {
-    LokalPfad = plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), LokalDBSchluessel());
+    LokalPfad = BeispieldateiAusUmgebung();
+    if (LokalPfad.isEmpty())
+        LokalPfad = plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), LokalDBSchluessel());
     DBLokal = plat::db::Database::open(LokalPfad, plat::db::passwordConnect());
 }
 

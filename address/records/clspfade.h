@@ -21,9 +21,10 @@ QString LokalDBSchluessel();
 
 class clsPfade {
 public:
-    // Reads LokalPfad from the settings and opens that file with the database
-    // password as DBLokal. Throws the engine's errors (3024 for an empty or
-    // missing path, 3031 for a wrong password).
+    // Reads LokalPfad from the settings (the sample file instead, when the
+    // starting Stavenor shows the sample data) and opens that file with the
+    // database password as DBLokal. Throws the engine's errors (3024 for an
+    // empty or missing path, 3031 for a wrong password).
     clsPfade();
 
     QString LokalPfad;

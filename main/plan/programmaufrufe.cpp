@@ -1,5 +1,6 @@
 // Programs and documents started from the plan's menu.
 #include "main/plan/programmaufrufe.h"
+#include "main/startup/adressprogramm.h"
 #include "main/startup/fehlerfalle.h"
 
 #include "main/startup/angebotebereinigen.h"
@@ -73,10 +74,12 @@ void DatenbankUpdateStarten(const std::function<void()> &schliessen)
 void AdressverwaltungStarten()
 {
     const QString datei = ProgrammBefehl(QStringLiteral("adress.exe"));
-    if (DateiExistiert(datei))
+    if (DateiExistiert(datei)) {
+        BeispieldateiWeitergeben();
         plat::ipc::openDocument(datei);
-    else
+    } else {
         plat::msgBox(QStringLiteral("Die Adressverwaltung ist als Zusatzmodul erhältlich."));
+    }
 }
 
 void StatistikStarten(Hauptfenster *fenster)

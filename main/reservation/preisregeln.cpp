@@ -136,6 +136,19 @@ QString KeinVerpflegungsartikelText(int art)
 
 qint32 NächsteBelegNummer(const QString &modus)
 {
+    // The highest number from its index; when the numbers from 1 to it are
+    // all taken (as many distinct numbers as the highest), the next one is
+    // the highest + 1 in every mode, and the numbers are not walked.
+    {
+        plat::db::Recordset stand = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT (SELECT max(BelegNummer) FROM tblBelegung WHERE BelegNummer > 0), "
+                           "(SELECT count(*) FROM (SELECT DISTINCT BelegNummer FROM tblBelegung WHERE BelegNummer > 0))"));
+        if (stand.value(0).isNull())
+            return 1;
+        const qint32 höchste = plat::CLng(stand.value(0));
+        if (modus != QLatin1String("Alle") || stand.value(1).toLongLong() == höchste)
+            return höchste + 1;
+    }
     QList<qint32> nummern;
     {
         plat::db::Recordset rs = Hauptdatenbank.openRecordset(

@@ -4,11 +4,22 @@
 #include "main/startup/dateiexistiert.h"
 #include "main/startup/fenstersuchen.h"
 #include "main/startup/programmwerte.h"
+#include "common/installationsvariable.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/programidentity.h"
 #include "platform/ipc/programstarter.h"
 
+#include <QFile>
+
 namespace stavenor {
+
+void BeispieldateiWeitergeben()
+{
+    if (Beispieldaten && !PfadBeispiel.isEmpty())
+        qputenv(kBeispieldatenVariable, QFile::encodeName(PfadBeispiel));
+    else
+        qunsetenv(kBeispieldatenVariable);
+}
 
 std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::function<void()> &ereignisse,
                                             bool offeneSchliessen)
@@ -23,6 +34,7 @@ std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::
         FensterSuchen(false, QStringLiteral("Adressverwaltung"));
     if (ereignisse)
         ereignisse();
+    BeispieldateiWeitergeben();
     qint64 prozess = 0;
     plat::ipc::startProgram(programm + QLatin1Char(' ') + argument, &prozess);
     return prozess;

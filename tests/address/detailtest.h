@@ -18,6 +18,7 @@
 #include "common/clsuser.h"
 #include "platform/ipc/clipboard.h"
 #include "tests/address/adresstest.h"
+#include "tests/address/fensteraufraeumen.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -77,16 +78,7 @@ protected:
     void TearDown() override
     {
         vovizu::LookupFensterWährendOffen() = nullptr;
-        QList<QPointer<QWidget>> fenster;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<vovizu::frmAdressDetail *>(w) || qobject_cast<vovizu::frmSuchen *>(w))
-                fenster << w;
-        for (const QPointer<QWidget> &w : fenster)
-            delete w.data();
-        QApplication::processEvents();
-        vovizu::DetailfensterGeladen = vovizu::ÜbersichtGeladen = false;
-        vovizu::AdresseGeändert = vovizu::AnsprechpartnerGeändert = vovizu::ZuordnungGeändert = false;
-        vovizu::objPfade.reset();
+        AdressfensterAufräumen();
         vovizu::ProgrammBeenden() = altesBeenden;
         qunsetenv(vovizu::kInstallationsVariable);
         befehl({});

@@ -130,6 +130,23 @@ TEST_F(Start, OrdnerUndBenutzerUndInstallation)
     EXPECT_EQ(vovizu::objPfade->LokalPfad, env.file(data::kLokal));
 }
 
+TEST_F(Start, VonStavenorMitBeispieldatenGestartetÖffnetSieDieBeispieldatei)
+{
+    // The front end of the settings is not the file the starting Stavenor
+    // shows; the address IDs it hands over are those of its sample file.
+    const int id = adresseMit(QStringLiteral("Huber"));
+    plat::saveSetting("Velmora", "Startup", "LokalDB", env.file("fehlt.mdb"));
+    qputenv(kBeispieldatenVariable, QFile::encodeName(env.file(data::kLokal)));
+    befehl({QString::number(id)});
+    vovizu::ProgrammStart();
+    qunsetenv(kBeispieldatenVariable);
+    EXPECT_TRUE(meldungen().isEmpty());
+    ASSERT_NE(vovizu::objPfade, nullptr);
+    EXPECT_EQ(vovizu::objPfade->LokalPfad, env.file(data::kLokal));
+    ASSERT_NE(frmAdressDetail::Instanz(), nullptr);
+    EXPECT_EQ(text(frmAdressDetail::Instanz(), "txtName2"), "Huber");
+}
+
 TEST_F(Start, LeereAdresstabelleÖffnetEineNeueAdresse)
 {
     befehl({});

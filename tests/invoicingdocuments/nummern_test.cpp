@@ -44,6 +44,10 @@ TEST_F(Nummern, NumberThatAPaymentStillNamesIsNotGivenAgain)
     fx.zahlung(20, QDate(2026, 3, 1), 9, QVariant());
     EXPECT_EQ(NeueDokumentnummer(true), 5);
     EXPECT_EQ(NeueDokumentnummer(false), 10);
+    // Payments naming 5 and 6 as well: the next free number above both.
+    fx.zahlung(20, QDate(2026, 3, 1), 6, QVariant());
+    fx.zahlung(20, QDate(2026, 3, 1), 5, QVariant());
+    EXPECT_EQ(NeueDokumentnummer(true), 7);
 }
 
 TEST_F(Nummern, InvoiceCounterSearchesDownwardsFromTheTop)
@@ -62,6 +66,10 @@ TEST_F(Nummern, InvoiceCounterSearchesDownwardsFromTheTop)
         {"none", {}, 1, 1},
         {"10 9 7 6", {10, 9, 7, 6}, 8, 11},
         {"5 4 3", {5, 4, 3}, 6, 6},
+        {"1-3", {2, 3, 1}, 4, 4},
+        // A counter stored twice at the bottom: the walk passes 1 without a
+        // gap, and 0 is never given.
+        {"1 2 2", {1, 2, 2}, 3, 3},
         {"1-7 9-60", ohneAcht, 8, 61},
         // Two documents hold 60: the 51 candidates 59 to 9 are found taken
         // before 8 is tried.

@@ -1,6 +1,7 @@
 // The programs and documents of the plan's menu: command lines with the
 // installation number, and the messages for missing programs and files.
 #include "main/plan/programmaufrufe.h"
+#include "common/installationsvariable.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
@@ -123,6 +124,26 @@ TEST_F(Programmaufrufe, VorhandeneDokumenteWerdenGeöffnet)
     EXPECT_EQ(starts.calls[0].binary, pfad(QStringLiteral("adress")));
     EXPECT_EQ(starts.calls[1].url.toLocalFile(), pfad(QStringLiteral("StavenorHandbuch.pdf")));
     EXPECT_EQ(starts.calls[2].url.toLocalFile(), pfad(QStringLiteral("index.html")));
+}
+
+TEST_F(Programmaufrufe, DieAdressverwaltungArbeitetAufDenGezeigtenDaten)
+{
+    programm(QStringLiteral("adress"));
+    const bool beispielVorher = Beispieldaten;
+    const QString pfadVorher = PfadBeispiel;
+    PfadBeispiel = env.file(QStringLiteral("Beispiel.mdb"));
+    // The sample data shown: the program is told their file; the real data
+    // shown again: it opens its front end.
+    for (bool beispiel : {true, false}) {
+        Beispieldaten = beispiel;
+        AdressverwaltungStarten();
+        EXPECT_EQ(qEnvironmentVariable(kBeispieldatenVariable).toStdString(),
+                  (beispiel ? PfadBeispiel : QString()).toStdString());
+    }
+    EXPECT_EQ(starts.calls.size(), 2);
+    EXPECT_TRUE(antworten.messages().isEmpty());
+    Beispieldaten = beispielVorher;
+    PfadBeispiel = pfadVorher;
 }
 
 TEST_F(Programmaufrufe, StatistikOhneProgrammIstZusatzmodul)

@@ -116,6 +116,9 @@ TEST_F(Preisdaten, NaechsteBelegnummerNachModus)
     EXPECT_EQ(NächsteBelegNummer(QString()), 5);
     nummern({3});
     EXPECT_EQ(NächsteBelegNummer(QStringLiteral("Alle")), 5);
+    // Every number up to the highest taken, one of them twice.
+    nummern({4});
+    EXPECT_EQ(NächsteBelegNummer(QStringLiteral("Alle")), 5);
     // One number carried twice, with two texts, is one number.
     nummern({2, 7});
     EXPECT_EQ(NächsteBelegNummer(QStringLiteral("Alle")), 5);
