@@ -38,7 +38,7 @@ INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (1, 'Absender1', 'Hotel u
 INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (2, 'Absender2', 'Seehotel Lindenhof');
 INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (3, 'Absender3', 'Uferpromenade 14');
 INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (4, 'Absender4', '08382 / 94 71 20');
-INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (5, 'Absender5', '88131 Lindau (Bodensee)');
+INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (5, 'Absender5', 'Lindau (Bodensee)');
 INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (6, 'Grußformel', 'Mit freundlichen Grüßen');
 INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (7, 'Brieftext', 'Wir wünschen Ihnen eine angenehme Heimreise.');
 INSERT INTO tblTexte (ID, Textbaustein, Inhalt) VALUES (8, 'Betreff', 'Zimmerreservierung');

@@ -8,6 +8,8 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 
+#include <QFileInfo>
+
 namespace stavenor {
 
 namespace {
@@ -54,8 +56,14 @@ template <typename F> void inTransaktion(plat::db::Database &db, F &&schreiben)
 
 plat::db::Database ArbeitsplatzdateiÖffnen()
 {
-    return plat::db::Database::open(plat::files::joinPath(plat::programFolder(), DateiBeispiel),
-                                    plat::db::passwordConnect());
+    const QString pfad = plat::files::joinPath(plat::programFolder(), DateiBeispiel);
+    // With the sample data the main database is this file: its connection is
+    // taken, so that a save writing the rows of both in one transaction does
+    // not wait for its own lock.
+    if (Hauptdatenbank.isOpen() &&
+        QFileInfo(Hauptdatenbank.name()).canonicalFilePath() == QFileInfo(pfad).canonicalFilePath())
+        return Hauptdatenbank;
+    return plat::db::Database::open(pfad, plat::db::passwordConnect());
 }
 
 std::optional<int> GespeicherteZimmerzahl(plat::db::Database &haupt)

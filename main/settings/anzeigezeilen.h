@@ -18,7 +18,8 @@
 namespace stavenor {
 
 // The per-workstation file (program folder + DateiBeispiel), opened with the
-// database password of Velmora.ini. Throws the engine's errors.
+// database password of Velmora.ini; the main database's connection when that
+// is the same file (the sample data). Throws the engine's errors.
 plat::db::Database ArbeitsplatzdateiÖffnen();
 
 // The room count of the main database's row "Räumlichkeiten" as last saved

@@ -352,12 +352,11 @@ void frmParameter::WäscheFrühstückAuslesen()
     plat::setText(c("txtWaesche2_Bez"), z->Bezeichnung2);
     plat::setText(c("txtWäsche2"), z->Intervall2);
     plat::setCheckValue(c("chFrühstück"), z->Frühstück);
-    if (z->Mittag)
-        plat::setCheckValue(c("chMittag"), *z->Mittag);
-    if (z->Abend)
-        plat::setCheckValue(c("chAbend"), *z->Abend);
-    if (z->Verpflegung)
-        plat::setCheckValue(c("chVerpflegung"), *z->Verpflegung);
+    // An empty field shows what the program runs with (no lunch, no dinner,
+    // no automatic meal calculation), so that a save of the page keeps it.
+    plat::setCheckValue(c("chMittag"), z->Mittag.value_or(0));
+    plat::setCheckValue(c("chAbend"), z->Abend.value_or(0));
+    plat::setCheckValue(c("chVerpflegung"), z->Verpflegung.value_or(0));
     if (z->MausÖffnet)
         plat::setCheckValue(c("opMaus", *z->MausÖffnet ? 0 : 1), 1);
     if (z->ZahlungImmer)

@@ -234,6 +234,66 @@ TEST_F(Anzeigeseite, MausUndZahlungsanzeigeLesenWahrOderTrue)
                                         QStringLiteral("Wahr"), QStringLiteral("Falsch"), QStringLiteral("1")}));
 }
 
+// The program start creates the row without the lunch, dinner and meal
+// calculation fields, and runs with all three off: the page shows them so,
+// and a save of another value keeps them off.
+TEST_F(Anzeigeseite, LeereMahlzeitfelderZeigenUndSpeichernWasDasProgrammNimmt)
+{
+    const struct {
+        QVariant wert;
+        int angehakt;
+    } fälle[] = {{QVariant(), 0}, {QStringLiteral("0"), 0}, {QStringLiteral("1"), 1}};
+    const QStringList felder{QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F10")};
+    for (const auto &f : fälle) {
+        SCOPED_TRACE(f.wert.toString().toStdString());
+        parameterLöschen(kHaupt, QStringLiteral("Wäsche"));
+        const QStringList vorne{QStringLiteral("Handtücher"), QStringLiteral("7"), QStringLiteral("Bettwäsche"),
+                                QStringLiteral("3"), QStringLiteral("1")};
+        for (int k = 0; k < vorne.size(); ++k)
+            parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F%1").arg(k + 1), vorne[k]);
+        for (const QString &feld : felder)
+            parameterSetzen(kHaupt, QStringLiteral("Wäsche"), feld, f.wert);
+        öffnen();
+        for (const char *box : {"chMittag", "chAbend", "chVerpflegung"})
+            EXPECT_EQ(plat::checkValue(c(QString::fromUtf8(box))), f.angehakt) << box;
+        EXPECT_EQ(plat::checkValue(c(QStringLiteral("chFrühstück"))), 1);
+        EXPECT_FALSE(übernehmenAktiv());
+
+        schreiben(QStringLiteral("txtWäsche1"), QStringLiteral("5"));
+        drücken(QStringLiteral("cmdÜbernehmen"));
+        for (const QString &feld : felder)
+            EXPECT_EQ(parameter(kHaupt, QStringLiteral("Wäsche"), feld).toString(), QString::number(f.angehakt))
+                << feld.toStdString();
+        EXPECT_EQ(parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2")).toString(), QStringLiteral("5"));
+        drücken(QStringLiteral("cmdAbbrechen"));
+        aufräumen();
+    }
+}
+
+// With the sample data the main database is the workstation's file: the save
+// writes the rows of both into it without waiting for its own lock.
+TEST_F(Anzeigeseite, MitDenBeispieldatenSpeichertDieSeiteInDieEineDatei)
+{
+    stavenor::Hauptdatenbank.close();
+    stavenor::Hauptdatenbank = plat::db::Database::open(env.file(kPlatz), plat::db::passwordConnect());
+    parameterSetzen(kPlatz, QStringLiteral("Räumlichkeiten"), QStringLiteral("F2"), QStringLiteral("6"));
+    öffnen();
+    schreiben(QStringLiteral("txtDarstellen"), QStringLiteral("5"));
+    schreiben(QStringLiteral("txtErsterTag"), QStringLiteral("40"));
+    plat::setCheckValue(c(QStringLiteral("chVerpflegung")), 1);
+    ASSERT_TRUE(übernehmenAktiv());
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(übernehmenAktiv());
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("Räumlichkeiten"), QStringLiteral("F2")).toString(), QStringLiteral("5"));
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("ErsterTag"), QStringLiteral("F1")).toString(), QStringLiteral("40"));
+    EXPECT_EQ(parameter(kPlatz, QStringLiteral("Wäsche"), QStringLiteral("F10")).toString(), QStringLiteral("1"));
+    EXPECT_FALSE(stavenor::Hauptdatenbank.inTransaction());
+    drücken(QStringLiteral("cmdOK"));
+    EXPECT_EQ(frmParameter::Geladen(), nullptr);
+    EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+}
+
 TEST_F(Anzeigeseite, OhneWäschezeileWirdSieAngelegtUndDieFelderBleiben)
 {
     parameterLöschen(kHaupt, QStringLiteral("Wäsche"));
