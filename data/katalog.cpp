@@ -475,13 +475,20 @@ KatalogTabelle tbAnsprechpartner()
             lng(QStringLiteral("IDLand")),
             text(QStringLiteral("BemerkungAnspr"), 255),
         },
-        {primaer(QStringLiteral("primary key"), QStringLiteral("IDAnsprechpartner"))});
+        {primaer(QStringLiteral("primary key"), QStringLiteral("IDAnsprechpartner")),
+         // The contact persons of an address (its window, the merge and the
+         // deletion).
+         einfach(QStringLiteral("IDAdresse"), QStringLiteral("IDAdresse"))});
 }
 
 KatalogTabelle tbAdressZuAdress()
 {
     return tabelle(QStringLiteral("tbAdress_zu_Adress"), Ablage::Zentral,
-        {lng(QStringLiteral("IDAdresseOber")), lng(QStringLiteral("idAdresseUnter"))});
+        {lng(QStringLiteral("IDAdresseOber")), lng(QStringLiteral("idAdresseUnter"))},
+        // The linked addresses of an address, from either side (its window,
+        // the in-use test, the merge).
+        {einfach(QStringLiteral("IDAdresseOber"), QStringLiteral("IDAdresseOber")),
+         einfach(QStringLiteral("idAdresseUnter"), QStringLiteral("idAdresseUnter"))});
 }
 
 KatalogTabelle tbAdresskategorie()
@@ -554,7 +561,9 @@ KatalogTabelle tbErgebnisse()
 KatalogTabelle tbAdressZuErgebnis()
 {
     return tabelle(QStringLiteral("tbAdress_zu_Ergebnis"), Ablage::Zentral,
-                   {schluessel(QStringLiteral("IDErgebnis")), lng(QStringLiteral("IDAdresse"))});
+                   {schluessel(QStringLiteral("IDErgebnis")), lng(QStringLiteral("IDAdresse"))},
+                   // The selections an address belongs to (the merge, the deletion).
+                   {einfach(QStringLiteral("IDAdresse"), QStringLiteral("IDAdresse"))});
 }
 
 KatalogTabelle tbErgebnisMarker()

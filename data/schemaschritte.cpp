@@ -103,7 +103,9 @@ void beispielKopieren(const QString &pfad, const QString &sql)
 // reservation, the items and documents of an address, and the reservations
 // in which an address is a further person; and of the numbers a new document
 // or reservation draws: the last line position, the last invoice counter and
-// the running reservation numbers.
+// the running reservation numbers; and of the rows that hang on an address:
+// its contact persons, its linked addresses from either side and its
+// selection memberships.
 void dokumentIndizes(Schritte &s)
 {
     s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("IDRechnung"));
@@ -117,6 +119,10 @@ void dokumentIndizes(Schritte &s)
     s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("Reihenfolge"));
     s.index(QStringLiteral("tbRechnungen"), QStringLiteral("ReZaehler"));
     s.index(QStringLiteral("tblBelegung"), QStringLiteral("BelegNummer"));
+    s.index(QStringLiteral("tbAnsprechpartner"), QStringLiteral("IDAdresse"));
+    s.index(QStringLiteral("tbAdress_zu_Adress"), QStringLiteral("IDAdresseOber"));
+    s.index(QStringLiteral("tbAdress_zu_Adress"), QStringLiteral("idAdresseUnter"));
+    s.index(QStringLiteral("tbAdress_zu_Ergebnis"), QStringLiteral("IDAdresse"));
 }
 
 void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)
