@@ -48,8 +48,6 @@ protected:
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs dialoge{antworten};
     QStringList gezeigt;
-    PlanAnsicht ansicht;
-    PlanKontext kontext;
     // The settle dialog the printed invoice opens is closed unanswered: the
     // payments are the next step's.
     QList<qint32> abgerechnet;
@@ -61,9 +59,6 @@ protected:
         ASSERT_TRUE(stavenorLäuft(antworten));
         ASSERT_GT(tagWerte().ersteBuchung, 0) << "the booking step did not run";
         plat::word::setShowFunction([this](const QString &pfad) { gezeigt << pfad; });
-        kontext.ansicht = &ansicht;
-        kontext.neuZeichnen = [] {};
-        ansicht.Felder.txtIDBelegung = QString::number(tagWerte().ersteBuchung);
         KontextmenüAnzeigen() = nullptr;
         wächter.setInterval(1);
         QObject::connect(&wächter, &QTimer::timeout, [this] {
@@ -82,13 +77,7 @@ protected:
     }
 
     // Runs the entry of the plan's context menu for the stay.
-    void menü(const char *eintrag)
-    {
-        std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
-        QAction *a = m->findChild<QAction *>(QString::fromUtf8(eintrag));
-        ASSERT_NE(a, nullptr) << eintrag;
-        a->trigger();
-    }
+    void menü(const char *eintrag) { kontextmenüAusführen(tagWerte().ersteBuchung, eintrag); }
 };
 
 // The meal article the front desk books: breakfast, as the sample data has it.

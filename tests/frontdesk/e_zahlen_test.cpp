@@ -59,18 +59,7 @@ protected:
     }
 
     // Runs the entry of the plan's context menu for the day's first stay.
-    void menü(const char *eintrag)
-    {
-        PlanAnsicht ansicht;
-        ansicht.Felder.txtIDBelegung = QString::number(tagWerte().ersteBuchung);
-        PlanKontext kontext;
-        kontext.ansicht = &ansicht;
-        kontext.neuZeichnen = [] {};
-        std::unique_ptr<QMenu> m(KontextmenüErzeugen(kontext, nullptr));
-        QAction *a = m->findChild<QAction *>(QString::fromUtf8(eintrag));
-        ASSERT_NE(a, nullptr) << eintrag;
-        a->trigger();
-    }
+    void menü(const char *eintrag) { kontextmenüAusführen(tagWerte().ersteBuchung, eintrag); }
 
     // The plan's payment indicator with the pointer resting on the first
     // stay, after the plan's refresh: its caption and background.

@@ -7,6 +7,8 @@
 #include "main/invoicewindow/frmrechnungpo.h"
 #include "main/payments/frmzahlung.h"
 #include "main/plan/frmmain.h"
+#include "main/plan/plankontextmenue.h"
+#include "main/plan/planzellen.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmmaskeaufbauen.h"
 #include "main/startup/hauptfenster.h"
@@ -17,9 +19,11 @@
 #include "main/startup/standardwerte.h"
 #include "platform/db/recordset.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QWidget>
 
 namespace frontdesk {
@@ -142,17 +146,6 @@ void stavenorBeenden()
     HauptfensterGeladen = false;
     EndeAngefordert = false;
 }
-
-} // namespace frontdesk
-
-// The plan's context menu for a stay.
-#include "main/plan/plankontextmenue.h"
-#include "main/plan/planzellen.h"
-
-#include <QAction>
-#include <QMenu>
-
-namespace frontdesk {
 
 void kontextmenüAusführen(qint32 id, const char *eintrag)
 {
