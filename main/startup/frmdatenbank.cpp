@@ -145,8 +145,6 @@ frmDatenbank::frmDatenbank()
 
     for (QLineEdit *feld : {txtDatenbankAktuell_, txtZentrale_, txtExcelSicherung_})
         feld->installEventFilter(this);
-    // The box has no handler of its own; it only holds the program-wide switch.
-    connect(chBeispieldaten_, &QCheckBox::toggled, this, [](bool an) { stavenor::Beispieldaten = an; });
     connect(cmdÄndern_, &QToolButton::clicked, this, [this] { cmdÄndern_Click(); });
     connect(cmdÄndernZentral_, &QToolButton::clicked, this, [this] { cmdÄndernZentral_Click(); });
     connect(cmdÄndernExcel_, &QToolButton::clicked, this, [this] { cmdÄndernExcel_Click(); });
@@ -183,12 +181,15 @@ void frmDatenbank::Entladen()
 
 int frmDatenbank::Beispieldaten()
 {
-    return Laden().chBeispieldaten_->isChecked() ? 1 : 0;
+    Laden();
+    return stavenor::Beispieldaten ? 1 : 0;
 }
 
 void frmDatenbank::BeispieldatenSetzen(int wert)
 {
-    Laden().chBeispieldaten_->setChecked(wert != 0);
+    frmDatenbank &dialog = Laden();
+    stavenor::Beispieldaten = wert != 0;
+    dialog.chBeispieldaten_->setChecked(stavenor::Beispieldaten);
 }
 
 void frmDatenbank::ZeigenModal()
@@ -213,9 +214,8 @@ void frmDatenbank::ExcelSicherungSetzen(const QString &pfad) { txtExcelSicherung
 void frmDatenbank::Form_Load()
 {
     DatenbankFensterGeladen = true;
-    // The box holds the program-wide switch; every unload clears it, so a load
-    // starts cleared unless the switch was turned on while the dialog was not
-    // loaded (the settings loader's answer Yes), which the box then shows.
+    // The box shows the program-wide switch, which keeps its value for the
+    // run whether the dialog is loaded or not.
     chBeispieldaten_->setChecked(stavenor::Beispieldaten);
     try {
         const QString quelldaten = lesen(SchlüsselPfad);
@@ -235,7 +235,6 @@ void frmDatenbank::Form_Load()
 void frmDatenbank::Form_Unload()
 {
     DatenbankFensterGeladen = false;
-    stavenor::Beispieldaten = false;
 }
 
 void frmDatenbank::closeEvent(QCloseEvent *event)

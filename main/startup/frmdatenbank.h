@@ -5,9 +5,11 @@
 // end, stores the paths and builds the plan window anew.
 //
 // The dialog exists at most once. Any access to it (Laden, the switch, the
-// source-data field) loads it without showing it. The check box mirrors the
-// program-wide value Beispieldaten; every unload (save, Cancel, the close
-// box) turns the switch off, so the next load starts with it cleared.
+// source-data field) loads it without showing it. The check box shows the
+// program-wide value Beispieldaten, which keeps its value for the run: an
+// unload (save, Cancel, the close box) leaves it as it is, and only the
+// switch's setter (the plan's menu entry, the settings loader) changes it. A
+// tick the user gives the box in the dialog switches nothing.
 #pragma once
 
 #include <QDialog>

@@ -776,10 +776,12 @@ TEST_F(Bedienung, BeispieldatenAnzeigenSchaltetAufDieVerschobenenBeispieldatenUn
     EXPECT_EQ(ende.beendet, 0);
 }
 
-// Closing the database-paths dialog clears the sample-data switch while the
-// plan still shows the sample data and the entry is still ticked; choosing
-// the ticked entry then turns the sample data off, as its check mark says.
-TEST_F(Bedienung, NachDemPfaddialogSchaltetDerAbgehakteEintragDieBeispieldatenAus)
+// The sample data stay chosen for the run: looking into the database-paths
+// dialog and cancelling it, then a backup from the backup window, which closes
+// and reopens the main database, leave the program on the sample file, so a
+// stay booked afterwards lands there and not in the real data. The ticked
+// entry then switches back to the real data.
+TEST_F(Bedienung, NachPfaddialogUndSicherungBleibenDieBeispieldatenGewaehlt)
 {
     lade.übersprungen << QStringLiteral("AngeboteBereinigen");
     const QString echteDaten = stavenor::PfadHauptdatenbank;
@@ -791,8 +793,32 @@ TEST_F(Bedienung, NachDemPfaddialogSchaltetDerAbgehakteEintragDieBeispieldatenAu
     testgui::onNextModal([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
     wählen("mnuDatenbank");
     ASSERT_EQ(stavenor::GeladenesHauptfenster(), f);
-    ASSERT_EQ(stavenor::frmDatenbank::Beispieldaten(), 0) << "the dialog's unload clears the switch";
-    ASSERT_TRUE(f->Menüeintrag(QStringLiteral("mnuBeispiedaten"))->isChecked());
+    EXPECT_EQ(stavenor::frmDatenbank::Beispieldaten(), 1) << "the dialog's unload keeps the switch";
+    EXPECT_TRUE(stavenor::Beispieldaten);
+
+    QString sicherung;
+    testgui::onNextModal([&](QWidget *dialog) {
+        auto *fenster = dynamic_cast<stavenor::frmDatensicherung *>(dialog);
+        if (fenster) {
+            antworten.answer(plat::vbOK);
+            fenster->cmdDBSicherung_Click();
+        }
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    wählen("mnuSicherPfad");
+    for (const plat::DialogRecord &r : antworten.records())
+        if (r.text.startsWith(QStringLiteral("Die Daten wurden erfolgreich gesichert")))
+            sicherung = r.text;
+    ASSERT_FALSE(sicherung.isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(stavenor::GeladenesHauptfenster(), f);
+
+    const QDateTime heute(QDate::currentDate(), QTime(0, 0));
+    stavenor::Hauptdatenbank.execute(
+        QStringLiteral("INSERT INTO tblBelegung (Kürzel, Zimmernummer, Von, Bis, Gelöscht) VALUES ('PROBE', 1, ?, ?, 0)"),
+        {heute, heute.addDays(2)});
+    const QString probe = QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Kürzel = 'PROBE'");
+    EXPECT_EQ(abfrage(QStringLiteral("Beispiel.mdb"), probe).toInt(), 1);
+    EXPECT_EQ(abfrage(QStringLiteral("Zentral.mdb"), probe).toInt(), 0);
 
     wählen("mnuBeispiedaten");
     auto *echt = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
@@ -801,7 +827,6 @@ TEST_F(Bedienung, NachDemPfaddialogSchaltetDerAbgehakteEintragDieBeispieldatenAu
     EXPECT_FALSE(echt->Menüeintrag(QStringLiteral("mnuBeispiedaten"))->isChecked());
     EXPECT_EQ(stavenor::frmDatenbank::Beispieldaten(), 0);
     EXPECT_EQ(stavenor::PfadHauptdatenbank, echteDaten);
-    EXPECT_TRUE(meldungen().isEmpty());
 }
 
 TEST_F(Bedienung, DatenbankpfadUndInfoOeffnenIhrFensterModal)

@@ -14,6 +14,7 @@
 #include "platform/db/recordset.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -223,7 +224,7 @@ TEST_F(Dialogtest, SpeichernAusDemPlanBautDenPlanUeberDasStartfensterNeuAuf)
     EXPECT_EQ(frmDatenbank::Instanz(), nullptr);
 }
 
-TEST_F(Dialogtest, BeispieldatenschalterIstBeiJedemLadenAus)
+TEST_F(Dialogtest, BeispieldatenschalterBehaeltSeinenWertFuerDenLauf)
 {
     EXPECT_EQ(frmDatenbank::Beispieldaten(), 0);
     frmDatenbank::BeispieldatenSetzen(1);
@@ -232,14 +233,17 @@ TEST_F(Dialogtest, BeispieldatenschalterIstBeiJedemLadenAus)
     frmDatenbank::Laden().hide();
     EXPECT_EQ(frmDatenbank::Beispieldaten(), 1) << "hidden but loaded keeps it";
     frmDatenbank::Entladen();
-    EXPECT_FALSE(Beispieldaten);
-    EXPECT_EQ(frmDatenbank::Beispieldaten(), 0);
+    EXPECT_TRUE(Beispieldaten) << "an unload keeps it too";
+    EXPECT_EQ(frmDatenbank::Beispieldaten(), 1);
+    EXPECT_TRUE(frmDatenbank::Laden().findChild<QCheckBox *>(QStringLiteral("chBeispieldaten"))->isChecked())
+        << "the box of a new load shows it";
 
-    // Ticking the box and saving does not switch to the sample data.
+    // A tick the user gives the box, then saving, switches nothing.
+    frmDatenbank::BeispieldatenSetzen(0);
     frmDatenbank &d = frmDatenbank::Laden();
     d.DatenbankAktuellSetzen(quelle);
     d.ZentraleSetzen(zentral);
-    frmDatenbank::BeispieldatenSetzen(1);
+    d.findChild<QCheckBox *>(QStringLiteral("chBeispieldaten"))->click();
     d.cmdSchliessen_Click();
     EXPECT_FALSE(Beispieldaten);
     EXPECT_EQ(frmDatenbank::Beispieldaten(), 0);
@@ -249,6 +253,7 @@ TEST_F(Dialogtest, BeispieldatenschalterIstBeiJedemLadenAus)
     frmDatenbank::Entladen();
     Beispieldaten = true;
     EXPECT_EQ(frmDatenbank::Beispieldaten(), 1);
+    EXPECT_TRUE(frmDatenbank::Laden().findChild<QCheckBox *>(QStringLiteral("chBeispieldaten"))->isChecked());
 }
 
 TEST_F(Dialogtest, NameDerInstallationWirdTitelUndSteht_imTitelSatz)
