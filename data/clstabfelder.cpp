@@ -309,27 +309,17 @@ void clsTabFelder::ConnectX(const QString &Tabname, bool Neu, const QString &str
         return;
     Database frontend = Database::open(pfade_.lokal, plat::db::passwordConnect());
     const QString connect = QStringLiteral(";DATABASE=") + strZentPfad;
-    bool aktualisiert = false;
     if (Neu) {
-        // An existing link that leads to another file than this step's is
-        // re-pointed; a link to the same file and a local table stay.
-        if (frontend.tableExists(Tabname)) {
-            const TableDef vorhanden = frontend.tableDef(Tabname);
-            if (vorhanden.isLinked() && !gleicheDatei(frontend.linkFile(vorhanden.name), strZentPfad)) {
-                VerknüpfAktualisieren(frontend, Tabname, connect, vorhanden.name);
-                aktualisiert = true;
-            }
-        }
-        if (!aktualisiert)
-            ConnectOutput(frontend, Tabname, connect, Tabname);
+        // A link or a local table of that name stays as it is, wherever it
+        // leads: the front end may reach that table in another file on
+        // purpose (a shared file on the network, another installation's
+        // addresses).
+        ConnectOutput(frontend, Tabname, connect, Tabname);
+        eintrag(QStringLiteral("    Tabelle ") + Tabname + QStringLiteral(" wurde neu verknüpft."));
     } else {
         VerknüpfAktualisieren(frontend, Tabname, connect, Tabname);
-        aktualisiert = true;
-    }
-    if (aktualisiert)
         eintrag(QStringLiteral("    Die Verknüpfung für die Tabelle ") + Tabname + QStringLiteral(" wurde aktualisiert."));
-    else
-        eintrag(QStringLiteral("    Tabelle ") + Tabname + QStringLiteral(" wurde neu verknüpft."));
+    }
     frontend.close();
 }
 

@@ -123,12 +123,11 @@ public:
                      const QString &strFeldName, bool Autowert);
 
     // Links Tabname into the front end (UpdatePfade::lokal), pointing to the
-    // data file strZentPfad: with Neu a new link ("wurde neu verknüpft."), or,
-    // when a link of that name already points to another file (paths compared
-    // after normalising), that link re-pointed ("Die Verknüpfung für die
-    // Tabelle … wurde aktualisiert."); a local table of that name, or a link to
-    // the same file, is left as it is. With Neu false the links of that exact
-    // name are re-pointed. An empty strZentPfad does nothing. Throws VbError
+    // data file strZentPfad: with Neu a new link ("wurde neu verknüpft.",
+    // logged also when a link or a local table of that name exists, which is
+    // never replaced or re-pointed, wherever it leads). With Neu false the
+    // links of that exact name are re-pointed ("Die Verknüpfung für die
+    // Tabelle … wurde aktualisiert."). An empty strZentPfad does nothing. Throws VbError
     // when the front end cannot be opened or a link cannot be re-pointed.
     void ConnectX(const QString &Tabname, bool Neu, const QString &strZentPfad);
 

@@ -2,6 +2,7 @@
 #include "updater/installation.h"
 
 #include "platform/core/error.h"
+#include "platform/db/database.h"
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
 #include "platform/core/settingsstore.h"
@@ -48,14 +49,49 @@ Namen dateiNamen(int n)
             QStringLiteral("Loka") + z};
 }
 
+namespace {
+
+// Whether installation n is a fresh one of the program folder: its front end
+// (the stored one, else the program folder's) links every linked table to the
+// program folder's shared-data or source-data file. A front end that cannot
+// be opened, or a link that leads elsewhere, makes it not fresh.
+bool frischeInstallation(const QString &ordner, const Namen &werte, const Namen &dateien)
+{
+    QString lokal = plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), werte.lokal);
+    if (lokal.isEmpty())
+        lokal = plat::files::joinPath(ordner, dateien.lokal);
+    const QString zentral = plat::files::joinPath(ordner, dateien.zentral);
+    const QString quelldaten = plat::files::joinPath(ordner, dateien.quelldaten);
+    try {
+        const plat::db::Database frontend = plat::db::Database::open(lokal, plat::db::passwordConnect());
+        for (const plat::db::TableDef &def : frontend.tableDefs()) {
+            if (!def.isLinked())
+                continue;
+            const QString ziel = frontend.linkFile(def.name);
+            if (!data::gleicheDatei(ziel, zentral) && !data::gleicheDatei(ziel, quelldaten))
+                return false;
+        }
+        return true;
+    } catch (const plat::VbError &) {
+        return false;
+    }
+}
+
+} // namespace
+
 data::UpdatePfade pfadeLesen(int n)
 {
     const Namen werte = wertNamen(n);
     const Namen dateien = dateiNamen(n);
     const QString ordner = plat::programFolder();
-    auto lesen = [&ordner](const QString &wert, const QString &datei) {
+    std::optional<bool> frisch;
+    auto lesen = [&](const QString &wert, const QString &datei) {
         const QString pfad = plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), wert);
-        return pfad.isEmpty() ? plat::files::joinPath(ordner, datei) : pfad;
+        if (!pfad.isEmpty())
+            return pfad;
+        if (!frisch)
+            frisch = frischeInstallation(ordner, werte, dateien);
+        return *frisch ? plat::files::joinPath(ordner, datei) : QString();
     };
     data::UpdatePfade p;
     p.beispiel = lesen(werte.beispiel, dateien.beispiel);
@@ -76,7 +112,7 @@ void leerePfadeSpeichern(int n)
                                                  {werte.beispiel, pfade.beispiel},
                                                  {werte.lokal, pfade.lokal}};
     for (const auto &[wert, pfad] : paare) {
-        if (plat::getSetting(app, abschnitt, wert).isEmpty())
+        if (!pfad.isEmpty() && plat::getSetting(app, abschnitt, wert).isEmpty())
             plat::saveSetting(app, abschnitt, wert, pfad);
     }
 }

@@ -37,16 +37,20 @@ Namen wertNamen(int n);
 Namen dateiNamen(int n);
 
 // The four paths of installation n from the settings store. A value that is
-// empty or missing (nobody has stored it yet, as on a fresh installation)
-// gives the file of that role in the program folder, where the main program's
-// start would store it. Never throws.
+// empty or missing gives the file of that role in the program folder only on
+// a fresh installation: one whose front end (the stored one, else the program
+// folder's) links every table to the program folder's own data files. On any
+// other installation an empty value stays empty (its steps then fail and
+// report it), so that no step works on, and no link is made to, a file the
+// other workstations do not use. Never throws.
 data::UpdatePfade pfadeLesen(int n);
 
 // What an installer sets up before the first start: stores, for each of the
 // four values of installation n that is still empty, the path pfadeLesen gives
-// for it (the file of that role in the program folder), so that the main
-// program finds its files at once. Values already stored stay. Throws
-// VbError 75 when the settings cannot be written.
+// for it (on a fresh installation the file of that role in the program
+// folder), so that the main program finds its files at once. Values already
+// stored stay, and so do empty ones pfadeLesen leaves empty. Throws VbError
+// 75 when the settings cannot be written.
 void leerePfadeSpeichern(int n);
 
 } // namespace feltrix

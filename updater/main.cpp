@@ -8,8 +8,12 @@
 #include "platform/gui/programstart.h"
 #include "updater/frmhaupt.h"
 #include "updater/installation.h"
+#include "updater/installdialoge.h"
+#include "platform/core/error.h"
+#include "platform/core/settingsstore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 
 int main(int argc, char *argv[])
@@ -29,10 +33,20 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // An installer runs "Install" before the first start: the paths nobody
-    // has stored yet point at the program folder's files from now on.
-    if (argument == QStringLiteral("Install"))
-        feltrix::leerePfadeSpeichern(*installation);
+    // An installer runs "Install" before the first start: on a fresh
+    // installation the paths nobody has stored yet point at the program
+    // folder's files from now on. Settings that cannot be written end the
+    // installer's run with a message on standard error that names their file.
+    if (argument == QStringLiteral("Install")) {
+        try {
+            feltrix::leerePfadeSpeichern(*installation);
+        } catch (const plat::VbError &e) {
+            feltrix::aufStandardfehler(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ") +
+                                       QDir::toNativeSeparators(plat::settingsFile(QStringLiteral("Velmora"))) +
+                                       QStringLiteral(" (") + e.description() + QStringLiteral(")\n"));
+            return 1;
+        }
+    }
 
     app.setQuitOnLastWindowClosed(false);
     feltrix::frmHaupt fenster(argument, feltrix::pfadeLesen(*installation));

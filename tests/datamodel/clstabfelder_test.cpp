@@ -434,7 +434,9 @@ TEST_F(TabFelder, DieBeispieldateiWirdAnNameOderRolleErkanntUndNichtVerknuepft)
     EXPECT_FALSE(oeffnen(pfade.lokal).tableExists(QStringLiteral("tbNeu")));
 }
 
-TEST_F(TabFelder, ConnectXVerknuepftNeuAktualisiertFremdeVerknuepfungenUndLaesstLokaleTabellen)
+// An existing link is never re-pointed, wherever it leads: a link of another
+// installation's file stays, and so does a local table of that name.
+TEST_F(TabFelder, ConnectXVerknuepftNeuUndLaesstVorhandeneVerknuepfungenUndLokaleTabellen)
 {
     struct Fall {
         const char *name;
@@ -448,13 +450,13 @@ TEST_F(TabFelder, ConnectXVerknuepftNeuAktualisiertFremdeVerknuepfungenUndLaesst
          zentralConnect},
         {"Verknüpfung in eine andere Datei",
          [&](plat::db::Database &fe) { fe.createLink(QStringLiteral("tbTest"), QStringLiteral(";DATABASE=") + andere, QStringLiteral("tbTest")); },
-         QStringLiteral("    Die Verknüpfung für die Tabelle tbTest wurde aktualisiert."), zentralConnect},
+         QStringLiteral("    Tabelle tbTest wurde neu verknüpft."), QStringLiteral(";DATABASE=") + andere},
         {"Verknüpfung in dieselbe Datei, bloßer Dateiname",
          [](plat::db::Database &fe) { fe.createLink(QStringLiteral("tbTest"), QStringLiteral(";DATABASE=Zentral.mdb"), QStringLiteral("tbTest")); },
          QStringLiteral("    Tabelle tbTest wurde neu verknüpft."), QStringLiteral(";DATABASE=Zentral.mdb")},
         {"Verknüpfung anderer Schreibweise",
          [](plat::db::Database &fe) { fe.createLink(QStringLiteral("TBTEST"), QStringLiteral(";DATABASE=Andere.mdb"), QStringLiteral("tbTest")); },
-         QStringLiteral("    Die Verknüpfung für die Tabelle tbTest wurde aktualisiert."), zentralConnect},
+         QStringLiteral("    Tabelle tbTest wurde neu verknüpft."), QStringLiteral(";DATABASE=Andere.mdb")},
         {"lokale Tabelle",
          [](plat::db::Database &fe) { fe.createTable(QStringLiteral("tbTest"), feld(QStringLiteral("ID"), plat::db::dbLong)); },
          QStringLiteral("    Tabelle tbTest wurde neu verknüpft."), QString()},

@@ -5,6 +5,7 @@
 #include "tests/updater/updater_support.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -156,6 +157,88 @@ TEST(FeltrixProgramm, InstallEndetNachDenSchrittenOhneDialogMitDemErgebnisAlsExi
             EXPECT_TRUE(e.fehlerausgabe.contains(QStringLiteral("Neue Felder für die Beipieldatenbank:")));
         }
     }
+}
+
+// An installation whose data lie in a folder of their own, after the main
+// program's repair road deleted the stored shared-data path: "Install" takes
+// no file of the program folder for it, so no link of the front end moves and
+// nothing is stored for the path; the steps that need it fail and say so.
+TEST(FeltrixProgramm, InstallLaesstDieVerknuepfungenEinerEingerichtetenInstallation)
+{
+    ShippedFolder ordner;
+    const data::UpdatePfade pfade = ordner.pfade();
+    ASSERT_EQ(unbeantwortet({QStringLiteral("Install")}).exitCode, 0) << "the installer's first run";
+
+    const QString daten = ordner.env.file(QStringLiteral("daten"));
+    ASSERT_TRUE(QDir().mkpath(daten));
+    const QString zentral = daten + QStringLiteral("/Zentral.mdb");
+    const QString quelldaten = daten + QStringLiteral("/Stavenor.mdb");
+    ASSERT_TRUE(QFile::copy(pfade.zentral, zentral));
+    ASSERT_TRUE(QFile::copy(pfade.quelldaten, quelldaten));
+    QMap<QString, QString> vorher;
+    {
+        plat::db::Database fe = oeffnen(pfade.lokal);
+        for (const plat::db::TableDef &def : fe.tableDefs()) {
+            if (!def.isLinked())
+                continue;
+            const bool zentrale = data::gleicheDatei(fe.linkFile(def.name), pfade.zentral);
+            fe.refreshLink(def.name, QStringLiteral(";DATABASE=") + (zentrale ? zentral : quelldaten));
+            vorher[def.name] = fe.linkConnect(def.name);
+        }
+    }
+    ASSERT_FALSE(vorher.isEmpty());
+    const QString app = QStringLiteral("Velmora");
+    const QString abschnitt = QStringLiteral("Startup");
+    plat::saveSetting(app, abschnitt, QStringLiteral("Pfad"), quelldaten);
+    plat::deleteSetting(app, abschnitt, QStringLiteral("Zentral"));
+
+    const Ergebnis e = unbeantwortet({QStringLiteral("Install")});
+    ASSERT_TRUE(e.beendet);
+    EXPECT_EQ(e.exitCode, 1) << "the steps on the missing path failed";
+    EXPECT_TRUE(e.fehlerausgabe.contains(QStringLiteral("Meldung"))) << e.fehlerausgabe.right(2000).toStdString();
+    EXPECT_EQ(plat::getSetting(app, abschnitt, QStringLiteral("Zentral")), QString());
+    plat::db::Database fe = oeffnen(pfade.lokal);
+    for (auto it = vorher.cbegin(); it != vorher.cend(); ++it)
+        EXPECT_EQ(fe.linkConnect(it.key()), it.value()) << it.key().toStdString();
+    QStringList neueVerknuepfungen;
+    for (const plat::db::TableDef &def : fe.tableDefs())
+        if (def.isLinked() && !vorher.contains(def.name))
+            neueVerknuepfungen << def.name;
+    EXPECT_TRUE(neueVerknuepfungen.isEmpty()) << neueVerknuepfungen.join(QStringLiteral(", ")).toStdString();
+}
+
+// A fresh installation gets the program folder's files stored as its paths.
+TEST(FeltrixProgramm, InstallSpeichertDiePfadeEinerFrischenInstallation)
+{
+    ShippedFolder ordner;
+    const data::UpdatePfade pfade = ordner.pfade();
+    const Ergebnis e = unbeantwortet({QStringLiteral("Install")});
+    ASSERT_TRUE(e.beendet);
+    EXPECT_EQ(e.exitCode, 0);
+    const QString app = QStringLiteral("Velmora");
+    const QString abschnitt = QStringLiteral("Startup");
+    EXPECT_TRUE(data::gleicheDatei(plat::getSetting(app, abschnitt, QStringLiteral("Zentral")), pfade.zentral));
+    EXPECT_TRUE(data::gleicheDatei(plat::getSetting(app, abschnitt, QStringLiteral("Pfad")), pfade.quelldaten));
+    EXPECT_TRUE(data::gleicheDatei(plat::getSetting(app, abschnitt, QStringLiteral("BeispielPfad")), pfade.beispiel));
+    EXPECT_TRUE(data::gleicheDatei(plat::getSetting(app, abschnitt, QStringLiteral("LokalDB")), pfade.lokal));
+}
+
+// Settings that cannot be written end "Install" with a German message that
+// names the settings file, and exit code 1.
+TEST(FeltrixProgramm, InstallOhneSchreibbareEinstellungenMeldetDieDateiUndEndetMitEins)
+{
+    ShippedFolder ordner;
+    const QString einstellungen = plat::settingsFile(QStringLiteral("Velmora"));
+    QFile::remove(einstellungen);
+    // A folder in the file's place: nothing can be written there.
+    ASSERT_TRUE(QDir().mkpath(einstellungen));
+    const Ergebnis e = unbeantwortet({QStringLiteral("Install")});
+    ASSERT_TRUE(e.beendet);
+    EXPECT_EQ(e.exitCode, 1);
+    EXPECT_TRUE(e.fehlerausgabe.contains(
+        QStringLiteral("Die Einstellungen konnten nicht gespeichert werden: ") + QDir::toNativeSeparators(einstellungen)))
+        << e.fehlerausgabe.toStdString();
+    EXPECT_TRUE(std::none_of(e.records.begin(), e.records.end(), istMeldung));
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 // a failure.
 #include "updater/fehlerfalle.h"
 #include "updater/installation.h"
+#include "data/grunddateien.h"
 #include "platform/core/error.h"
 #include "platform/core/settingsstore.h"
 #include "tests/updater/updater_support.h"
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -41,7 +43,7 @@ TEST(Installation, WertUndDateinamenJeInstallation)
     EXPECT_EQ(feltrix::dateiNamen(0).lokal, QStringLiteral("Lokal.mdb"));
 }
 
-TEST(Installation, PfadeAusDemEinstellungsspeicher_LeereWerteNennenDieDateiImProgrammordner)
+TEST(Installation, PfadeAusDemEinstellungsspeicher)
 {
     testsupport::TestEnvironment env;
     auto speichern = [](const char *name, const QString &wert) {
@@ -59,15 +61,51 @@ TEST(Installation, PfadeAusDemEinstellungsspeicher_LeereWerteNennenDieDateiImPro
     EXPECT_EQ(zwei.quelldaten, QStringLiteral("/daten/Staveno2.mdb"));
     EXPECT_EQ(zwei.beispiel, QStringLiteral("/prog/Beispie2.mdb"));
     EXPECT_EQ(zwei.lokal, QStringLiteral("/prog/Loka2.mdb"));
+}
 
-    speichern("Pfad", QString());
-    const data::UpdatePfade null = feltrix::pfadeLesen(0);
-    EXPECT_EQ(null.zentral, QStringLiteral("/falsch/Zentral.mdb"));
-    EXPECT_EQ(null.quelldaten, env.file(QStringLiteral("Stavenor.mdb")));
-    EXPECT_EQ(null.beispiel, env.file(QStringLiteral("Beispiel.mdb")));
-    EXPECT_EQ(null.lokal, env.file(QStringLiteral("Lokal.mdb")));
+// An empty value names the program folder's file only on a fresh
+// installation, whose front end links to the program folder's own data files.
+TEST(Installation, LeereWerteNennenDieDateiImProgrammordnerNurBeiFrischerInstallation)
+{
+    struct Fall {
+        const char *name;
+        std::function<void(const QString &lokal)> frontend;
+        bool frisch;
+    };
+    const QList<Fall> faelle{
+        {"kein Frontend", [](const QString &) {}, false},
+        {"Frontend auf die Dateien des Programmordners", [](const QString &lokal) { data::frontendAnlegen(lokal); },
+         true},
+        {"Frontend auf Daten in einem anderen Ordner",
+         [](const QString &lokal) {
+             data::frontendAnlegen(lokal);
+             plat::db::Database fe = plat::db::Database::open(lokal, plat::db::passwordConnect());
+             fe.createLink(QStringLiteral("tbFremd"), QStringLiteral(";DATABASE=/netz/Zentral.mdb"),
+                           QStringLiteral("tbFremd"));
+         },
+         false},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        testsupport::TestEnvironment env;
+        fall.frontend(env.file(QStringLiteral("Lokal.mdb")));
+        plat::saveSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("Zentral"),
+                          QStringLiteral("/daten/Zentral.mdb"));
+        const data::UpdatePfade null = feltrix::pfadeLesen(0);
+        EXPECT_EQ(null.zentral, QStringLiteral("/daten/Zentral.mdb")) << "a stored value is taken as it is";
+        const auto erwartet = [&](const char *datei) {
+            return fall.frisch ? env.file(QString::fromUtf8(datei)) : QString();
+        };
+        EXPECT_EQ(null.quelldaten, erwartet("Stavenor.mdb"));
+        EXPECT_EQ(null.beispiel, erwartet("Beispiel.mdb"));
+        EXPECT_EQ(null.lokal, erwartet("Lokal.mdb"));
 
-    EXPECT_EQ(feltrix::pfadeLesen(1).zentral, env.file(QStringLiteral("Zentra1.mdb")));
+        feltrix::leerePfadeSpeichern(0);
+        EXPECT_EQ(plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("Pfad")),
+                  erwartet("Stavenor.mdb"));
+        EXPECT_EQ(plat::getSetting(QStringLiteral("Velmora"), QStringLiteral("Startup"), QStringLiteral("Zentral")),
+                  QStringLiteral("/daten/Zentral.mdb"));
+    }
 }
 
 TEST(Fehlerfalle, SpeichermangelZaehltAlsFehlerMinus2147024882)
