@@ -201,6 +201,7 @@ void frmDatenbank::ZeigenNichtModal()
 {
     frmDatenbank &dialog = Laden();
     dialog.setModal(false);
+    dialog.ohneWartenGezeigt_ = true;
     dialog.show();
 }
 
@@ -348,14 +349,24 @@ void frmDatenbank::cmdSchliessen_Click()
             schreiben(SchlüsselPfad, quelldaten);
             schreiben(SchlüsselSicherung, txtExcelSicherung_->text());
             schreiben(SchlüsselZentral, zentral);
-            if (!HauptfensterGeladen) {
-                Entladen();
-            } else {
+            if (HauptfensterGeladen) {
                 HauptfensterNeuLaden = true;
                 HauptfensterEntladen();
                 Entladen();
                 frmMaskeAufbauen::Laden();
                 HauptfensterNeuLaden = false;
+            } else if (ohneWartenGezeigt_) {
+                // Shown without waiting while no plan window is loaded: a
+                // rebuild whose link test failed unloaded the plan window and
+                // left its start window, and nobody waits to build the plan
+                // once the paths are right. It is built anew through a new
+                // start window.
+                HauptfensterNeuLaden = false;
+                Entladen();
+                frmMaskeAufbauen::Entladen();
+                frmMaskeAufbauen::Laden();
+            } else {
+                Entladen();
             }
         } else {
             plat::msgBox(QStringLiteral("Bitte überprüfen Sie die Datenbankpfade."), plat::vbExclamation);

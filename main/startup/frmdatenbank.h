@@ -66,9 +66,11 @@ public:
     // shown (description, information icon, FensterTitel).
     void cmdName_Click();
     // cmdSchliessen: tests both paths; when both pass re-points the links,
-    // stores the paths and closes (from the start) or rebuilds the plan
-    // window; else "Bitte überprüfen Sie die Datenbankpfade." and both path
-    // fields emptied.
+    // stores the paths and closes (from the start) or builds the plan window
+    // anew (while the plan window is loaded, or when the dialog was shown
+    // without waiting and no plan window is loaded: a rebuild whose link test
+    // failed left none); else "Bitte überprüfen Sie die Datenbankpfade."
+    // and both path fields emptied.
     void cmdSchliessen_Click();
     // cmdAbbrechen: closes when the links work; otherwise ends the program
     // unless the plan window is loaded.
@@ -91,6 +93,8 @@ private:
     void datendateiWählen(QLineEdit *feld, const QString &dateiname, bool (*test)(const QString &),
                           bool startordnerImmer);
 
+    // Shown by ZeigenNichtModal: no caller waits for the dialog.
+    bool ohneWartenGezeigt_ = false;
     QLabel *lblDatenbankpfad_;
     QLabel *lbQuelldaten_;
     QLineEdit *txtDatenbankAktuell_;

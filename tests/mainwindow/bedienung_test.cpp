@@ -22,6 +22,7 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/frmdatenbank.h"
 #include "main/startup/frmdatensicherung.h"
+#include "main/startup/frmmaskeaufbauen.h"
 #include "main/startup/zimmerliste.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
@@ -32,6 +33,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -878,6 +880,47 @@ TEST_F(Bedienung, DatensicherungBautDasFensterNurNachEinerWiederherstellungNeuAu
     // No closing question, no end.
     EXPECT_TRUE(antworten.records().isEmpty());
     EXPECT_EQ(ende.beendet, 0);
+}
+
+// A rebuild whose link test fails (here after a restore while the shared
+// data are out of reach) shows the paths dialog without waiting; once the
+// user has corrected the paths and saved, the plan window is built again and
+// the start window is gone.
+TEST_F(Bedienung, NachDemSpeichernDerKorrigiertenPfadeStehtDerPlanWieder)
+{
+    const QString daten = env.file(QStringLiteral("daten"));
+    ASSERT_TRUE(QDir().mkpath(daten));
+    const QString zentral = daten + QStringLiteral("/Zentral.mdb");
+    testgui::onNextModal([&](QWidget *dialog) {
+        if (auto *sicherung = dynamic_cast<stavenor::frmDatensicherung *>(dialog))
+            sicherung->ProgNeuStarten = true;
+        stavenor::Hauptdatenbank.close();
+        ASSERT_TRUE(QFile::rename(env.file(QStringLiteral("Zentral.mdb")), zentral));
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    wählen("mnuSicherPfad");
+    EXPECT_EQ(stavenor::GeladenesHauptfenster(), nullptr);
+    stavenor::frmDatenbank *pfade = stavenor::frmDatenbank::Instanz();
+    ASSERT_NE(pfade, nullptr);
+    EXPECT_TRUE(pfade->isVisible());
+
+    pfade->DatenbankAktuellSetzen(env.file(QStringLiteral("Stavenor.mdb")));
+    pfade->ZentraleSetzen(zentral);
+    pfade->findChild<QPushButton *>(QStringLiteral("cmdSchliessen"))->click();
+    QApplication::processEvents();
+
+    auto *neu = dynamic_cast<frmMain *>(stavenor::GeladenesHauptfenster());
+    ASSERT_NE(neu, nullptr) << meldungen().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(neu->isVisible());
+    EXPECT_TRUE(stavenor::HauptfensterGeladen);
+    EXPECT_FALSE(stavenor::HauptfensterNeuLaden);
+    EXPECT_FALSE(stavenor::MaskeGeladen) << "the start window is closed";
+    EXPECT_EQ(stavenor::frmMaskeAufbauen::Instanz(), nullptr);
+    if (stavenor::frmDatenbank *geladen = stavenor::frmDatenbank::Instanz())
+        EXPECT_FALSE(geladen->isVisible()) << "the new plan's load reads the switch and keeps the dialog hidden";
+    EXPECT_EQ(einstellung(QStringLiteral("Zentral")), zentral);
+    EXPECT_TRUE(meldungen().isEmpty());
+    f = neu;
 }
 
 TEST_F(Bedienung, DieGewaehlteBelegungsartGiltFuerNeueReservierungen)
