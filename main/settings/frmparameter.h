@@ -93,7 +93,9 @@ public:
     // Reads the room, first-day and time-line rows into page 0 and memory,
     // and fills the day list.
     void subAnzeige();
-    // Reads the row "Wäsche" into page 0, creating it when missing.
+    // Reads the row "Wäsche" into page 0, creating it when missing. A failure
+    // (an empty text field) is shown and ends it; the load goes on, and the
+    // row is then never written by this opening of the dialog.
     void WäscheFrühstückAuslesen();
     // The per-page save of page `intTab` (writes only while cmdÜbernehmen is
     // enabled); afterwards the apply button is disabled and the plan starts
@@ -152,7 +154,8 @@ private:
     void übernehmenAktivieren();
     void fehlerZeigen(const QString &beschreibung);
 
-    // The display page's procedures.
+    // The display page's procedures. WährungLesen traps its failure as
+    // WäscheFrühstückAuslesen does; the two saves skip a row not read.
     void WährungLesen();
     void WährungSpeichern();
     void WäscheSpeichern();
@@ -296,6 +299,10 @@ private:
     // The extra-columns page opens a new entry at the end of the list
     // without asking ("Speichern und Nächster").
     bool NeuOhneNachfrage_ = false;
+    // Whether the load read the rows "Währung" and "Wäsche"; a row it could
+    // not read is never written.
+    bool währungGelesen_ = false;
+    bool wäscheGelesen_ = false;
     bool entladen_ = false;
 };
 

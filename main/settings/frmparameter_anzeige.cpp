@@ -329,38 +329,49 @@ void frmParameter::subAnzeige()
 
 void frmParameter::WährungLesen()
 {
-    QWidget *feld = form_.control(QStringLiteral("txtWährung"));
-    if (const std::optional<QString> währung = WährungZeileLesen(Hauptdatenbank)) {
-        plat::setText(feld, *währung);
-        kopie_->anzeige.txtWährung = *währung;
-        return;
+    try {
+        QWidget *feld = form_.control(QStringLiteral("txtWährung"));
+        if (const std::optional<QString> währung = WährungZeileLesen(Hauptdatenbank)) {
+            plat::setText(feld, *währung);
+            kopie_->anzeige.txtWährung = *währung;
+        } else {
+            const QString antwort = plat::inputBox(QStringLiteral("Wie lautet die aktuelle Währung?"), FensterTitel);
+            WährungZeileAnlegen(Hauptdatenbank, antwort);
+            plat::setText(feld, antwort);
+            kopie_->anzeige.txtWährung = antwort;
+        }
+        währungGelesen_ = true;
+    } catch (const plat::VbError &e) {
+        fehlerZeigen(e.description());
     }
-    const QString antwort = plat::inputBox(QStringLiteral("Wie lautet die aktuelle Währung?"), FensterTitel);
-    WährungZeileAnlegen(Hauptdatenbank, antwort);
-    plat::setText(feld, antwort);
-    kopie_->anzeige.txtWährung = antwort;
 }
 
 void frmParameter::WäscheFrühstückAuslesen()
 {
     auto c = [this](const char *name, int index = -1) { return form_.control(QString::fromUtf8(name), index); };
-    const std::optional<WäscheZeile> z = WäscheZeileLesen(Hauptdatenbank);
-    if (!z)
-        return;
-    plat::setText(c("txtWaesche1_Bez"), z->Bezeichnung1);
-    plat::setText(c("txtWäsche1"), z->Intervall1);
-    plat::setText(c("txtWaesche2_Bez"), z->Bezeichnung2);
-    plat::setText(c("txtWäsche2"), z->Intervall2);
-    plat::setCheckValue(c("chFrühstück"), z->Frühstück);
-    // An empty field shows what the program runs with (no lunch, no dinner,
-    // no automatic meal calculation), so that a save of the page keeps it.
-    plat::setCheckValue(c("chMittag"), z->Mittag.value_or(0));
-    plat::setCheckValue(c("chAbend"), z->Abend.value_or(0));
-    plat::setCheckValue(c("chVerpflegung"), z->Verpflegung.value_or(0));
-    if (z->MausÖffnet)
-        plat::setCheckValue(c("opMaus", *z->MausÖffnet ? 0 : 1), 1);
-    if (z->ZahlungImmer)
-        plat::setCheckValue(c("opZahlung", *z->ZahlungImmer ? 0 : 1), 1);
+    try {
+        const std::optional<WäscheZeile> z = WäscheZeileLesen(Hauptdatenbank);
+        if (z) {
+            plat::setText(c("txtWaesche1_Bez"), z->Bezeichnung1);
+            plat::setText(c("txtWäsche1"), z->Intervall1);
+            plat::setText(c("txtWaesche2_Bez"), z->Bezeichnung2);
+            plat::setText(c("txtWäsche2"), z->Intervall2);
+            plat::setCheckValue(c("chFrühstück"), z->Frühstück);
+            // An empty field shows what the program runs with (no lunch, no
+            // dinner, no automatic meal calculation), so that a save of the
+            // page keeps it.
+            plat::setCheckValue(c("chMittag"), z->Mittag.value_or(0));
+            plat::setCheckValue(c("chAbend"), z->Abend.value_or(0));
+            plat::setCheckValue(c("chVerpflegung"), z->Verpflegung.value_or(0));
+            if (z->MausÖffnet)
+                plat::setCheckValue(c("opMaus", *z->MausÖffnet ? 0 : 1), 1);
+            if (z->ZahlungImmer)
+                plat::setCheckValue(c("opZahlung", *z->ZahlungImmer ? 0 : 1), 1);
+        }
+        wäscheGelesen_ = true;
+    } catch (const plat::VbError &e) {
+        fehlerZeigen(e.description());
+    }
 }
 
 // --- Saves ---------------------------------------------------------------------------
@@ -416,6 +427,10 @@ void frmParameter::anzeigeSpeichern()
 
 void frmParameter::WährungSpeichern()
 {
+    // A currency that could not be read is not overwritten with what the
+    // field shows.
+    if (!währungGelesen_)
+        return;
     try {
         const QString währung = plat::text(form_.control(QStringLiteral("txtWährung")));
         WährungZeileSchreiben(Hauptdatenbank, währung);
@@ -427,6 +442,10 @@ void frmParameter::WährungSpeichern()
 
 void frmParameter::WäscheSpeichern()
 {
+    // A laundry row that could not be read is not overwritten with the
+    // controls' design state.
+    if (!wäscheGelesen_)
+        return;
     auto c = [this](const char *name, int index = -1) { return form_.control(QString::fromUtf8(name), index); };
     try {
         if (plat::Val(plat::text(c("txtWäsche1"))) == 0)

@@ -331,17 +331,57 @@ TEST_F(Anzeigeseite, OhneWährungszeileWirdEinmalGefragt)
     EXPECT_FALSE(parameter(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1")).isValid());
 }
 
-TEST_F(Anzeigeseite, EineLeereWährungBeendetDasLadenMitSeinerMeldung)
+// A row whose text field is empty is reported with its description when the
+// dialog loads; the load goes on with the other rows and ends with the apply
+// button disabled, and OK never writes the row that could not be read.
+TEST_F(Anzeigeseite, EineUnlesbareZeileWirdGemeldetUndVonOKNichtÜberschrieben)
 {
-    parameterSetzen(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1"), QVariant());
-    parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2"), QStringLiteral("12"));
-    antworten.answer(plat::vbOK);
-    öffnen();
-    ASSERT_EQ(antworten.messages().size(), 1);
-    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
-    EXPECT_EQ(antworten.messages()[0].title, hauptfenstertest::kTitel);
-    // The laundry fields come after the currency and keep their state.
-    EXPECT_EQ(plat::text(c(QStringLiteral("txtWäsche1"))), QStringLiteral("7"));
+    struct Fall {
+        const char *name;
+        QString satz; // the row made unreadable
+        QString andererSatz;
+        QString anderesFeld;
+        QString eingabe; // typed into a field of the other row
+    };
+    const QList<Fall> fälle{
+        {"Währung", QStringLiteral("Währung"), QStringLiteral("Wäsche"), QStringLiteral("txtWäsche1"),
+         QStringLiteral("4")},
+        {"Wäsche", QStringLiteral("Wäsche"), QStringLiteral("Währung"), QStringLiteral("txtWährung"),
+         QStringLiteral("CHF")},
+    };
+    const auto zeile = [](const QString &satz) {
+        return zeilen(QStringLiteral("SELECT * FROM tblParameter WHERE Satz = '%1'").arg(satz));
+    };
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.name);
+        parameterSetzen(kHaupt, QStringLiteral("Währung"), QStringLiteral("F1"), QStringLiteral("EUR"));
+        parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F1"), QStringLiteral("Tücher"));
+        parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2"), QStringLiteral("12"));
+        parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F8"), QStringLiteral("false"));
+        parameterSetzen(kHaupt, f.satz, QStringLiteral("F1"), QVariant());
+        const QStringList vorher = zeile(f.satz);
+        antworten.clear();
+        antworten.answer(plat::vbOK);
+        öffnen();
+        ASSERT_EQ(antworten.messages().size(), 1);
+        EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
+        EXPECT_EQ(antworten.messages()[0].title, hauptfenstertest::kTitel);
+        EXPECT_FALSE(übernehmenAktiv()) << "the load went on to its end";
+        if (f.satz == QStringLiteral("Währung")) {
+            EXPECT_EQ(plat::text(c(QStringLiteral("txtWäsche1"))), QStringLiteral("12")) << "the laundry is read";
+            EXPECT_EQ(plat::checkValue(c(QStringLiteral("opMaus"), 1)), 1);
+        } else {
+            EXPECT_EQ(plat::text(c(QStringLiteral("txtWährung"))), QStringLiteral("EUR"));
+            EXPECT_EQ(plat::text(c(QStringLiteral("txtWäsche1"))), QStringLiteral("7")) << "the design state stays";
+        }
+
+        schreiben(f.anderesFeld, f.eingabe);
+        drücken(QStringLiteral("cmdOK"));
+        EXPECT_EQ(zeile(f.satz), vorher) << "the unread row is not written";
+        const QString feld = f.andererSatz == QStringLiteral("Wäsche") ? QStringLiteral("F2") : QStringLiteral("F1");
+        EXPECT_EQ(parameter(kHaupt, f.andererSatz, feld).toString(), f.eingabe) << "the other row is saved";
+        aufräumen();
+    }
 }
 
 TEST_F(Anzeigeseite, DieMehrwertsteuerZeigtDenHeutigenSatzUndWirdNieGespeichert)
