@@ -7,6 +7,8 @@
 #include "main/startup/feldwerte.h"
 #include "platform/db/recordset.h"
 
+#include <QSet>
+
 namespace stavenor {
 
 namespace {
@@ -32,6 +34,32 @@ QString WartepositionName(plat::db::Database db)
     return rs.eof() ? QStringLiteral("Vorläufig") : alsTextOderLeer(rs.value(0));
 }
 
+namespace {
+
+// The designations the rooms carry now, as the unique index compares them.
+QSet<QString> vergebeneBezeichnungen(plat::db::Database &db)
+{
+    QSet<QString> namen;
+    plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT NeueNummer FROM tbZimmernummern"));
+    for (; !rs.eof(); rs.moveNext())
+        namen.insert(alsTextOderLeer(rs.value(0)).toLower());
+    return namen;
+}
+
+// The designation of a new room at `position`: its position when no room
+// carries it, else the next number above it that none carries. Taken into
+// `vergeben`.
+QString freieBezeichnung(int position, QSet<QString> &vergeben)
+{
+    int nummer = position;
+    while (vergeben.contains(QString::number(nummer)))
+        ++nummer;
+    vergeben.insert(QString::number(nummer));
+    return QString::number(nummer);
+}
+
+} // namespace
+
 void ZimmerzeilenAnpassen(plat::db::Database db, int n)
 {
     InEinerTransaktion(db, [&] {
@@ -41,29 +69,32 @@ void ZimmerzeilenAnpassen(plat::db::Database db, int n)
         const QString warteName = WartepositionName(db);
         const QList<int> alt = ZimmerPositionen(db);
         const int c = int(alt.size());
-        bool geändert = false;
         if (c > n + 1) {
             for (int k = c - 1; k >= n + 1; --k)
                 db.execute(QStringLiteral("DELETE FROM tbZimmernummern WHERE Zimmernummer = ?"), {alt[k]});
-            geändert = true;
-        } else {
-            for (int position = 1; position <= n + 1; ++position) {
-                if (alt.contains(position))
-                    continue;
-                db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
-                           {position, QString::number(position)});
-                geändert = true;
-            }
-        }
-        // With the rows as they were, the waiting row keeps its name and the
-        // renaming below would change nothing.
-        if (!geändert)
+            db.execute(QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = ? WHERE Zimmernummer = "
+                                      "(SELECT MAX(Zimmernummer) FROM tbZimmernummern)"),
+                       {warteName});
             return;
-        db.execute(QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = ? WHERE NeueNummer = ?"),
-                   {QString::number(c), warteName});
-        db.execute(QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = ? WHERE Zimmernummer = "
-                                  "(SELECT MAX(Zimmernummer) FROM tbZimmernummern)"),
-                   {warteName});
+        }
+        // With the rows as they were, the waiting row keeps its name.
+        if (c == n + 1)
+            return;
+        // The former waiting row becomes a room named by its count, the new
+        // rows rooms named by their positions, each the next free number
+        // where a room carries that one already; the new last row takes the
+        // waiting row's designation.
+        QSet<QString> vergeben = vergebeneBezeichnungen(db);
+        vergeben.remove(warteName.toLower());
+        if (c > 0)
+            db.execute(QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = ? WHERE NeueNummer = ?"),
+                       {freieBezeichnung(c, vergeben), warteName});
+        for (int position = 1; position <= n + 1; ++position) {
+            if (alt.contains(position))
+                continue;
+            db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
+                       {position, position == n + 1 ? warteName : freieBezeichnung(position, vergeben)});
+        }
     });
 }
 

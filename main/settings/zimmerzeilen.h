@@ -37,14 +37,15 @@ inline constexpr int kParkposition = 99;
 QString WartepositionName(plat::db::Database db);
 
 // Brings the rows to the positions 1 to n + 1: gaps in the positions closed
-// first (PositionenNeuOrdnen, reservations along), then missing positions are added
-// with their number as designation, rows beyond n + 1 deleted from the top;
-// the former waiting row is then named by its position and the last row
-// takes the waiting row's designation. Only NeueNummer and Zimmernummer are
-// written. One write transaction (part of the caller's, when one is open);
-// a designation that another room already carries refuses the adjustment as
-// a whole with VbError 3022. Throws the engine's errors; nothing is changed
-// then.
+// first (PositionenNeuOrdnen, reservations along), then missing positions are
+// added, rows beyond n + 1 deleted from the top; the former waiting row is
+// named by its position and the last row takes the waiting row's
+// designation. A room added (the former waiting row among them) is named by
+// its position when no room carries that designation, else by the next
+// number above it that none carries, so a house whose rooms carry numbers
+// of their own can always get more rooms. Only NeueNummer and Zimmernummer
+// are written. One write transaction (part of the caller's, when one is
+// open). Throws the engine's errors; nothing is changed then.
 void ZimmerzeilenAnpassen(plat::db::Database db, int n);
 
 // Deletes the reservations of rooms beyond position n that are not in the

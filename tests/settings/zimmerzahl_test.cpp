@@ -136,17 +136,33 @@ TEST_F(Zimmerzahl, DieZeilenFolgenDerZimmerzahl)
     ZimmerzeilenAnpassen(stavenor::Hauptdatenbank, 9);
     EXPECT_EQ(namen(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "Vorläufig"}));
 
-    // A designation a new row needs is taken: refused as a whole.
-    ausführen(kHaupt, QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = '11' WHERE Zimmernummer = 3"));
-    const QStringList vorher = namen();
-    try {
-        ZimmerzeilenAnpassen(stavenor::Hauptdatenbank, 12);
-        ADD_FAILURE() << "no error";
-    } catch (const plat::VbError &e) {
-        EXPECT_EQ(e.number(), plat::err::DuplicateKey);
+    // A designation a new row would get is taken: that row takes the next
+    // number no room carries.
+    struct Fall {
+        const char *name;
+        QList<std::pair<int, const char *>> vorher; // position, designation
+        int zimmer;
+        QStringList nachher;
+    };
+    const QList<Fall> fälle{
+        {"die nächste Position ist vergeben", {{3, "11"}}, 12,
+         {"1", "2", "11", "4", "5", "6", "7", "8", "9", "10", "12", "13", "Vorläufig"}},
+        {"der Platz der Warteposition ist vergeben", {{3, "10"}}, 10,
+         {"1", "2", "10", "4", "5", "6", "7", "8", "9", "11", "Vorläufig"}},
+        {"eigene Nummern der Zimmer",
+         {{1, "11"}, {2, "12"}, {3, "13"}, {4, "14"}, {5, "15"}, {6, "21"}, {7, "22"}, {8, "10"}, {9, "24"}},
+         11, {"11", "12", "13", "14", "15", "21", "22", "10", "24", "16", "17", "Vorläufig"}},
+    };
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.name);
+        ausführen(kHaupt, QStringLiteral("DELETE FROM tbZimmernummern"));
+        ZimmerzeilenAnpassen(stavenor::Hauptdatenbank, 9);
+        for (const auto &[position, name] : f.vorher)
+            ausführen(kHaupt, QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = ? WHERE Zimmernummer = ?"),
+                      {QString::fromUtf8(name), position});
+        ZimmerzeilenAnpassen(stavenor::Hauptdatenbank, f.zimmer);
+        EXPECT_EQ(namen(), f.nachher);
     }
-    EXPECT_EQ(namen(), vorher);
-    EXPECT_EQ(stavenor::WartepositionName(stavenor::Hauptdatenbank), QStringLiteral("Vorläufig"));
 }
 
 TEST_F(Zimmerzahl, DieSeiteDreiLegtFehlendeZeilenAn)
@@ -170,22 +186,21 @@ TEST_F(Zimmerzahl, EineHöhereZahlLegtZeilenAnUndEinBelegterNameLehntAb)
     EXPECT_TRUE(antworten.messageTexts().isEmpty());
 }
 
-TEST_F(Zimmerzahl, EinBelegterNameLehntDieErhöhungGanzAb)
+// A house whose rooms carry numbers of their own gets its tenth room: the
+// new room takes the next number no room carries, and the count is stored.
+TEST_F(Zimmerzahl, EinBelegterNameGibtDemNeuenZimmerDieNächsteFreieNummer)
 {
     zeilen(10);
-    ausführen(kHaupt, QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = '11' WHERE Zimmernummer = 3"));
-    const QStringList vorher = namen();
+    ausführen(kHaupt, QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = '1' || NeueNummer WHERE Zimmernummer < 10"));
+    ausführen(kHaupt, QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = '10' WHERE Zimmernummer = 9"));
     öffnen(frmParameter::Anzeige);
-    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("12"));
-    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("10"));
     drücken(QStringLiteral("cmdÜbernehmen"));
-    EXPECT_EQ(antworten.messageTexts(),
-              (QStringList{stavenor::kZimmernummerDoppelt, QStringLiteral("Die Änderungen wurden nicht gespeichert.")}));
-    EXPECT_EQ(namen(), vorher);
-    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")).toString(), QStringLiteral("9"));
-    EXPECT_EQ(stavenor::AnzahlZimmer, 9);
-    EXPECT_EQ(plat::text(c(QStringLiteral("fldAnzZimmer"))), QStringLiteral("9"));
-    EXPECT_TRUE(übernehmenAktiv());
+    EXPECT_TRUE(antworten.messageTexts().isEmpty()) << antworten.messageTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(namen(), (QStringList{"11", "12", "13", "14", "15", "16", "17", "18", "10", "19", "Vorläufig"}));
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")).toString(), QStringLiteral("10"));
+    EXPECT_EQ(stavenor::AnzahlZimmer, 10);
+    EXPECT_FALSE(übernehmenAktiv());
 }
 
 TEST_F(Zimmerzahl, EineKleinereZahlLöschtDieReservierungenDarüber)
