@@ -753,7 +753,10 @@ void frmAdressDetail::FelderVerbinden()
             });
             plat::onValidate(c, [this, b, &l](bool &) { BoxVerlassen(b, l.daten); });
         }
-    connect(lstKategorie_, &QListWidget::itemClicked, this, [] { ZuordnungGeändert = true; });
+    // Every change of the marks counts, by mouse or by keyboard (arrows,
+    // Shift, Ctrl+A, Ctrl+Space); the operations that mark in code clear the
+    // flag at their end.
+    connect(lstKategorie_, &QListWidget::itemSelectionChanged, this, [] { ZuordnungGeändert = true; });
 
     // The buttons; one pressed by its access key first validates the
     // control with the focus.
@@ -1229,6 +1232,9 @@ void frmAdressDetail::cmdNeu_Click()
         daten.FelderLeeren(*this);
         daten.FelderLeerenAnsprech(*this);
         FlexFüllen(0);
+        // A new address has no memberships: none is marked now or later
+        // from the memberships last read (the category window's close).
+        KategorieListe = QList<qint32>{0};
         KategorienAbwählen();
         AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
     } catch (const plat::VbError &e) {
@@ -1294,6 +1300,7 @@ void frmAdressDetail::cmdLöschen_Click()
         plat::setText(control(QStringLiteral("txtIDAdresse")), QStringLiteral("0"));
         daten.FelderLeeren(*this);
         daten.FelderLeerenAnsprech(*this);
+        KategorieListe = QList<qint32>{0};
         KategorienAbwählen();
         AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
     } catch (const plat::VbError &e) {

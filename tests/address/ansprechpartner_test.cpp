@@ -7,6 +7,9 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+
+#include <functional>
 
 namespace adresstest {
 namespace {
@@ -419,6 +422,82 @@ TEST_F(Kategorien, SpeicherfrageSpeichertAllesMitDerNeuenID)
     EXPECT_EQ(links(a), QList<int>{k1});
     EXPECT_TRUE(frmAdressDetail::Unverändert());
     EXPECT_EQ(meldungen(), QStringList{"Änderungen  speichern?"});
+}
+
+
+// Marks changed with the keyboard count as changes as clicks do: each of
+// these keys leaves the save question pending, and its answer stores them.
+TEST_F(Kategorien, MarkierungenPerTastaturWerdenGespeichert)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    const int k1 = kategorie(QStringLiteral("Golf")), k2 = kategorie(QStringLiteral("Wandern")),
+              k3 = kategorie(QStringLiteral("Presse"));
+    verknüpfen(a, k1);
+    frmAdressDetail *f = öffnen(a);
+    klicken(f, 0, Qt::ControlModifier);
+    klicken(f, 0, Qt::ControlModifier);
+    drücken(f, "cmdVErwerfen");
+    ASSERT_FALSE(vovizu::ZuordnungGeändert);
+    QListWidget *l = liste(f);
+    struct Fall {
+        const char *name;
+        std::function<void()> tasten;
+        QStringList markiert;
+    };
+    const QList<Fall> fälle{
+        {"Pfeil", [&] { QTest::keyClick(l, Qt::Key_Down); }, {"Wandern"}},
+        {"Umschalt+Pfeil", [&] { QTest::keyClick(l, Qt::Key_Down, Qt::ShiftModifier); }, {"Golf", "Wandern"}},
+        {"Strg+A", [&] { QTest::keyClick(l, Qt::Key_A, Qt::ControlModifier); }, {"Golf", "Wandern", "Presse"}},
+        {"Strg+Leertaste",
+         [&] {
+             QTest::keyClick(l, Qt::Key_Down, Qt::ControlModifier);
+             QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
+         },
+         {"Golf", "Wandern"}},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        drücken(f, "cmdVErwerfen");
+        l->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        l->setFocus();
+        ASSERT_FALSE(vovizu::ZuordnungGeändert);
+        fall.tasten();
+        EXPECT_EQ(einträge(f, true), fall.markiert);
+        EXPECT_TRUE(vovizu::ZuordnungGeändert);
+        EXPECT_FALSE(frmAdressDetail::Unverändert());
+    }
+    antworten.answer(plat::vbOK);
+    f->findChild<QTabWidget *>("SSTab2")->setCurrentIndex(0);
+    EXPECT_EQ(meldungen(), QStringList{"Änderungen  speichern?"});
+    EXPECT_EQ(links(a), (QList<int>{k1, k2}));
+    EXPECT_FALSE(vovizu::ZuordnungGeändert);
+    Q_UNUSED(k3);
+}
+
+// A new address starts without categories: neither the list nor a later
+// marking from the stored memberships (the category window's close) shows
+// the previous address's, so a save cannot give them to the new one.
+TEST_F(Kategorien, EineNeueAdresseZeigtKeineKategorienDerVorigen)
+{
+    const int a = adresseMit(QStringLiteral("Adler"));
+    const int k1 = kategorie(QStringLiteral("Golf"));
+    kategorie(QStringLiteral("Wandern"));
+    verknüpfen(a, k1);
+    frmAdressDetail *f = öffnen(a);
+    ASSERT_EQ(einträge(f, true), QStringList{"Golf"});
+    drücken(f, "cmdNeu", 0);
+    EXPECT_TRUE(einträge(f, true).isEmpty());
+    EXPECT_EQ(vovizu::KategorieListe, QList<qint32>{0});
+    vovizu::LookupFensterWährendOffen() = [](const QString &) {};
+    drücken(f, "cmdKategorien");
+    EXPECT_TRUE(einträge(f, true).isEmpty());
+    setzen(f, "txtName2", QStringLiteral("Neumann"));
+    antworten.answer(plat::vbYes);
+    EXPECT_EQ(f->Speicherfrage(), plat::vbYes);
+    const int neu = wert(QStringLiteral("SELECT max(ID) FROM Address")).toInt();
+    ASSERT_NE(neu, a);
+    EXPECT_TRUE(links(neu).isEmpty());
+    EXPECT_EQ(links(a), QList<int>{k1});
 }
 
 } // namespace
