@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,11 +28,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace stavenor {
 
@@ -214,7 +218,9 @@ frmDatensicherung::frmDatensicherung(QWidget *parent) : QDialog(parent)
     connect(cmdRueckSichern_, &QPushButton::clicked, this, &frmDatensicherung::cmdRueckSichern_Click);
     connect(cmdEinzWord_, &QPushButton::clicked, this, &frmDatensicherung::cmdEinzWord_Click);
     connect(cmdAbbrechen_, &QPushButton::clicked, this, &frmDatensicherung::cmdAbbrechen_Click);
+    // A line chosen with the keyboard is chosen as a click chooses it.
     connect(List1_, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+    connect(List1_, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
     connect(txtExcelSicherung_, &QLineEdit::textChanged, this, [this] { PfadGeändert = true; });
     connect(txtAnzDS_, &QLineEdit::textChanged, this, [this] { AnzahlGeändert = true; });
     txtExcelSicherung_->installEventFilter(this);
@@ -348,11 +354,27 @@ void frmDatensicherung::VerzeichnisEinFuellen(const QString &Sicherpfad)
     try {
         objDateien().VerzeichnisseEinlesen(Sicherpfad);
         txtAnzDSVorhanden_->setText(QString::number(AnzahlDBSicherungen));
+        // Filling chooses nothing: the chosen folder's fields keep their text.
+        const QSignalBlocker still(List1_);
         List1_->clear();
         if (SicherungsListe.value(0).Name.isEmpty()) {
             dateiListeSetzen(Sicherpfad);
         } else {
-            for (int i = int(SicherungsListe.size()) - 1; i >= 0; --i) {
+            // Descending by date, as the list's help line says, across the
+            // kinds; a name without a time stamp goes last.
+            QList<int> folge;
+            for (int i = int(SicherungsListe.size()) - 1; i >= 0; --i)
+                folge << i;
+            const auto zeit = [](const SicherungEintrag &e) {
+                return QDateTime::fromString(e.DatumText, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+            };
+            std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+                const QDateTime za = zeit(SicherungsListe[a]), zb = zeit(SicherungsListe[b]);
+                if (za.isValid() != zb.isValid())
+                    return za.isValid();
+                return za > zb;
+            });
+            for (const int i : folge) {
                 auto *item = new QListWidgetItem(SicherungsListe[i].Anzeige, List1_);
                 item->setData(Qt::UserRole, i);
             }

@@ -38,8 +38,8 @@ public:
     // anew.
     bool ProgNeuStarten = false;
 
-    // Fills List1 with the backups under `Sicherpfad`, newest first within a
-    // kind (kinds in the order "WO", "DW", "DB", names without prefix), shows
+    // Fills List1 with the backups under `Sicherpfad`, newest first whatever
+    // their kind (names without a time stamp last), without choosing one, shows
     // the number of complete database backups and points lstFile at the first
     // backup (at the root when there is none). A root that does not exist
     // shows "Der Pfad für die Datensicherung ist nicht korrekt oder steht zur

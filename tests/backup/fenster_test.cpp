@@ -177,7 +177,9 @@ TEST_F(Sicherungsfenster, ohneGespeichertenOrtWirdDerStandardOrtGespeichert)
     EXPECT_EQ(text("txtExcelSicherung")->text(), wurzel);
 }
 
-TEST_F(Sicherungsfenster, dieListeZeigtDieNeuestenJeArtOben)
+// The list is sorted descending by date across the kinds, as its help line
+// says; a folder name without a time stamp goes last.
+TEST_F(Sicherungsfenster, dieListeIstAbsteigendNachDatumSortiert)
 {
     ordnerAnlegen(QStringLiteral("DB2010_10_29_13_49_40"), beide);
     ordnerAnlegen(QStringLiteral("DB2011_01_01_08_00_00"), beide);
@@ -185,13 +187,14 @@ TEST_F(Sicherungsfenster, dieListeZeigtDieNeuestenJeArtOben)
     ordnerAnlegen(QStringLiteral("WO2012_01_01_08_00_00"), {QStringLiteral("rechnung.docx")});
     ordnerAnlegen(QStringLiteral("DW2010_06_06_06_06_06"), {QStringLiteral("Zentral.mdb")});
     ordnerAnlegen(QStringLiteral("2013_01_01_00_00_00"), beide);
+    ordnerAnlegen(QStringLiteral("Alt"), beide);
     oeffnen();
-    EXPECT_EQ(listenzeilen(), (QStringList{"01.01.2012 08:00:00 (Word-Dateien)", "01.01.2010 08:00:00 (Word-Dateien)",
-                                           "06.06.2010 06:06:06 (Word-Dateien und Datenbanken)",
+    EXPECT_EQ(listenzeilen(), (QStringList{"01.01.2013 00:00:00", "01.01.2012 08:00:00 (Word-Dateien)",
                                            "01.01.2011 08:00:00 (Datenbanken)", "29.10.2010 13:49:40 (Datenbanken)",
-                                           "01.01.2013 00:00:00"}));
-    EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("3"));
-    EXPECT_EQ(dateiliste(), QStringList{"rechnung.docx"});
+                                           "06.06.2010 06:06:06 (Word-Dateien und Datenbanken)",
+                                           "01.01.2010 08:00:00 (Word-Dateien)", "Alt"}));
+    EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("4"));
+    EXPECT_EQ(dateiliste(), beide) << "the file list shows the newest backup";
 
     zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
     EXPECT_EQ(text("txtDatum")->text(), QStringLiteral("29.10.2010 13:49:40"));
@@ -512,6 +515,48 @@ TEST_F(Sicherungsfenster, wordVorlagenAlsDocxWerdenGelistetUndWiederhergestellt)
     EXPECT_EQ(leseDatei(wurzel + QStringLiteral("WO2010_10_29_13_49_41/rechnung.docx")), QByteArray("neu"));
 }
 
+// A backup chosen in the list with the keyboard is the one restored, as a
+// click would choose it; the Word restore asks first and reports its result.
+TEST_F(Sicherungsfenster, eineMitDerTastaturGewaehlteSicherungWirdWiederhergestellt)
+{
+    schreibeDatei(env.file(QStringLiteral("rechnung.docx")), "alt");
+    antworten.answer(plat::vbOK);
+    ASSERT_FALSE(DatenSichern(QStringLiteral("Word"), false).isEmpty());
+    ordnerAnlegen(QStringLiteral("DB2009_01_01_00_00_00"), beide);
+    schreibeDatei(env.file(QStringLiteral("rechnung.docx")), "neu");
+    antworten.clear();
+    stavenor::HauptdatenbankOeffnen(true);
+    oeffnen();
+    w->show();
+    ASSERT_EQ(listenzeilen(), (QStringList{"29.10.2010 13:49:40 (Word-Dateien)", "01.01.2009 00:00:00 (Datenbanken)"}));
+    auto *liste = c<QListWidget>("List1");
+    liste->setFocus();
+    QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Down);
+    EXPECT_EQ(text("txtAuswahl")->text(), wurzel + QStringLiteral("DB2009_01_01_00_00_00/"));
+    QTest::keyClick(liste, Qt::Key_Up);
+    EXPECT_EQ(text("txtAuswahl")->text(), wurzel + QStringLiteral("WO2010_10_29_13_49_40/"));
+    EXPECT_EQ(text("txtDatum")->text(), QStringLiteral("29.10.2010 13:49:40"));
+
+    c<QRadioButton>("opDB_1")->click();
+    antworten.answer(plat::vbNo);
+    c<QPushButton>("cmdRueckSichern")->click();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].title, QStringLiteral("Widerherstellung von Word-Vorlagen"));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Critical);
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("rechnung.docx"))), QByteArray("neu")) << "No restores nothing";
+
+    antworten.clear();
+    antworten.answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbOK).answer(plat::vbOK);
+    c<QPushButton>("cmdRueckSichern")->click();
+    EXPECT_EQ(antworten.messageTexts().first(),
+              QStringLiteral("Dieser Vorgang führt eine Datensicherung der aktuellen Word-Dateien durch und kopiert "
+                             "danach die Word-Dateien der Datensicherung vom 29.10.2010 13:49:40 in den Ordner des "
+                             "Radiridev.\rMöchen Sie den Vorgang fortsetzen?"));
+    EXPECT_EQ(antworten.messageTexts().last(), QStringLiteral("Die Daten wurden wiederhergestellt."));
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("rechnung.docx"))), QByteArray("alt"));
+}
+
 TEST_F(Sicherungsfenster, einOrdnerOhneWordDokumenteStelltKeineWordDokumenteWieder)
 {
     ordnerAnlegen(QStringLiteral("DB2010_10_29_13_49_40"), beide);
@@ -726,5 +771,6 @@ TEST_F(Sicherungsfenster, dieHilfezeileVerschiebtKeineSteuerelemente)
         EXPECT_EQ(c<QListWidget>("List1")->geometry(), liste) << ziel->objectName().toStdString();
     }
 }
+
 
 } // namespace
