@@ -445,10 +445,10 @@ TEST_F(DetailTest, LinesWithoutDataAddNothing)
     EXPECT_EQ(detail.Lauf.AnzahlReservierungen, 1);
     EXPECT_EQ(detail.Lauf.Anreisedatum, tag(15, 3, 2026));
 
-    // A document without lines leaves one empty row.
+    // A document without lines leaves one empty row, and no VAT row.
     fx.dokument(2, felder({{"DatumRe", QDate(2026, 3, 6)}}));
     bauen(2);
-    EXPECT_EQ(arten(), QStringLiteral("-INMO"));
+    EXPECT_EQ(arten(), QStringLiteral("-INO"));
     EXPECT_EQ(detail.Lauf.Anreisedatum, plat::zeroDate());
 }
 
