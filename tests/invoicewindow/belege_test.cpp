@@ -183,6 +183,20 @@ TEST_F(Belege, RechnungImBlockMitAllenPosten)
     EXPECT_EQ(abgerechnet, QList<qint32>{n});
 }
 
+TEST_F(Belege, EineReservierungOhnePreisWirdMit0Abgerechnet)
+{
+    // A stay of older data without price and price per night.
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Preis = NULL, PreisProNacht = NULL WHERE ID = 5"));
+    laden(5);
+    drücken("cmdDrucken");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(dokumente(), 1);
+    const qint32 n = neuesteNummer();
+    EXPECT_EQ(zeilenVon(n), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 228);
+    EXPECT_EQ(stand(5), QStringLiteral("Ja"));
+}
+
 TEST_F(Belege, OhneMergeDatenWirdKeineVorlageGeöffnet)
 {
     laden(5);

@@ -466,6 +466,18 @@ TEST_F(DetailTest, RoomCaptionWithoutPlanWindowAndDocumentDate)
     EXPECT_EQ(detail.DatumVonIDRechnung(1), QStringLiteral("06.03.2026"));
 }
 
+TEST_F(DetailTest, AnEmptyPriceCountsAsNothing)
+{
+    // Reservations of older data and other programs' writes may carry no
+    // price and no price per night: the body is built whole, with 0.
+    belegungÄndern(5, felder({{"Preis", QVariant()}, {"PreisProNacht", QVariant()}}));
+    bauen();
+    EXPECT_EQ(arten(), QStringLiteral("UBZZCWUBWINMMGO"));
+    erwartePreis(zeile(1), 3, 0, 0, 19);
+    EXPECT_TRUE(antworten.messages().isEmpty());
+    EXPECT_TRUE(detail.Erfolgreich());
+}
+
 TEST_F(DetailTest, AnErrorEndsTheRunAndKeepsItsRows)
 {
     // A document without date: the run shows the error and ends.
