@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <optional>
 
 namespace stavenor {
@@ -402,6 +403,11 @@ bool Rechnungsfenster::BelegErstellenDrucken(bool Bestätigung, bool Angebot, bo
         } else {
             if (BelegZuordnen(0, 0, IstRechnung) != Zuordnung::Erledigt)
                 return false;
+            // No document and no totals for number 0.
+            if (zahl(txtRenummer()) == 0) {
+                plat::msgBox(kNichtDurchgeführt, plat::vbOKOnly, FensterTitel);
+                return false;
+            }
             gedruckt = BelegdruckAufrufe().Drucken(Bestätigung, Angebot, zahl(txtRenummer()));
             BelegSummenSchreiben();
         }
@@ -484,6 +490,19 @@ Rechnungsfenster::Zuordnung Rechnungsfenster::BelegZuordnen(int Modus, qint32 Re
             ergebnis = ZeilenZuordnen(IstRechnung);
             if (ergebnis == Zuordnung::NichtsAbrechenbar)
                 return ergebnis;
+            // A chosen row that was not billed (held back) is not the
+            // document's: the first billed row is chosen again, so that the
+            // window shows the new document and the run prints its number.
+            if (ergebnis == Zuordnung::Erledigt && !RechnungsZuordnungen.isEmpty()) {
+                const bool dabei = std::any_of(RechnungsZuordnungen.cbegin(), RechnungsZuordnungen.cend(),
+                                               [&](const ZuordnungEintrag &e) {
+                                                   return (e.IDBelegung != 0 ? e.IDBelegung : e.IDPosten) == gewählt;
+                                               });
+                if (!dabei) {
+                    const ZuordnungEintrag &erste = RechnungsZuordnungen.first();
+                    gewählt = erste.IDBelegung != 0 ? erste.IDBelegung : erste.IDPosten;
+                }
+            }
         } else {
             if (zelle(zeile, 5) == QStringLiteral("Nein") && RechnungsNummer == 0)
                 return abbrechen(QStringLiteral("Dieser Posten wurde noch nicht abgerechnet."));

@@ -259,9 +259,11 @@ void Rechnungsfenster::Auswahlwechsel()
                 TextSetzen(QStringLiteral("txtRenummer"), QString::number(objRechnung().RechnungFinden(0, id)));
             }
             StatusRegel(r);
+            // A row without ID (the blank row of an empty listing) leaves the
+            // room and the chosen billing address as they are.
+            TextSetzen(QStringLiteral("txtZimmer"), zelle(r, 9));
+            cboGastNeuSetzen(zelle(r, 2));
         }
-        TextSetzen(QStringLiteral("txtZimmer"), zelle(r, 9));
-        cboGastNeuSetzen(zelle(r, 2));
         TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
     });
 }

@@ -281,8 +281,10 @@ bool Rechnungsfenster::RechnungsadressePruefen()
 {
     if (!grid_)
         return true;
+    // Every data row with an ID is compared, row 1 (where the window opens)
+    // included.
     const int r = grid_->Row();
-    if (r < 2 || gebundeneAdresse() == alsZahl(zelle(r, 2)))
+    if (r < 1 || alsZahl(zelle(r, 0)) == 0 || gebundeneAdresse() == alsZahl(zelle(r, 2)))
         return true;
     switch (plat::msgBox(QStringLiteral("Geänderte Rechnungsadresse speichern?"), plat::vbYesNoCancel | plat::vbQuestion,
                          QStringLiteral("Rechnungsadresse zuordnen"))) {

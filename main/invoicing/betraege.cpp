@@ -2,6 +2,7 @@
 #include "main/invoicing/betraege.h"
 
 #include "platform/core/vbformat.h"
+#include "platform/core/vbnumber.h"
 
 #include <QString>
 
@@ -25,6 +26,11 @@ bool VollBezahlt(double brutto, const QVariant &summe)
     if (summe.isNull())
         return InCent(brutto) == 0;
     return InCent(summe.toDouble()) == InCent(brutto);
+}
+
+double BetragOder0(const QVariant &betrag)
+{
+    return betrag.isNull() ? 0 : plat::CDbl(betrag);
 }
 
 } // namespace stavenor

@@ -16,6 +16,10 @@ double Gerundet(double betrag);
 // The amount in whole cents, rounded as Gerundet: 0,1 + 0,2 gives 30.
 qint64 InCent(double betrag);
 
+// A stored amount as a number; an empty field (Null, as older data and
+// other programs' writes leave a reservation's price) counts as 0.
+double BetragOder0(const QVariant &betrag);
+
 // Whether payments summing to `summe` pay a gross amount `brutto` in full,
 // both in cents; without payments (Null) only a gross of 0 is paid.
 bool VollBezahlt(double brutto, const QVariant &summe);

@@ -104,13 +104,15 @@ void clsRechnung::RechnungsdatumZahlartFinden(qint32 idRechnung)
     rs.close();
 
     // Without a discount of its own the document takes the invoice window's:
-    // its amount box is read by its leading number first ("0,50" reads 0 and
-    // takes nothing over), then as a German number ("12,50" is 12,5).
+    // its amount box is read once, as a German number ("12,50" is 12,5, "0,50"
+    // is 0,5), as the window stores it into the document; a text that is no
+    // number, or 0, takes nothing over.
     if (Rabatt_betrag == 0) {
         const frmRechnungPo &fenster = frmRechnungPo::Instanz();
         const QString betragText = fenster.cboRabatt_betrag();
-        if (plat::Val(betragText) != 0) {
-            Rabatt_betrag = plat::CDbl(QVariant(betragText));
+        const double betrag = plat::isNumericText(betragText) ? plat::parseGermanNumber(betragText) : 0;
+        if (betrag != 0) {
+            Rabatt_betrag = betrag;
             Rabatt = fenster.cboRabatt();
             Rabatt_Text = fenster.cboRabattText();
         }

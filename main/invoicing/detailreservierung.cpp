@@ -70,7 +70,7 @@ void clsRechnungDetail::Reservierungszeile(qint32 IDBelegung)
 
     Zeile();
     const QString zimmer = TextOderLeer(feld("NeueNummer"));
-    Zimmergruppe(zimmer, plat::CDbl(feld("Preis")), true);
+    Zimmergruppe(zimmer, BetragOder0(feld("Preis")), true);
     // The payment rows name each payment's room when several reservations
     // are billed.
     ++Lauf.AnzahlReservierungen;
@@ -119,7 +119,7 @@ void clsRechnungDetail::Reservierungszeile(qint32 IDBelegung)
     short teile = 0;
     const double saisonpreis =
         SaisonpreisAusrechnen(plat::CLng(feld("Zimmernummer")), datumArgument(feld("Von")), datumArgument(feld("Bis")), teile);
-    const double preis = plat::CDbl(feld("Preis"));
+    const double preis = BetragOder0(feld("Preis"));
     const bool zerlegen = OptionAn(strAktSaisonaufteilung) && InCent(preis) == InCent(saisonpreis) && teile > 0;
     bool eineSaison = false;
     if (zerlegen && teile == 1) {
@@ -170,7 +170,7 @@ void clsRechnungDetail::Reservierungszeile(qint32 IDBelegung)
     z.Belegungsart = belegungsart;
     z.Bemerkung = bemerkung;
     if (!eineSaison)
-        z.Einzelpreis = plat::CDbl(feld("PreisProNacht"));
+        z.Einzelpreis = BetragOder0(feld("PreisProNacht"));
     z.Verpflegung = verpflegung;
     z.Gesamtpreis = preis;
     z.IstReservierung = QStringLiteral("Y");

@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 
-#include <optional>
 #include <vector>
 
 namespace stavenor {
@@ -68,13 +67,14 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
 
     // The sums per rate, in the order the rates are first met. Rows of the
     // kinds "U", "W", "C" and "K" keep the rate of the row before; "K" and
-    // "W" rows and rows of amount 0 add nothing.
+    // "W" rows and rows of amount 0 add nothing, and a rate met only on rows
+    // of amount 0 (a free item's 0 %) gets no VAT row.
     std::vector<SatzSumme> sätze;
     size_t aktuell = 0;
     double brutto = 0;
     double netto = 0;
     for (const DetailZeile &z : std::as_const(DetailZeilen)) {
-        if (!OhneSatz(z.Zeilenart)) {
+        if (!OhneSatz(z.Zeilenart) && z.Gesamtpreis != 0) {
             aktuell = 0;
             while (aktuell < sätze.size() && sätze[aktuell].Satz != z.Steuersatz)
                 ++aktuell;
@@ -93,18 +93,20 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
     }
 
     // Room for the block: subtotal, net, the rates, the VAT total (with more
-    // than one rate), the total; two more rows with a discount.
+    // than one rate), the total; two more rows with a discount. A document
+    // without amounts has no rate and no VAT row.
     const Rabattart art = Art(rechnung);
     const int U = int(DetailZeilen.size()) - 1;
     const int n = int(sätze.size());
-    const int letzte = U + n + (n == 1 ? 3 : 4) + (art == Rabattart::Keiner ? 0 : 2);
+    const int letzte = U + n + (n <= 1 ? 3 : 4) + (art == Rabattart::Keiner ? 0 : 2);
     Lauf.ZeilenNr = letzte;
     Zeile();
 
     DetailZeile &zwischen = DetailZeilen[U + 1];
     zwischen.Zeilenart = QStringLiteral("I");
     zwischen.BelegtBis = QStringLiteral("Zwischensumme:");
-    zwischen.Gesamtpreis = Gerundet(brutto);
+    const double zwischensumme = Gerundet(brutto);
+    zwischen.Gesamtpreis = zwischensumme;
     DetailZeile &nettoZeile = DetailZeilen[U + 2];
     nettoZeile.Zeilenart = QStringLiteral("N");
     nettoZeile.BelegtBis = QStringLiteral("Nettobetrag:");
@@ -160,9 +162,7 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
 
         // An amount goes to the standard rate. Without a line at the standard
         // rate it is spread over the rates by their net amounts, so that the
-        // VAT falls with it; the discount row then shows what the total falls
-        // by.
-        std::optional<double> rabattBrutto;
+        // VAT falls with it.
         if (rabattWert != 0) {
             size_t k = 0;
             while (k < sätze.size() && sätze[k].Satz != standard)
@@ -174,21 +174,20 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
                 double summe = 0;
                 for (const SatzSumme &s : sätze)
                     summe += s.Netto;
-                double gesamt = 0;
                 for (SatzSumme &s : sätze) {
                     const double teil = summe == 0 ? 0 : rabattWert * s.Netto / summe;
                     s.Netto += teil;
                     s.Steuer += teil * s.Satz / 100;
-                    gesamt += teil * (100 + s.Satz) / 100;
                 }
-                rabattBrutto = gesamt;
             }
         }
         const int o = mehrwertsteuer(U + 4, art == Rabattart::Prozent ? 100 - wert : 100);
         endbetrag = Gerundet(nettoNachRabatt + steuerGesamt);
         DetailZeilen[o].Gesamtpreis = endbetrag;
-        DetailZeile &rabatt = DetailZeilen[U + 3];
-        rabatt.Gesamtpreis = Gerundet(rabattBrutto ? *rabattBrutto : rabatt.Einzelpreis * (standard + 100) / 100);
+        // The gross discount is what the total falls by: the subtotal less the
+        // total, summed over the rates (a discount computed at the standard
+        // rate alone would not add up once the lines carry several rates).
+        DetailZeilen[U + 3].Gesamtpreis = Gerundet(endbetrag - zwischensumme);
         brutto = endbetrag;
     } else {
         const int o = mehrwertsteuer(U + 2, 100);
@@ -205,11 +204,13 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
                         plat::Format(plat::DateAdd(QStringLiteral("d"), rechnung.ZahlungszielSkonto, rechnung.RechDatum),
                                      QStringLiteral("dd.mm.yyyy"));
             s.BelegtVon = plat::Format(wert, QStringLiteral("#,##0.0")) + QStringLiteral("% ") + rechnung.Rabatt_Text;
-            s.Einzelpreis = Gerundet(-(brutto / 100 * wert));
             DetailZeile &x = DetailZeilen[V + 2];
             x.Zeilenart = QStringLiteral("X");
             x.Artikel = QStringLiteral("Gesamtbetrag incl. Skonto:");
             x.Einzelpreis = Gerundet(brutto - brutto / 100 * wert);
+            // What the reduced total lies below the subtotal, so that the two
+            // rows add up after rounding.
+            s.Einzelpreis = Gerundet(x.Einzelpreis - zwischensumme);
         }
         endbetrag = brutto;
     }

@@ -267,6 +267,13 @@ bool frmMwSt::MwStSpeichern()
             txtName_->setFocus();
             return;
         }
+        // The percentage by the rule its look-ups use ("7.5" is 7,5).
+        const std::optional<double> satz = SteuersatzLesen(txtName_->text());
+        if (!satz) {
+            plat::msgBox(kSteuersatzUngültig, plat::vbOKOnly, FensterTitel);
+            txtName_->setFocus();
+            return;
+        }
         if (!txtGueltigBis_->text().isEmpty() && cboMwStNachfolger_->text().isEmpty()) {
             plat::msgBox(QStringLiteral("Wenn dieser Mehrwertsteuersatz an einem bestimmten Datum ungültig wird, "
                                         "müssen Sie einen Nachfolgesteuersatz festlegen. Legen Sie dafür zunächst den "
@@ -298,7 +305,7 @@ bool frmMwSt::MwStSpeichern()
                 rs.addNew();
                 rs.setValue(QStringLiteral("IDSteuerschluessel"), max.isNull() ? 0 : plat::CLng(max) + 1);
             }
-            rs.setValue(QStringLiteral("Steuersatz"), plat::CDbl(QVariant(txtName_->text())));
+            rs.setValue(QStringLiteral("Steuersatz"), *satz);
             rs.setValue(QStringLiteral("GUeltigBis"), datumOderNull(txtGueltigBis_->text()));
             rs.setValue(QStringLiteral("StandardGueltigBis"), datumOderNull(txtStandardGueltigBis_->text()));
             const bool standard = chStandard_->isChecked();

@@ -37,6 +37,14 @@ QString schlüsselText(const QVariant &schluessel)
 
 } // namespace
 
+std::optional<double> SteuersatzLesen(const QString &text)
+{
+    const std::optional<double> satz = AnzeigeZahl(text);
+    if (!satz || *satz < 0 || *satz > 100)
+        return std::nullopt;
+    return satz;
+}
+
 QString MwStListenfeld::ListeArtikel()
 {
     // The percentage as the German number text, as the grids show it.
@@ -184,7 +192,17 @@ void MwStListenfeld::Eingabetaste()
     falle([&] {
         if (!MwStSatzBinden())
             return;
-        const double satz = plat::CDbl(QVariant(text()));
+        // The text the look-up found no rate for: stored as the look-up read it.
+        if (!AnzeigeZahl(text())) {
+            plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."), plat::vbOKOnly);
+            return;
+        }
+        const std::optional<double> gelesen = SteuersatzLesen(text());
+        if (!gelesen) {
+            plat::msgBox(kSteuersatzUngültig, plat::vbOKOnly, FensterTitel);
+            return;
+        }
+        const double satz = *gelesen;
         // The highest key and the new row in one write transaction: another
         // workstation adding a rate meanwhile waits and then reads this key.
         InEinerTransaktion(Hauptdatenbank, [&] {
@@ -230,9 +248,15 @@ void MwStListenfeld::F3()
                 + QStringLiteral("Dieser Vorgang hat auch Einfluß auf alle bisherigen Rechnungen. Bei der Änderung des "
                                  "gesetzlichen Steuersatzes bitte neue Einträge vornehmen."),
             QStringLiteral("Steuersatz ändern"));
-        if (plat::Val(antwort) == 0)
+        // Cancel, an empty answer and 0 change nothing.
+        if (antwort.trimmed().isEmpty() || AnzeigeZahl(antwort) == 0.0)
             return;
-        const double neu = plat::CDbl(QVariant(antwort));
+        const std::optional<double> gelesen = SteuersatzLesen(antwort);
+        if (!gelesen) {
+            plat::msgBox(kSteuersatzUngültig, plat::vbOKOnly, FensterTitel);
+            return;
+        }
+        const double neu = *gelesen;
         Hauptdatenbank.execute(QStringLiteral("UPDATE tbSteuerschluessel SET Steuersatz = ? WHERE IDSteuerschluessel = ?"),
                                {neu, gebunden_.toInt()});
         refresh();

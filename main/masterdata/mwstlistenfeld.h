@@ -26,8 +26,16 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 namespace stavenor {
+
+// A typed VAT rate: the number the text means by the one rule that the
+// look-up of a typed rate uses (AnzeigeZahl: "7.5" and "7,5" are 7,5), when
+// it lies from 0 to 100; nothing otherwise.
+std::optional<double> SteuersatzLesen(const QString &text);
+// The message for a typed rate that is no number from 0 to 100.
+inline const QString kSteuersatzUngültig = QStringLiteral("Bitte geben Sie einen Steuersatz von 0 bis 100 ein.");
 
 class MwStListenfeld : public plat::DataCombo {
     Q_OBJECT
@@ -59,7 +67,10 @@ public:
     bool gesperrt() const { return gesperrt_; }
 
     // The keys of the box (key codes 13, 113, 114); each a procedure of its own
-    // with the box's error trap; the VAT object is released afterwards.
+    // with the box's error trap; the VAT object is released afterwards. Enter
+    // stores the typed rate as its look-up read it: a text that is no number
+    // gets the box's own message, a number outside 0 to 100 is refused; F3
+    // reads its answer by the same rule (0 changes nothing).
     void Eingabetaste();
     void F2();
     void F3();

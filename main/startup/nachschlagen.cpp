@@ -34,10 +34,9 @@ std::optional<plat::db::Value> ersterWert(const QString &sql, const QVariantList
     return rs.value(0);
 }
 
-// A display text in numeric mode as the number it means, or nothing when it
-// is none: with a decimal point as the statement would read it, else as a
-// German number text (",5").
-std::optional<double> anzeigeZahl(QString text)
+} // namespace
+
+std::optional<double> AnzeigeZahl(QString text)
 {
     if (text.indexOf(QLatin1Char(',')) >= 1)
         text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -49,8 +48,6 @@ std::optional<double> anzeigeZahl(QString text)
         return punktZahl;
     return plat::parseGermanNumber(text);
 }
-
-} // namespace
 
 QStringList FreieZimmerBezeichnungen(const QDate &anreise, const QDate &abreise)
 {
@@ -149,7 +146,7 @@ QString FeldNachschlagen(const QString &tabelle, const QString &anzeigeFeld, con
     const QString text = anzeigeText.isNull() ? QString() : anzeigeText.toString();
     if (!numerisch)
         return schluessel(anzeigeFeld, text);
-    const std::optional<double> zahl = anzeigeZahl(text);
+    const std::optional<double> zahl = AnzeigeZahl(text);
     return zahl ? schluessel(anzeigeFeld, *zahl) : QString();
 }
 

@@ -16,6 +16,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace stavenor {
 
 // The designations of the free rooms of the period FreieZimmer was last
@@ -74,6 +76,13 @@ QString RaucherText(qint32 zimmernummer);
 // lowest key), "" when nothing matches. Throws the engine's errors.
 QString FeldNachschlagen(const QString &tabelle, const QString &anzeigeFeld, const QString &schluesselFeld,
                          const QVariant &anzeigeText, const QVariant &schluesselWert, bool numerisch);
+
+// A display text in FeldNachschlagen's numeric mode as the number it means,
+// nothing when it is none: its commas turned into points when the first one
+// stands at the second position or later, then read with a decimal point
+// ("7.5" and "7,5" are 7,5), else as German number text (",5" is 0,5). A box
+// that looks a typed number up this way stores this same value.
+std::optional<double> AnzeigeZahl(QString text);
 
 // The ID of the country named `land` (compared without regard to case; of
 // several, the lowest), 0 when none is. Throws the engine's errors.

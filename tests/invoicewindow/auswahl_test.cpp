@@ -111,6 +111,28 @@ TEST_F(Auswahl, AuswahlwechselUndKlickFüllenDieVerstecktenFelder)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Auswahl, KlickInDieLeereZeileEinerGefiltertenListeBehältDieAdresse)
+{
+    // Filtered by an address without rows, the grid holds one row without
+    // ID; clicking into it keeps the chosen address.
+    laden(5);
+    fenster.cboGastNeuSetzen(QStringLiteral("2"));
+    plat::setCheckValue(fenster.Steuerelement(QStringLiteral("opRePosten"), 1), 1);
+    ASSERT_EQ(grid().Rows(), 2);
+    ASSERT_TRUE(grid().TextMatrix(1, 0).isEmpty());
+    fenster.TextSetzen(QStringLiteral("txtZimmer"), QStringLiteral("12/4711"));
+    for (int spalte : {4, 6}) {
+        grid().setRow(1);
+        grid().setCol(spalte);
+        emit grid().Click();
+    }
+    EXPECT_TRUE(antworten.messages().isEmpty()) << antworten.messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(fenster.cboGastNeu(), QStringLiteral("2"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtZimmer")), QStringLiteral("12/4711"));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtIDBelegung")), QStringLiteral("0"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(Auswahl, ZelleVerlassenFragtNachUngespeichertenDaten)
 {
     laden(5);

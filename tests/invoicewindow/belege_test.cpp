@@ -183,6 +183,68 @@ TEST_F(Belege, RechnungImBlockMitAllenPosten)
     EXPECT_EQ(abgerechnet, QList<qint32>{n});
 }
 
+TEST_F(Belege, EineReservierungOhnePreisWirdMit0Abgerechnet)
+{
+    // A stay of older data without price and price per night.
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Preis = NULL, PreisProNacht = NULL WHERE ID = 5"));
+    laden(5);
+    drücken("cmdDrucken");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(dokumente(), 1);
+    const qint32 n = neuesteNummer();
+    EXPECT_EQ(zeilenVon(n), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 228);
+    EXPECT_EQ(stand(5), QStringLiteral("Ja"));
+}
+
+TEST_F(Belege, EineAndereAdresseInDerErstenZeileWirdVerglichen)
+{
+    // The window opens on row 1; another address picked in the box and not
+    // assigned is asked about before the invoice, as on every other row.
+    struct Fall {
+        int antwort;
+        QStringList zeilen; // of the document made, none when empty
+        const char *adresse;
+    };
+    const Fall fälle[] = {{plat::vbCancel, {}, "3"}, {plat::vbNo, {"B5", "P101", "B8"}, "1"}};
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.antwort);
+        laden(5);
+        ASSERT_EQ(grid().Row(), 1);
+        fenster.cboGastNeuSetzen(QStringLiteral("3"));
+        antworten.answer(f.antwort);
+        drücken("cmdDrucken");
+        ASSERT_FALSE(meldungen().isEmpty());
+        EXPECT_EQ(meldungen().at(0), QStringLiteral("Geänderte Rechnungsadresse speichern?"));
+        EXPECT_EQ(fenster.cboGastNeu(), QString::fromUtf8(f.adresse));
+        EXPECT_EQ(dokumente(), f.zeilen.isEmpty() ? 0 : 1);
+        if (!f.zeilen.isEmpty())
+            EXPECT_EQ(zeilenVon(neuesteNummer()), f.zeilen);
+        EXPECT_FALSE(antworten.unexpected());
+        antworten.clear();
+    }
+}
+
+TEST_F(Belege, DerLaufSchreibtSummenUndDokumentNurFürDieNeueNummer)
+{
+    // The current row is held back; the other open row of its address is
+    // billed, and the document and its totals are those of its number.
+    laden(5);
+    grid().setRow(3);
+    ASSERT_EQ(fenster.Text(QStringLiteral("txtID")), QStringLiteral("102"));
+    drücken("cmdDrucken");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(dokumente(), 1);
+    const qint32 n = neuesteNummer();
+    ASSERT_NE(n, 0);
+    EXPECT_EQ(zeilenVon(n), QStringList{"B6"});
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 190);
+    ASSERT_FALSE(aufrufe.isEmpty());
+    EXPECT_EQ(aufrufe.at(0), QStringLiteral("Drucken(False,False,%1)").arg(n));
+    EXPECT_EQ(fenster.Text(QStringLiteral("txtRenummer")), QString::number(n));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(Belege, OhneMergeDatenWirdKeineVorlageGeöffnet)
 {
     laden(5);

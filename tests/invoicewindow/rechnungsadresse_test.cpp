@@ -309,12 +309,14 @@ TEST_F(Rechnungsadresse, SchliessenFragtNachDerGeändertenAdresse)
     EXPECT_TRUE(fenster.Entladen());
     EXPECT_EQ(adressePo(102).toInt(), 4);
 
-    // The first row is never compared.
+    // The first row, where the window opens, is compared too.
     antworten.clear();
     öffnen();
     fenster.cboGastNeuSetzen(QStringLiteral("4"));
+    antworten.answer(plat::vbNo);
     EXPECT_TRUE(fenster.Entladen());
-    EXPECT_TRUE(antworten.records().isEmpty());
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages().at(0).text, QStringLiteral("Geänderte Rechnungsadresse speichern?"));
 }
 
 // --- The account overview ------------------------------------------------------------------------

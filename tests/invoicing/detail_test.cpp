@@ -445,10 +445,10 @@ TEST_F(DetailTest, LinesWithoutDataAddNothing)
     EXPECT_EQ(detail.Lauf.AnzahlReservierungen, 1);
     EXPECT_EQ(detail.Lauf.Anreisedatum, tag(15, 3, 2026));
 
-    // A document without lines leaves one empty row.
+    // A document without lines leaves one empty row, and no VAT row.
     fx.dokument(2, felder({{"DatumRe", QDate(2026, 3, 6)}}));
     bauen(2);
-    EXPECT_EQ(arten(), QStringLiteral("-INMO"));
+    EXPECT_EQ(arten(), QStringLiteral("-INO"));
     EXPECT_EQ(detail.Lauf.Anreisedatum, plat::zeroDate());
 }
 
@@ -464,6 +464,18 @@ TEST_F(DetailTest, RoomCaptionWithoutPlanWindowAndDocumentDate)
     plat::FesteUhr uhr(QDate(2026, 12, 12));
     EXPECT_EQ(detail.DatumVonIDRechnung(77), QStringLiteral("12.12.2026"));
     EXPECT_EQ(detail.DatumVonIDRechnung(1), QStringLiteral("06.03.2026"));
+}
+
+TEST_F(DetailTest, AnEmptyPriceCountsAsNothing)
+{
+    // Reservations of older data and other programs' writes may carry no
+    // price and no price per night: the body is built whole, with 0.
+    belegungÄndern(5, felder({{"Preis", QVariant()}, {"PreisProNacht", QVariant()}}));
+    bauen();
+    EXPECT_EQ(arten(), QStringLiteral("UBZZCWUBWINMMGO"));
+    erwartePreis(zeile(1), 3, 0, 0, 19);
+    EXPECT_TRUE(antworten.messages().isEmpty());
+    EXPECT_TRUE(detail.Erfolgreich());
 }
 
 TEST_F(DetailTest, AnErrorEndsTheRunAndKeepsItsRows)

@@ -107,21 +107,22 @@ TEST_F(DetaildateiTest, TheFilesOfTheFixture)
 
 TEST_F(DetaildateiTest, ReducedOutputSubtotalsPaymentsAndQuoting)
 {
-    // An offer without VAT: no net and VAT lines, the discount by its gross.
+    // An offer without VAT: no net and VAT lines, the discount by its gross,
+    // which is what the total falls by.
     fx.db().execute(QStringLiteral("UPDATE tbRechnungen SET Rabatt_Proz = 10, Rabatt_Bezeichnung = 'Rabatt' "
                                    "WHERE ReNummer = 1"));
     strAktKeine_MWST = QStringLiteral("Ja");
     bauen();
     QStringList doc = zeilen("ReDetail.doc");
     ASSERT_EQ(doc.size(), 13);
-    EXPECT_EQ(doc[11], QStringLiteral("R;;;10,00 % Rabatt;;;;;;;;;;-55,16;;;;;;;;;"));
+    EXPECT_EQ(doc[11], QStringLiteral("R;;;10,00 % Rabatt;;;;;;;;;;-53,95;;;;;;;;;"));
     EXPECT_DOUBLE_EQ(zeile(11).Einzelpreis, 0);
 
     // Printed as an invoice every line stays.
     DruckModusRechnung = true;
     bauen();
     EXPECT_EQ(zeilen("ReDetail.doc").size(), 19);
-    EXPECT_EQ(zeilen("ReDetail.doc")[13], QStringLiteral("R;;;10,00 % Rabatt;;;-46,35;;;;;;;-55,16;;;;;;;;;"));
+    EXPECT_EQ(zeilen("ReDetail.doc")[13], QStringLiteral("R;;;10,00 % Rabatt;;;-46,35;;;;;;;-53,95;;;;;;;;;"));
     EXPECT_EQ(zeilen("ReDetail.doc")[14], QStringLiteral("E;;Nettobetrag:;;;;417,19;;;;;;;;;;;;;;;;"));
     DruckModusRechnung = false;
     strAktKeine_MWST.clear();

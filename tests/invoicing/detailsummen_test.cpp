@@ -3,6 +3,7 @@
 // invoice printed with today's date.
 #include "tests/invoicing/detailtest.h"
 
+#include "main/invoicing/betraege.h"
 #include "main/invoicing/frmabrechnen.h"
 #include "main/invoicing/rechnungslisten.h"
 
@@ -83,12 +84,12 @@ TEST_F(SummenTest, TotalsOfTheFixtureByDiscount)
         {"none", {}, "UBZZCWUBWINMMGO", "", 0, 0, 0, "362,61", "68,89", "100,93", "7,07", "75,96", 539.5, "75,96",
          "539,50", "463,54"},
         {"10 %", felder({{"Rabatt_Proz", 10.0}, {"Rabatt_Bezeichnung", "Rabatt"}}), "UBZZCWUBWINREMMGO",
-         "10,00 % Rabatt", -46.35, -55.16, 417.19, "326,34", "62,01", "90,84", "6,36", "68,36", 485.55, "68,36",
+         "10,00 % Rabatt", -46.35, -53.95, 417.19, "326,34", "62,01", "90,84", "6,36", "68,36", 485.55, "68,36",
          "485,55", "417,19"},
         {"20,00", felder({{"Rabatt_Betrag", 20.0}, {"Rabatt_Bezeichnung", "Rabatt"}}), "UBZZCWUBWINREMMGO", "Rabatt",
          -20, -23.8, 443.54, "342,61", "65,09", "100,93", "7,07", "72,16", 515.7, "72,16", "515,70", "443,54"},
         {"2 % skonto", felder({{"Rabatt_Proz", 2.0}, {"Rabatt_Bezeichnung", "skonto"}}), "UBZZCWUBWINREMMGO",
-         "2,00 % skonto", -9.27, -11.03, 454.27, "355,35", "67,52", "98,92", "6,92", "74,44", 528.71, "74,44",
+         "2,00 % skonto", -9.27, -10.79, 454.27, "355,35", "67,52", "98,92", "6,92", "74,44", 528.71, "74,44",
          "528,71", "454,27"},
         {"Skonto", felder({{"Skonto_Proz", 2.0}}), "UBZZCWUBWINMMGO--SX", "", 0, 0, 0, "362,61", "68,89", "100,93",
          "7,07", "75,96", 539.5, "75,96", "539,50", "463,54"},
@@ -123,6 +124,9 @@ TEST_F(SummenTest, TotalsOfTheFixtureByDiscount)
         EXPECT_EQ(zwei(zeile(m + 2).Einzelpreis), QString::fromUtf8(f.g));
         EXPECT_EQ(zeile(m + 3).BelegtBis, QStringLiteral("Gesamtbetrag:"));
         EXPECT_DOUBLE_EQ(zeile(m + 3).Gesamtpreis, f.o);
+        // The printed discount is what the total falls by, whatever the rates.
+        if (f.rText[0])
+            EXPECT_EQ(InCent(zeile(11).Gesamtpreis), InCent(f.o) - InCent(zeile(9).Gesamtpreis));
         EXPECT_DOUBLE_EQ(gespeichert().toDouble(), f.o);
         EXPECT_DOUBLE_EQ(objRechnung().RechBrutto, f.o);
         EXPECT_DOUBLE_EQ(objRechnung().RechMWST, detail.Lauf.SteuerGesamt);
@@ -138,6 +142,7 @@ TEST_F(SummenTest, TotalsOfTheFixtureByDiscount)
     EXPECT_EQ(zeile(18).Artikel, QStringLiteral("Gesamtbetrag incl. Skonto:"));
     EXPECT_DOUBLE_EQ(zeile(18).Einzelpreis, 528.71);
     EXPECT_TRUE(zeile(15).Zeilenart.isEmpty() && zeile(16).Zeilenart.isEmpty());
+    EXPECT_EQ(InCent(zeile(17).Einzelpreis), InCent(zeile(18).Einzelpreis) - InCent(zeile(9).Gesamtpreis));
 }
 
 TEST_F(SummenTest, RatesAndDiscountsOfItemDocuments)
@@ -154,6 +159,10 @@ TEST_F(SummenTest, RatesAndDiscountsOfItemDocuments)
     const Fall fälle[] = {
         {"two rates", {{119, 13}, {119, 13}, {107, 22}}, {}, {{200, 38}, {100, 7}}, 45, 0, 0, 345},
         {"one rate", {{119, 13}, {119, 13}}, {}, {{200, 38}}, -1, 0, 0, 238},
+        // A free item carries the rate 0 and no amount: no VAT row of its own
+        // and no VAT total.
+        {"a free item", {{119, 13}, {0, 22}}, {}, {{100, 19}}, -1, 0, 0, 119},
+        {"only free items", {{0, 13}, {0, 22}}, {}, {}, -1, 0, 0, 0},
         {"10 %", {{238, 13}}, felder({{"Rabatt_Proz", 10.0}}), {{180, 34.2}}, -1, 180, -23.8, 214.2},
         // Without a line at the standard rate the amount is spread over the
         // rates by their net amounts, and the VAT falls with it.
@@ -184,6 +193,7 @@ TEST_F(SummenTest, RatesAndDiscountsOfItemDocuments)
         if (f.e != 0) {
             EXPECT_DOUBLE_EQ(ersteZeile("E").Einzelpreis, f.e);
             EXPECT_DOUBLE_EQ(ersteZeile("R").Gesamtpreis, f.rBrutto);
+            EXPECT_DOUBLE_EQ(ersteZeile("R").Gesamtpreis, Gerundet(f.o - ersteZeile("I").Gesamtpreis));
         }
         EXPECT_DOUBLE_EQ(ersteZeile("O").Gesamtpreis, f.o);
         EXPECT_DOUBLE_EQ(gespeichert(nummer).toDouble(), f.o);
@@ -201,7 +211,9 @@ TEST_F(SummenTest, RatesAndDiscountsOfItemDocuments)
     postendokument(++nummer, {{30.25, 13}});
     ändern("tbRechnungen", "ReNummer", nummer, felder({{"Skonto_Proz", 2.0}}));
     bauen(nummer);
-    EXPECT_DOUBLE_EQ(ersteZeile("S").Einzelpreis, -0.61);
+    // 2 % of 30,25 is 0,605 and the reduced total 29,645: the cash discount
+    // shows what the total falls by.
+    EXPECT_DOUBLE_EQ(ersteZeile("S").Einzelpreis, -0.6);
     EXPECT_DOUBLE_EQ(ersteZeile("X").Einzelpreis, 29.65);
     EXPECT_DOUBLE_EQ(gespeichert(nummer).toDouble(), 30.25);
 

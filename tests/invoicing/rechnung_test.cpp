@@ -95,7 +95,10 @@ TEST_F(RechnungsTest, HeaderDiscountAndPaymentTermBasis)
          "Stammgast"},
         {"Fenster 10 Prozent", leer, leer, leer, leer, QStringLiteral("10"), QStringLiteral("Prozent"),
          QStringLiteral("Rabatt"), true, 10, "Prozent", "Rabatt"},
+        // The box is read as the window stores it: 0,50 is a discount of 0,5.
         {"Fenster 0,50", leer, leer, leer, leer, QStringLiteral("0,50"), QStringLiteral("Prozent"),
+         QStringLiteral("Treue"), true, 0.5, "Prozent", "Treue"},
+        {"Fenster ohne Zahl", leer, leer, leer, leer, QStringLiteral("x"), QStringLiteral("Prozent"),
          QStringLiteral("Treue"), true, 0, "Betrag", "Rabatt"},
         {"Fenster 12,50", leer, leer, leer, leer, QStringLiteral("12,50"), QStringLiteral("Betrag"),
          QStringLiteral("Treue"), true, 12.5, "Betrag", "Treue"},

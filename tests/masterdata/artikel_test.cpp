@@ -206,25 +206,80 @@ TEST_F(Artikel, EnterAufLeererTabelleVergibtSchluessel0)
     EXPECT_EQ(sätze(), QStringList{"0:7,5"});
 }
 
+TEST_F(Artikel, EnterSpeichertDenSatzSoWieIhnDieSucheLiest)
+{
+    // What Enter stores is what the look-up reads, so a second Enter finds
+    // the new rate; a text that is no number or a number outside 0 to 100 is
+    // refused with a message and nothing is stored.
+    struct Fall {
+        const char *getippt;
+        QStringList danach;
+        const char *meldung; // nullptr: none
+    };
+    const Fall fälle[] = {
+        {"7.5", {"1:19", "2:7,5"}, nullptr},
+        {"7,5", {"1:19", "2:7,5"}, nullptr},
+        {",5", {"1:19", "2:0,5"}, nullptr},
+        {"abc", {"1:19"}, "Bitte wählen Sie einen Eintrag aus der Liste."},
+        {"150", {"1:19"}, "Bitte geben Sie einen Steuersatz von 0 bis 100 ein."},
+        {"-7", {"1:19"}, "Bitte geben Sie einen Steuersatz von 0 bis 100 ein."},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.getippt);
+        db().execute("DELETE FROM tbSteuerschluessel");
+        satz(1, 19);
+        artikel(1, "Kaffee");
+        öffnen();
+        stavenor::MwStListenfeld *b = box("cboMwSt");
+        tippen(b, QString::fromUtf8(fall.getippt));
+        if (fall.meldung)
+            antworten.answer(plat::vbOK);
+        taste(b, Qt::Key_Return);
+        if (!fall.meldung)
+            taste(b, Qt::Key_Return);
+        EXPECT_EQ(sätze(), fall.danach);
+        if (fall.meldung) {
+            ASSERT_EQ(antworten.records().size(), 1);
+            EXPECT_EQ(meldung(0).text, QString::fromUtf8(fall.meldung));
+        } else {
+            EXPECT_TRUE(antworten.records().isEmpty());
+            EXPECT_FALSE(b->MwStSatzBinden());
+            EXPECT_EQ(b->GebundenerSchlüssel(), "2");
+        }
+        EXPECT_FALSE(antworten.unexpected());
+        f.reset();
+        db().execute("DELETE FROM tbArtKategorie");
+        antworten.clear();
+    }
+}
+
 TEST_F(Artikel, F3AendertDenSatzNurBeiEinerZahlUngleich0)
 {
     struct Fall {
         const char *antwort; // nullptr: Cancel
         const char *danach;
     };
-    const Fall fälle[] = {{"19", "19"}, {"", "16"}, {nullptr, "16"}, {"0", "16"}, {"0,5", "16"}, {"7,5", "7,5"}};
+    // The answer is read by the rule of the box's look-up; 0 changes nothing,
+    // a text that is no rate from 0 to 100 is refused with a message.
+    const Fall fälle[] = {{"19", "19"}, {"", "16"},      {nullptr, "16"}, {"0", "16"},  {"0,5", "0,5"},
+                          {"7,5", "7,5"}, {"7.5", "7,5"}, {"12abc", "16"}, {"150", "16"}};
     for (const Fall &fall : fälle) {
         db().execute("DELETE FROM tbSteuerschluessel");
         satz(5, 16);
         artikel(1, "Kaffee", QVariant(), 5);
         öffnen();
+        const bool abgelehnt = fall.antwort && (QByteArray(fall.antwort) == "12abc" || QByteArray(fall.antwort) == "150");
         if (fall.antwort)
             antworten.answerInput(QString::fromUtf8(fall.antwort));
         else
             antworten.cancelInput();
+        if (abgelehnt)
+            antworten.answer(plat::vbOK);
         taste(box("cboMwSt"), Qt::Key_F3);
         EXPECT_EQ(sätze(), QStringList{QStringLiteral("5:") + fall.danach}) << (fall.antwort ? fall.antwort : "Abbrechen");
-        ASSERT_EQ(antworten.records().size(), 1);
+        ASSERT_EQ(antworten.records().size(), abgelehnt ? 2 : 1);
+        if (abgelehnt)
+            EXPECT_EQ(meldung(1).text, "Bitte geben Sie einen Steuersatz von 0 bis 100 ein.");
         EXPECT_EQ(meldung(0).kind, plat::DialogRecord::Kind::Input);
         EXPECT_EQ(meldung(0).title, "Steuersatz ändern");
         EXPECT_EQ(meldung(0).text,

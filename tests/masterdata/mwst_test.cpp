@@ -209,6 +209,26 @@ TEST_F(MwSt, DerErsteSatzEinerLeerenTabelleBekommtSchluessel0)
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 
+TEST_F(MwSt, DerProzentsatzWirdWieVonDerSucheGelesen)
+{
+    // "7.5" is 7,5 as the successor box reads it; a rate above 100 is
+    // refused and nothing is stored.
+    öffnen();
+    tippen("txtName", "150");
+    antworten.answer(plat::vbOK);
+    knopf("cmdSpeichern")->click();
+    ASSERT_EQ(antworten.records().size(), 1);
+    EXPECT_EQ(meldung(0).text, "Bitte geben Sie einen Steuersatz von 0 bis 100 ein.");
+    EXPECT_TRUE(sätze().isEmpty());
+    EXPECT_TRUE(feld("txtName")->hasFocus());
+
+    tippen("txtName", "7.5");
+    knopf("cmdSpeichern")->click();
+    EXPECT_EQ(sätze(), QStringList({"0:7,5"}));
+    EXPECT_EQ(antworten.records().size(), 1);
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(MwSt, KopfklickOrdnetNichtsUndLaedtNichts)
 {
     satz(1, 19);
@@ -344,7 +364,8 @@ TEST_F(MwSt, ZweiArbeitsplaetzeLegenIhreSaetzeUnterVerschiedenenSchluesselnAn)
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert("VELMORA_MWST_ARBEITSPLATZ", env.programFolder());
-        umgebung.insert("VELMORA_MWST_ERSTER", QString::number(100 + 100 * k));
+        // Rates 1 to 25 and 26 to 50: distinct and valid.
+        umgebung.insert("VELMORA_MWST_ERSTER", QString::number(1 + 25 * k));
         p->setProcessEnvironment(umgebung);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=MwStArbeitsplatz.*"});
