@@ -24,7 +24,7 @@
 
 namespace {
 
-void messen(const benchdaten::Umfang &umfang, const char *endung)
+void messen(benchdaten::Umfang umfang, const char *endung)
 {
     QTemporaryDir ordner;
     plat::db::Database db =

@@ -6,6 +6,8 @@
 // runs.
 //
 // Prints "bench dokument_<name> ms=<x>" per figure.
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/invoicing/dokumentsaetze.h"
@@ -30,13 +32,9 @@ namespace {
 
 constexpr int kDokumente = 20000;
 
-const QStringList kTabellen = {QStringLiteral("tbRechnungen"), QStringLiteral("tbRechnungen_zu_Posten"),
-                               QStringLiteral("tbRePosten"),   QStringLiteral("tbZahlung"),
-                               QStringLiteral("tblBelegung"),  QStringLiteral("tbBlockbuchung")};
-
 void dateienBauen(const QString &ordner)
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     const QDate tag(2024, 1, 1);

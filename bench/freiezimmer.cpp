@@ -4,6 +4,8 @@
 // median of many runs.
 //
 // Prints "bench freiezimmer_60zimmer_50000belegungen ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/startup/nachschlagen.h"
@@ -44,8 +46,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir ordner;
-    data::teilinstallationAnlegen(ordner.path(), {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"),
-                                                  QStringLiteral("tblParameter"), QStringLiteral("tbZusätze")});
+    benchdaten::installationAnlegen(ordner.path());
     Hauptdatenbank =
         plat::db::Database::open(ordner.path() + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     Hauptdatenbank.beginTrans();

@@ -316,14 +316,10 @@ int main(int argc, char **argv)
     FensterTitel = QStringLiteral("bench");
     InstallationsnamenSetzen(0);
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::fprintf(stderr, "bench frontdesk_day: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
 
     benchdaten::Umfang u = benchrechnung::grosserUmfang();
     u.listen = true;
-    u.weitereTabellen = benchrechnung::kWeitere;
-    u.weitereTabellen << QStringLiteral("tbArtKategorie") << QStringLiteral("tblTarife") << QStringLiteral("tbZahlart")
-                      << QStringLiteral("tbBlockbuchung");
     QTemporaryDir ordner;
     Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     benchrechnung::rechnungAnlegen(Hauptdatenbank, u);

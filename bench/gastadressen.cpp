@@ -34,7 +34,6 @@ int main(int argc, char **argv)
         benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"));
     FensterTitel = QStringLiteral("bench");
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::printf("bench gastadressen: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
 
     clsADresse a;

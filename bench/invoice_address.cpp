@@ -73,10 +73,6 @@ int main(int argc, char **argv)
     u.reservierungen = 1000;
     u.posten = 3000;
     u.dokumente = 300;
-    u.weitereTabellen = {QStringLiteral("tblParameter"), QStringLiteral("tbZahlart"), QStringLiteral("tbZimmernummern"),
-                         QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbBlockbuchung"),
-                         QStringLiteral("tbArtKategorie"), QStringLiteral("tbRabatt_text"),
-                         QStringLiteral("tbRabatt_Betrag")};
     QTemporaryDir ordner;
     Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     Hauptdatenbank.execute(

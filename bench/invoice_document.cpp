@@ -43,14 +43,11 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-Zeiten messen(const benchdaten::Umfang &u)
+Zeiten messen(benchdaten::Umfang u)
 {
     QTemporaryDir ordner;
     qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
-    benchdaten::Umfang umfang = u;
-    umfang.weitereTabellen = benchrechnung::kWeitere;
-    umfang.weitereTabellen << QStringLiteral("tblTexte");
-    Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), umfang);
+    Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     const qint32 dokument = benchrechnung::rechnungAnlegen(Hauptdatenbank, u);
     Hauptdatenbank.beginTrans();
     for (const char *name : {"Absender1", "Absender2", "Absender3", "Absender4", "Absender5", "Grußformel", "Brieftext",
@@ -100,7 +97,7 @@ int main(int argc, char **argv)
     plat::FesteUhr uhr(QDate(2026, 3, 1));
     InstallationsnamenSetzen(0);
     benchrechnung::werteSetzen();
-    const benchdaten::Umfang gross = benchrechnung::grosserUmfang();
+    benchdaten::Umfang gross = benchrechnung::grosserUmfang();
     benchdaten::Umfang zehntel = gross;
     zehntel.dokumente /= 10;
     zehntel.zeilen /= 10;

@@ -230,7 +230,6 @@ benchdaten::Umfang gross()
 {
     benchdaten::Umfang u;
     u.listen = true;
-    u.weitereTabellen = {QStringLiteral("tbBlockbuchung")};
     u.weitereGaeste = 20000;
     u.dokumente = 60000;
     u.zeilen = 200000;
@@ -242,7 +241,6 @@ benchdaten::Umfang klein()
 {
     benchdaten::Umfang u;
     u.listen = true;
-    u.weitereTabellen = {QStringLiteral("tbBlockbuchung")};
     u.adressen = 10;
     u.adressenMitAnsprechpartnern = 0;
     u.ansprechpartner = 0;
@@ -264,12 +262,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     FensterTitel = QStringLiteral("Pension Seeblick");
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::fprintf(stderr, "unexpected: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
     const QString plz = QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv");
 
     QTemporaryDir ordner;
-    const benchdaten::Umfang u = gross();
+    benchdaten::Umfang u = gross();
     Hauptdatenbank = benchdaten::bauen(ordner.path(), plz, u);
     const qint32 adresse = kontoAnlegen(Hauptdatenbank, ordner.path(), u);
     const double ohne = öffnungen(adresse, false, 450);
@@ -280,7 +277,7 @@ int main(int argc, char **argv)
     const double sqlite = roh(ordner.path(), adresse);
 
     QTemporaryDir kleinerOrdner;
-    const benchdaten::Umfang k = klein();
+    benchdaten::Umfang k = klein();
     Hauptdatenbank = benchdaten::bauen(kleinerOrdner.path(), plz, k);
     const qint32 kleineAdresse = kontoAnlegen(Hauptdatenbank, kleinerOrdner.path(), k);
     const double klein = öffnungen(kleineAdresse, false, 450);

@@ -8,6 +8,8 @@
 // Prints "bench day_list ms=<x>", "bench breakfast_list ms=<x>",
 // "bench day_list_print ms=<x>" and the same with "_10000" for the smaller
 // file.
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/lists/essenslisten.h"
@@ -38,11 +40,6 @@ namespace {
 constexpr int kZimmer = 70;
 const QDate kErsterTag(2012, 1, 1);
 
-const QStringList kTabellen = {QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"),
-                               QStringLiteral("tblBelegung"),     QStringLiteral("Address"),
-                               QStringLiteral("tbBelegArten"),    QStringLiteral("TblHilfeDarstellung"),
-                               QStringLiteral("tblParameter")};
-
 class Plan : public Hauptfenster {
 public:
     void Laden() override {}
@@ -64,7 +61,7 @@ public:
 // in the middle of the stays.
 QDate dateienBauen(const QString &ordner, int anzahl)
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20270401);

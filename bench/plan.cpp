@@ -6,6 +6,8 @@
 //
 // Prints "bench plan_60d_70rooms ms=<x>" and
 // "bench plan_60d_70rooms_10000 ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/grunddateien.h"
 #include "data/databasefiles.h"
 #include "data/katalog.h"
@@ -37,18 +39,13 @@ constexpr int kZimmer = 70;
 constexpr int kTage = 60;
 const QDate kErsterTag(2012, 1, 1);
 
-const QStringList kTabellen = {QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"),
-                               QStringLiteral("tblBelegung"),     QStringLiteral("Address"),
-                               QStringLiteral("tbBelegArten"),    QStringLiteral("tbFeiertage"),
-                               QStringLiteral("tblParameter")};
-
 // Data files and a front end in `ordner` with `anzahl` reservations, room
 // by room from kErsterTag: stays of 1 to 6 nights, at most a night apart,
 // one in a hundred parked, now and then a long one. Returns the last
 // departure day.
 QDate dateienBauen(const QString &ordner, int anzahl)
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20270301);

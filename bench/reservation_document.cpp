@@ -34,10 +34,6 @@ using namespace stavenor;
 namespace {
 
 constexpr int kZimmer = 70;
-const QStringList kTabellen = {QStringLiteral("tblBelegung"),     QStringLiteral("Address"),
-                               QStringLiteral("tbZimmernummern"), QStringLiteral("tbBelegArten"),
-                               QStringLiteral("tblTexte"),        QStringLiteral("tbZahlung"),
-                               QStringLiteral("tblParameter")};
 
 class Dialog : public DokumentDialog {
 public:
@@ -54,7 +50,7 @@ public:
 qint32 ordnerBauen(const QString &ordner, int anzahl)
 {
     // The data model indexes the payments by reservation.
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     benchdaten::arbeitsplatzdateiAnlegen(ordner);
 
     plat::db::Database db = plat::db::Database::open(QDir(ordner).filePath(data::kLokal), plat::db::passwordConnect());

@@ -5,6 +5,8 @@
 //
 // Prints "bench reservierung_oeffnen_30000adressen ms=<x>" and
 // "bench reservierung_gastliste_30000adressen ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/reservation/frmreservierung.h"
@@ -45,11 +47,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    data::teilinstallationAnlegen(ordner.path(),
-                                  {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"),
-                                   QStringLiteral("tbZusätze"), QStringLiteral("Address"), QStringLiteral("tbAnreden"),
-                                   QStringLiteral("tbBlockbuchung"), QStringLiteral("tbLänder"),
-                                   QStringLiteral("tblParameter")});
+    benchdaten::installationAnlegen(ordner.path());
     Hauptdatenbank =
         plat::db::Database::open(ordner.path() + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     Hauptdatenbank.beginTrans();

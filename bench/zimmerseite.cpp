@@ -6,6 +6,8 @@
 // reservations move, and is the mean of 10 runs, each on the gap made anew.
 //
 // Prints "bench room_save ms=<x>" and "bench room_renumber ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/settings/zimmersaetze.h"
@@ -27,7 +29,7 @@ constexpr int kNeuordnen = 10;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
-    data::teilinstallationAnlegen(ordner, {QStringLiteral("tbZimmernummern"), QStringLiteral("tblBelegung")});
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     db.beginTrans();
