@@ -117,17 +117,18 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // spread over the documents; payment i goes to document i % documents + 1
 // and its reservation.
 //
-// In the quick pass every count but the categories is cut to a fiftieth,
-// the reservations to a tenth, so that they still span months (at least one
-// where it was not zero), in `u` itself, so that what the benchmark reads of
+// In the quick pass every count above 1,000 but the categories is cut to a
+// fiftieth, the reservations to a tenth, so that they still span months (to
+// no fewer than 1,000), in `u` itself, so that what the benchmark reads of
 // `u` afterwards fits the data.
 inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, Umfang &u)
 {
     if (benchlauf::schnell()) {
+        const auto kürzen = [](int &n, int teiler) { n = n > 1000 ? std::max(1000, n / teiler) : n; };
         for (int *n : {&u.adressen, &u.adressenMitAnsprechpartnern, &u.ansprechpartner, &u.kategorieLinks,
                        &u.auswahlMitglieder, &u.posten, &u.dokumente, &u.weitereGaeste, &u.zeilen, &u.zahlungen})
-            *n = *n > 0 ? std::max(1, *n / 50) : 0;
-        u.reservierungen = u.reservierungen > 0 ? std::max(1, u.reservierungen / 10) : 0;
+            kürzen(*n, 50);
+        kürzen(u.reservierungen, 10);
     }
     installationAnlegen(ordner);
     plat::db::Database db = frontend(ordner);

@@ -30,7 +30,7 @@ using namespace stavenor;
 
 namespace {
 
-constexpr int kDokumente = 20000;
+const int kDokumente = benchlauf::umfang(20000, 2000);
 
 void dateienBauen(const QString &ordner)
 {

@@ -27,7 +27,7 @@ using namespace stavenor;
 namespace {
 
 constexpr int kZimmer = 60;
-constexpr int kBelegungen = 50000;
+const int kBelegungen = benchlauf::umfang(50000, 5000);
 
 double median(std::vector<double> werte)
 {
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
         zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
     if (frei < 0)
-        std::fprintf(stderr, "unexpected\n");
+        benchlauf::fehlschlag(QStringLiteral("unexpected"));
     std::printf("bench freiezimmer_60zimmer_50000belegungen ms=%.2f\n", median(zeiten));
     Hauptdatenbank.close();
     return 0;

@@ -132,8 +132,8 @@ struct Tag {
 
 void fehler(Tag &t, int lauf, const char *was)
 {
-    std::fprintf(stderr, "bench frontdesk_day: run %d: %s\n", lauf, was);
     t.fehler = true;
+    benchlauf::fehlschlag(QStringLiteral("run %1: %2").arg(lauf).arg(QString::fromUtf8(was)));
 }
 
 // The booking of three nights for a new guest from `von`.

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
         Hauptdatenbank.openRecordset(QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen")).value(0).toInt();
     const double daten = benchdaten::median(101, [&](int) { a.Adressdaten(dokument); });
     if (a.Nachname.isEmpty())
-        std::printf("bench gastadressen: no recipient data\n");
+        benchlauf::fehlschlag(QStringLiteral("no recipient data"));
     const QString dokumentPfad = ordner.path() + QStringLiteral("/Brief.doc");
     const double export_ = benchdaten::median(101, [&](int) {
         QString pfad = dokumentPfad;

@@ -83,7 +83,7 @@ Zeiten messen(benchdaten::Umfang u)
     Hauptdatenbank.close();
     DBBeispielDokumente.close();
     if (!ok || gezeigt != 25)
-        std::fprintf(stderr, "the document was not written or shown (%d shown)\n", gezeigt);
+        benchlauf::fehlschlag(QStringLiteral("the document was not written or shown (%1 shown)").arg(gezeigt));
     return {median(gesamt), median(daten), median(mischen)};
 }
 
@@ -111,6 +111,6 @@ int main(int argc, char **argv)
     std::printf("bench invoice_document_tenth_data ms=%.2f\n", klein.daten);
     std::printf("bench invoice_document_tenth_merge ms=%.2f\n", klein.mischen);
     if (antworten.unexpected())
-        std::fprintf(stderr, "%s\n", qPrintable(antworten.failures().join(QLatin1Char('\n'))));
+        benchlauf::fehlschlag(antworten.failures().join(QLatin1Char('\n')));
     return 0;
 }

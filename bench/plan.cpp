@@ -120,7 +120,7 @@ double messen(const QString &ordner, const QDate &start)
 
     QImage bild(plan->size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> zeiten;
-    for (int lauf = 0; lauf < 40; ++lauf) {
+    for (int lauf = 0; lauf < 5 + benchlauf::laeufe(35); ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
         plan->subZeigeDatum(QDateTime(start.addDays(lauf % 7), QTime(0, 0)), kTage);
@@ -145,8 +145,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir groß;
     QTemporaryDir klein;
-    const QDate endeGroß = dateienBauen(groß.path(), 100000);
-    const QDate endeKlein = dateienBauen(klein.path(), 10000);
+    const QDate endeGroß = dateienBauen(groß.path(), benchlauf::umfang(100000, 5000));
+    const QDate endeKlein = dateienBauen(klein.path(), benchlauf::umfang(10000, 1000));
     // A period in the middle of each file's stays.
     const double msGroß = messen(groß.path(), kErsterTag.addDays(kErsterTag.daysTo(endeGroß) / 2));
     const double msKlein = messen(klein.path(), kErsterTag.addDays(kErsterTag.daysTo(endeKlein) / 2));

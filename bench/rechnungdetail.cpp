@@ -31,7 +31,7 @@ using namespace stavenor;
 
 namespace {
 
-constexpr int kDokumente = 20000;
+const int kDokumente = benchlauf::umfang(20000, 2000);
 constexpr int kGruppe = 40;
 
 struct Bauer {

@@ -49,7 +49,7 @@ double messen(benchdaten::Umfang u)
     }
     Hauptdatenbank.close();
     if (!ok || zeilen < 50)
-        std::fprintf(stderr, "the body was not written (%d rows)\n", zeilen);
+        benchlauf::fehlschlag(QStringLiteral("the body was not written (%1 rows)").arg(zeilen));
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
 }

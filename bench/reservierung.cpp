@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         const int zeilen = gast->rowCount();
         liste.push_back(double(uhr.nsecsElapsed()) / 1e6);
         if (zeilen != kAdressen)
-            std::fprintf(stderr, "unexpected row count %d\n", zeilen);
+            benchlauf::fehlschlag(QStringLiteral("unexpected row count %1").arg(zeilen));
         f.Schließen();
     }
     std::printf("bench reservierung_oeffnen_30000adressen ms=%.2f\n", median(öffnen));

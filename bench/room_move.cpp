@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kZimmer = 70;
-constexpr int kReservierungen = 100000;
+const int kReservierungen = benchlauf::umfang(100000, 5000);
 constexpr int kLäufe = 5;
 
 plat::db::Database dateienBauen(const QString &ordner)

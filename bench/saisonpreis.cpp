@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 20; ++i)
         ergebnis = clsSaisonpreis(db).Saisonpreis_Ausrechnen(1, von, bis, false);
     if (ergebnis != 1190) {
-        std::fprintf(stderr, "season price %g instead of 1190\n", ergebnis);
+        benchlauf::fehlschlag(QStringLiteral("season price %1 instead of 1190").arg(ergebnis));
         return 1;
     }
     QElapsedTimer uhr;

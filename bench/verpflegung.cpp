@@ -95,7 +95,7 @@ int main(int argc, char **argv)
     plat::db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT COUNT(*) FROM tbRePosten WHERE IDBelegung = ? AND IstVerpflegung > 0"), {belegung});
     if (rs.value(0).toInt() != 1 || fragen.size() != 45 || ja.messageTexts().size() != 45) {
-        std::fprintf(stderr, "meal posting benchmark: unexpected path\n");
+        benchlauf::fehlschlag(QStringLiteral("meal posting benchmark: unexpected path"));
         return 1;
     }
     rs.close();

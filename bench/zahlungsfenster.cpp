@@ -68,7 +68,7 @@ QString blockAnlegen(plat::db::Database &db, const QString &ordner, const benchd
 double öffnungen(const QString &block)
 {
     std::vector<double> zeiten;
-    for (int n = 0; n < 22; ++n) {
+    for (int n = 0; n < 2 + benchlauf::laeufe(20); ++n) {
         ZahlungIDListe = block;
         ZahlungModus = QStringLiteral("IDBelegung");
         ZahlungMerker1 = 0;
@@ -87,7 +87,7 @@ double öffnungen(const QString &block)
         f.ctrflexZahlung()->setFocus();
         ns += uhr.nsecsElapsed();
         if (ZahlungMerker2)
-            std::fprintf(stderr, "the opening was not completed\n");
+            benchlauf::fehlschlag(QStringLiteral("the opening was not completed"));
         f.close();
         if (n >= 2)
             zeiten.push_back(double(ns) / 1e6);

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kZimmer = 70;
-constexpr int kReservierungen = 100000;
+const int kReservierungen = benchlauf::umfang(100000, 5000);
 constexpr int kSpeichern = 200;
 constexpr int kNeuordnen = 10;
 
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
     plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = 1"));
     if (positionen.size() != kZimmer + 1 || positionen.first() != 1 || positionen.last() != kZimmer + 1 ||
         rs.value(0).toInt() == 0) {
-        std::fprintf(stderr, "renumbering left the rooms out of order\n");
+        benchlauf::fehlschlag(QStringLiteral("renumbering left the rooms out of order"));
         return 1;
     }
     std::printf("bench room_renumber ms=%.3f\n", double(ns) / 1e6 / kNeuordnen);
