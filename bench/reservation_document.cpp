@@ -126,7 +126,7 @@ double messen(int anzahl)
     if (gezeigt != 2 + benchlauf::laeufe(20))
         benchlauf::fehlschlag(QStringLiteral("only %1 of %2 documents were stored").arg(gezeigt).arg(2 + benchlauf::laeufe(20)));
     std::sort(zeiten.begin(), zeiten.end());
-    return gezeigt == 22 ? zeiten[zeiten.size() / 2] : -1;
+    return zeiten[zeiten.size() / 2];
 }
 
 } // namespace
@@ -138,5 +138,5 @@ int main(int argc, char **argv)
     const double klein = messen(benchlauf::umfang(10000, 1000));
     std::printf("bench reservation_document ms=%.2f\n", gross);
     std::printf("bench reservation_document_10000 ms=%.2f\n", klein);
-    return gross < 0 || klein < 0 ? 1 : 0;
+    return 0;
 }
