@@ -24,7 +24,7 @@
 
 namespace {
 
-void messen(const benchdaten::Umfang &umfang, const char *endung)
+void messen(benchdaten::Umfang umfang, const char *endung)
 {
     QTemporaryDir ordner;
     plat::db::Database db =
@@ -43,17 +43,17 @@ void messen(const benchdaten::Umfang &umfang, const char *endung)
 
     const double laden = benchdaten::median(200, [&](int) { daten.FelderFüllen(fenster, adresse); });
     if (fenster.Text(QStringLiteral("txtIDAdresse")) != QString::number(adresse) || vovizu::KategorieListe.size() != 4)
-        std::printf("bench address_load: the address did not load\n");
+        benchlauf::fehlschlag(QStringLiteral("the address did not load"));
     const double speichern = benchdaten::median(200, [&](int i) {
         fenster.TextSetzen(QStringLiteral("txtTelefon"), QStringLiteral("0711 %1").arg(i));
         daten.AdressSpeichern(adresse, fenster);
     });
-    if (fenster.Text(QStringLiteral("txtTelefon")) != QStringLiteral("0711 199"))
-        std::printf("bench address_save: the change did not reach the window\n");
+    if (fenster.Text(QStringLiteral("txtTelefon")) != QStringLiteral("0711 %1").arg(benchlauf::laeufe(200) - 1))
+        benchlauf::fehlschlag(QStringLiteral("the change did not reach the window"));
     bool frei = true;
     const double verwendung = benchdaten::median(500, [&](int) { frei = daten.AdressenLöschMoeglich(adresse) && frei; });
     if (!frei)
-        std::printf("bench address_in_use: the address was expected to be unused\n");
+        benchlauf::fehlschlag(QStringLiteral("the address was expected to be unused"));
     std::printf("bench address_load%s ms=%.3f\n", endung, laden);
     std::printf("bench address_save%s ms=%.3f\n", endung, speichern);
     std::printf("bench address_in_use%s ms=%.3f\n", endung, verwendung);

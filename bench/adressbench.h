@@ -27,6 +27,7 @@ namespace adressbench {
 inline double messen(int läufe, const std::function<void(int)> &vorher, const std::function<void()> &f)
 {
     std::vector<double> zeiten;
+    läufe = benchlauf::laeufe(läufe);
     for (int i = 0; i < läufe; ++i) {
         vorher(i);
         QElapsedTimer t;

@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     vovizu::ProgrammBeenden() = [] {};
 
     std::vector<double> oeffnen, schliessen;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < benchlauf::laeufe(40); ++i) {
         vovizu::AktuelleAdressID = 100 + i;
         QElapsedTimer uhr;
         uhr.start();
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
         oeffnen.push_back(double(uhr.nsecsElapsed()) / 1e6);
         vovizu::frmAdressDetail *f = vovizu::frmAdressDetail::Instanz();
         if (!f || f->Text(QStringLiteral("txtIDAdresse")) != QString::number(100 + i)) {
-            std::printf("bench adressfenster: the address did not load\n");
+            benchlauf::fehlschlag(QStringLiteral("the address did not load"));
             return 1;
         }
         uhr.restart();

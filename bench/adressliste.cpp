@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     });
     vovizu::frmSuchen *liste = vovizu::frmSuchen::Instanz();
     if (!liste) {
-        std::printf("bench adressliste: the list did not load\n");
+        benchlauf::fehlschlag(QStringLiteral("the list did not load"));
         return 1;
     }
     std::printf("bench address_list_open ms=%.3f rows=%d\n", oeffnen, liste->MSFlexSuchen().Rows() - 2);
@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     const auto rohMessen = [&](const QString &sql, const QVariantList &werte) {
         sqlite3_stmt *anweisung = nullptr;
         if (sqlite3_prepare_v2(roh, sql.toUtf8().constData(), -1, &anweisung, nullptr) != SQLITE_OK) {
-            std::printf("bench adressliste: raw prepare: %s\n", sqlite3_errmsg(roh));
+            benchlauf::fehlschlag(QStringLiteral("raw prepare: ") + QString::fromUtf8(sqlite3_errmsg(roh)));
             return -1.0;
         }
         for (int i = 0; i < werte.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -39,8 +40,7 @@ int main(int argc, char **argv)
     plat::ScopedDialogs dialoge(antworten);
     vovizu::frmSuchen *liste = adressbench::ListeLaden(ordner.programm.path());
     if (!liste) {
-        std::printf("bench auswahl: the list did not load\n");
-        return 1;
+        benchlauf::fehlschlag(QStringLiteral("the list did not load"));
     }
     plat::FlexGrid &g = liste->MSFlexSuchen();
     QWidget *aktiv = liste->control(QStringLiteral("txtAktiveAuswahl"));
@@ -53,13 +53,14 @@ int main(int argc, char **argv)
             .toLongLong();
     };
 
-    // A new selection of 10,000 marked rows.
+    // A new selection of 10,000 marked rows (all of a quick pass's rows).
+    const int bis = std::min(10002, g.Rows()), abBis = std::min(1002, bis);
     const double neu = adressbench::messen(
         5,
         [&](int i) {
             plat::setText(aktiv, QStringLiteral("0"));
             markieren(g, 2, g.Rows(), false);
-            markieren(g, 2, 10002, true);
+            markieren(g, 2, bis, true);
             antworten.answerInput(QStringLiteral("Messung %1").arg(i));
         },
         [liste] { vovizu::AuswahlSpeichern(*liste); });
@@ -69,9 +70,9 @@ int main(int argc, char **argv)
     const double änderung = adressbench::messen(
         5,
         [&](int) {
-            markieren(g, 2, 10002, true);
+            markieren(g, 2, bis, true);
             vovizu::AuswahlZuordnungenSpeichern(*liste);
-            markieren(g, 2, 1002, false);
+            markieren(g, 2, abBis, false);
         },
         [liste] { vovizu::AuswahlZuordnungenSpeichern(*liste); });
     std::printf("bench selection_store_changes ms=%.3f members=%lld\n", änderung, mitglieder());

@@ -6,10 +6,10 @@
 // parameter; random choices are seeded, so a build is the same every time.
 #pragma once
 
-#include "address/list/adressliste.h"
-#include "address/records/clsadressdaten.h"
+#include "bench/support/benchlauf.h"
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
+#include "data/katalog.h"
 #include "platform/db/database.h"
 
 #include <QDate>
@@ -42,8 +42,6 @@ struct Umfang {
     // line, the others item lines; and payments of the documents.
     int zeilen = 0;
     int zahlungen = 0;
-    // Further tables of the installation (empty).
-    QStringList weitereTabellen;
     // What the reservation lists read besides: 70 rooms and the waiting row
     // (71), the booking types (8 "Angebot"), the yes/no words, and on every
     // reservation a booking type, guests, prices, nights, breakfast, the
@@ -52,21 +50,33 @@ struct Umfang {
     bool listen = false;
 };
 
-// The benchmark's today for the lists: one year before the last stays.
+// The benchmark's today for the lists: one year before the last stays (in
+// the quick pass, whose stays span a few months, half-way through them).
 inline QDate listenHeute(const Umfang &u)
 {
-    return QDate(2018, 1, 1).addDays(u.reservierungen / 60).addYears(-1);
+    const QDate start(2018, 1, 1);
+    const int tage = u.reservierungen / 60;
+    return benchlauf::schnell() ? start.addDays(tage / 2) : start.addDays(tage).addYears(-1);
 }
 
-// The tables of the benchmark installation.
-inline QStringList tabellen()
+// Creates the benchmark installation in `ordner` (which must not hold its
+// files): both data files with every table of the current schema, empty, and
+// the front end linking each of them. Every benchmark builds on it, so that
+// a schema step never leaves one behind a table it reads.
+inline void installationAnlegen(const QString &ordner)
 {
-    QStringList t = vovizu::kAdressTabellen + vovizu::kListenTabellen;
-    t << QStringLiteral("tbRechnungen_zu_Posten") << QStringLiteral("tbZahlung") << QStringLiteral("tbZimmernummern")
-      << QStringLiteral("tbZusätze") << QStringLiteral("tbBelegArten") << QStringLiteral("TblHilfeDarstellung")
-      << QStringLiteral("tblParameter");
-    t.removeDuplicates();
-    return t;
+    QStringList alle;
+    for (const data::Datei datei : {data::Datei::Zentral, data::Datei::Quelldaten})
+        for (const plat::db::TableDef &t : data::sollSchema(datei))
+            alle << t.name;
+    alle.removeDuplicates();
+    data::teilinstallationAnlegen(ordner, alle);
+}
+
+// The installation's open front end.
+inline plat::db::Database frontend(const QString &ordner)
+{
+    return plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
 }
 
 inline const QStringList kNachnamen = {
@@ -106,13 +116,22 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
 // d * reservations / documents; the further lines name the items in order,
 // spread over the documents; payment i goes to document i % documents + 1
 // and its reservation.
-inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, const Umfang &u = {})
+//
+// In the quick pass every count above 1,000 but the categories is cut to a
+// fiftieth, the reservations to a tenth, so that they still span months (to
+// no fewer than 1,000), in `u` itself, so that what the benchmark reads of
+// `u` afterwards fits the data.
+inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, Umfang &u)
 {
-    QStringList alle = tabellen() + u.weitereTabellen;
-    alle.removeDuplicates();
-    data::teilinstallationAnlegen(ordner, alle);
-    plat::db::Database db =
-        plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
+    if (benchlauf::schnell()) {
+        const auto kürzen = [](int &n, int teiler) { n = n > 1000 ? std::max(1000, n / teiler) : n; };
+        for (int *n : {&u.adressen, &u.adressenMitAnsprechpartnern, &u.ansprechpartner, &u.kategorieLinks,
+                       &u.auswahlMitglieder, &u.posten, &u.dokumente, &u.weitereGaeste, &u.zeilen, &u.zahlungen})
+            kürzen(*n, 50);
+        kürzen(u.reservierungen, 10);
+    }
+    installationAnlegen(ordner);
+    plat::db::Database db = frontend(ordner);
     QRandomGenerator zufall(20261226);
     const auto plz = postleitzahlen(plzCsv);
     const auto eine = [&](int bis) { return int(zufall.bounded(bis)) + 1; };
@@ -224,11 +243,19 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, co
     return db;
 }
 
+// The installation of the standard counts.
+inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv)
+{
+    Umfang u;
+    return bauen(ordner, plzCsv, u);
+}
+
 // The median time in milliseconds of `laeufe` runs of `schritt` (given the
 // run's number).
 inline double median(int laeufe, const std::function<void(int)> &schritt)
 {
     std::vector<double> zeiten;
+    laeufe = benchlauf::laeufe(laeufe);
     for (int i = 0; i < laeufe; ++i) {
         QElapsedTimer uhr;
         uhr.start();

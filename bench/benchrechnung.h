@@ -20,9 +20,6 @@ namespace benchrechnung {
 
 using namespace stavenor;
 
-inline const QStringList kWeitere = {QStringLiteral("tbSteuerschluessel"), QStringLiteral("tblParameter"),
-                              QStringLiteral("tbZimmernummern"), QStringLiteral("tbSaisonzeiten")};
-
 // Adds the invoice after the generated rows; its number.
 inline qint32 rechnungAnlegen(plat::db::Database &db, const benchdaten::Umfang &u)
 {

@@ -2,6 +2,8 @@
 // runtime folders (never the user's), offscreen, and the median of runs.
 #pragma once
 
+#include "bench/support/benchlauf.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -36,6 +38,7 @@ inline double median(std::vector<double> v)
 inline double messen(int läufe, const std::function<void()> &vorher, const std::function<void()> &f)
 {
     std::vector<double> zeiten;
+    läufe = benchlauf::laeufe(läufe);
     for (int i = 0; i < läufe; ++i) {
         vorher();
         QElapsedTimer t;

@@ -8,6 +8,7 @@
 //
 // Prints "bench <name> layer_ms=<x> raw_ms=<y> ratio=<x/y>" per figure, the
 // time of one operation, the median of many runs.
+#include "bench/support/benchlauf.h"
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -32,9 +33,9 @@ using namespace plat::db;
 
 namespace {
 
-constexpr int kReservations = 100000;
+const int kReservations = benchlauf::umfang(100000, 5000);
 constexpr int kRooms = 70;
-constexpr int kAddresses = 50000;
+const int kAddresses = benchlauf::umfang(50000, 2000);
 const QDate kStart(2020, 1, 1);
 const QString kConnect = QStringLiteral(";PWD=bench");
 
@@ -173,6 +174,7 @@ Timing measure(const std::function<void()> &layer, const std::function<void()> &
     raw();
     std::vector<double> a, b;
     QElapsedTimer t;
+    runs = benchlauf::laeufe(runs);
     for (int i = 0; i < runs; ++i) {
         t.start();
         layer();
@@ -335,8 +337,8 @@ int main(int argc, char **argv)
             const char *name;
             QDate start;
         } windows[] = {
-            {"db_occupancy_60_days", kStart.addDays(1700)},
-            {"db_occupancy_60_days_in_the_past", kStart.addDays(900)},
+            {"db_occupancy_60_days", kStart.addDays(benchlauf::umfang(1700, 40))},
+            {"db_occupancy_60_days_in_the_past", kStart.addDays(benchlauf::umfang(900, 20))},
         };
         for (const auto &w : windows) {
             const QDate end = w.start.addDays(60), begin = w.start.addDays(-5);
@@ -356,7 +358,8 @@ int main(int argc, char **argv)
                 Raw::readColumns(occ, planColumns);
             };
             const Timing t = measure(layerOcc, rawOcc, 50);
-            std::fprintf(stderr, "%s: %d rows\n", w.name, rows);
+            if (rows == 0)
+                benchlauf::fehlschlag(QStringLiteral("%1: no rows").arg(QString::fromUtf8(w.name)));
             if (qEnvironmentVariableIsSet("BENCH_DB_PLAN")) {
                 Recordset plan = lokal.openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + occupancy, {end, begin});
                 for (; !plan.eof(); plan.moveNext())
@@ -449,7 +452,8 @@ int main(int argc, char **argv)
                 Raw::readAll(adr);
             };
         const Timing searchTime = measure(layerSearch, rawSearch, 50);
-        std::fprintf(stderr, "db_address_prefix_search: %d rows\n", found);
+        if (found == 0)
+            benchlauf::fehlschlag(QStringLiteral("db_address_prefix_search: no rows"));
         report("db_address_prefix_search", searchTime);
     } catch (const plat::VbError &e) {
         std::fprintf(stderr, "bench_db: %s\n", e.what());

@@ -6,6 +6,8 @@
 // runs.
 //
 // Prints "bench dokument_<name> ms=<x>" per figure.
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/invoicing/dokumentsaetze.h"
@@ -28,15 +30,11 @@ using namespace stavenor;
 
 namespace {
 
-constexpr int kDokumente = 20000;
-
-const QStringList kTabellen = {QStringLiteral("tbRechnungen"), QStringLiteral("tbRechnungen_zu_Posten"),
-                               QStringLiteral("tbRePosten"),   QStringLiteral("tbZahlung"),
-                               QStringLiteral("tblBelegung"),  QStringLiteral("tbBlockbuchung")};
+const int kDokumente = benchlauf::umfang(20000, 2000);
 
 void dateienBauen(const QString &ordner)
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     const QDate tag(2024, 1, 1);

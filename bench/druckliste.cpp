@@ -56,7 +56,8 @@ public:
 double median(const std::function<void()> &lauf)
 {
     std::vector<double> zeiten;
-    for (int n = 0; n <= 20; ++n) {
+    const int läufe = benchlauf::laeufe(20);
+    for (int n = 0; n <= läufe; ++n) {
         QElapsedTimer uhr;
         uhr.start();
         lauf();
@@ -64,7 +65,7 @@ double median(const std::function<void()> &lauf)
             zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
     std::sort(zeiten.begin(), zeiten.end());
-    return (zeiten[9] + zeiten[10]) / 2;
+    return (zeiten[(zeiten.size() - 1) / 2] + zeiten[zeiten.size() / 2]) / 2;
 }
 
 // The data lines of the last written file.
@@ -75,8 +76,8 @@ int zeilen()
 }
 
 // An installation of `anzahl` reservations in `ordner`, opened as the main
-// database, with laundry intervals 2 and 5 on every reservation.
-void installieren(const QString &ordner, int anzahl)
+// database, with laundry intervals 2 and 5 on every reservation; its counts.
+benchdaten::Umfang installieren(const QString &ordner, int anzahl)
 {
     benchdaten::Umfang u;
     u.listen = true;
@@ -88,6 +89,7 @@ void installieren(const QString &ordner, int anzahl)
     Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Wäsche1 = 2, Wäsche2 = 5"));
     LängsteAufenthalteVergessen();
     qputenv("STAVENOR_PROGRAMMORDNER", ordner.toLocal8Bit());
+    return u;
 }
 
 double wäsche(plat::ScriptedAnswerer &antworten, int anzahl, int &geschrieben)
@@ -117,23 +119,20 @@ int main(int argc, char **argv)
     HauptfensterFabrikSetzen([&]() -> Hauptfenster * { return &plan; });
     HauptfensterLaden();
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::fprintf(stderr, "unexpected: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
 
     QTemporaryDir klein;
-    installieren(klein.path(), 10000);
     int n = 0;
-    const double wäscheKlein = wäsche(antworten, 10000, n);
+    const double wäscheKlein = wäsche(antworten, installieren(klein.path(), 10000).reservierungen, n);
     std::printf("bench laundry_list_10000 ms=%.2f rows=%d\n", wäscheKlein, n);
     std::fflush(stdout);
 
     QTemporaryDir groß;
-    installieren(groß.path(), 100000);
-    const double wäscheGroß = wäsche(antworten, 100000, n);
+    const benchdaten::Umfang u = installieren(groß.path(), 100000);
+    const double wäscheGroß = wäsche(antworten, u.reservierungen, n);
     std::printf("bench laundry_list ms=%.2f rows=%d\n", wäscheGroß, n);
     std::fflush(stdout);
 
-    benchdaten::Umfang u;
     const QDate heute = benchdaten::listenHeute(u);
     plat::FesteUhr uhr(heute);
     Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Checked = 0"));
@@ -150,7 +149,7 @@ int main(int argc, char **argv)
     std::vector<double> ansicht;
     const double haus = [&] {
         std::vector<double> zeiten;
-        for (int n = 0; n <= 20; ++n) {
+        for (int n = 0; n <= benchlauf::laeufe(20); ++n) {
             antworten.clear();
             antworten.answer(plat::vbOK).answer(plat::vbOK);
             QElapsedTimer uhr;
@@ -163,9 +162,9 @@ int main(int argc, char **argv)
         }
         std::sort(zeiten.begin(), zeiten.end());
         std::sort(ansicht.begin(), ansicht.end());
-        return zeiten[10];
+        return zeiten[zeiten.size() / 2];
     }();
-    std::printf("bench inhouse_list ms=%.2f rows=%d view_ms=%.2f\n", haus, zeilen(), ansicht[10]);
+    std::printf("bench inhouse_list ms=%.2f rows=%d view_ms=%.2f\n", haus, zeilen(), ansicht[ansicht.size() / 2]);
     std::fflush(stdout);
     // The whole menu entry, with the display period "Alle" (100,000 rows)
     // loaded again afterwards.

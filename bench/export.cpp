@@ -45,7 +45,7 @@ int main(int argc, char **argv)
                                   "(SELECT max(IDAnsprechpartner) FROM tbAnsprechpartner GROUP BY IDAdresse)"));
     });
     if (!liste) {
-        std::printf("bench export: the list did not load\n");
+        benchlauf::fehlschlag(QStringLiteral("the list did not load"));
         return 1;
     }
     vovizu::DatenOrdner = ordner.programm.path();
@@ -67,7 +67,7 @@ int main(int argc, char **argv)
     const QByteArray sql = vovizu::SchreiberExportAbfrage({}).sql.toUtf8();
     sqlite3_stmt *anweisung = nullptr;
     if (sqlite3_prepare_v2(roh, sql.constData(), -1, &anweisung, nullptr) != SQLITE_OK) {
-        std::printf("bench export: raw prepare: %s\n", sqlite3_errmsg(roh));
+        benchlauf::fehlschlag(QStringLiteral("raw prepare: ") + QString::fromUtf8(sqlite3_errmsg(roh)));
         return 1;
     }
     const QByteArray rohDatei = QFile::encodeName(ordner.programm.path() + QStringLiteral("/roh.txt"));

@@ -7,6 +7,7 @@
 // Prints "bench flexgrid_additem_50000x30 ms=<x>", "bench
 // flexgrid_fill_query_50000x30 ms=<x>", "bench flexgrid_paint ms=<x>" and
 // "bench flexgrid_sort_50000 ms=<x>".
+#include "bench/support/benchlauf.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/flexgrid.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kZeilen = 50000;
+const int kZeilen = benchlauf::umfang(50000, 2000);
 constexpr int kSpalten = 30;
 
 double median(std::vector<double> v)

@@ -4,6 +4,8 @@
 // median of many runs.
 //
 // Prints "bench freiezimmer_60zimmer_50000belegungen ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/startup/nachschlagen.h"
@@ -25,7 +27,7 @@ using namespace stavenor;
 namespace {
 
 constexpr int kZimmer = 60;
-constexpr int kBelegungen = 50000;
+const int kBelegungen = benchlauf::umfang(50000, 5000);
 
 double median(std::vector<double> werte)
 {
@@ -44,8 +46,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir ordner;
-    data::teilinstallationAnlegen(ordner.path(), {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"),
-                                                  QStringLiteral("tblParameter"), QStringLiteral("tbZusätze")});
+    benchdaten::installationAnlegen(ordner.path());
     Hauptdatenbank =
         plat::db::Database::open(ordner.path() + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     Hauptdatenbank.beginTrans();
@@ -79,7 +80,7 @@ int main(int argc, char **argv)
         zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
     if (frei < 0)
-        std::fprintf(stderr, "unexpected\n");
+        benchlauf::fehlschlag(QStringLiteral("unexpected"));
     std::printf("bench freiezimmer_60zimmer_50000belegungen ms=%.2f\n", median(zeiten));
     Hauptdatenbank.close();
     return 0;

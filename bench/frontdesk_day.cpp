@@ -132,8 +132,8 @@ struct Tag {
 
 void fehler(Tag &t, int lauf, const char *was)
 {
-    std::fprintf(stderr, "bench frontdesk_day: run %d: %s\n", lauf, was);
     t.fehler = true;
+    benchlauf::fehlschlag(QStringLiteral("run %1: %2").arg(lauf).arg(QString::fromUtf8(was)));
 }
 
 // The booking of three nights for a new guest from `von`.
@@ -316,14 +316,10 @@ int main(int argc, char **argv)
     FensterTitel = QStringLiteral("bench");
     InstallationsnamenSetzen(0);
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::fprintf(stderr, "bench frontdesk_day: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
 
     benchdaten::Umfang u = benchrechnung::grosserUmfang();
     u.listen = true;
-    u.weitereTabellen = benchrechnung::kWeitere;
-    u.weitereTabellen << QStringLiteral("tbArtKategorie") << QStringLiteral("tblTarife") << QStringLiteral("tbZahlart")
-                      << QStringLiteral("tbBlockbuchung");
     QTemporaryDir ordner;
     Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     benchrechnung::rechnungAnlegen(Hauptdatenbank, u);

@@ -34,7 +34,6 @@ int main(int argc, char **argv)
         benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"));
     FensterTitel = QStringLiteral("bench");
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::printf("bench gastadressen: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
 
     clsADresse a;
@@ -43,7 +42,7 @@ int main(int argc, char **argv)
         Hauptdatenbank.openRecordset(QStringLiteral("SELECT MAX(ReNummer) FROM tbRechnungen")).value(0).toInt();
     const double daten = benchdaten::median(101, [&](int) { a.Adressdaten(dokument); });
     if (a.Nachname.isEmpty())
-        std::printf("bench gastadressen: no recipient data\n");
+        benchlauf::fehlschlag(QStringLiteral("no recipient data"));
     const QString dokumentPfad = ordner.path() + QStringLiteral("/Brief.doc");
     const double export_ = benchdaten::median(101, [&](int) {
         QString pfad = dokumentPfad;

@@ -6,6 +6,8 @@
 // Prints "bench gastsuche_treffer_30000adressen ms=<x>",
 // "bench gastsuche_kein_treffer_30000adressen ms=<x>" and
 // "bench gastadresse_lesen_30000adressen ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/guests/gastadresse.h"
@@ -46,8 +48,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir ordner;
-    data::teilinstallationAnlegen(ordner.path(), {QStringLiteral("Address"), QStringLiteral("tbAnreden"),
-                                                  QStringLiteral("tbLänder"), QStringLiteral("tblParameter")});
+    benchdaten::installationAnlegen(ordner.path());
     Hauptdatenbank =
         plat::db::Database::open(ordner.path() + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     Hauptdatenbank.beginTrans();

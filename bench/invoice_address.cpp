@@ -44,7 +44,7 @@ double tastenMessen(Rechnungsfenster &fenster, plat::DataCombo *box)
 {
     QLineEdit *feld = box->lineEdit();
     std::vector<double> zeiten;
-    for (int n = 0; n < 101; ++n) {
+    for (int n = 0; n < 1 + benchlauf::laeufe(100); ++n) {
         const QString name = benchdaten::kNachnamen[(n / 2) % benchdaten::kNachnamen.size()];
         if (n % 2 == 0)
             plat::setText(box, QString());
@@ -56,7 +56,7 @@ double tastenMessen(Rechnungsfenster &fenster, plat::DataCombo *box)
             zeiten.push_back(ms);
         if (!box->text().startsWith(name.left(n % 2 + 1), Qt::CaseInsensitive) ||
             fenster.Text(QStringLiteral("txtIDadresse")) == QStringLiteral("0"))
-            std::fprintf(stderr, "keystroke %d found no address (%s)\n", n, qPrintable(box->text()));
+            benchlauf::fehlschlag(QStringLiteral("keystroke %1 found no address (%2)").arg(n).arg(box->text()));
     }
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
@@ -73,10 +73,6 @@ int main(int argc, char **argv)
     u.reservierungen = 1000;
     u.posten = 3000;
     u.dokumente = 300;
-    u.weitereTabellen = {QStringLiteral("tblParameter"), QStringLiteral("tbZahlart"), QStringLiteral("tbZimmernummern"),
-                         QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbBlockbuchung"),
-                         QStringLiteral("tbArtKategorie"), QStringLiteral("tbRabatt_text"),
-                         QStringLiteral("tbRabatt_Betrag")};
     QTemporaryDir ordner;
     Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     Hauptdatenbank.execute(

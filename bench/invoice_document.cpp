@@ -43,14 +43,11 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-Zeiten messen(const benchdaten::Umfang &u)
+Zeiten messen(benchdaten::Umfang u)
 {
     QTemporaryDir ordner;
     qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
-    benchdaten::Umfang umfang = u;
-    umfang.weitereTabellen = benchrechnung::kWeitere;
-    umfang.weitereTabellen << QStringLiteral("tblTexte");
-    Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), umfang);
+    Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     const qint32 dokument = benchrechnung::rechnungAnlegen(Hauptdatenbank, u);
     Hauptdatenbank.beginTrans();
     for (const char *name : {"Absender1", "Absender2", "Absender3", "Absender4", "Absender5", "Grußformel", "Brieftext",
@@ -86,7 +83,7 @@ Zeiten messen(const benchdaten::Umfang &u)
     Hauptdatenbank.close();
     DBBeispielDokumente.close();
     if (!ok || gezeigt != 25)
-        std::fprintf(stderr, "the document was not written or shown (%d shown)\n", gezeigt);
+        benchlauf::fehlschlag(QStringLiteral("the document was not written or shown (%1 shown)").arg(gezeigt));
     return {median(gesamt), median(daten), median(mischen)};
 }
 
@@ -100,7 +97,7 @@ int main(int argc, char **argv)
     plat::FesteUhr uhr(QDate(2026, 3, 1));
     InstallationsnamenSetzen(0);
     benchrechnung::werteSetzen();
-    const benchdaten::Umfang gross = benchrechnung::grosserUmfang();
+    benchdaten::Umfang gross = benchrechnung::grosserUmfang();
     benchdaten::Umfang zehntel = gross;
     zehntel.dokumente /= 10;
     zehntel.zeilen /= 10;
@@ -114,6 +111,6 @@ int main(int argc, char **argv)
     std::printf("bench invoice_document_tenth_data ms=%.2f\n", klein.daten);
     std::printf("bench invoice_document_tenth_merge ms=%.2f\n", klein.mischen);
     if (antworten.unexpected())
-        std::fprintf(stderr, "%s\n", qPrintable(antworten.failures().join(QLatin1Char('\n'))));
+        benchlauf::fehlschlag(antworten.failures().join(QLatin1Char('\n')));
     return 0;
 }

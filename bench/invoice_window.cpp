@@ -51,12 +51,8 @@ constexpr int kBlock = 10;
 constexpr int kPosten = 30;
 
 // Builds the installation and the block booking; returns its base reservation.
-qint32 bauen(const QString &ordner, benchdaten::Umfang u)
+qint32 bauen(const QString &ordner, benchdaten::Umfang &u)
 {
-    u.weitereTabellen = {QStringLiteral("tblParameter"), QStringLiteral("tbZahlart"), QStringLiteral("tbZimmernummern"),
-                         QStringLiteral("tbSteuerschluessel"), QStringLiteral("tbBlockbuchung"),
-                         QStringLiteral("tbArtKategorie"),
-                         QStringLiteral("tbRabatt_text"), QStringLiteral("tbRabatt_Betrag")};
     Hauptdatenbank = benchdaten::bauen(ordner, QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     plat::db::Database &db = Hauptdatenbank;
     db.beginTrans();
@@ -108,15 +104,16 @@ double öffnen(qint32 belegung)
 {
     Rechnungsfenster &fenster = Rechnungsfenster::Objekt();
     std::vector<double> zeiten;
-    for (int n = 0; n < 21; ++n) {
+    for (int n = 0; n < 1 + benchlauf::laeufe(20); ++n) {
         fenster.IDBelegung = belegung;
         fenster.Ist_Angebot = false;
         const double ms = messen([&] { fenster.Laden(); });
         if (n > 0)
             zeiten.push_back(ms);
         if (n == 0 && fenster.ctrPosten()->Rows() != 1 + kBlock + kPosten)
-            std::fprintf(stderr, "the window lists %d rows instead of %d\n", fenster.ctrPosten()->Rows() - 1,
-                         kBlock + kPosten);
+            benchlauf::fehlschlag(QStringLiteral("the window lists %1 rows instead of %2")
+                                      .arg(fenster.ctrPosten()->Rows() - 1)
+                                      .arg(kBlock + kPosten));
         fenster.Entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -137,7 +134,7 @@ double speichern(qint32 belegung)
                           .toInt();
     auto *knopf = qobject_cast<QPushButton *>(fenster.Steuerelement(QStringLiteral("cmdSpeichern")));
     std::vector<double> zeiten;
-    for (int n = 0; n < 21; ++n) {
+    for (int n = 0; n < 1 + benchlauf::laeufe(20); ++n) {
         fenster.FlexgridAuswählenPosten(id);
         fenster.TextSetzen(QStringLiteral("txtPreis"), QStringLiteral("%1,50").arg(10 + n));
         const double ms = messen([&] { plat::press(knopf); });
@@ -148,8 +145,8 @@ double speichern(qint32 belegung)
                              .openRecordset(QStringLiteral("SELECT PreisPo FROM tbRePosten WHERE IDRePosten = ?"), {id})
                              .value(0)
                              .toDouble();
-    if (preis != 30.5)
-        std::fprintf(stderr, "the item holds %.2f instead of 30.50\n", preis);
+    if (preis != 10 + benchlauf::laeufe(20) + 0.5)
+        benchlauf::fehlschlag(QStringLiteral("the item holds %1 instead of %2,50").arg(preis).arg(10 + benchlauf::laeufe(20)));
     fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
     fenster.Entladen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -161,17 +158,15 @@ double speichern(qint32 belegung)
 double erstellen(qint32 belegung)
 {
     Rechnungsfenster &fenster = Rechnungsfenster::Objekt();
-    frmRechnungPo::Einsetzen(&fenster);
     Rechnungsfenster::BelegdruckAufrufe().Drucken = [](bool Bestätigung, bool, qint32 nummer) {
         clsRechnungDetail detail;
         detail.Reservierungsdetail(nummer, Bestätigung);
         return detail.Erfolgreich();
     };
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &meldung) { std::fprintf(stderr, "%s\n", qPrintable(meldung)); });
     plat::ScopedDialogs dialoge(antworten);
     std::vector<double> zeiten;
-    for (int n = 0; n < 21; ++n) {
+    for (int n = 0; n < 1 + benchlauf::laeufe(20); ++n) {
         fenster.IDBelegung = belegung;
         fenster.Ist_Angebot = false;
         fenster.Laden();
@@ -187,24 +182,23 @@ double erstellen(qint32 belegung)
                                .value(0)
                                .toInt();
         if (zeilen != kBlock + kPosten)
-            std::fprintf(stderr, "the invoice has %d lines instead of %d\n", zeilen, kBlock + kPosten);
+            benchlauf::fehlschlag(QStringLiteral("the invoice has %1 lines instead of %2").arg(zeilen).arg(kBlock + kPosten));
         objRechnung().ReZuordnungen(true, 0, QDateTime(), nummer, QString(), false, true);
         fenster.Entladen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    frmRechnungPo::Einsetzen(nullptr);
     return median(zeiten);
 }
 
 // The own number's uniqueness test of one keystroke and the proposal of a
 // double click (reuse setting "Alle" without a gap and "Freilassen"), each
 // the median of 200 runs; the slower of the two.
-double eigeneNummer()
+double eigeneNummer(qint32 dokumente)
 {
     Hauptdatenbank.execute(QStringLiteral("UPDATE tbRechnungen SET Renummer_eigen = 'R ' || ReNummer"));
     const auto median = [](const std::function<void()> &lauf) {
         std::vector<double> zeiten;
-        for (int n = 0; n < 201; ++n) {
+        for (int n = 0; n < 1 + benchlauf::laeufe(200); ++n) {
             QElapsedTimer uhr;
             uhr.start();
             lauf();
@@ -216,24 +210,25 @@ double eigeneNummer()
     };
     int n = 0;
     const double prüfen = median([&] {
-        if (!Rechnungsfenster::EigeneNummerVergeben(QStringLiteral("R %1").arg(30000 + n++ % 100), 0))
-            std::fprintf(stderr, "the own number was not found\n");
+        if (!Rechnungsfenster::EigeneNummerVergeben(QStringLiteral("R %1").arg(dokumente / 2 + n++ % 100), 0))
+            benchlauf::fehlschlag(QStringLiteral("the own number was not found"));
     });
     double vorschlag = 0;
     for (const char *freie : {"Alle", "Freilassen"}) {
         objRechnung().FreieFüllen = QString::fromUtf8(freie);
-        vorschlag = std::max(vorschlag, median([] {
-            if (Rechnungsfenster::NummerVorschlag(0) != 60001)
-                std::fprintf(stderr, "the proposal is not 60001\n");
+        vorschlag = std::max(vorschlag, median([dokumente] {
+            if (Rechnungsfenster::NummerVorschlag(0) != dokumente + 1)
+                benchlauf::fehlschlag(QStringLiteral("the proposal is not %1").arg(dokumente + 1));
         }));
     }
     // For comparison: "Alle" with the only free number near the end, which
     // the proposal finds by walking the numbers.
-    Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = 59990"));
+    const qint32 frei = dokumente - 10;
+    Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = ?"), {frei});
     objRechnung().FreieFüllen = QStringLiteral("Alle");
-    const double lücke = median([] {
-        if (Rechnungsfenster::NummerVorschlag(0) != 59990)
-            std::fprintf(stderr, "the proposal is not 59990\n");
+    const double lücke = median([frei] {
+        if (Rechnungsfenster::NummerVorschlag(0) != frei)
+            benchlauf::fehlschlag(QStringLiteral("the proposal is not %1").arg(frei));
     });
     std::printf("bench invoice_own_number_test ms=%.3f\n", prüfen);
     std::printf("bench invoice_own_number_proposal ms=%.3f\n", vorschlag);
@@ -247,6 +242,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The program's one invoice window, put in place as the program's start does.
+    frmRechnungPo::Einsetzen(&Rechnungsfenster::Objekt());
 
     benchdaten::Umfang gross;
     gross.dokumente = 60000;
@@ -258,7 +255,7 @@ int main(int argc, char **argv)
     const double ms = öffnen(basis);
     const double msSpeichern = speichern(basis);
     const double msErstellen = erstellen(basis);
-    const double msNummer = eigeneNummer();
+    const double msNummer = eigeneNummer(gross.dokumente);
     Hauptdatenbank.close();
 
     benchdaten::Umfang klein;

@@ -93,7 +93,7 @@ int main(int argc, char **argv)
         }
     }
     if (meldung != QStringLiteral("Es wurden 0 Datensätze zugeordnet.")) {
-        std::printf("bench category_assign: the second run said \"%s\"\n", meldung.toUtf8().constData());
+        benchlauf::fehlschlag(QStringLiteral("the second run said \"%1\"").arg(meldung));
         return 1;
     }
     std::printf("first run: %s\n", ersteMeldung.toUtf8().constData());

@@ -51,7 +51,7 @@ namespace {
 double median(const std::function<void()> &lauf)
 {
     std::vector<double> zeiten;
-    for (int n = 0; n < 22; ++n) {
+    for (int n = 0; n < 2 + benchlauf::laeufe(20); ++n) {
         QElapsedTimer uhr;
         uhr.start();
         lauf();
@@ -59,7 +59,7 @@ double median(const std::function<void()> &lauf)
             zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
     std::sort(zeiten.begin(), zeiten.end());
-    return (zeiten[9] + zeiten[10]) / 2;
+    return (zeiten[(zeiten.size() - 1) / 2] + zeiten[zeiten.size() / 2]) / 2;
 }
 
 // The account address (the installation's last address, which the random
@@ -128,7 +128,8 @@ double öffnungen(qint32 adresse, bool weitere, int erwartet)
         Kontofenster f;
         f.Form_Load(adresse, 0);
         if (f.ctrFlexBelegung()->Rows() - 1 != erwartet)
-            std::fprintf(stderr, "listed %d instead of %d\n", f.ctrFlexBelegung()->Rows() - 1, erwartet);
+            benchlauf::fehlschlag(
+                QStringLiteral("listed %1 instead of %2").arg(f.ctrFlexBelegung()->Rows() - 1).arg(erwartet));
     });
 }
 
@@ -145,7 +146,7 @@ Reiterzeiten reiterwechsel(qint32 adresse)
     f.Form_Load(adresse, 0);
     std::vector<double> zeiten[3];
     Reiterzeiten r;
-    for (int n = 0; n < 22; ++n) {
+    for (int n = 0; n < 2 + benchlauf::laeufe(20); ++n) {
         for (int t = 1; t <= 3; ++t) {
             QElapsedTimer uhr;
             uhr.start();
@@ -180,7 +181,7 @@ double schicht(qint32 adresse)
                     summe += rs.value(c).isNull() ? 0 : 1;
         }
         if (summe == 0)
-            std::fprintf(stderr, "the layer read nothing\n");
+            benchlauf::fehlschlag(QStringLiteral("the layer read nothing"));
     });
 }
 
@@ -218,7 +219,7 @@ double roh(const QString &ordner, qint32 adresse)
             sqlite3_reset(s);
         }
         if (summe == 0)
-            std::fprintf(stderr, "raw read nothing\n");
+            benchlauf::fehlschlag(QStringLiteral("raw read nothing"));
     });
     for (auto &[s, werte] : anweisungen)
         sqlite3_finalize(s);
@@ -230,7 +231,6 @@ benchdaten::Umfang gross()
 {
     benchdaten::Umfang u;
     u.listen = true;
-    u.weitereTabellen = {QStringLiteral("tbBlockbuchung")};
     u.weitereGaeste = 20000;
     u.dokumente = 60000;
     u.zeilen = 200000;
@@ -242,7 +242,6 @@ benchdaten::Umfang klein()
 {
     benchdaten::Umfang u;
     u.listen = true;
-    u.weitereTabellen = {QStringLiteral("tbBlockbuchung")};
     u.adressen = 10;
     u.adressenMitAnsprechpartnern = 0;
     u.ansprechpartner = 0;
@@ -264,12 +263,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     FensterTitel = QStringLiteral("Pension Seeblick");
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::fprintf(stderr, "unexpected: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
     const QString plz = QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv");
 
     QTemporaryDir ordner;
-    const benchdaten::Umfang u = gross();
+    benchdaten::Umfang u = gross();
     Hauptdatenbank = benchdaten::bauen(ordner.path(), plz, u);
     const qint32 adresse = kontoAnlegen(Hauptdatenbank, ordner.path(), u);
     const double ohne = öffnungen(adresse, false, 450);
@@ -280,7 +278,7 @@ int main(int argc, char **argv)
     const double sqlite = roh(ordner.path(), adresse);
 
     QTemporaryDir kleinerOrdner;
-    const benchdaten::Umfang k = klein();
+    benchdaten::Umfang k = klein();
     Hauptdatenbank = benchdaten::bauen(kleinerOrdner.path(), plz, k);
     const qint32 kleineAdresse = kontoAnlegen(Hauptdatenbank, kleinerOrdner.path(), k);
     const double klein = öffnungen(kleineAdresse, false, 450);

@@ -8,6 +8,8 @@
 // Prints "bench day_list ms=<x>", "bench breakfast_list ms=<x>",
 // "bench day_list_print ms=<x>" and the same with "_10000" for the smaller
 // file.
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/lists/essenslisten.h"
@@ -38,11 +40,6 @@ namespace {
 constexpr int kZimmer = 70;
 const QDate kErsterTag(2012, 1, 1);
 
-const QStringList kTabellen = {QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"),
-                               QStringLiteral("tblBelegung"),     QStringLiteral("Address"),
-                               QStringLiteral("tbBelegArten"),    QStringLiteral("TblHilfeDarstellung"),
-                               QStringLiteral("tblParameter")};
-
 class Plan : public Hauptfenster {
 public:
     void Laden() override {}
@@ -64,7 +61,7 @@ public:
 // in the middle of the stays.
 QDate dateienBauen(const QString &ordner, int anzahl)
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20270401);
@@ -107,7 +104,7 @@ QDate dateienBauen(const QString &ordner, int anzahl)
 double median(const std::function<void()> &lauf)
 {
     std::vector<double> zeiten;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 5 + benchlauf::laeufe(35); ++i) {
         QElapsedTimer uhr;
         uhr.start();
         lauf();
@@ -142,7 +139,7 @@ Zeiten messen(const QString &ordner, const QDate &tag)
         TageslisteErstellen(gitter, false, tag);
     });
     if (QFile f(ordner + QStringLiteral("/allgdat.doc")); f.open(QIODevice::ReadOnly) && f.readAll().count('\n') < 2 + kZimmer)
-        std::fprintf(stderr, "the day list misses rooms\n");
+        benchlauf::fehlschlag(QStringLiteral("the day list misses rooms"));
     z.frühstück = median([&] {
         antworten.clear();
         antworten.answerInput(text).answer(plat::vbOK);
@@ -157,7 +154,7 @@ Zeiten messen(const QString &ordner, const QDate &tag)
     });
     plat::word::setShowFunction(nullptr);
     if (!antworten.messageTexts().isEmpty() || gezeigt == 0)
-        std::fprintf(stderr, "the print run failed: %s\n", qPrintable(antworten.messageTexts().join(QLatin1Char('|'))));
+        benchlauf::fehlschlag(QStringLiteral("the print run failed: ") + antworten.messageTexts().join(QLatin1Char('|')));
     Hauptdatenbank.close();
     return z;
 }
@@ -175,8 +172,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir groß;
     QTemporaryDir klein;
-    const QDate tagGroß = dateienBauen(groß.path(), 100000);
-    const QDate tagKlein = dateienBauen(klein.path(), 10000);
+    const QDate tagGroß = dateienBauen(groß.path(), benchlauf::umfang(100000, 5000));
+    const QDate tagKlein = dateienBauen(klein.path(), benchlauf::umfang(10000, 3000));
     const Zeiten g = messen(groß.path(), tagGroß);
     const Zeiten k = messen(klein.path(), tagKlein);
     std::printf("bench day_list ms=%.2f\n", g.tag);

@@ -89,8 +89,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     vovizu::frmSuchen *liste = vovizu::frmSuchen::Instanz();
     if (!liste) {
-        std::printf("bench massenaenderung: the list did not load\n");
-        return 1;
+        benchlauf::fehlschlag(QStringLiteral("the list did not load"));
     }
     plat::FlexGrid &g = liste->MSFlexSuchen();
     const auto filterLeeren = [&g, liste] {
@@ -203,7 +202,7 @@ int main(int argc, char **argv)
     // link and a selection membership each.
     QList<int> frei, benutzt;
     for (int i = 0; i < 500; ++i)
-        benutzt << db.openRecordset(QStringLiteral("SELECT GastID FROM tblBelegung WHERE ID = ?"), {i * 100 + 1})
+        benutzt << db.openRecordset(QStringLiteral("SELECT GastID FROM tblBelegung WHERE ID = ?"), {i * (umfang.reservierungen / 500) + 1})
                        .value(0)
                        .toInt();
     const auto löschenVorbereiten = [&] {

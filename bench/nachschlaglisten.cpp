@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     const double anredeFrei = median(200, {}, [&] { frei = !vovizu::EintragVerwendet(db, anrede, prof) && frei; });
     const double landFrei = median(200, {}, [&] { frei = !vovizu::EintragVerwendet(db, land, atlantis) && frei; });
     if (!frei)
-        std::printf("bench lookup_in_use: the entries were expected to be unused\n");
+        benchlauf::fehlschlag(QStringLiteral("the entries were expected to be unused"));
 
     const double löschen = median(
         100, [&] { db.execute(QStringLiteral("INSERT INTO tbLänder (Länder, LänderSchlüssel) VALUES ('Weg', '98')")); },
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
             frei = vovizu::EintragLöschenWennFrei(db, land, letzte(db, QStringLiteral("SELECT max(ID) FROM tbLänder")));
         });
     if (!frei)
-        std::printf("bench lookup_delete: the entry was not deleted\n");
+        benchlauf::fehlschlag(QStringLiteral("the entry was not deleted"));
 
     for (int i = 0; i < 240; ++i)
         db.execute(QStringLiteral("INSERT INTO tbLänder (Länder, LänderSchlüssel) VALUES (?, ?)"),
@@ -95,7 +95,7 @@ int main(int argc, char **argv)
         },
         [&] { vovizu::AnredenBereinigen(db); });
     if (letzte(db, QStringLiteral("SELECT count(*) FROM tbAnreden WHERE Anrede = 'Frau'")) != 1)
-        std::printf("bench salutation_cleanup: the duplicates were not merged\n");
+        benchlauf::fehlschlag(QStringLiteral("the duplicates were not merged"));
 
     std::printf("bench lookup_in_use_anrede ms=%.3f\n", anredeFrei);
     std::printf("bench lookup_in_use_land ms=%.3f\n", landFrei);

@@ -6,6 +6,8 @@
 //
 // Prints "bench plan_60d_70rooms ms=<x>" and
 // "bench plan_60d_70rooms_10000 ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/grunddateien.h"
 #include "data/databasefiles.h"
 #include "data/katalog.h"
@@ -37,18 +39,13 @@ constexpr int kZimmer = 70;
 constexpr int kTage = 60;
 const QDate kErsterTag(2012, 1, 1);
 
-const QStringList kTabellen = {QStringLiteral("tbZimmernummern"), QStringLiteral("tbZusätze"),
-                               QStringLiteral("tblBelegung"),     QStringLiteral("Address"),
-                               QStringLiteral("tbBelegArten"),    QStringLiteral("tbFeiertage"),
-                               QStringLiteral("tblParameter")};
-
 // Data files and a front end in `ordner` with `anzahl` reservations, room
 // by room from kErsterTag: stays of 1 to 6 nights, at most a night apart,
 // one in a hundred parked, now and then a long one. Returns the last
 // departure day.
 QDate dateienBauen(const QString &ordner, int anzahl)
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     QRandomGenerator zufall(20270301);
@@ -123,7 +120,7 @@ double messen(const QString &ordner, const QDate &start)
 
     QImage bild(plan->size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> zeiten;
-    for (int lauf = 0; lauf < 40; ++lauf) {
+    for (int lauf = 0; lauf < 5 + benchlauf::laeufe(35); ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
         plan->subZeigeDatum(QDateTime(start.addDays(lauf % 7), QTime(0, 0)), kTage);
@@ -148,8 +145,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir groß;
     QTemporaryDir klein;
-    const QDate endeGroß = dateienBauen(groß.path(), 100000);
-    const QDate endeKlein = dateienBauen(klein.path(), 10000);
+    const QDate endeGroß = dateienBauen(groß.path(), benchlauf::umfang(100000, 5000));
+    const QDate endeKlein = dateienBauen(klein.path(), benchlauf::umfang(10000, 1000));
     // A period in the middle of each file's stays.
     const double msGroß = messen(groß.path(), kErsterTag.addDays(kErsterTag.daysTo(endeGroß) / 2));
     const double msKlein = messen(klein.path(), kErsterTag.addDays(kErsterTag.daysTo(endeKlein) / 2));

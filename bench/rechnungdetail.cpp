@@ -7,6 +7,8 @@
 // many runs.
 //
 // Prints "bench rechnungdetail_<name> ms=<x>" per figure.
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/invoicing/clsrechnungdetail.h"
@@ -29,14 +31,8 @@ using namespace stavenor;
 
 namespace {
 
-constexpr int kDokumente = 20000;
+const int kDokumente = benchlauf::umfang(20000, 2000);
 constexpr int kGruppe = 40;
-
-const QStringList kTabellen = {
-    QStringLiteral("tbRechnungen"),      QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("tbRePosten"),
-    QStringLiteral("tbZahlung"),         QStringLiteral("tblBelegung"),            QStringLiteral("tbBlockbuchung"),
-    QStringLiteral("tbSteuerschluessel"), QStringLiteral("tblParameter"),          QStringLiteral("tbZimmernummern"),
-    QStringLiteral("Address"),           QStringLiteral("tbSaisonzeiten")};
 
 struct Bauer {
     plat::db::Database &db;
@@ -74,7 +70,7 @@ struct Bauer {
 
 void dateienBauen(const QString &ordner)
 {
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     const QDate tag(2024, 1, 1);

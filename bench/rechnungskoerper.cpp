@@ -22,18 +22,15 @@
 #include <vector>
 
 using namespace stavenor;
-using benchrechnung::kWeitere;
 using benchrechnung::rechnungAnlegen;
 
 namespace {
 
-double messen(const benchdaten::Umfang &u)
+double messen(benchdaten::Umfang u)
 {
     QTemporaryDir ordner;
     qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner.path()));
-    benchdaten::Umfang umfang = u;
-    umfang.weitereTabellen = kWeitere;
-    Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), umfang);
+    Hauptdatenbank = benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
     const qint32 dokument = rechnungAnlegen(Hauptdatenbank, u);
 
     clsRechnungDetail detail;
@@ -52,7 +49,7 @@ double messen(const benchdaten::Umfang &u)
     }
     Hauptdatenbank.close();
     if (!ok || zeilen < 50)
-        std::fprintf(stderr, "the body was not written (%d rows)\n", zeilen);
+        benchlauf::fehlschlag(QStringLiteral("the body was not written (%1 rows)").arg(zeilen));
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
 }

@@ -34,10 +34,6 @@ using namespace stavenor;
 namespace {
 
 constexpr int kZimmer = 70;
-const QStringList kTabellen = {QStringLiteral("tblBelegung"),     QStringLiteral("Address"),
-                               QStringLiteral("tbZimmernummern"), QStringLiteral("tbBelegArten"),
-                               QStringLiteral("tblTexte"),        QStringLiteral("tbZahlung"),
-                               QStringLiteral("tblParameter")};
 
 class Dialog : public DokumentDialog {
 public:
@@ -54,7 +50,7 @@ public:
 qint32 ordnerBauen(const QString &ordner, int anzahl)
 {
     // The data model indexes the payments by reservation.
-    data::teilinstallationAnlegen(ordner, kTabellen);
+    benchdaten::installationAnlegen(ordner);
     benchdaten::arbeitsplatzdateiAnlegen(ordner);
 
     plat::db::Database db = plat::db::Database::open(QDir(ordner).filePath(data::kLokal), plat::db::passwordConnect());
@@ -116,7 +112,7 @@ double messen(int anzahl)
     int gezeigt = 0;
     plat::word::setShowFunction([&gezeigt](const QString &) { ++gezeigt; });
     std::vector<double> zeiten;
-    for (int lauf = 0; lauf < 22; ++lauf) {
+    for (int lauf = 0; lauf < 2 + benchlauf::laeufe(20); ++lauf) {
         QElapsedTimer uhr;
         uhr.start();
         DruckenReservierung(dialog, false, false);
@@ -127,10 +123,10 @@ double messen(int anzahl)
     plat::word::setShowFunction(nullptr);
     Hauptdatenbank.close();
     DBBeispielDokumente.close();
-    if (gezeigt != 22)
-        std::fprintf(stderr, "only %d of 22 documents were stored\n", gezeigt);
+    if (gezeigt != 2 + benchlauf::laeufe(20))
+        benchlauf::fehlschlag(QStringLiteral("only %1 of %2 documents were stored").arg(gezeigt).arg(2 + benchlauf::laeufe(20)));
     std::sort(zeiten.begin(), zeiten.end());
-    return gezeigt == 22 ? zeiten[zeiten.size() / 2] : -1;
+    return zeiten[zeiten.size() / 2];
 }
 
 } // namespace
@@ -138,9 +134,9 @@ double messen(int anzahl)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const double gross = messen(100000);
-    const double klein = messen(10000);
+    const double gross = messen(benchlauf::umfang(100000, 5000));
+    const double klein = messen(benchlauf::umfang(10000, 1000));
     std::printf("bench reservation_document ms=%.2f\n", gross);
     std::printf("bench reservation_document_10000 ms=%.2f\n", klein);
-    return gross < 0 || klein < 0 ? 1 : 0;
+    return 0;
 }

@@ -87,7 +87,7 @@ Messung messen(int dokumente, int zeilen, int zahlungen)
     fenster.BezahltAnzeigen();
     if (plat::text(fenster.Steuerelement(QStringLiteral("cmdAbgerechnet"))) != QLatin1String("Abgerechnet") ||
         plat::text(fenster.Steuerelement(QStringLiteral("cmdBezahlt"))) != QLatin1String("Bezahlt")) {
-        std::fprintf(stderr, "the reservation should show billed and paid\n");
+        benchlauf::fehlschlag(QStringLiteral("the reservation should show billed and paid"));
         std::exit(1);
     }
     Messung m;

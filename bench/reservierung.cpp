@@ -5,6 +5,8 @@
 //
 // Prints "bench reservierung_oeffnen_30000adressen ms=<x>" and
 // "bench reservierung_gastliste_30000adressen ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/reservation/frmreservierung.h"
@@ -45,11 +47,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    data::teilinstallationAnlegen(ordner.path(),
-                                  {QStringLiteral("tblBelegung"), QStringLiteral("tbZimmernummern"),
-                                   QStringLiteral("tbZusätze"), QStringLiteral("Address"), QStringLiteral("tbAnreden"),
-                                   QStringLiteral("tbBlockbuchung"), QStringLiteral("tbLänder"),
-                                   QStringLiteral("tblParameter")});
+    benchdaten::installationAnlegen(ordner.path());
     Hauptdatenbank =
         plat::db::Database::open(ordner.path() + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     Hauptdatenbank.beginTrans();
@@ -87,7 +85,7 @@ int main(int argc, char **argv)
         const int zeilen = gast->rowCount();
         liste.push_back(double(uhr.nsecsElapsed()) / 1e6);
         if (zeilen != kAdressen)
-            std::fprintf(stderr, "unexpected row count %d\n", zeilen);
+            benchlauf::fehlschlag(QStringLiteral("unexpected row count %1").arg(zeilen));
         f.Schließen();
     }
     std::printf("bench reservierung_oeffnen_30000adressen ms=%.2f\n", median(öffnen));

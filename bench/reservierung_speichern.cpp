@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace stavenor;
@@ -27,14 +28,14 @@ using namespace stavenor;
 namespace {
 
 // One save of a new reservation of room `zimmer` from `von` for three nights.
-void speichern(int lauf, qint32 zimmer, const QDate &von)
+void speichern(int lauf, qint32 zimmer, const QDate &von, qint32 gast)
 {
     Belegungszeile z;
     z.neu = true;
     z.Zimmernummer = zimmer;
     z.Von = QDateTime(von, QTime(0, 0));
     z.Bis = QDateTime(von.addDays(3), QTime(0, 0));
-    z.GastID = 4711;
+    z.GastID = gast;
     z.Kürzel = QStringLiteral("Bench%1_%2").arg(zimmer).arg(lauf);
     z.Belegnummer = QVariant();
     std::optional<plat::VbError> fixFehler;
@@ -42,10 +43,9 @@ void speichern(int lauf, qint32 zimmer, const QDate &von)
         BelegungSchreiben(z, zimmer, {QStringLiteral("Alle"), QString(), QString()}, fixFehler) !=
             Schreibergebnis::Geschrieben ||
         !ÜberschneidendeBelegungen(Hauptdatenbank, zimmer, von, von.addDays(3), z.ID).isEmpty()) {
-        std::printf("bench reservierung_speichern: run %d not saved\n", lauf);
-        return;
+        benchlauf::fehlschlag(QStringLiteral("run %1 not saved").arg(lauf));
     }
-    AdresseBenutztVon(4711, true);
+    AdresseBenutztVon(gast, true);
 }
 
 } // namespace
@@ -61,7 +61,9 @@ double messen(int reservierungen)
     Hauptdatenbank =
         benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), umfang);
     const QDate nachher(2025, 1, 1);
-    const double ms = benchdaten::median(201, [&](int lauf) { speichern(lauf, 7, nachher.addDays(4 * lauf)); });
+    const qint32 gast = std::min(4711, umfang.adressen);
+    const double ms =
+        benchdaten::median(201, [&](int lauf) { speichern(lauf, 7, nachher.addDays(4 * lauf), gast); });
     Hauptdatenbank.close();
     return ms;
 }
@@ -72,7 +74,6 @@ int main(int argc, char **argv)
     FensterTitel = QStringLiteral("bench");
     InstallationsnamenSetzen(0);
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::printf("bench reservierung_speichern: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
     const double voll = messen(100000);
     const double klein = messen(10000);

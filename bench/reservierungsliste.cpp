@@ -62,7 +62,7 @@ public:
 double median(const std::function<void()> &lauf, const std::function<void()> &danach = {})
 {
     std::vector<double> zeiten;
-    for (int n = 0; n <= 20; ++n) {
+    for (int n = 0; n <= benchlauf::laeufe(20); ++n) {
         QElapsedTimer uhr;
         uhr.start();
         lauf();
@@ -73,7 +73,7 @@ double median(const std::function<void()> &lauf, const std::function<void()> &da
             zeiten.push_back(ms);
     }
     std::sort(zeiten.begin(), zeiten.end());
-    return (zeiten[9] + zeiten[10]) / 2;
+    return (zeiten[(zeiten.size() - 1) / 2] + zeiten[zeiten.size() / 2]) / 2;
 }
 
 // The statement on a bare SQLite connection on the front end with the two
@@ -138,12 +138,11 @@ int main(int argc, char **argv)
     HauptfensterFabrikSetzen([&]() -> Hauptfenster * { return &plan; });
     HauptfensterLaden();
     plat::ScriptedAnswerer antworten;
-    antworten.setFailureHandler([](const QString &m) { std::fprintf(stderr, "unexpected: %s\n", qPrintable(m)); });
     plat::ScopedDialogs dialoge(antworten);
 
     const double abrechnung = median([] { AbrechnungsstatusAktualisieren(); });
     if (Hauptdatenbank.recordsAffected() != 0)
-        std::fprintf(stderr, "the recompute changed rows\n");
+        benchlauf::fehlschlag(QStringLiteral("the recompute changed rows"));
     std::printf("bench list_billing_state ms=%.2f\n", abrechnung);
     std::fflush(stdout);
 
@@ -167,7 +166,7 @@ int main(int argc, char **argv)
     std::printf("bench list_alle_sqlite ms=%.2f ratio=%.2f\n", rohMs, alleMs / rohMs);
     std::fflush(stdout);
     if (rohZeilen != alle)
-        std::fprintf(stderr, "rows: list %d, bare SQLite %d\n", alle, rohZeilen);
+        benchlauf::fehlschlag(QStringLiteral("rows: list %1, bare SQLite %2").arg(alle).arg(rohZeilen));
 
     AnzeigeSuchenVorgabe = 17; // 1 Jahr
     SuchenFenster *f = liste.Öffnen();
@@ -181,7 +180,6 @@ int main(int argc, char **argv)
         treffer = f->Gitter().Rows() - 2;
     });
     std::printf("bench list_filter ms=%.2f\n", filter);
-    std::fprintf(stderr, "rows: 1 Monat %d, Alle %d, mü in 1 Jahr %d\n", monat, alle, treffer);
     liste.Schließen();
 
     AnzeigeSuchenVorgabe = 5; // 1 Monat
@@ -219,10 +217,9 @@ int main(int argc, char **argv)
                                          "IDRePosten FROM offenePosten)"));
                                  });
     std::printf("bench list_bulk_billed ms=%.2f\n", pflege);
-    std::fprintf(stderr, "rows: departures %d, open %d, marked %d reservations and %d items\n", abreisen, offene,
-                 markiert.reservierungen, markiert.posten);
-    if (!antworten.messageTexts().isEmpty())
-        std::fprintf(stderr, "messages: %s\n", qPrintable(antworten.messageTexts().join(QLatin1Char('|'))));
+    if (monat == 0 || treffer == 0 || abreisen == 0 || offene == 0)
+        benchlauf::fehlschlag(QStringLiteral("rows: 1 Monat %1, mü in 1 Jahr %2, departures %3, open %4, marked %5")
+                                  .arg(monat).arg(treffer).arg(abreisen).arg(offene).arg(markiert.reservierungen));
     HauptfensterEntladen();
     Hauptdatenbank.close();
     return 0;

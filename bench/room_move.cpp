@@ -6,6 +6,8 @@
 // same statements on the same files through SQLite's C API.
 //
 // Prints "bench room_move_100k ms=<x>" and "bench room_move_100k_raw ms=<y>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/settings/zimmerzeilen.h"
@@ -27,12 +29,12 @@
 namespace {
 
 constexpr int kZimmer = 70;
-constexpr int kReservierungen = 100000;
+const int kReservierungen = benchlauf::umfang(100000, 5000);
 constexpr int kLäufe = 5;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
-    data::teilinstallationAnlegen(ordner, {QStringLiteral("tbZimmernummern"), QStringLiteral("tblBelegung"), QStringLiteral("tblParameter")});
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     db.beginTrans();

@@ -4,6 +4,8 @@
 // a year, without a message. The mean of 1,000 calculations after a warm-up.
 //
 // Prints "bench season_price ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "common/clssaisonpreis.h"
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
@@ -22,7 +24,7 @@ constexpr int kLaeufe = 1000;
 
 void dateienBauen(const QString &ordner)
 {
-    data::teilinstallationAnlegen(ordner, {QStringLiteral("tbZimmernummern"), QStringLiteral("tbSaisonzeiten")});
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     db.beginTrans();
@@ -64,7 +66,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < 20; ++i)
         ergebnis = clsSaisonpreis(db).Saisonpreis_Ausrechnen(1, von, bis, false);
     if (ergebnis != 1190) {
-        std::fprintf(stderr, "season price %g instead of 1190\n", ergebnis);
+        benchlauf::fehlschlag(QStringLiteral("season price %1 instead of 1190").arg(ergebnis));
         return 1;
     }
     QElapsedTimer uhr;

@@ -7,6 +7,8 @@
 // Prints "bench schnellsuche_alle_30000adressen ms=<x>",
 // "bench schnellsuche_zehntel_30000adressen ms=<x>" and
 // "bench schnellsuche_keine_30000adressen ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/guests/adresssuche.h"
@@ -50,8 +52,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    data::teilinstallationAnlegen(ordner.path(), {QStringLiteral("Address"), QStringLiteral("tbAnreden"),
-                                                  QStringLiteral("tbLänder"), QStringLiteral("tblParameter")});
+    benchdaten::installationAnlegen(ordner.path());
     Hauptdatenbank =
         plat::db::Database::open(ordner.path() + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     Hauptdatenbank.beginTrans();

@@ -37,14 +37,16 @@ double median(const std::function<void(int)> &lauf)
     return zeiten[zeiten.size() / 2];
 }
 
-// Answers every question with Yes.
+// Answers Yes to the question whether to adjust the meal postings; any
+// other box is unscripted.
 class ImmerJa : public plat::ScriptedAnswerer {
-protected:
-    std::optional<plat::ScriptedAnswer> nextAnswer() override
+public:
+    int message(const plat::MessageRequest &request) override
     {
-        plat::ScriptedAnswer a;
-        a.button = plat::vbYes;
-        return a;
+        if (!request.text.contains(QStringLiteral("Möchten Sie die Verpflegungsdaten anpassen?")))
+            return plat::ScriptedAnswerer::message(request);
+        answer(plat::vbYes);
+        return plat::ScriptedAnswerer::message(request);
     }
 };
 
@@ -57,7 +59,6 @@ int main(int argc, char **argv)
     benchdaten::Umfang u;
     u.dokumente = 60000;
     u.zeilen = 200000;
-    u.weitereTabellen = {QStringLiteral("tbArtKategorie"), QStringLiteral("tbSteuerschluessel")};
     QTemporaryDir ordner;
     plat::db::Database db =
         benchdaten::bauen(ordner.path(), QStringLiteral(VELMORA_SOURCE_DIR "/data/shipped/plz-de.csv"), u);
@@ -94,7 +95,7 @@ int main(int argc, char **argv)
     plat::db::Recordset rs = db.openRecordset(
         QStringLiteral("SELECT COUNT(*) FROM tbRePosten WHERE IDBelegung = ? AND IstVerpflegung > 0"), {belegung});
     if (rs.value(0).toInt() != 1 || fragen.size() != 45 || ja.messageTexts().size() != 45) {
-        std::fprintf(stderr, "meal posting benchmark: unexpected path\n");
+        benchlauf::fehlschlag(QStringLiteral("meal posting benchmark: unexpected path"));
         return 1;
     }
     rs.close();

@@ -89,7 +89,7 @@ int main(int argc, char **argv)
     objRechnung().AngebotsID = 100;
 
     if (objRechnung().NochNichtBezahlt(belegung)) {
-        std::fprintf(stderr, "the guest's account should be settled\n");
+        benchlauf::fehlschlag(QStringLiteral("the guest's account should be settled"));
         return 1;
     }
     const double prüfung = median([&] { objRechnung().NochNichtBezahlt(belegung); });

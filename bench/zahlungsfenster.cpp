@@ -28,21 +28,15 @@ using namespace stavenor;
 
 namespace {
 
-// The tables the window reads beyond the builder's, the block booking with
-// its payments and invoices, and the per-workstation column widths.
+// The payment methods, the rooms, the block booking with its payments and
+// invoices, and the per-workstation column widths.
 QString blockAnlegen(plat::db::Database &db, const QString &ordner, const benchdaten::Umfang &u)
 {
-    for (const char *sql : {
-             "CREATE TABLE tbZimmernummern (Zimmernummer INTEGER PRIMARY KEY, NeueNummer TEXT)",
-             "CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER, Master BOOLEAN, WannAngelegt DATETIME)",
-             "CREATE INDEX BlockBelegung ON tbBlockbuchung (IDBelegung)",
-             "CREATE TABLE tbZahlart (Zahlarten TEXT)",
-             "INSERT INTO tbZahlart VALUES ('Bar'), ('Karte'), ('Überweisung')",
-         })
-        db.execute(QString::fromUtf8(sql));
+    db.execute(QStringLiteral("INSERT INTO tbZahlart (Zahlarten) VALUES ('Bar'), ('Karte'), ('Überweisung')"));
     db.beginTrans();
     for (int z = 1; z <= 80; ++z)
-        db.execute(QStringLiteral("INSERT INTO tbZimmernummern VALUES (?, ?)"), {z, QString::number(100 + z)});
+        db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
+                   {z, QString::number(100 + z)});
     QStringList ids;
     for (int k = 1; k <= 10; ++k) {
         const qint32 id = u.reservierungen + k;
@@ -51,7 +45,8 @@ QString blockAnlegen(plat::db::Database &db, const QString &ordner, const benchd
         db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, GastID, Gelöscht, Kürzel, "
                                   "BelegNummer_eigen) VALUES (?, ?, ?, ?, 1, 0, ?, ?)"),
                    {id, 70 + k, QDate(2026, 3, 1), QDate(2026, 3, 5), QStringLiteral("Block%1").arg(k), QString::number(k)});
-        db.execute(QStringLiteral("INSERT INTO tbBlockbuchung VALUES (1, ?, ?, NULL)"), {id, k == 1});
+        db.execute(QStringLiteral("INSERT INTO tbBlockbuchung (IDBlockbuchung, IDBelegung, Master) VALUES (1, ?, ?)"),
+                   {id, k == 1});
         db.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, ReNummer_eigen, IDAdresseRe, DatumRe, BetragBrutto, "
                                   "IST_Rechnung) VALUES (?, ?, 1, ?, 500, 'R')"),
                    {rechnung, QStringLiteral("RB%1").arg(k), QDate(2026, 3, 5)});
@@ -73,7 +68,7 @@ QString blockAnlegen(plat::db::Database &db, const QString &ordner, const benchd
 double öffnungen(const QString &block)
 {
     std::vector<double> zeiten;
-    for (int n = 0; n < 22; ++n) {
+    for (int n = 0; n < 2 + benchlauf::laeufe(20); ++n) {
         ZahlungIDListe = block;
         ZahlungModus = QStringLiteral("IDBelegung");
         ZahlungMerker1 = 0;
@@ -92,7 +87,7 @@ double öffnungen(const QString &block)
         f.ctrflexZahlung()->setFocus();
         ns += uhr.nsecsElapsed();
         if (ZahlungMerker2)
-            std::fprintf(stderr, "the opening was not completed\n");
+            benchlauf::fehlschlag(QStringLiteral("the opening was not completed"));
         f.close();
         if (n >= 2)
             zeiten.push_back(double(ns) / 1e6);

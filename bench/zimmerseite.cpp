@@ -6,6 +6,8 @@
 // reservations move, and is the mean of 10 runs, each on the gap made anew.
 //
 // Prints "bench room_save ms=<x>" and "bench room_renumber ms=<x>".
+#include "bench/benchdaten.h"
+
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/settings/zimmersaetze.h"
@@ -21,13 +23,13 @@
 namespace {
 
 constexpr int kZimmer = 70;
-constexpr int kReservierungen = 100000;
+const int kReservierungen = benchlauf::umfang(100000, 5000);
 constexpr int kSpeichern = 200;
 constexpr int kNeuordnen = 10;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
-    data::teilinstallationAnlegen(ordner, {QStringLiteral("tbZimmernummern"), QStringLiteral("tblBelegung")});
+    benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
         plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
     db.beginTrans();
@@ -85,7 +87,7 @@ int main(int argc, char **argv)
     plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = 1"));
     if (positionen.size() != kZimmer + 1 || positionen.first() != 1 || positionen.last() != kZimmer + 1 ||
         rs.value(0).toInt() == 0) {
-        std::fprintf(stderr, "renumbering left the rooms out of order\n");
+        benchlauf::fehlschlag(QStringLiteral("renumbering left the rooms out of order"));
         return 1;
     }
     std::printf("bench room_renumber ms=%.3f\n", double(ns) / 1e6 / kNeuordnen);

@@ -1,11 +1,9 @@
 // The longest stay stored in a file's tblBelegung, which bounds the arrival
 // of the reservations a period query reads from below: a stay that touches a
 // day arrives no earlier than that day less the longest stay. Kept per
-// database file and brought up to date at every reading: for reservations
-// added since (by their ID), and read anew from all reservations when this
-// connection wrote since, or when it is older than the plan's refresh
-// interval (a stay that another workstation made longer than every stored
-// one counts within that interval).
+// database file and read anew whenever anything was written to the file
+// since, by this connection or any other (another workstation, a restore):
+// no period query misses a stay that was made longer elsewhere.
 #pragma once
 
 #include "platform/db/database.h"

@@ -169,6 +169,27 @@ TEST_F(Tagesliste, EinLangerAufenthaltVonWeitVorDemTagIstDabei)
     EXPECT_EQ(felder(2).value(29), QString::number(id));
 }
 
+TEST_F(Tagesliste, EinAufenthaltDenEinAndererArbeitsplatzVerlängertIstSofortDabei)
+{
+    zimmer(1, QStringLiteral("101"));
+    adresse(1, QStringLiteral("Lang"), QStringLiteral("Gast"));
+    Reservierung kurz;
+    kurz.von = QDate(2026, 1, 1);
+    kurz.bis = QDate(2026, 1, 3);
+    const int id = belegung(kurz);
+    // Read once, so that the longest stay of two nights is kept.
+    exportieren(QStringLiteral("02.01.2026"));
+    antworten.clear();
+
+    plat::db::Database andere = plat::db::Database::open(Hauptdatenbank.name(), plat::db::passwordConnect());
+    andere.execute(QStringLiteral("UPDATE tblBelegung SET Bis = ? WHERE ID = ?"), {QDate(2026, 6, 1), id});
+    andere.close();
+    exportieren(QStringLiteral("01.05.2026"));
+    EXPECT_FALSE(antworten.messageTexts().contains(QStringLiteral("Keine Daten gefunden")));
+    ASSERT_EQ(dateiZeilen().size(), 3);
+    EXPECT_EQ(felder(2).value(29), QString::number(id));
+}
+
 TEST_F(Tagesliste, DieRänderDerDatei)
 {
     zimmer(1, QStringLiteral("101"));

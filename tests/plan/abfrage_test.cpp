@@ -70,6 +70,21 @@ TEST_F(AbfrageTest, EinLangerAufenthaltWirdAuchLangeNachSeinerAnreiseGelesen)
     EXPECT_TRUE(gelesen().contains(kurz));
 }
 
+TEST_F(AbfrageTest, EinAufenthaltDenEinAndererArbeitsplatzVerlängertWirdSofortGelesen)
+{
+    const int kurz = belegung({.zimmer = 1, .von = -12, .bis = -10});
+    belegung({.zimmer = 2, .von = -4, .bis = 2});
+    // Read once, so that the longest stay of six nights is kept.
+    EXPECT_FALSE(gelesen().contains(kurz));
+
+    // Another workstation's connection to the same file stretches the short
+    // stay far beyond the longest one into the period.
+    plat::db::Database andere = plat::db::Database::open(db().name(), plat::db::passwordConnect());
+    andere.execute(QStringLiteral("UPDATE tblBelegung SET Von = ?, Bis = ? WHERE ID = ?"), {tag(-300), tag(4), kurz});
+    andere.close();
+    EXPECT_TRUE(gelesen().contains(kurz));
+}
+
 TEST_F(AbfrageTest, LeereFelderWerdenZuLeerenWertenUndUnbekanntesBleibtLesbar)
 {
     const int id = belegung({.zimmer = QVariant(), .von = 1, .bis = 3, .art = QVariant(), .geloescht = QVariant(),
