@@ -117,6 +117,7 @@ public:
     qint32 Rechnungsnummer(int) const override { return rechnung_; }
     void RechnungWählen(int) override {}
     void Fokus(Feld) override {}
+    bool FeldPrüfen(Feld) override { return true; }
 
 private:
     qint32 belegung_, rechnung_;

@@ -546,11 +546,10 @@ void Kontofenster::ReservierungÖffnen()
             dialog.ZeigenModal();
         } else {
             // A reservation dialog is open behind this window: a second one,
-            // discarded afterwards; its closing cleared the shared flag.
+            // discarded afterwards; the first stays reported open.
             frmReservierung zweiter;
             zweiter.lnIdBelegung = R;
             zweiter.ZeigenModal();
-            ReservierungOffen = warOffen;
         }
         feldSetzen("txtIDRechnung", RechnungenDerAdresse(idAdresse_));
         mausY_ = 500;

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 
 namespace stavenor {
 
@@ -184,11 +185,20 @@ void Gastpanel::gastVerbinden()
     plat::DataCombo *kombi = gast();
     plat::onChange(kombi, [this] { gastGeändert(); });
     plat::onClick(kombi, [this] {
+        if (wahlZurücknehmen_)
+            return;
         // A row was chosen; emptying the choice is none.
         if (gast()->boundText().isNull())
             return;
         // A row chosen after the completion is the user's choice.
         gefundeneId_ = 0;
+        try {
+            if (!AndereAdresseStattBearbeiteter())
+                return;
+        } catch (const plat::VbError &e) {
+            FehlerMelden(e);
+            return;
+        }
         GastauswahlÜbernehmen();
         try {
             setzeText("Änderung", QStringLiteral("Ja"));
@@ -261,9 +271,50 @@ void Gastpanel::adressänderungenSpeichernFragen()
         plat::press(qobject_cast<QAbstractButton *>(c("cmdAdresseSpeichern")));
 }
 
+bool Gastpanel::AndereAdresseStattBearbeiteter()
+{
+    // The save's own choice of the saved address is none of the user's.
+    if (!bearbeiten() || listenWerdenAktualisiert_)
+        return true;
+    const qint32 bearbeitet = plat::CLng(plat::Val(text("txtIDadresse")));
+    const qint32 gewählt = plat::CLng(plat::Val(gebundeneId()));
+    if (gewählt == 0 || gewählt == bearbeitet)
+        return true;
+    // The edited address as the panel holds it, with the name the box
+    // showed before the other row was chosen.
+    const QString name = gast()->textBeforeChoice();
+    Spaltenstand bearbeitung = adressSpalten();
+    for (Spaltenwert &w : bearbeitung)
+        if (w.spalten.first() == QLatin1String("LastName"))
+            w.werte = {name};
+    const bool geändert =
+        !GeänderteSpalten(standId_ == bearbeitet ? stand_ : Spaltenstand(), bearbeitung).isEmpty();
+    if (geändert &&
+        plat::msgBox(QStringLiteral("Änderungen der Adresse speichern?"), plat::vbYesNo, FensterTitel) == plat::vbYes) {
+        // The box goes back to the edited address for its save; a save that
+        // does not happen keeps the edit.
+        {
+            wahlZurücknehmen_ = true;
+            const auto ende = qScopeGuard([this] { wahlZurücknehmen_ = false; });
+            gast()->setBoundText(bearbeitet);
+            gast()->setText(name);
+        }
+        if (!AdressSpeichern())
+            return false;
+        // Saved: the chosen row is chosen again, now in the shown mode.
+        gast()->setBoundText(gewählt);
+        return false;
+    }
+    // The edit ends unsaved; the chosen address is loaded with its own ID.
+    *a_.AdresseBearbeiten = false;
+    *a_.NeueAdresse = false;
+    AdressfelderSperren();
+    return true;
+}
+
 void Gastpanel::gastGeändert()
 {
-    if (SucheLäuft)
+    if (SucheLäuft || wahlZurücknehmen_)
         return;
     try {
         idÜbernehmen();
@@ -473,6 +524,8 @@ void Gastpanel::GastauswahlÜbernehmen()
 
 void Gastpanel::AdresslistenAktualisieren(const QString &gastId, const QVariant &rechnungsadresseId)
 {
+    listenWerdenAktualisiert_ = true;
+    const auto ende = qScopeGuard([this] { listenWerdenAktualisiert_ = false; });
     const QString änderung = text("Änderung");
     AdressverwaltungGestartet = false;
     auto *rechnung = qobject_cast<plat::DataCombo *>(c("cboAdrRechnung"));

@@ -147,6 +147,12 @@ private:
     void gastTaste(int &keyAscii);
     void gastGeändert();
     void gastVerlassen();
+    // Another row chosen while an address is being edited: when the edit
+    // holds changes, asks whether to save them first (the edited address
+    // is saved under its own ID, then the chosen row is chosen again; a
+    // save that fails keeps the edit). Otherwise, or after No, the edit
+    // ends. Returns whether the caller goes on to take the choice over.
+    bool AndereAdresseStattBearbeiteter();
     void adressänderungenSpeichernFragen();
     void fürNeueAdresseLeeren(bool auchGast);
     void stammkundeVorgeben();
@@ -163,6 +169,8 @@ private:
     Anbindung a_;
     clsDoppAnf dopp_;
     qint32 gefundeneId_ = 0;
+    bool wahlZurücknehmen_ = false; // the box is put back to the edited address
+    bool listenWerdenAktualisiert_ = false;
     QStringList adressverwaltungAufrufe_;
     std::unique_ptr<clsADresse> adressen_;
     qint32 standId_ = 0;

@@ -245,14 +245,14 @@ ZahlungsFenster::ZahlungsFenster(QWidget *parent)
             RechnungslisteFüllen();
     });
     plat::onClick(zimmer, [this] { RechnungslisteFüllen(); });
-    plat::onValidate(zimmer, [this, zimmer](bool &cancel) { Falle([&] { listePrüfen(zimmer, true, cancel); }); });
+    plat::onValidate(zimmer, [this](bool &cancel) { Falle([&] { cancel = !FeldPrüfen(Feld::Zimmer); }); });
     auto rechnungGeändert = [this, markieren] {
         markieren();
         RechnungsadresseAnzeigen();
     };
     plat::onChange(rechnung, rechnungGeändert);
     plat::onClick(rechnung, rechnungGeändert);
-    plat::onValidate(rechnung, [this, rechnung](bool &cancel) { Falle([&] { listePrüfen(rechnung, false, cancel); }); });
+    plat::onValidate(rechnung, [this](bool &cancel) { Falle([&] { cancel = !FeldPrüfen(Feld::Rechnung); }); });
     for (const char *name : {"cboZahlart", "cboWasBezahlt"}) {
         QComboBox *b = box(QString::fromUtf8(name));
         plat::onChange(b, markieren);
@@ -277,27 +277,14 @@ ZahlungsFenster::ZahlungsFenster(QWidget *parent)
     plat::onGotFocus(bemerkung, [bemerkung] { bemerkung->selectAll(); });
     plat::onKeyPress(bemerkung, ohneAnführung);
     plat::onKeyPress(feld(QStringLiteral("txtZahlDatum")), ohneAnführung);
-    plat::onValidate(feld(QStringLiteral("txtZahlDatum")), [this](bool &cancel) {
-        Falle([&] {
-            QString text = feld(QStringLiteral("txtZahlDatum"))->text();
-            if (text.trimmed().isEmpty() || DatumPrüfen(text))
-                return;
-            plat::msgBox(QStringLiteral("Bitte überprüfen Sie das Datum"), plat::vbExclamation, FensterTitel);
-            cancel = true;
-        });
-    });
+    plat::onValidate(feld(QStringLiteral("txtZahlDatum")),
+                     [this](bool &cancel) { Falle([&] { cancel = !FeldPrüfen(Feld::Datum); }); });
     QLineEdit *preis = feld(QStringLiteral("txtPreis"));
     plat::onKeyPress(preis, [](int &zeichen) {
         if (zeichen != kRücktaste && !QStringLiteral("1234567890,.-").contains(QChar(zeichen)))
             zeichen = 0;
     });
-    plat::onValidate(preis, [preis](bool &cancel) {
-        const QString text = preis->text();
-        if (!text.trimmed().isEmpty() && !plat::isNumericText(text)) {
-            plat::msgBox(QStringLiteral("Bitte überprüfen Sie den Betrag."), plat::vbInformation);
-            cancel = true;
-        }
-    });
+    plat::onValidate(preis, [this](bool &cancel) { cancel = !FeldPrüfen(Feld::Betrag); });
     plat::onLostFocus(preis, [preis] {
         if (plat::isNumericText(preis->text()))
             plat::setText(preis, betragText(plat::parseGermanNumber(preis->text().trimmed())));
@@ -481,6 +468,41 @@ void ZahlungsFenster::Fokus(Feld f)
 {
     static const char *const namen[] = {"txtZahlDatum", "cboZimmer", "cboZahlart", "cboRechnung", "txtPreis"};
     steuerelement(QString::fromUtf8(namen[int(f)]))->setFocus();
+}
+
+bool ZahlungsFenster::FeldPrüfen(Feld f)
+{
+    bool abgelehnt = false;
+    switch (f) {
+    case Feld::Datum: {
+        QString text = feld(QStringLiteral("txtZahlDatum"))->text();
+        if (!text.trimmed().isEmpty() && !DatumPrüfen(text)) {
+            plat::msgBox(QStringLiteral("Bitte überprüfen Sie das Datum"), plat::vbExclamation, FensterTitel);
+            abgelehnt = true;
+        }
+        break;
+    }
+    case Feld::Betrag: {
+        const QString text = feld(QStringLiteral("txtPreis"))->text();
+        if (!text.trimmed().isEmpty() && !plat::isNumericText(text)) {
+            plat::msgBox(QStringLiteral("Bitte überprüfen Sie den Betrag."), plat::vbInformation);
+            abgelehnt = true;
+        }
+        break;
+    }
+    case Feld::Zimmer:
+        listePrüfen(box(QStringLiteral("cboZimmer")), true, abgelehnt);
+        break;
+    case Feld::Rechnung:
+        listePrüfen(box(QStringLiteral("cboRechnung")), false, abgelehnt);
+        break;
+    case Feld::Zahlart:
+        break;
+    }
+    // A Validate keeps the focus anyway; a save puts it there.
+    if (abgelehnt)
+        Fokus(f);
+    return !abgelehnt;
 }
 
 // --- loading ---------------------------------------------------------------------

@@ -145,6 +145,7 @@ private:
     qint32 Rechnungsnummer(int index) const override;
     void RechnungWählen(int index) override;
     void Fokus(Feld feld) override;
+    bool FeldPrüfen(Feld feld) override;
 
     // The save with what follows it in the window: the grid re-read and the
     // saved payment's row selected. False when nothing was written.

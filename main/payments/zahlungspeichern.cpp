@@ -30,9 +30,11 @@ bool FeldVorhanden(Zahlungsfelder &f, Feld feld, bool leer, const char *name)
 qint32 ZahlungSpeichern(Zahlungsfelder &f)
 {
     try {
-        if (!FeldVorhanden(f, Feld::Datum, f.Text(Feld::Datum).isEmpty(), "Zahldatum")
-            || !FeldVorhanden(f, Feld::Zimmer, f.Text(Feld::Zimmer).isEmpty(), "Zimmer")
-            || !FeldVorhanden(f, Feld::Zahlart, f.Text(Feld::Zahlart).isEmpty(), "Zahlart"))
+        if (!FeldVorhanden(f, Feld::Datum, f.Text(Feld::Datum).isEmpty(), "Zahldatum") || !f.FeldPrüfen(Feld::Datum)
+            || !f.FeldPrüfen(Feld::Zimmer)
+            || !FeldVorhanden(f, Feld::Zimmer, f.Text(Feld::Zimmer).isEmpty() || f.GewählteBelegung() == 0, "Zimmer")
+            || !FeldVorhanden(f, Feld::Zahlart, f.Text(Feld::Zahlart).isEmpty(), "Zahlart")
+            || (f.RechnungsfeldAktiv() && !f.FeldPrüfen(Feld::Rechnung)))
             return 0;
 
         // The invoice decision, when the box could take one and holds none.
@@ -58,7 +60,7 @@ qint32 ZahlungSpeichern(Zahlungsfelder &f)
             }
         }
 
-        if (!FeldVorhanden(f, Feld::Betrag, BetragFehlt(f.Text(Feld::Betrag)), "Betrag"))
+        if (!FeldVorhanden(f, Feld::Betrag, BetragFehlt(f.Text(Feld::Betrag)), "Betrag") || !f.FeldPrüfen(Feld::Betrag))
             return 0;
         if (f.ID().isEmpty())
             f.IDSetzen(QStringLiteral("0"));

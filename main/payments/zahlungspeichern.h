@@ -31,11 +31,18 @@ public:
     virtual qint32 Rechnungsnummer(int index) const = 0;
     virtual void RechnungWählen(int index) = 0;
     virtual void Fokus(Feld feld) = 0;
+    // The check the field's own Validate makes (a date, an amount, an entry
+    // of the room or invoice list, chosen by its text when it was typed),
+    // with its message and the focus left in the field: false when the
+    // field is refused. The save makes it itself, so that a save started
+    // from a menu, a key or a question is guarded as the button is.
+    virtual bool FeldPrüfen(Feld feld) = 0;
 };
 
 // Checks and writes the payment of the fields to tbZahlung of Hauptdatenbank:
 // a missing date, room, method or amount (an amount of value 0 included) gets
-// its message with the focus in its field; with the invoice box enabled and
+// its message with the focus in its field, and so does a field its own check
+// refuses (FeldPrüfen): no payment is written without a chosen room entry; with the invoice box enabled and
 // no invoice chosen, the reservation's billing state decides whether the
 // payment is stored without invoice, with the single invoice, or after the
 // question "Möchten Sie diese Zahlung ohne Zuordnung zur Rechnung speichern?".

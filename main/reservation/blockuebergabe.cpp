@@ -73,7 +73,7 @@ void Blockuebergabe::cmdBlockbuchung_Click()
             c("cmdBlockbuchung")->setEnabled(true);
             return;
         }
-        NeueReservierung = false;
+        f_.NeueReservierung = false;
         BlockbuchungMerken();
         FensterSuchen(false, QStringLiteral("Blockbuchung"));
         f_.EreignisseAbarbeiten();

@@ -78,6 +78,7 @@ void frmReservierung::ZeigenModal()
                                         VorgabeVon, VorgabeBis, MarkierBelegungsart});
     if (WährendOffen()) {
         // Test seam: what the dialog would do, then its unload.
+        const bool meldetOffen = this == &Instanz() || !ReservierungOffen;
         ReservierungOffen = true;
         if (NeueReservierung && VorgabeBis == VorgabeVon) {
             VorgabeBis = plat::DateAdd(QStringLiteral("d"), 1, VorgabeVon);
@@ -86,7 +87,8 @@ void frmReservierung::ZeigenModal()
         WährendOffen()(*this);
         NeueReservierung = false;
         LetzteReservierung = lnIdBelegung;
-        ReservierungOffen = false;
+        if (meldetOffen)
+            ReservierungOffen = false;
         return;
     }
     ReservierungsFenster *fenster = laden();

@@ -22,7 +22,8 @@ class ReservierungsFenster;
 
 // The dialog starts a new reservation (room lnIDzimmer, arrival VorgabeVon,
 // departure VorgabeBis, booking type MarkierBelegungsart) instead of loading
-// one. Form_Unload sets it false.
+// one. The window takes it over at its load and keeps its own from then on;
+// Form_Unload sets it false.
 inline bool NeueReservierung = false;
 // Proposed arrival and departure day; for a waiting list the day itself.
 inline QDateTime VorgabeVon;
@@ -32,7 +33,8 @@ inline int VorgabeZimmernummer = 0;
 // The reservation list suppresses, once, the message about a short info
 // another reservation carries.
 inline bool KürzelPrüfungAus = false;
-// The default instance's window is loaded.
+// The default instance's window is loaded (or a second instance's while the
+// default one is not); only the window that set it clears it.
 inline bool ReservierungOffen = false;
 // The reservation shown when the dialog last closed.
 inline qint32 LetzteReservierung = 0;

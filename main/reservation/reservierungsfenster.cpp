@@ -570,6 +570,7 @@ void ReservierungsFenster::hilfetexteSetzen()
 
 bool ReservierungsFenster::Form_Load()
 {
+    NeueReservierung = stavenor::NeueReservierung;
     if (!NeueReservierung)
         LadenAktiv = true;
     subInitialisieren();
@@ -592,8 +593,10 @@ void ReservierungsFenster::subInitialisieren()
     try {
         // B
         sanduhr();
-        if (&formular_ == &frmReservierung::Instanz() || !ReservierungOffen)
+        if (&formular_ == &frmReservierung::Instanz() || !ReservierungOffen) {
             ReservierungOffen = true;
+            offenGemeldet_ = true;
+        }
         setzeText("frPreise", text("frPreise") + WährungText);
         DokumentMenüAktualisieren();
 
@@ -1192,14 +1195,17 @@ void ReservierungsFenster::Form_Unload()
         NeueAdresse = false;
         AdresseBearbeiten = false;
         NeueReservierung = false;
+        stavenor::NeueReservierung = false;
         formular_.ResVerwerfen = false;
         formular_.sUeberhang.clear();
         ereignisseAbarbeiten();
         formular_.lnIdBelegung = 0;
         formular_.lnIDzimmer = 0;
-        NeueReservierung = false;
         formular_.IDAdresseVorgabe = 0;
-        ReservierungOffen = false;
+        // Only the window that reported a dialog open withdraws it: a second
+        // one closing leaves the first reported.
+        if (offenGemeldet_)
+            ReservierungOffen = false;
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }

@@ -167,6 +167,10 @@ public:
     bool VonÄnderungGesperrt = false;
     bool NeueAdresse = false;
     bool AdresseBearbeiten = false;
+    // This window holds a reservation not yet stored: taken over from the
+    // opener's NeueReservierung at the load, lowered by the first save, so
+    // that another dialog opened and closed meanwhile changes nothing here.
+    bool NeueReservierung = false;
 
     // The clicks of the two cancel buttons ("cmdAbbrechen(1)"), in order.
     const QStringList &Klicks() const { return klicks_; }
@@ -201,6 +205,7 @@ protected:
     void reject() override;
 
 private:
+    bool offenGemeldet_ = false; // this window set ReservierungOffen
     QWidget *c(const char *name, int index = -1) const;
     QAbstractButton *knopf(const char *name, int index = -1) const;
     plat::DataCombo *kombi(const char *name) const;

@@ -211,9 +211,9 @@ bool Reservierungsspeicher::Reserv()
         // row is always updated; a new one is still inserted.
         const Hauptfenster *plan = GeladenesHauptfenster();
         if (plan && plan->SuchenIstOffen() == QLatin1String("1") && id() != 0)
-            NeueReservierung = false;
+            f_.NeueReservierung = false;
 
-        const bool neu = NeueReservierung;
+        const bool neu = f_.NeueReservierung;
         if (neu)
             f_.EreignisseAbarbeiten();
         if (!InWarteposition) {
@@ -373,7 +373,7 @@ bool Reservierungsspeicher::Reserv()
                 }
                 ergebnis = false;
             }
-            NeueReservierung = false;
+            f_.NeueReservierung = false;
             const qint32 gast = plat::CLng(plat::Val(f_.GastID().toString()));
             if (gast != 0)
                 AdresseBenutztVon(gast, true);
@@ -418,7 +418,7 @@ bool Reservierungsspeicher::ReservierungSpeichern()
     knopf->setEnabled(false);
     f_.KürzelVorschlagen();
     if (f_.Reserv()) {
-        NeueReservierung = false;
+        f_.NeueReservierung = false;
         knopf->setEnabled(true);
         return true;
     }
@@ -533,7 +533,7 @@ bool Reservierungsspeicher::fktTesteÜberschneidungen()
     try {
         const qint32 zimmer = ZimmerTextZuNummer(text("fldZimmer"));
         const QList<qint32> ids = ÜberschneidendeBelegungen(Hauptdatenbank, zimmer, tagVon(text("fldVon")),
-                                                            tagVon(text("fldBis")), NeueReservierung ? 0 : id());
+                                                            tagVon(text("fldBis")), f_.NeueReservierung ? 0 : id());
         if (ids.isEmpty())
             return true;
         KollisionenFüllen(Hauptdatenbank, ids);

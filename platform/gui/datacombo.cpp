@@ -75,8 +75,22 @@ DataCombo::DataCombo(QWidget *parent) : QComboBox(parent), model_(new DataComboM
         list->setUniformItemSizes(true);
     setCurrentIndex(-1);
     setMouseTracking(true);
+    // Connected before any handler: a text change that comes with a newly
+    // current row showing its own text is a choice, and what stood there
+    // before is kept; a choice that leaves the text keeps that text.
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString &shown) {
+        const int row = currentIndex();
+        if (row != settledRow_ && row >= 0 && row < int(model_->texts.size()) && model_->texts[size_t(row)] == shown)
+            textBeforeChoice_ = settledText_;
+        settledText_ = shown;
+        settledRow_ = row;
+    });
     // Connected before any handler, so that Click finds the new key.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (row != settledRow_) {
+            textBeforeChoice_ = text();
+            settledRow_ = row;
+        }
         const bool valid = row >= 0 && row < int(model_->keys.size());
         chosenKey_ = valid ? model_->keys[size_t(row)] : QVariant();
         chosenText_ = valid ? model_->texts[size_t(row)] : QString();
@@ -86,8 +100,10 @@ DataCombo::DataCombo(QWidget *parent) : QComboBox(parent), model_(new DataComboM
     // The row already chosen, picked again from the list, changes no index
     // but is a choice all the same.
     connect(this, &QComboBox::activated, this, [this](int row) {
-        if (row >= 0 && row == popupIndex_)
+        if (row >= 0 && row == popupIndex_) {
+            textBeforeChoice_ = text();
             emit rowChosen();
+        }
         popupIndex_ = -1;
     });
 }
@@ -124,6 +140,7 @@ void DataCombo::setRows(const QList<std::pair<QString, QVariant>> &rows)
         setCurrentIndex(-1);
         setEditText(shown);
     }
+    settledRow_ = -1;
     loaded_ = true;
 }
 
@@ -182,6 +199,7 @@ void DataCombo::ensureLoaded()
         setCurrentIndex(row);
         setEditText(shown);
     }
+    settledRow_ = currentIndex();
     loaded_ = true;
 }
 
@@ -229,6 +247,7 @@ void DataCombo::setUnlistedKey(const QVariant &key)
         setCurrentIndex(-1);
         setEditText(shown);
     }
+    settledRow_ = -1;
     chosenKey_ = QVariant();
     chosenText_.clear();
     unlistedKey_ = key;
@@ -253,13 +272,16 @@ void DataCombo::setBoundText(const QVariant &key)
                 found = rs.value(1);
             }
         }
+        const QString before = text();
         {
             const QSignalBlocker blocker(this);
             setCurrentIndex(-1);
         }
         chosenKey_ = found;
         chosenText_ = found.isNull() ? QString() : (shown.isNull() ? QString() : shown.toString());
+        settledRow_ = -1;
         setText(chosenText_);
+        textBeforeChoice_ = before;
         if (!found.isNull())
             emit rowChosen();
         return;

@@ -68,6 +68,11 @@ public:
     // returns the key until the text changes or a row is chosen. Runs no
     // handler.
     void setUnlistedKey(const QVariant &key);
+    // The text the box showed before its latest row choice: inside the
+    // Click of a choice, what was there before the chosen row's text
+    // replaced it (typed or written), so that a window can tell what it
+    // held before the user chose another row.
+    QString textBeforeChoice() const { return textBeforeChoice_; }
 
     // The selection of the edit field (VB's SelStart and SelLength).
     int selStart() const;
@@ -106,6 +111,10 @@ private:
     QVariant unlistedKey_;
     QString unlistedText_;
     int popupIndex_ = -1;
+    // The text as it stood after its latest change and the row current then.
+    QString settledText_;
+    int settledRow_ = -1;
+    QString textBeforeChoice_;
 };
 
 } // namespace plat

@@ -310,6 +310,33 @@ TEST_F(Reservierungen, FromAnOpenReservationDialogASecondOneOpens)
     EXPECT_DOUBLE_EQ(wert("SELECT Preis FROM tblBelegung WHERE ID = 202").toDouble(), 77.0);
 }
 
+TEST_F(Reservierungen, ANewReservationStaysNewWhileAStayOfItsGuestIsOpenedAndClosed)
+{
+    using namespace stavenor;
+    dreiReservierungen();
+    frmReservierung::WährendOffen() = nullptr;
+    ReservierungsFenster *erster = neu(QDate(2026, 4, 1), QDate(2026, 4, 3), 2);
+    ASSERT_NE(erster, nullptr);
+    qobject_cast<plat::DataCombo *>(erster->Steuerelement(QStringLiteral("cboGastNeu")))->setBoundText(A);
+    plat::setText(erster->Steuerelement(QStringLiteral("cboLand")), QStringLiteral("Deutschland"));
+    KontofensterEinrichten();
+    QString gezeigt;
+    frmReservierung::BeimZeigen() = [&](ReservierungsFenster &zweiter) { gezeigt = text(&zweiter, "fldID"); };
+    Kontofenster::BeimZeigen() = [&](Kontofenster &konto) {
+        plat::setText(konto.feld(QStringLiteral("txtIDBelegungEinz")), QStringLiteral("202"));
+        konto.ReservierungÖffnen();
+    };
+    erster->Menüeintrag(QStringLiteral("mnuRechnungAdr"))->trigger();
+    ASSERT_EQ(gezeigt, QStringLiteral("202"));
+    EXPECT_TRUE(ReservierungOffen);
+    EXPECT_EQ(frmReservierung::Instanz().Fenster(), erster);
+    // The first dialog still holds a new reservation: its save inserts it.
+    plat::press(qobject_cast<QAbstractButton *>(erster->Steuerelement(QStringLiteral("cmdReservieren"))));
+    EXPECT_TRUE(antworten.messageTexts().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tblBelegung WHERE GastID = ? AND Zimmernummer = 2", {A}).toInt(), 2);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tblBelegung").toInt(), 4);
+}
+
 TEST_F(Reservierungen, TheCorrectionMarksOldReservationsBilled)
 {
     reservierung(301, A, QDate(2026, 3, 10).addDays(-40), 10);

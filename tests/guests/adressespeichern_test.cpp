@@ -349,3 +349,106 @@ TEST_F(AdresseSpeichern, HilfetextNenntDieAdressdatei)
               QStringLiteral("Speichert nur die Änderungen der Adresse und exportiert die Daten in die Datei ") +
                   datei() + QLatin1Char('.'));
 }
+
+// --- Another guest chosen while an address is being edited ------------------
+
+TEST_F(AdresseSpeichern, AndererGastWaehrendDesBearbeitensUeberschreibtKeineAdresse)
+{
+    const QString frage = QStringLiteral("Änderungen der Adresse speichern?");
+    const QVariantMap maier = adresse(10);
+    const QVariantMap mayer = adresse(11);
+    struct Fall {
+        const char *telefon;  // typed into Maier's edit; nullptr: nothing changed
+        int antwort;          // the answer to the question, when asked
+        const char *maierTelefon;
+    } fälle[] = {
+        {nullptr, 0, "089 1"},
+        {"089 9", plat::vbNo, "089 1"},
+        {"089 9", plat::vbYes, "089 9"},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.telefon ? fall.telefon : "unverändert");
+        ReservierungsFenster *f = mitGast(10);
+        klicken(f, "cmdEditAdress");
+        if (fall.telefon)
+            plat::setText(s(f, "fldTelefon"), QString::fromUtf8(fall.telefon));
+        antworten.clear();
+        if (fall.antwort)
+            antworten.answer(fall.antwort);
+        kombi(f, "cboGastNeu")->setBoundText(11);
+        EXPECT_EQ(antworten.messageTexts(), fall.antwort ? QStringList{frage} : QStringList{});
+        // Box, ID and panel name the chosen address.
+        EXPECT_EQ(kombi(f, "cboGastNeu")->text(), "Mayer");
+        EXPECT_EQ(text(f, "txtIDadresse"), "11");
+        EXPECT_EQ(text(f, "txtVorname"), "Mia");
+        EXPECT_EQ(text(f, "fldTelefon"), "");
+        EXPECT_FALSE(f->AdresseBearbeiten);
+
+        antworten.clear();
+        klicken(f, "cmdAdresseSpeichern");
+        EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
+        QVariantMap jetzt = adresse(10);
+        EXPECT_EQ(jetzt.value("LastName"), "Maier");
+        EXPECT_EQ(jetzt.value("FirstName"), "Max");
+        EXPECT_EQ(jetzt.value("CompanyName"), "Maier & Co");
+        EXPECT_EQ(jetzt.value("Phone"), QString::fromUtf8(fall.maierTelefon));
+        EXPECT_EQ(adresse(11), mayer);
+        sql("UPDATE Address SET Phone = ?, WerGeändert = ?, WannGeändert = ? WHERE ID = 10",
+            {maier.value("Phone"), maier.value("WerGeändert"), maier.value("WannGeändert")});
+        frmReservierung::Instanz().Schließen();
+    }
+}
+
+TEST_F(AdresseSpeichern, MisslungenesSpeichernBehaeltDieBearbeitung)
+{
+    const QVariantMap maier = adresse(10);
+    ReservierungsFenster *f = mitGast(10);
+    klicken(f, "cmdEditAdress");
+    plat::setText(kombi(f, "cboGastNeu"), QStringLiteral("Ma"));
+    antworten.answer(plat::vbYes).answer(plat::vbOK);
+    kombi(f, "cboGastNeu")->setBoundText(11);
+    EXPECT_EQ(antworten.messageTexts(),
+              (QStringList{"Änderungen der Adresse speichern?",
+                           "Bitte den Namen des Gastes eingeben. Der Name muss mindestens drei Zeichen lang sein."}));
+    // The edit goes on with the edited address.
+    EXPECT_TRUE(f->AdresseBearbeiten);
+    EXPECT_EQ(kombi(f, "cboGastNeu")->text(), "Ma");
+    EXPECT_EQ(text(f, "txtIDadresse"), "10");
+    EXPECT_EQ(text(f, "txtVorname"), "Max");
+    EXPECT_EQ(adresse(10), maier);
+}
+
+TEST_F(AdresseSpeichern, ReservierungUndSchliessfrageSpeichernDenGewaehltenGast)
+{
+    const QVariantMap maier = adresse(10);
+    const QVariantMap mayer = adresse(11);
+    for (const bool schließen : {false, true}) {
+        SCOPED_TRACE(schließen ? "Schließen" : "Speichern");
+        ReservierungsFenster *f = neu(QDate(2027, 1, 10), QDate(2027, 1, 12), 1);
+        kombi(f, "cboGastNeu")->setBoundText(10);
+        klicken(f, "cmdEditAdress");
+        plat::setText(s(f, "fldStraße"), QStringLiteral("Neuer Weg 3"));
+        antworten.answer(plat::vbNo);
+        kombi(f, "cboGastNeu")->setBoundText(11);
+        // Mayer's address edited in its turn, then saved with the reservation.
+        klicken(f, "cmdEditAdress");
+        plat::setText(s(f, "fldTelefon"), QStringLiteral("030 7"));
+        antworten.clear();
+        if (schließen) {
+            antworten.answer(plat::vbYes);
+            f->close();
+        } else {
+            plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdReservieren")));
+        }
+        const qint64 gespeichert = zählen("SELECT COUNT(*) FROM tblBelegung WHERE GastID = 11");
+        EXPECT_EQ(gespeichert, 1) << antworten.messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(adresse(10), maier);
+        QVariantMap jetzt = adresse(11);
+        EXPECT_EQ(jetzt.value("Phone"), "030 7");
+        EXPECT_EQ(jetzt.value("LastName"), "Mayer");
+        EXPECT_EQ(jetzt.value("Address"), "Ring 2");
+        sql("DELETE FROM tblBelegung");
+        sql("UPDATE Address SET Phone = NULL WHERE ID = 11");
+        frmReservierung::Instanz().Schließen();
+    }
+}

@@ -337,3 +337,63 @@ TEST_F(Speichern, TheStatusLineShowsAStoredPaymentAndItsClickStartsANewOne)
     EXPECT_EQ(f->lbStatus()->text(), QStringLiteral("Eingabe einer neuen Zahlung"));
     EXPECT_EQ(plat::backColor(f->lbStatus()), 0xADFF95);
 }
+
+TEST_F(Speichern, ARoomTextThatIsNoEntryIsRefusedOnEverySavePath)
+{
+    const QString keinEintrag = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
+    struct Weg {
+        const char *name;
+        bool gespeicherteZahlung; // the path works on a stored payment
+        std::function<void()> speichern;
+        QList<int> antworten;
+    } wege[] = {
+        {"Knopf", false, [this] { speichern(); }, {plat::vbOK}},
+        {"Menü", false, [this] { f->findChild<QAction *>(QStringLiteral("mnuSpeichern"))->trigger(); },
+         {plat::vbOK}},
+        {"Zugriffstaste", false,
+         [this] {
+             // Typed the amount, then Alt+S; the button's click comes once
+             // its animated press is over.
+             feld("txtPreis")->setFocus();
+             QTest::keyClick(f->windowHandle(), Qt::Key_S, Qt::AltModifier);
+             EXPECT_TRUE(QTest::qWaitFor([this] { return !knopf("cmdSpeichern")->isDown(); }));
+         },
+         {plat::vbOK}},
+        {"Neue Zahlung", false, [this] { plat::press(knopf("CmdNeueDaten")); }, {plat::vbYes, plat::vbOK}},
+        {"Statuszeile", true, [this] { QTest::mouseClick(f->lbStatus(), Qt::LeftButton); },
+         {plat::vbYes, plat::vbOK}},
+        {"Schließen", false, [this] { f->close(); }, {plat::vbYes, plat::vbOK}},
+        {"Schließen einer gespeicherten", true, [this] { f->close(); }, {plat::vbYes, plat::vbOK}},
+    };
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        vomPlan(weg.gespeicherteZahlung ? 5 : 6);
+        öffnen();
+        if (weg.gespeicherteZahlung)
+            laden(1);
+        const qint32 gezeigt = weg.gespeicherteZahlung ? zahl(text("txtID")) : 0;
+        const QVariant belegungVorher = gezeigt ? zahlungsfeld(gezeigt, "IdBelegung") : QVariant();
+        const qint64 vorher = fx.anzahl(QStringLiteral("tbZahlung"));
+        ASSERT_FALSE(einträge("cboZimmer").isEmpty());
+        ASSERT_FALSE(einträge("cboZimmer").contains(QStringLiteral("99")));
+        plat::setText(box("cboZimmer"), QStringLiteral("99"));
+        plat::setText(feld("txtPreis"), QStringLiteral("25"));
+        antworten.clear();
+        for (int a : weg.antworten)
+            antworten.answer(a);
+        weg.speichern();
+        EXPECT_TRUE(antworten.messageTexts().contains(keinEintrag)) << antworten.messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), vorher);
+        EXPECT_TRUE(stavenor::Hauptdatenbank
+                        .openRecordset(QStringLiteral("SELECT 1 FROM tbZahlung WHERE IdBelegung = 0 OR IdBelegung IS NULL"))
+                        .eof());
+        if (gezeigt)
+            EXPECT_EQ(zahlungsfeld(gezeigt, "IdBelegung"), belegungVorher);
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(fokus(), QStringLiteral("cboZimmer"));
+        antworten.clear();
+        markieren("0");
+        f->close();
+        f.reset();
+    }
+}

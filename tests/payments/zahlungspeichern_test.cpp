@@ -36,6 +36,7 @@ struct Felder : Zahlungsfelder {
     qint32 Rechnungsnummer(int index) const override { return rechnungen.at(index); }
     void RechnungWählen(int index) override { gewählt = index; }
     void Fokus(Feld feld) override { fokus << feld; }
+    bool FeldPrüfen(Feld) override { return true; }
 };
 
 class ZahlungSpeichernTest : public RechnungsTest {

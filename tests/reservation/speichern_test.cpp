@@ -287,7 +287,7 @@ TEST_F(Speichern, DieNeueZeileMitIhrenWerten)
     const qint32 id = text(f, "fldID").toInt();
     ASSERT_GT(id, 0);
     EXPECT_EQ(text(f, "Änderung"), "Nein");
-    EXPECT_FALSE(NeueReservierung);
+    EXPECT_FALSE(f->NeueReservierung);
     EXPECT_EQ(feld(id, "Zimmernummer").toInt(), 1);
     EXPECT_EQ(feld(id, "Von").toDateTime().date(), mai(12));
     EXPECT_EQ(feld(id, "Bis").toDateTime().date(), mai(15));
