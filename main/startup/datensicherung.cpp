@@ -86,6 +86,10 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
         const QString programmordner = plat::programFolder();
         if (gleicherOrdner(plat::files::withoutTrailingSeparators(wurzel), programmordner))
             wurzel = files::joinPath(programmordner, QStringLiteral("Sicherungen")) + QLatin1Char('/');
+        if (SicherungsortEnthaeltDaten(wurzel)) {
+            plat::msgBox(kSicherungsortEnthaeltDaten, plat::vbOKOnly + plat::vbExclamation);
+            return QString();
+        }
 
         if (Art == QLatin1String("Datenbank")) {
             ordner = objDateien().Ordner(wurzel, QStringLiteral("DB"));

@@ -190,7 +190,8 @@ TEST_F(Sicherungsfenster, dieListeZeigtDieNeuestenJeArtOben)
                                            "06.06.2010 06:06:06 (Word-Dateien und Datenbanken)",
                                            "01.01.2011 08:00:00 (Datenbanken)", "29.10.2010 13:49:40 (Datenbanken)",
                                            "01.01.2013 00:00:00"}));
-    EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("3"));
+    // A folder without a backup's kind is listed but not counted.
+    EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("2"));
     EXPECT_EQ(dateiliste(), QStringList{"rechnung.docx"});
 
     zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
@@ -228,6 +229,44 @@ TEST_F(Sicherungsfenster, dieDatenbanksicherungLoeschtDanachUeberzaehligeSicheru
     EXPECT_EQ(ordnerIn(wurzel), (QStringList{"DB2009_03_01_00_00_00", neu}));
     EXPECT_EQ(listenzeilen().size(), 2);
     EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+}
+
+// A backup location set to the share that holds the live data folder: the
+// window's backup is refused, and its pruning deletes only backup folders.
+TEST_F(Sicherungsfenster, aufEinerFreigabeMitDenLiveDatenLoeschtDieSicherungNurSicherungen)
+{
+    const QString sicherungen = wurzel;
+    wurzel = freigabeMitLiveDaten();
+    setzen(QStringLiteral("Excel"), wurzel);
+    const QStringList live = liveDateien(wurzel);
+    anzahlSetzen(QStringLiteral("2"));
+    ordnerAnlegen(QStringLiteral("DB2009_01_01_00_00_00"), beide);
+    ordnerAnlegen(QStringLiteral("DB2009_02_01_00_00_00"), beide);
+    ordnerAnlegen(QStringLiteral("DB2009_03_01_00_00_00"), beide);
+    oeffnen();
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    c<QPushButton>("cmdDBSicherung")->click();
+    EXPECT_EQ(antworten.messageTexts(),
+              (QStringList{stavenor::kSicherungsortEnthaeltDaten, QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden.")}));
+    EXPECT_EQ(ordnerIn(wurzel), (QStringList{"Bettenplan", "DB2009_02_01_00_00_00", "DB2009_03_01_00_00_00"}));
+    EXPECT_EQ(liveDateien(wurzel), live);
+    EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+
+    // Nor can that location be chosen or stored again.
+    setzen(QStringLiteral("Excel"), sicherungen);
+    oeffnen();
+    antworten.clear();
+    antworten.answerFile(wurzel + QStringLiteral("Nicht ausfüllen"));
+    antworten.answer(plat::vbOK);
+    w->cmdÄndernExcel_Click();
+    EXPECT_EQ(antworten.messageTexts(), QStringList{stavenor::kSicherungsortEnthaeltDaten});
+    EXPECT_EQ(text("txtExcelSicherung")->text(), sicherungen);
+    antworten.clear();
+    text("txtExcelSicherung")->setText(wurzel);
+    antworten.answer(plat::vbOK);
+    w->cmdSchliessen_Click();
+    EXPECT_EQ(antworten.messageTexts(), QStringList{stavenor::kSicherungsortEnthaeltDaten});
+    EXPECT_EQ(lesen(QStringLiteral("Excel")), sicherungen);
 }
 
 TEST_F(Sicherungsfenster, dieWordUndDieKompletteSicherungLoeschenKeineSicherungen)
