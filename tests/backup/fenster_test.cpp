@@ -374,6 +374,11 @@ TEST_F(Sicherungsfenster, eineWiederherstellungSichertErstUndStelltDannDenAltenS
     ASSERT_NE(gesichert, geaendert);
     stavenor::HauptdatenbankOeffnen(true);
     stavenor::DBBeispiel = Database::open(beispiel, plat::db::passwordConnect());
+    // The user's own folder "temp" beside the data files is none of the
+    // restore's business.
+    QDir().mkpath(env.file(QStringLiteral("Gemeinsam/temp")));
+    schreibeDatei(env.file(QStringLiteral("Gemeinsam/temp/notiz.txt")), "meins");
+    schreibeDatei(env.file(QStringLiteral("Gemeinsam/temp/Zentral.mdb")), "meins");
 
     oeffnen();
     zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
@@ -395,7 +400,10 @@ TEST_F(Sicherungsfenster, eineWiederherstellungSichertErstUndStelltDannDenAltenS
               geaendert);
     for (const QString &d : {quelle, zentral, beispiel})
         EXPECT_EQ(pruefung(d), QStringLiteral("ok"));
-    EXPECT_FALSE(QFileInfo::exists(env.file(QStringLiteral("Gemeinsam/temp"))));
+    EXPECT_EQ(plat::files::list(env.file(QStringLiteral("Gemeinsam/")), plat::files::Entries::FilesAndFolders),
+              (QStringList{"temp", "Zentral.mdb"}));
+    EXPECT_EQ(dateienIn(env.file(QStringLiteral("Gemeinsam/temp"))), (QStringList{"notiz.txt", "Zentral.mdb"}));
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("Gemeinsam/temp/Zentral.mdb"))), QByteArray("meins"));
     EXPECT_TRUE(w->ProgNeuStarten);
     ASSERT_EQ(starts.calls.size(), 1);
     EXPECT_EQ(starts.calls[0].binary, env.file(QStringLiteral("Feltrix")));
@@ -513,6 +521,8 @@ TEST_F(Sicherungsfenster, eineAbgebrocheneWiederherstellungStelltDenVorherigenSt
     EXPECT_FALSE(w->ProgNeuStarten);
     EXPECT_TRUE(starts.calls.isEmpty());
     EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+    EXPECT_EQ(plat::files::list(env.file(QStringLiteral("Gemeinsam/")), plat::files::Entries::FilesAndFolders),
+              QStringList{"Zentral.mdb"});
 
     // Nothing left over stops the next restore.
     stavenor::setNachDateiErsetzt({});
