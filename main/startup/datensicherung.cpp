@@ -97,7 +97,7 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
                 return QString();
             const QString sabrunt = ImProgrammordner(QStringLiteral("Sabrunt.exe"));
             if (DateiExistiert(sabrunt)) {
-                plat::ipc::startProgram(sabrunt + QStringLiteral(" Stavenor ") + pfad + QLatin1Char(' ') + ordner);
+                plat::ipc::startProgramFile(sabrunt, QStringLiteral("Stavenor ") + pfad + QLatin1Char(' ') + ordner);
                 return ordner;
             }
             if (!datenbankKopieren(pfad, ordner + DateiQuelldaten) || !datenbankKopieren(zentral, ordner + DateiZentral)

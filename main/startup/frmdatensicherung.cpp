@@ -688,7 +688,7 @@ void frmDatensicherung::datenbankenWiederherstellen(const QString &ordner)
                      plat::vbOKOnly);
         ProgNeuStarten = true;
         const int fehler =
-            plat::ipc::tryStartProgram(ImProgrammordner(QStringLiteral("Feltrix.exe")) + QStringLiteral(" KeinWord"));
+            plat::ipc::tryStartProgramFile(ImProgrammordner(QStringLiteral("Feltrix.exe")), QStringLiteral("KeinWord"));
         if (fehler != 0)
             zeigeFehler(plat::VbError::standardDescription(fehler));
         break;
