@@ -8,29 +8,12 @@
 #include "platform/core/error.h"
 #include "platform/core/textfile.h"
 
-#include <QFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace stavenor {
 
 void DatendateiSchreiben(const QString &pfad, const QString &inhalt)
 {
-    const QString neu = pfad + QStringLiteral(".neu");
-    {
-        plat::TextFile datei(neu, plat::TextFile::Mode::Output);
-        datei.printLine(inhalt);
-        datei.close();
-    }
-    std::error_code fehler;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),
-                            std::filesystem::path(QFile::encodeName(pfad).toStdString()), fehler);
-    if (fehler) {
-        QFile::remove(neu);
-        throw plat::VbError(fehler == std::errc::permission_denied ? plat::err::PermissionDenied
-                                                                   : plat::err::PathFileAccess);
-    }
+    plat::replaceTextFile(pfad, inhalt + QStringLiteral("\r\n"));
 }
 
 bool DatendateiErstellen(const QString &pfad, const std::function<std::optional<QString>()> &bauen)

@@ -26,27 +26,16 @@ namespace stavenor {
 
 namespace {
 
-const QChar kAnführung = QLatin1Char('"');
-
 QString imProgrammordner(const QString &name)
 {
     return plat::files::resolveForWrite(plat::files::joinPath(plat::programFolder(), name));
 }
 
-// A value as the record writes it: one its source quoted stays as it is,
-// any other holding ";" or a line break goes into double quotes.
-QString Feld(const QString &wert)
-{
-    if (wert.size() >= 2 && wert.front() == kAnführung && wert.back() == kAnführung)
-        return wert;
-    return plat::word::dataFieldText(wert);
-}
-
-// Fields 19 and 38: the quoted text of their source, empty when it holds
-// nothing.
+// Fields 10, 19 and 38: the text their source put into double quotes, which
+// stay, with each quote inside doubled; empty when it holds nothing.
 QString Zitat(const QString &wert)
 {
-    return wert == QStringLiteral("\"\"") ? QString() : Feld(wert);
+    return wert == QStringLiteral("\"\"") ? QString() : plat::word::dataFieldTextOfQuoted(wert);
 }
 
 // Field 23, "0000" done on the text: a number of fewer than four digits gets
@@ -73,14 +62,17 @@ QString Datensatz(const clsAbsender &abs, const clsADresse &adr, const QString &
         abs.Anrede, abs.Name, abs.Strasse, abs.PLZ, abs.Ort, abs.Telefon, abs.FAX, abs.EMAIL, abs.Internet,
         abs.Brieftext, abs.Grußformael, abs.Betreff, abs.Bankverbindung, abs.StNummer,
         QStringLiteral("Druckanzahl=") + QString::number(abs.Druckanzahl), plat::CStr(AbsenderDrucken),
-        adr.AdressNummer, adr.Anrede, Zitat(adr.Bemerkungen), adr.EMAIL, adr.FAX, adr.GültigBIS,
+        adr.AdressNummer, adr.Anrede, adr.Bemerkungen, adr.EMAIL, adr.FAX, adr.GültigBIS,
         Kartennummer(adr.KKNummer), adr.Kreditkarte, adr.Land, adr.Nachname, adr.Name2, adr.Ort, adr.PLZ,
         adr.PLZPostfach, adr.Postfach, adr.Strasse, adr.Vorname, adr.RechnungsDatum, adr.Renummer_eigen,
-        adr.Zahlart, Zahlungsziel(objRechnung().ZahlungsZielnR), Zitat(adr.RE_TEXT1), adr.BezahltAm,
+        adr.Zahlart, Zahlungsziel(objRechnung().ZahlungsZielnR), adr.RE_TEXT1, adr.BezahltAm,
     };
     for (QString &wert : werte)
-        wert = Feld(wert);
-    werte << kAnführung + belegnummern + kAnführung;
+        wert = plat::word::dataFieldText(wert);
+    werte[9] = Zitat(abs.Brieftext);
+    werte[18] = Zitat(adr.Bemerkungen);
+    werte[37] = Zitat(adr.RE_TEXT1);
+    werte << plat::word::quotedDataFieldText(belegnummern);
     return werte.join(QLatin1Char(';'));
 }
 

@@ -6,9 +6,10 @@
 //
 // The record holds the house's sender block (fields 1 to 16), the recipient
 // and the document's header (17 to 39) and the own numbers of the
-// document's reservations (40). A value holding ";" or a line break is put
-// in double quotes unless its source quoted it already, so that it stays one
-// field. The card number and its validity (22, 23) are merge fields the
+// document's reservations (40). Every value goes through the data files'
+// quoting rule (the sender's letter text, the address remark and the invoice
+// text without the double quotes their sources put around them), so that it
+// is read back exactly. The card number and its validity (22, 23) are merge fields the
 // shipped templates do not print.
 #pragma once
 

@@ -92,11 +92,6 @@ QString Betrag(const QVariant &wert, const QString &muster)
     return wert.isNull() ? QString() : plat::Format(wert.toDouble(), muster);
 }
 
-QString InAnführungszeichen(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 // The total less the VAT contained, from the program-wide texts; empty
 // when the total is empty. An empty VAT counts as 0.
 QString Netto(const QString &summe, const QString &mwst)
@@ -124,8 +119,8 @@ void Zahlungstexte(qint32 id, QString &daten, QString &summen)
         tage << plat::Format(z.ZahlDatum, QStringLiteral("dd.mm.yyyy"));
         beträge << plat::Format(z.Betrag, QStringLiteral("#,##0.00"));
     }
-    daten = InAnführungszeichen(tage.join(kCRLF));
-    summen = InAnführungszeichen(beträge.join(kCRLF));
+    daten = plat::word::quotedDataFieldText(tage.join(kCRLF));
+    summen = plat::word::quotedDataFieldText(beträge.join(kCRLF));
 }
 
 } // namespace
@@ -207,7 +202,8 @@ ReservierungSatz ReservierungDatensatz(qint32 id, bool IstAnmeldung)
     const QString heute = plat::Format(plat::Heute(), QStringLiteral("dd.mm.yyyy"));
     const QVariant frühstück = feld("Frühstück");
 
-    // Fields 1 to 62 without their own quotes; 18 and 54 are quoted below.
+    // Fields 1 to 62, each by the data files' quoting rule; 18 and 54
+    // always in double quotes.
     QStringList werte = {
         Text(feld("Anrede")), Text(feld("NeueNummer")), Text(feld("FirstName")), Text(feld("LastName")),
         Text(feld("CompanyName")), Text(feld("CompanyName")), Text(feld("Strasse")), Text(feld("City")),
@@ -231,8 +227,8 @@ ReservierungSatz ReservierungDatensatz(qint32 id, bool IstAnmeldung)
     };
     for (QString &wert : werte)
         wert = plat::word::dataFieldText(wert);
-    werte[17] = InAnführungszeichen(Text(feld("Info")));
-    werte[53] = InAnführungszeichen(Text(feld("ZimmerBemerkung")));
+    werte[17] = plat::word::quotedDataFieldText(Text(feld("Info")));
+    werte[53] = plat::word::quotedDataFieldText(Text(feld("ZimmerBemerkung")));
     QString daten, summen;
     Zahlungstexte(id, daten, summen);
     werte << daten << summen;

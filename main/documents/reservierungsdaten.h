@@ -7,9 +7,9 @@
 // The data file holds two lines in Windows-1252, each ended by CR LF: the 64
 // field names the templates refer to, then one record. Values are written in
 // the German forms (dates "dd.mm.yyyy", amounts "1.234,50", truth values
-// "Wahr"/"Falsch"). The remark, the room's remark and the two payment fields
-// are always in double quotes; any other value holding ";" or a line break
-// is put in double quotes too, so that it stays one field.
+// "Wahr"/"Falsch"). Every value goes through the data files' quoting rule,
+// so that it is read back exactly; the remark, the room's remark and the two
+// payment fields are always in double quotes.
 #pragma once
 
 #include <QString>

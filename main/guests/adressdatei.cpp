@@ -5,6 +5,7 @@
 #include "platform/core/textfile.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/word/datasource.h"
 
 namespace stavenor {
 
@@ -27,7 +28,7 @@ std::optional<QStringList> AdressdateiWerte(qint32 adresseId)
     for (int i = 0; i < 12; ++i) {
         const QVariant v = rs.value(i);
         const QString text = v.isNull() ? QString() : v.toString();
-        werte << (i == 8 ? QLatin1Char('"') + text + QLatin1Char('"') : text);
+        werte << text;
     }
     rs.close();
     return werte;
@@ -35,14 +36,14 @@ std::optional<QStringList> AdressdateiWerte(qint32 adresseId)
 
 void AdressdateiSchreiben(const QString &pfad, const QStringList &werte, Adressdateiform form)
 {
-    plat::TextFile datei(pfad, plat::TextFile::Mode::Output);
-    if (form == Adressdateiform::Einzeilig) {
-        datei.printLine(kKopf + QLatin1Char('~') + werte.join(QLatin1Char(';')) + QLatin1Char('~'));
-    } else {
-        datei.printLine(kKopf);
-        datei.printLine(werte.join(QLatin1Char(';')));
-    }
-    datei.close();
+    QStringList felder;
+    for (qsizetype i = 0; i < werte.size(); ++i)
+        felder << (i == 8 ? plat::word::quotedDataFieldText(werte[i]) : plat::word::dataFieldText(werte[i]));
+    const QString satz = felder.join(QLatin1Char(';'));
+    const QString crlf = QStringLiteral("\r\n");
+    plat::replaceTextFile(pfad, form == Adressdateiform::Einzeilig
+                                    ? kKopf + QLatin1Char('~') + satz + QLatin1Char('~') + crlf
+                                    : kKopf + crlf + satz + crlf);
 }
 
 } // namespace stavenor

@@ -510,8 +510,8 @@ void Rechnungsfenster::SpaltenbreitenSpeichern()
 void Rechnungsfenster::StatistikStarten()
 {
     try {
-        plat::ipc::startProgram(plat::programFolder() + QStringLiteral("\\Quorrel.exe RechnungInstanz") +
-                                QString::number(Installationsnummer));
+        plat::ipc::startProgramFile(plat::programFolder() + QStringLiteral("\\Quorrel.exe"),
+                                    QStringLiteral("RechnungInstanz") + QString::number(Installationsnummer));
     } catch (const plat::VbError &e) {
         if (e.number() == plat::err::FileNotFound)
             plat::msgBox(QStringLiteral("Die Auswertung benötigt das Zusatzmdul 'Statistik'."), plat::vbOKOnly,

@@ -4,9 +4,8 @@
 // differ only in how line 1 and line 2 spell the names with umlauts.
 //
 // Both files are written under temporary names and renamed into place after
-// the last row; a failure leaves the previous pair. A field holding ";"
-// or a line break that is not already in double quotes is put in them, so
-// that it stays one field.
+// the last row; a failure leaves the previous pair. Every field goes through
+// the data files' quoting rule, so that it is read back exactly.
 #include "main/invoicing/clsrechnungdetail.h"
 #include "main/invoicing/druckoptionen.h"
 
@@ -32,12 +31,8 @@ namespace stavenor {
 
 namespace {
 
-const QChar kAnführung = QLatin1Char('"');
-
 QString Feld(const QString &wert)
 {
-    if (wert.size() >= 2 && wert.front() == kAnführung && wert.back() == kAnführung)
-        return wert;
     return plat::word::dataFieldText(wert);
 }
 
@@ -85,7 +80,10 @@ QString Detailzeile(const DetailZeile &z, bool datumFormat)
     for (qsizetype i = 0; i < felder.size(); ++i) {
         if (i > 0)
             zeile += QLatin1Char(';');
-        zeile += Feld(felder[i]);
+        // The guest-count text, the note, the guest line and the remark come
+        // in the double quotes their builders put around them.
+        const bool zitiert = i == 1 || i == 5 || i == 12 || i == 22;
+        zeile += zitiert ? plat::word::dataFieldTextOfQuoted(felder[i]) : Feld(felder[i]);
     }
     return zeile;
 }

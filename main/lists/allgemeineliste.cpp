@@ -7,6 +7,7 @@
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/db/recordset.h"
+#include "platform/word/datasource.h"
 
 #include <QHash>
 
@@ -79,19 +80,18 @@ void AllgemeineListeErstellen(Listenfenster &fenster, const Listenzeilen &quelle
         std::vector<Zeile> zeilen;
         zeilen.reserve(std::size_t(std::max(quelle.anzahl, 0)));
         for (int r = 0; r < quelle.anzahl; ++r) {
+            const auto wert = [&](int i) { return plat::word::dataFieldText(quelle.wert(r, i)); };
             auto felder = [&](int von, int bis) {
                 QString t;
                 for (int i = von; i <= bis; ++i)
-                    t += QLatin1Char(';') + quelle.wert(r, i);
+                    t += QLatin1Char(';') + wert(i);
                 return t;
             };
             const QString id = quelle.wert(r, kIDPosition);
-            zeilen.push_back({id.toInt(),
-                              QLatin1Char('"') + quelle.wert(r, kInfoPosition) + QStringLiteral("\";")
-                                  + quelle.wert(r, 0) + felder(2, 7),
-                              felder(9, 20) + QStringLiteral(";\"") + quelle.wert(r, 21) + QStringLiteral("\";\"")
-                                  + quelle.wert(r, 22) + QLatin1Char('"') + felder(23, 27) + QStringLiteral(";;")
-                                  + id});
+            const auto zitiert = [&](int i) { return plat::word::quotedDataFieldText(quelle.wert(r, i)); };
+            zeilen.push_back({id.toInt(), zitiert(kInfoPosition) + QLatin1Char(';') + wert(0) + felder(2, 7),
+                              felder(9, 20) + QLatin1Char(';') + zitiert(21) + QLatin1Char(';') + zitiert(22)
+                                  + felder(23, 27) + QStringLiteral(";;") + plat::word::dataFieldText(id)});
         }
         if (zeilen.empty()) {
             plat::msgBox(QStringLiteral("Keine Daten"), plat::vbOKOnly, kDatenDrucken);
@@ -109,7 +109,7 @@ void AllgemeineListeErstellen(Listenfenster &fenster, const Listenzeilen &quelle
         QString gesammelt = ListenKopfzeilen(Titel, Zeitraum, Filter);
         for (const Zeile &z : zeilen) {
             const Zusatzwerte w = zusatz.value(z.id);
-            gesammelt += z.vorne + QLatin1Char(';') + w.firma + z.hinten + QStringLiteral(";;;;")
+            gesammelt += z.vorne + QLatin1Char(';') + plat::word::dataFieldText(w.firma) + z.hinten + QStringLiteral(";;;;")
                          + QString::number(w.kinder) + QLatin1Char('~');
         }
         ListeAusgeben(gesammelt, Drucken, QStringLiteral("allgdru.doc"), QStringLiteral("AusdruckErg"));

@@ -7,6 +7,7 @@
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
 #include "platform/core/textfile.h"
+#include "platform/word/datasource.h"
 
 #include <QStringList>
 
@@ -66,9 +67,7 @@ void ListenDateiSchreiben(const QString &gesammelt)
             continue;
         inhalt += zeile + QStringLiteral("\r\n");
     }
-    plat::TextFile datei(ListenDateiPfad(), plat::TextFile::Mode::Output);
-    datei.print(inhalt);
-    datei.close();
+    plat::replaceTextFile(ListenDateiPfad(), inhalt);
 }
 
 QString ListenZeile(const plat::db::Recordset &rs, std::initializer_list<int> inAnführungszeichen, int spalten)
@@ -80,9 +79,9 @@ QString ListenZeile(const plat::db::Recordset &rs, std::initializer_list<int> in
             zeile += QLatin1Char(';');
         const QString wert = alsTextOderLeer(rs.value(i));
         if (std::find(inAnführungszeichen.begin(), inAnführungszeichen.end(), i) != inAnführungszeichen.end())
-            zeile += QLatin1Char('"') + wert + QLatin1Char('"');
+            zeile += plat::word::quotedDataFieldText(wert);
         else
-            zeile += wert;
+            zeile += plat::word::dataFieldText(wert);
     }
     return zeile + kZeilenende;
 }

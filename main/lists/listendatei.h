@@ -22,14 +22,14 @@ QString ListenDateiPfad();
 
 // Replaces the data file by the collected text: line 0 (the field names)
 // always, every further line unless it is empty or holds only blanks. The
-// whole content is built before the file is opened. Throws the text file's
-// VbError (75, 76) when the file cannot be written.
+// whole content is built before it is written under a temporary name that
+// then replaces the file (plat::replaceTextFile, whose VbError it throws).
 void ListenDateiSchreiben(const QString &gesammelt);
 
 // The line of one reservation: the values of the first `spalten` columns of
-// the current row of rs (all when -1) as texts (Null gives an empty field),
-// separated by ";", the columns in `inAnführungszeichen` between double
-// quotes (a quote inside stays as it is), ended by "~".
+// the current row of rs (all when -1) as texts (Null gives an empty field)
+// by the data files' quoting rule, the columns in `inAnführungszeichen`
+// always between double quotes, separated by ";", ended by "~".
 QString ListenZeile(const plat::db::Recordset &rs, std::initializer_list<int> inAnführungszeichen, int spalten = -1);
 
 // The two header lines of the kinds A to D, each ended by "~", chosen by

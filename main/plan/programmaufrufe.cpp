@@ -26,10 +26,10 @@ QString nummer()
     return QString::number(Installationsnummer);
 }
 
-void starten(const QString &befehl)
+void starten(const QString &datei, const QString &argumente = QString())
 {
     try {
-        plat::ipc::startProgram(befehl);
+        plat::ipc::startProgramFile(ProgrammDatei(datei), argumente);
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
     }
@@ -37,9 +37,14 @@ void starten(const QString &befehl)
 
 } // namespace
 
+QString ProgrammDatei(const QString &datei)
+{
+    return plat::programFolder() + QLatin1Char('\\') + datei;
+}
+
 QString ProgrammBefehl(const QString &datei, const QString &argumente)
 {
-    QString befehl = plat::programFolder() + QLatin1Char('\\') + datei;
+    QString befehl = QLatin1Char('"') + ProgrammDatei(datei) + QLatin1Char('"');
     if (!argumente.isEmpty())
         befehl += QLatin1Char(' ') + argumente;
     return befehl;
@@ -59,7 +64,7 @@ void DatenbankUpdateStarten(const std::function<void()> &schliessen)
         return;
     }
     try {
-        plat::ipc::startProgram(ProgrammBefehl(QStringLiteral("Feltrix.exe"), nummer()));
+        plat::ipc::startProgramFile(ProgrammDatei(QStringLiteral("Feltrix.exe")), nummer());
     } catch (const plat::VbError &e) {
         QGuiApplication::restoreOverrideCursor();
         FehlerMelden(e);
@@ -72,7 +77,7 @@ void DatenbankUpdateStarten(const std::function<void()> &schliessen)
 
 void AdressverwaltungStarten()
 {
-    const QString datei = ProgrammBefehl(QStringLiteral("adress.exe"));
+    const QString datei = ProgrammDatei(QStringLiteral("adress.exe"));
     if (DateiExistiert(datei)) {
         BeispieldateiWeitergeben();
         plat::ipc::openDocument(datei);
@@ -86,7 +91,7 @@ void StatistikStarten(Hauptfenster *fenster)
     if (AngeboteBereinigen(plat::CStr(QDate::currentDate()), fenster))
         return;
     try {
-        plat::ipc::startProgram(ProgrammBefehl(QStringLiteral("Quorrel.exe"), QStringLiteral("Instanz:") + nummer()));
+        plat::ipc::startProgramFile(ProgrammDatei(QStringLiteral("Quorrel.exe")), QStringLiteral("Instanz:") + nummer());
     } catch (const plat::VbError &e) {
         if (e.number() == plat::err::FileNotFound)
             plat::msgBox(QStringLiteral("Die Auswertung für das statistische Landesamt ist als Zusatzmodul erhältlich."),
@@ -107,12 +112,15 @@ QString LoaderDateiSuchen(const QString &bisher)
         const std::optional<QString> datei = plat::fileDialog(r);
         if (!datei)
             return bisher; // a cancelled dialog stores nothing
+        // A command line: the chosen file in double quotes, so that no blank
+        // or ".exe " in its folder ends the program's name.
+        const QString befehl = QLatin1Char('"') + *datei + QLatin1Char('"');
         try {
-            plat::saveSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet"), *datei);
+            plat::saveSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet"), befehl);
         } catch (const plat::VbError &e) {
             FehlerMelden(e);
         }
-        return *datei;
+        return befehl;
     }
     if (antwort == plat::vbNo)
         plat::msgBox(QStringLiteral("Die Internetanwendung konnte nicht gestartet werden."), plat::vbExclamation);
@@ -145,22 +153,22 @@ void InternetAuftrittStarten()
 
 void PlanDruckprogrammStarten()
 {
-    starten(ProgrammBefehl(QStringLiteral("Drevmark.exe"), nummer()));
+    starten(QStringLiteral("Drevmark.exe"), nummer());
 }
 
 void DatenexportStarten()
 {
-    starten(ProgrammBefehl(QStringLiteral("Grumlak.exe")));
+    starten(QStringLiteral("Grumlak.exe"));
 }
 
 void DatenimportStarten()
 {
-    starten(ProgrammBefehl(QStringLiteral("Pelvad.exe")));
+    starten(QStringLiteral("Pelvad.exe"));
 }
 
 void HandbuchÖffnen()
 {
-    if (plat::ipc::openDocument(ProgrammBefehl(QStringLiteral("StavenorHandbuch.pdf"))) <= 32)
+    if (plat::ipc::openDocument(ProgrammDatei(QStringLiteral("StavenorHandbuch.pdf"))) <= 32)
         plat::msgBox(QStringLiteral("Das Handbuch benötigt das Programm  'Acrobat Reader'. Sie können das Programm "
                                     "installieren, indem Sie die Installations CD des Radiridev in das") +
                          QStringLiteral("CD Rom Laufwerk legen und auf 'Acrobat Reader installieren' klicken."),
@@ -169,7 +177,7 @@ void HandbuchÖffnen()
 
 void InternetHilfeÖffnen()
 {
-    plat::ipc::openDocument(ProgrammBefehl(QStringLiteral("index.html")));
+    plat::ipc::openDocument(ProgrammDatei(QStringLiteral("index.html")));
 }
 
 } // namespace stavenor

@@ -14,8 +14,12 @@ namespace stavenor {
 
 class Hauptfenster;
 
-// The command line of a program of the program folder: folder + "\" +
-// `datei`, followed by a blank and `argumente` when they are not empty.
+// A file of the program folder: folder + "\" + `datei`.
+QString ProgrammDatei(const QString &datei);
+
+// The command line of a program of the program folder as the settings store
+// it: ProgrammDatei(`datei`) in double quotes, followed by a blank and
+// `argumente` when they are not empty.
 QString ProgrammBefehl(const QString &datei, const QString &argumente = QString());
 
 // "Datenbank &Update": asks whether Stavenor may close; OK starts
@@ -41,8 +45,8 @@ void StatistikStarten(Hauptfenster *fenster);
 void InternetAuftrittStarten();
 
 // LoaderDateiSuchen: asks whether to look for "Wendrip.exe"; Yes opens the
-// file dialog and stores the chosen file as the loader's command line; No
-// and Cancel leave it empty. Returns the command line to start ("" for none).
+// file dialog and stores the chosen file in double quotes as the loader's
+// command line; No and Cancel leave it empty. Returns the command line to start ("" for none).
 QString LoaderDateiSuchen(const QString &bisher);
 
 // "Stavenor &drucken", "&Datenexport", "Da&tenimport": start their programs.

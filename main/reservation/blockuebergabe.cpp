@@ -89,9 +89,8 @@ void Blockuebergabe::cmdBlockbuchung_Click()
 
         BeispieldateiWeitergeben();
         qint64 prozess = 0;
-        plat::ipc::startProgram(plat::programFolder() + QStringLiteral("\\") + DateiBlockbuchung + QStringLiteral(" ") +
-                                    text("fldID"),
-                                &prozess);
+        plat::ipc::startProgramFile(plat::programFolder() + QStringLiteral("\\") + DateiBlockbuchung, text("fldID"),
+                                    &prozess);
         wache_.gestartet(prozess);
         AktualisierenAngefordert = 1;
         BlockbuchungKontrolle(true);

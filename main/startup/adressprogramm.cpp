@@ -26,7 +26,7 @@ std::optional<qint64> AdressprogrammStarten(const QString &argument, const std::
         ereignisse();
     BeispieldateiWeitergeben();
     qint64 prozess = 0;
-    plat::ipc::startProgram(programm + QLatin1Char(' ') + argument, &prozess);
+    plat::ipc::startProgramFile(programm, argument, &prozess);
     return prozess;
 }
 

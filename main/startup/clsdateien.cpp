@@ -13,6 +13,9 @@
 #include "platform/core/vbformat.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace stavenor {
 
@@ -75,7 +78,80 @@ void anzeigeSetzen(SicherungEintrag &e)
     e.Anzeige = e.DatumText + zusatz;
 }
 
+// A path in one comparable form: the real path of an existing file or
+// folder (links resolved), else the cleaned path.
+QString vergleichsform(const QString &pfad)
+{
+    const QString p = QDir::cleanPath(files::normalizePath(files::resolve(pfad)));
+    const QString echt = QFileInfo(p).canonicalFilePath();
+    return echt.isEmpty() ? p : echt;
+}
+
+// Whether `oben` is `unten` or a folder above it.
+bool gleichOderDarueber(const QString &oben, const QString &unten)
+{
+    if (oben == unten)
+        return true;
+    const QString mitTrenner = oben.endsWith(QLatin1Char('/')) ? oben : oben + QLatin1Char('/');
+    return unten.startsWith(mitTrenner);
+}
+
+QString ordnerDerDatei(const QString &datei)
+{
+    return QFileInfo(files::normalizePath(datei)).path();
+}
+
+// The folders that must never be deleted: the program folder and the folders
+// of the live database files.
+QStringList datenordner()
+{
+    QStringList out{vergleichsform(plat::programFolder())};
+    const QString dateien[] = {plat::getSetting(kAnwendung, kAbschnitt, SchlüsselPfad),
+                               plat::getSetting(kAnwendung, kAbschnitt, SchlüsselZentral), PfadBeispiel};
+    for (const QString &d : dateien)
+        if (!d.trimmed().isEmpty())
+            out << vergleichsform(ordnerDerDatei(d));
+    return out;
+}
+
 } // namespace
+
+const QString kSicherungsortEnthaeltDaten = QStringLiteral(
+    "Der Pfad für die Datensicherung enthält den Programmordner oder den Ordner der Datenbanken. Bitte wählen Sie "
+    "einen anderen Ordner für die Datensicherung.");
+
+bool IstSicherungsname(const QString &name)
+{
+    static const QRegularExpression muster(QStringLiteral("^(DB|WO|DW)\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return muster.match(name).hasMatch();
+}
+
+bool GeschuetzterOrdner(const QString &ordner)
+{
+    if (files::withoutTrailingSeparators(ordner).isEmpty())
+        return true;
+    const QString o = vergleichsform(files::withoutTrailingSeparators(ordner));
+    for (const QString &d : datenordner())
+        if (gleichOderDarueber(o, d))
+            return true;
+    return false;
+}
+
+bool SicherungsortEnthaeltDaten(const QString &wurzel)
+{
+    if (wurzel.trimmed().isEmpty())
+        return false;
+    const QString w = vergleichsform(files::withoutTrailingSeparators(wurzel));
+    // The run puts no backup straight into the program folder but into its
+    // "Sicherungen" folder.
+    if (w == vergleichsform(plat::programFolder()))
+        return false;
+    for (const QString &d : datenordner())
+        if (w != d && gleichOderDarueber(w, d))
+            return true;
+    return false;
+}
 
 QString SicherungsWurzel(const QString &wert)
 {
@@ -102,7 +178,8 @@ bool clsDateien::LeereOrdnerLoeschen(const QString &SicherungsOrdner)
     try {
         for (const QString &name : files::list(SicherungsOrdner, files::Entries::Folders)) {
             const QString ordner = files::joinPath(SicherungsOrdner, name);
-            if (!enthaeltDokumente(ordner) && !enthaeltDatenbanken(ordner))
+            if (IstSicherungsname(name) && !GeschuetzterOrdner(ordner) && !enthaeltDokumente(ordner)
+                && !enthaeltDatenbanken(ordner))
                 VerzeichnisEntfernen(ordner);
         }
         return true;
@@ -125,10 +202,9 @@ bool clsDateien::DS_Loeschen(const QString &SicherungsOrdner)
         }
         if (!aeltester)
             return false;
-        QString ordner = files::joinPath(SicherungsOrdner, aeltester->Name);
-        const QString anzeige = ordner;
-        if (!OrdnerLoeschen(ordner)) {
-            plat::msgBox(QStringLiteral("Der Ordner ") + anzeige + QStringLiteral(" konnte nicht gelöscht werden."),
+        const QString ordner = files::joinPath(SicherungsOrdner, aeltester->Name);
+        if (!SicherungLoeschen(ordner)) {
+            plat::msgBox(QStringLiteral("Der Ordner ") + ordner + QStringLiteral(" konnte nicht gelöscht werden."),
                          plat::vbOKOnly);
             return false;
         }
@@ -145,6 +221,13 @@ bool clsDateien::OrdnerLoeschen(QString &SOrdner)
         // An empty path would name the root of the file system.
         if (SOrdner.size() <= 1)
             throw plat::VbError(plat::err::PathNotFound);
+        if (GeschuetzterOrdner(SOrdner)) {
+            plat::msgBox(QStringLiteral("Der Ordner ") + SOrdner
+                             + QStringLiteral(" enthält das Programm oder die aktuellen Datenbanken und wird nicht "
+                                              "gelöscht."),
+                         plat::vbInformation, FensterTitel);
+            return false;
+        }
         files::kill(SOrdner + QStringLiteral("*.*"));
         // A Word backup's document folders go with it.
         for (const QString &name : Dokumentordner()) {
@@ -157,6 +240,34 @@ bool clsDateien::OrdnerLoeschen(QString &SOrdner)
         }
         QCoreApplication::processEvents();
         files::rmDir(SOrdner);
+        return true;
+    } catch (const plat::VbError &e) {
+        zeigeFehlerMitTitel(e);
+        return false;
+    }
+}
+
+bool clsDateien::SicherungLoeschen(const QString &ordner)
+{
+    try {
+        if (!IstSicherungsname(QFileInfo(files::withoutTrailingSeparators(ordner)).fileName())
+            || GeschuetzterOrdner(ordner))
+            throw plat::VbError(plat::err::PermissionDenied);
+        for (const QString &name : {DateiQuelldaten, DateiZentral, DateiBeispiel})
+            if (files::exists(files::joinPath(ordner, name)))
+                files::kill(files::joinPath(ordner, name));
+        if (enthaeltDokumente(ordner))
+            files::kill(files::joinPath(ordner, QStringLiteral("*.doc")));
+        for (const QString &name : Dokumentordner()) {
+            const QString unterordner = files::joinPath(ordner, name);
+            if (!files::isFolder(unterordner))
+                continue;
+            if (files::exists(unterordner + QStringLiteral("/*.*")))
+                files::kill(unterordner + QStringLiteral("/*.*"));
+            files::rmDir(unterordner);
+        }
+        QCoreApplication::processEvents();
+        files::rmDir(ordner);
         return true;
     } catch (const plat::VbError &e) {
         zeigeFehlerMitTitel(e);
@@ -222,7 +333,7 @@ bool clsDateien::VerzeichnisseEinlesen(const QString &sDatenSichPfad)
             SicherungEintrag &e = SicherungsListe[SicherungsIndex];
             e.Name = name;
             anzeigeSetzen(e);
-            if (ALleDBsVorhanden(ordner)) {
+            if (IstSicherungsname(name) && ALleDBsVorhanden(ordner) && !GeschuetzterOrdner(ordner)) {
                 ++AnzahlDBSicherungen;
                 e.Nummer = AnzahlDBSicherungen;
                 e.Vollständig = true;
@@ -273,7 +384,8 @@ bool clsDateien::LeereSichOrdnerLoeschen()
             if (uebersprungen.contains(name))
                 continue;
             const QString ordner = files::joinPath(wurzel, name);
-            if (ALleDBsVorhanden(ordner) || enthaeltDokumente(ordner))
+            if (!IstSicherungsname(name) || GeschuetzterOrdner(ordner) || ALleDBsVorhanden(ordner)
+                || enthaeltDokumente(ordner))
                 continue;
             if (!VerzeichnisEntfernen(ordner))
                 uebersprungen << name;

@@ -8,8 +8,15 @@
 //
 // A backup root always ends with a separator, and every path below it is the
 // root followed by a folder name. A folder is a complete database backup when
-// it holds the installation's source-data and shared-data files (the sample
-// database is not required). File names are compared without regard to case.
+// its name is one a backup gives (kind "DB", "WO" or "DW" and the time stamp)
+// and it holds the installation's source-data and shared-data files (the
+// sample database is not required). File names are compared without regard
+// to case.
+//
+// The program folder, the folders of the live database files and every folder
+// above them are never deleted or emptied, whatever their names; the pruning
+// and the clean-ups take only folders with a backup's name, and the pruning
+// deletes only the files a backup writes.
 #pragma once
 
 #include <QDateTime>
@@ -54,17 +61,36 @@ QString SicherungsWurzel(const QString &wert);
 QDateTime SicherungsZeit();
 void setSicherungsUhr(std::function<QDateTime()> uhr);
 
+// Whether a folder name is one that a backup gives: "DB", "WO" or "DW"
+// followed by a time stamp "yyyy_mm_dd_hh_mm_ss" of digits.
+bool IstSicherungsname(const QString &name);
+
+// Whether the folder is the program folder, the folder of a live database
+// file (the source-data, shared-data and sample files the settings name) or a
+// folder above one of them.
+bool GeschuetzterOrdner(const QString &ordner);
+
+// Whether a backup root holds the program folder or the folder of a live
+// database file below it. The program folder itself is no such root: the
+// backup run puts its backups into the "Sicherungen" folder instead.
+bool SicherungsortEnthaeltDaten(const QString &wurzel);
+
+// The message for such a root.
+extern const QString kSicherungsortEnthaeltDaten;
+
 class clsDateien {
 public:
-    // Removes every sub-folder of the root that holds neither a Word document
-    // ("*.doc") nor a database file ("*.mdb") and is empty; other folders
-    // stay. The start's clean-up. Returns true; false after a failure, which
+    // Removes every sub-folder of the root with a backup's name that holds
+    // neither a Word document ("*.doc") nor a database file ("*.mdb") and is
+    // empty; other folders stay. The start's clean-up. Returns true; false after a failure, which
     // is not shown.
     bool LeereOrdnerLoeschen(const QString &SicherungsOrdner);
 
     // Deletes the complete database backups that SicherungsListe names, the
     // oldest first, reading the root again after each, until no more than
-    // AnzahlBehalten remain; then returns true. A folder that cannot be
+    // AnzahlBehalten remain; then returns true. Of each it deletes only the
+    // files a backup writes (the three database files, the Word documents and
+    // the document folders), then the folder. A folder that cannot be
     // deleted shows "Der Ordner <root><name> konnte nicht gelöscht werden."
     // and gives false. Errors of the file system reach the caller.
     bool DS_Loeschen(const QString &SicherungsOrdner);
@@ -75,6 +101,9 @@ public:
     // has none. Returns true; a failure (also: no file in the folder, or an
     // empty path, which never reaches the file system) shows the error's
     // description (information icon, title FensterTitel) and gives false.
+    // A protected folder (GeschuetzterOrdner) is refused with "Der Ordner
+    // <path> enthält das Programm oder die aktuellen Datenbanken und wird
+    // nicht gelöscht." before anything is deleted.
     bool OrdnerLoeschen(QString &SOrdner);
 
     // Creates the new backup folder root + kind + time stamp and returns its
@@ -109,12 +138,16 @@ public:
     bool ALleDBsVorhanden(const QString &sPfad);
 
     // Removes the sub-folders of the backup root (from the stored backup
-    // location) that are no complete database backup, hold no Word document
-    // and are empty. The end-of-program clean-up; returns false. Errors of the
+    // location) with a backup's name that are no complete database backup,
+    // hold no Word document and are empty. The end-of-program clean-up; returns false. Errors of the
     // file system reach the caller.
     bool LeereSichOrdnerLoeschen();
 
 private:
+    // Deletes the files a backup writes from one backup folder, then the
+    // folder; as OrdnerLoeschen for failures.
+    bool SicherungLoeschen(const QString &ordner);
+
     // Removes one folder when it is empty; true when it went.
     bool VerzeichnisEntfernen(const QString &ordner);
 };

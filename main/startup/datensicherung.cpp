@@ -86,6 +86,10 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
         const QString programmordner = plat::programFolder();
         if (gleicherOrdner(plat::files::withoutTrailingSeparators(wurzel), programmordner))
             wurzel = files::joinPath(programmordner, QStringLiteral("Sicherungen")) + QLatin1Char('/');
+        if (SicherungsortEnthaeltDaten(wurzel)) {
+            plat::msgBox(kSicherungsortEnthaeltDaten, plat::vbOKOnly + plat::vbExclamation);
+            return QString();
+        }
 
         if (Art == QLatin1String("Datenbank")) {
             ordner = objDateien().Ordner(wurzel, QStringLiteral("DB"));
@@ -93,7 +97,7 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
                 return QString();
             const QString sabrunt = ImProgrammordner(QStringLiteral("Sabrunt.exe"));
             if (DateiExistiert(sabrunt)) {
-                plat::ipc::startProgram(sabrunt + QStringLiteral(" Stavenor ") + pfad + QLatin1Char(' ') + ordner);
+                plat::ipc::startProgramFile(sabrunt, QStringLiteral("Stavenor ") + pfad + QLatin1Char(' ') + ordner);
                 return ordner;
             }
             if (!datenbankKopieren(pfad, ordner + DateiQuelldaten) || !datenbankKopieren(zentral, ordner + DateiZentral)

@@ -18,7 +18,9 @@ namespace stavenor {
 // and repairs the two live data files (errors ignored). Database files are
 // written with the data layer's consistent copy, never as raw copies of open
 // files. Backups never go straight into the program folder: a root equal to
-// it becomes its "Sicherungen" folder.
+// it becomes its "Sicherungen" folder. A root that holds the program folder
+// or a live database file's folder is refused: kSicherungsortEnthaeltDaten
+// (OK, exclamation icon) and "".
 //
 // Returns the new folder's path: for the databases with a separator at the
 // end, for the Word documents without it once a file was copied. Returns ""

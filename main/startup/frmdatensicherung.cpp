@@ -424,6 +424,10 @@ void frmDatensicherung::cmdÄndernExcel_Click()
         QString pfad = *gewaehlt;
         if (!plat::files::endsWithSeparator(pfad) && (pfad.contains(QLatin1Char('/')) || pfad.contains(QLatin1Char('\\'))))
             pfad = SicherungsWurzel(pfad);
+        if (SicherungsortEnthaeltDaten(pfad)) {
+            plat::msgBox(kSicherungsortEnthaeltDaten, plat::vbOKOnly + plat::vbExclamation, kTitel);
+            return;
+        }
         if (pfad != txtExcelSicherung_->text()) {
             txtExcelSicherung_->setText(pfad);
             VerzeichnisEinFuellen(pfad);
@@ -436,8 +440,7 @@ void frmDatensicherung::cmdÄndernExcel_Click()
 void frmDatensicherung::cmdSchliessen_Click()
 {
     try {
-        plat::saveSetting(kAnwendung, kAbschnitt, SchlüsselSicherung, txtExcelSicherung_->text());
-        PfadGeändert = false;
+        pfadSpeichern();
     } catch (const plat::VbError &e) {
         if (e.number() != plat::err::ObjectUnloaded)
             zeigeFehler(e.description());
@@ -491,7 +494,18 @@ bool frmDatensicherung::geaendertenPfadSpeichern()
     if (antwort == plat::vbCancel)
         return false;
     if (antwort == plat::vbYes)
-        plat::saveSetting(kAnwendung, kAbschnitt, SchlüsselSicherung, txtExcelSicherung_->text());
+        return pfadSpeichern();
+    PfadGeändert = false;
+    return true;
+}
+
+bool frmDatensicherung::pfadSpeichern()
+{
+    if (SicherungsortEnthaeltDaten(txtExcelSicherung_->text())) {
+        plat::msgBox(kSicherungsortEnthaeltDaten, plat::vbOKOnly + plat::vbExclamation, kTitel);
+        return false;
+    }
+    plat::saveSetting(kAnwendung, kAbschnitt, SchlüsselSicherung, txtExcelSicherung_->text());
     PfadGeändert = false;
     return true;
 }
@@ -696,7 +710,7 @@ void frmDatensicherung::datenbankenWiederherstellen(const QString &ordner)
                      plat::vbOKOnly);
         ProgNeuStarten = true;
         const int fehler =
-            plat::ipc::tryStartProgram(ImProgrammordner(QStringLiteral("Feltrix.exe")) + QStringLiteral(" KeinWord"));
+            plat::ipc::tryStartProgramFile(ImProgrammordner(QStringLiteral("Feltrix.exe")), QStringLiteral("KeinWord"));
         if (fehler != 0)
             zeigeFehler(plat::VbError::standardDescription(fehler));
         break;
@@ -811,8 +825,10 @@ void frmDatensicherung::closeEvent(QCloseEvent *event)
     }
     if (antwort == plat::vbYes) {
         try {
-            plat::saveSetting(kAnwendung, kAbschnitt, SchlüsselSicherung, txtExcelSicherung_->text());
-            PfadGeändert = false;
+            if (!pfadSpeichern()) {
+                event->ignore();
+                return;
+            }
             anzahlSpeichern();
         } catch (const plat::VbError &e) {
             zeigeFehler(e.description());

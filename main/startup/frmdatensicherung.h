@@ -94,6 +94,9 @@ protected:
 private:
     void laden();
     bool geaendertenPfadSpeichern();
+    // Stores the shown backup location; a location that holds the program or
+    // the data folder is refused with its message and gives false.
+    bool pfadSpeichern();
     void anzahlSpeichern();
     void dateiListeSetzen(const QString &pfad);
     void dateiListeAuffrischen();

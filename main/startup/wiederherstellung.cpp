@@ -1,7 +1,6 @@
 // Restoring the databases and the Word documents of a backup.
 #include "main/startup/wiederherstellung.h"
 
-#include "main/startup/clsdateien.h"
 #include "main/startup/dokumentordner.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
@@ -16,6 +15,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <vector>
 
@@ -57,11 +57,13 @@ void entfernen(const QString &pfad)
         QFile::remove(pfad);
 }
 
-// Removes what the restore wrote into the temporary folder, and the folder
-// when nothing else is left in it; nothing is shown.
+// Removes what the restore wrote into its folder, and the folder when
+// nothing else is left in it; nothing is shown.
 void tempAufraeumen(const QString &temp, const std::vector<Datei> &dateien)
 {
     for (const Datei &d : dateien) {
+        if (d.kompakt.isEmpty())
+            continue;
         entfernen(d.kompakt);
         entfernen(d.vorher);
     }
@@ -78,16 +80,16 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner)
     const QString connect = plat::db::passwordConnect();
     const QString livePfad = plat::getSetting(kAnwendung, kAbschnitt, SchlüsselPfad);
     const QString liveZentral = plat::getSetting(kAnwendung, kAbschnitt, SchlüsselZentral);
-    const QString temp = ordnerVon(liveZentral) + QStringLiteral("temp");
+    // A folder of its own beside the shared-data file, made anew with a
+    // name no other folder has; a folder the user keeps there is never used.
+    QString temp;
 
     // In the order of repair and compaction: shared data, source data, sample.
     std::vector<Datei> dateien;
     auto datei = [&](const QString &name, const QString &live) {
         Datei d;
         d.sicherung = files::joinPath(ordner, name);
-        d.kompakt = files::joinPath(temp, name);
         d.live = live;
-        d.vorher = files::joinPath(temp, QStringLiteral("Vorher_") + QFileInfo(live).fileName());
         dateien.push_back(d);
     };
     datei(DateiZentral, liveZentral);
@@ -111,14 +113,22 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner)
             throw plat::VbError(plat::err::DbFileNotFound);
         for (const Datei &d : dateien)
             Database::repair(d.sicherung, connect);
-        if (!objDateien().OrdnerAnlegen(temp, QStringLiteral("temp")))
-            return Wiederherstellungsergebnis::Fehlgeschlagen;
+        {
+            QTemporaryDir eigenes(ordnerVon(liveZentral) + QStringLiteral("Wiederherstellung_XXXXXX"));
+            if (!eigenes.isValid()) {
+                plat::msgBox(QStringLiteral("Fehler beim Anlegen des Systemordners ") + ordnerVon(liveZentral)
+                                 + QStringLiteral("Wiederherstellung. Bitte wenden Sie sich an den Hersteller der "
+                                                  "Software."),
+                             plat::vbOKOnly, FensterTitel);
+                return Wiederherstellungsergebnis::Fehlgeschlagen;
+            }
+            eigenes.setAutoRemove(false);
+            temp = eigenes.path();
+        }
         tempAngelegt = true;
-        // Left over by an earlier restore that failed, the copies would stop
-        // this one: compaction never writes over a file.
-        for (const Datei &d : dateien) {
-            entfernen(d.kompakt);
-            entfernen(d.vorher);
+        for (Datei &d : dateien) {
+            d.kompakt = files::joinPath(temp, QFileInfo(d.sicherung).fileName());
+            d.vorher = files::joinPath(temp, QStringLiteral("Vorher_") + QFileInfo(d.live).fileName());
         }
         for (const Datei &d : dateien)
             Database::compact(d.sicherung, d.kompakt, connect);
@@ -148,8 +158,7 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner)
                 nachDateiErsetzt()(d.live);
         }
         beispielWiederOeffnen();
-        QString t = temp;
-        objDateien().OrdnerLoeschen(t);
+        tempAufraeumen(temp, dateien);
         return Wiederherstellungsergebnis::Erfolgreich;
     } catch (const plat::VbError &e) {
         plat::msgBox(e.description(), plat::vbInformation, FensterTitel);

@@ -1,5 +1,5 @@
 // Restoring a backup: the databases of a backup folder are repaired,
-// compacted into a temporary folder beside the shared-data file and written
+// compacted into a folder of their own beside the shared-data file and written
 // into the live files; the Word documents of a backup are copied back into
 // the program folder.
 #pragma once
@@ -22,15 +22,17 @@ enum class Wiederherstellungsergebnis {
 
 // Restores the databases of the backup folder `ordner`: repairs its
 // shared-data, source-data and (when present) sample files, compacts them
-// into the folder "temp" beside the live shared-data file, keeps a safety
-// copy of each live file there, closes this program's connections to the
+// into a newly made folder with a unique name ("Wiederherstellung_" and six
+// characters) beside the live shared-data file, keeps a safety copy of each
+// live file there, closes this program's connections to the
 // files it replaces (Hauptdatenbank, DBBeispiel, DBBeispielDokumente), and
 // writes the compacted copies into the live files through the data layer:
 // the sample file of the program folder (only when the backup holds one),
 // the shared-data file, the source-data file (the files the settings values
 // of the installation name). DBBeispiel is opened again when it was open;
-// the main database is left to the caller. On success the temporary folder
-// is deleted. An error is shown with its description (information icon,
+// the main database is left to the caller. Afterwards the files it wrote
+// there and the folder are removed (the safety copies stay when a replaced
+// file could not be put back). An error is shown with its description (information icon,
 // title FensterTitel); when it came after a live file was replaced, every
 // replaced file is put back from its safety copy.
 Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner);

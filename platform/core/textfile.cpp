@@ -7,6 +7,8 @@
 #include <QFileInfo>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 namespace plat {
 
@@ -165,6 +167,23 @@ void TextFile::close()
     file_.close();
     if (!flushed)
         throw VbError(err::PathFileAccess);
+}
+
+void replaceTextFile(const QString &path, const QString &text)
+{
+    const QString neu = path + QStringLiteral(".neu");
+    {
+        TextFile datei(neu, TextFile::Mode::Output);
+        datei.print(text);
+        datei.close();
+    }
+    std::error_code fehler;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),
+                            std::filesystem::path(QFile::encodeName(path).toStdString()), fehler);
+    if (fehler) {
+        QFile::remove(neu);
+        throw VbError(fehler == std::errc::permission_denied ? err::PermissionDenied : err::PathFileAccess);
+    }
 }
 
 } // namespace plat

@@ -23,6 +23,13 @@ QString fromWindows1252(const QByteArray &bytes);
 // exist, 75 when it cannot be read.
 QString readTextFile(const QString &path);
 
+// Replaces the file by `text` (Windows-1252, line ends as they stand): written
+// to "<path>.neu" first and renamed over the file, so that a failure leaves
+// the previous one. Throws VbError 76 when the folder does not exist, 75 when
+// the temporary file cannot be written or the file not replaced, 70 when the
+// replacing is refused; the temporary file is removed then.
+void replaceTextFile(const QString &path, const QString &text);
+
 // One open sequential file, like VB's Open ... For Output / Append / Input.
 // The file is closed by close() or, without error report, by the destructor.
 class TextFile {

@@ -38,7 +38,7 @@ Starter &starter()
 bool endsWithExe(const QString &path) { return path.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive); }
 
 // Starts a program file with an argument text; 0 or the VB error number.
-int startProgramFile(const QString &programFile, const QString &arguments, qint64 *pid)
+int startFile(const QString &programFile, const QString &arguments, qint64 *pid)
 {
     if (programFile.trimmed().isEmpty())
         return err::InvalidProcedureCall;
@@ -139,7 +139,18 @@ bool StartRecorder::openUrl(const QUrl &url)
 int tryStartProgram(const QString &commandLine, qint64 *pid)
 {
     const CommandLine parts = splitCommandLine(commandLine);
-    return startProgramFile(parts.program, parts.arguments, pid);
+    return startFile(parts.program, parts.arguments, pid);
+}
+
+int tryStartProgramFile(const QString &programFile, const QString &arguments, qint64 *pid)
+{
+    return startFile(programFile, arguments, pid);
+}
+
+void startProgramFile(const QString &programFile, const QString &arguments, qint64 *pid)
+{
+    if (const int number = startFile(programFile, arguments, pid))
+        throw VbError(number);
 }
 
 void startProgram(const QString &commandLine, qint64 *pid)
@@ -159,7 +170,7 @@ int openDocument(const QString &target)
         return starter().openUrl(url) ? shell::Ok : shell::NoAssociation;
     }
     if (endsWithExe(target)) {
-        switch (startProgramFile(target, QString(), nullptr)) {
+        switch (startFile(target, QString(), nullptr)) {
         case 0: return shell::Ok;
         case err::FileNotFound: return shell::FileNotFound;
         case err::PathNotFound: return shell::PathNotFound;

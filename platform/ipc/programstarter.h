@@ -90,6 +90,12 @@ int tryStartProgram(const QString &commandLine, qint64 *pid = nullptr);
 // Shell raises it into the caller's error trap.
 void startProgram(const QString &commandLine, qint64 *pid = nullptr);
 
+// The same for a program file and its argument text given apart, so that
+// nothing in the program's path (blanks, ".exe " in a folder name) is read as
+// the end of the program: what the programs use for their own binaries.
+int tryStartProgramFile(const QString &programFile, const QString &arguments, qint64 *pid = nullptr);
+void startProgramFile(const QString &programFile, const QString &arguments, qint64 *pid = nullptr);
+
 // ShellExecute's results the callers see: greater than 32 is success.
 namespace shell {
 constexpr int Ok = 42;

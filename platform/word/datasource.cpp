@@ -41,14 +41,22 @@ private:
     QString field()
     {
         if (pos_ < n_ && b_[pos_] == '"') {
+            // Two double quotes stand for one; a quote before ";", a record
+            // end or the end of the file ends the field; any other quote is
+            // text, as older writers left it.
+            QByteArray inhalt;
             for (qsizetype j = pos_ + 1; j < n_; ++j) {
-                if (b_[j] != '"')
+                if (b_[j] != '"') {
+                    inhalt += b_[j];
                     continue;
-                if (j + 1 == n_ || b_[j + 1] == ';' || recordEndAt(j + 1)) {
-                    const QString text = decode(pos_ + 1, j);
-                    pos_ = j + 1;
-                    return text;
                 }
+                if (j + 1 == n_ || b_[j + 1] == ';' || recordEndAt(j + 1)) {
+                    pos_ = j + 1;
+                    return plat::fromWindows1252(inhalt);
+                }
+                inhalt += '"';
+                if (b_[j + 1] == '"')
+                    ++j;
             }
         }
         qsizetype k = pos_;
@@ -71,11 +79,28 @@ private:
 
 } // namespace
 
+QString quotedDataFieldText(const QString &value)
+{
+    const QChar quote = QLatin1Char('"');
+    QString doubled = value;
+    doubled.replace(quote, QStringLiteral("\"\""));
+    return quote + doubled + quote;
+}
+
 QString dataFieldText(const QString &value)
 {
-    if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')))
-        return QLatin1Char('"') + value + QLatin1Char('"');
-    return value;
+    if (!value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n'))
+        && !value.contains(QLatin1Char('"')))
+        return value;
+    return quotedDataFieldText(value);
+}
+
+QString dataFieldTextOfQuoted(const QString &quoted)
+{
+    const QChar quote = QLatin1Char('"');
+    if (quoted.size() >= 2 && quoted.front() == quote && quoted.back() == quote)
+        return quotedDataFieldText(quoted.mid(1, quoted.size() - 2));
+    return dataFieldText(quoted);
 }
 
 DataSource DataSource::read(const QString &path)

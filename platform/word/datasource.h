@@ -9,10 +9,11 @@
 // - ";" separates the fields of a record;
 // - a field counts as quoted only when it starts with a double quote; it then
 //   ends at the first double quote that is followed by ";", by CR LF or by
-//   the end of the file, so a double quote inside it (the writers do not
-//   double them) stays text, and it may hold ";" and line breaks (CR LF or a
-//   lone LF). A quote that never finds such an end is no quote: the field is
-//   read as unquoted, quote included;
+//   the end of the file; two double quotes inside it stand for one, and a
+//   single one that ends nothing stays text (as older files hold them). It
+//   may hold ";" and line breaks (CR LF or a lone LF). A quote that never
+//   finds such an end is no quote: the field is read as unquoted, quote
+//   included;
 // - a record of separators only (or an empty line) is an empty record and is
 //   kept; a record with fewer fields than names has empty values for the
 //   missing ones, fields beyond the names are ignored.
@@ -26,12 +27,19 @@
 
 namespace plat::word {
 
-// A value as a writer puts it into a data file so that it stays one field:
-// in double quotes when it holds ";", CR or LF, else unchanged. A double
-// quote inside is not doubled (the format has no escape); a quoted value
-// holding a double quote followed by ";" or a line break cannot be read back
-// as one field.
+// A value as a writer puts it into a data file so that it is read back
+// exactly: in double quotes, each double quote inside doubled, when it holds
+// ";", CR, LF or a double quote; else unchanged.
 QString dataFieldText(const QString &value);
+
+// The same value always in double quotes, each double quote inside doubled:
+// for the fields a file always quotes.
+QString quotedDataFieldText(const QString &value);
+
+// A value its source has already put into double quotes: those come off and
+// the text between is written by quotedDataFieldText. A value without them is
+// written by dataFieldText.
+QString dataFieldTextOfQuoted(const QString &quoted);
 
 class DataSource {
 public:

@@ -116,16 +116,17 @@ TEST_F(Sicherungsordner, vonZwoelfDatenbanksicherungenWerdenDieZweiAeltestenGelo
     EXPECT_TRUE(antworten.messageTexts().isEmpty());
 }
 
-TEST_F(Sicherungsordner, auchEinWordOderUngekennzeichneterOrdnerMitBeidenDateienZaehlt)
+TEST_F(Sicherungsordner, auchEinWordOrdnerMitBeidenDateienZaehltEinOrdnerOhneArtNicht)
 {
     ordnerAnlegen(QStringLiteral("2009_01_01_00_00_00"), beide);
     ordnerAnlegen(QStringLiteral("DB2010_01_01_00_00_00"), beide);
     ordnerAnlegen(QStringLiteral("WO2008_01_01_00_00_00"), beide);
     stavenor::AnzahlBehalten = 1;
     ASSERT_TRUE(objDateien().VerzeichnisseEinlesen(wurzel));
+    EXPECT_EQ(stavenor::AnzahlDBSicherungen, 2);
     EXPECT_TRUE(objDateien().DS_Loeschen(wurzel));
     // Reading order, not the date, decides which is the oldest.
-    EXPECT_EQ(ordnerIn(wurzel), QStringList{"WO2008_01_01_00_00_00"});
+    EXPECT_EQ(ordnerIn(wurzel), (QStringList{"2009_01_01_00_00_00", "WO2008_01_01_00_00_00"}));
 }
 
 TEST_F(Sicherungsordner, genugAufzubewahrenLoeschtNichts)
@@ -151,6 +152,92 @@ TEST_F(Sicherungsordner, einOrdnerDerNichtGehtBeendetDieAufbewahrungMitMeldung)
               (QStringList{plat::VbError::standardDescription(plat::err::PathFileAccess),
                            QStringLiteral("Der Ordner ") + alt + QStringLiteral(" konnte nicht gelöscht werden.")}));
     EXPECT_TRUE(QFileInfo::exists(alt + QStringLiteral("/unterordner")));
+}
+
+// A backup location set to a share that also holds the live data folder: the
+// retention takes only the folders a backup makes, and of those only the
+// files a backup writes.
+TEST_F(Sicherungsordner, aufEinerFreigabeMitDenLiveDatenLoeschtDieAufbewahrungNurSicherungen)
+{
+    wurzel = freigabeMitLiveDaten();
+    const QStringList live = liveDateien(wurzel);
+    ordnerAnlegen(QStringLiteral("Archiv"), beide);
+    ordnerAnlegen(QStringLiteral("2009_01_01_00_00_00"), beide);
+    ordnerAnlegen(QStringLiteral("DB2010_01_01_00_00_00"), beide);
+    ordnerAnlegen(QStringLiteral("DW2010_02_01_00_00_00"), {QStringLiteral("Stavenor.mdb"), QStringLiteral("Zentral.mdb"),
+                                                            QStringLiteral("Beispiel.mdb"), QStringLiteral("Tages.docx")});
+    QDir().mkpath(wurzel + QStringLiteral("DW2010_02_01_00_00_00/Rechnungen"));
+    schreibeDatei(wurzel + QStringLiteral("DW2010_02_01_00_00_00/Rechnungen/R1.docx"), "R");
+    ordnerAnlegen(QStringLiteral("DW2010_03_01_00_00_00"), beide);
+    stavenor::AnzahlBehalten = 1;
+    ASSERT_TRUE(objDateien().VerzeichnisseEinlesen(wurzel));
+    EXPECT_EQ(stavenor::AnzahlDBSicherungen, 3);
+
+    EXPECT_TRUE(objDateien().DS_Loeschen(wurzel));
+    EXPECT_EQ(ordnerIn(wurzel), (QStringList{"2009_01_01_00_00_00", "Archiv", "Bettenplan", "DW2010_03_01_00_00_00"}));
+    EXPECT_EQ(liveDateien(wurzel), live);
+    EXPECT_EQ(dateienIn(wurzel + QStringLiteral("Archiv")), beide);
+    EXPECT_TRUE(antworten.messageTexts().isEmpty());
+}
+
+TEST_F(Sicherungsordner, dieAufbewahrungLaesstFremdeDateienEinerSicherungStehen)
+{
+    const QString alt = ordnerAnlegen(QStringLiteral("DB2010_01_01_00_00_00"), beide);
+    schreibeDatei(alt + QStringLiteral("/notiz.txt"), "bleibt");
+    ordnerAnlegen(QStringLiteral("DB2010_01_01_00_00_01"), beide);
+    stavenor::AnzahlBehalten = 1;
+    ASSERT_TRUE(objDateien().VerzeichnisseEinlesen(wurzel));
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    EXPECT_FALSE(objDateien().DS_Loeschen(wurzel));
+    EXPECT_EQ(dateienIn(alt), QStringList{"notiz.txt"});
+    EXPECT_EQ(antworten.messageTexts().last(),
+              QStringLiteral("Der Ordner ") + alt + QStringLiteral(" konnte nicht gelöscht werden."));
+}
+
+// Deleting a chosen folder never empties the program folder, a live data
+// folder or a folder above them.
+TEST_F(Sicherungsordner, ordnerLoeschenVerweigertDieOrdnerDerLiveDaten)
+{
+    const QString freigabe = freigabeMitLiveDaten();
+    const QStringList live = liveDateien(freigabe);
+    schreibeDatei(freigabe + QStringLiteral("liste.txt"), "x");
+    schreibeDatei(env.file(QStringLiteral("Velmora.ini")), "x");
+    for (const QString &ordner : {freigabe + QStringLiteral("Bettenplan"), freigabe, env.programFolder()}) {
+        SCOPED_TRACE(ordner.toStdString());
+        antworten.clear();
+        antworten.answer(plat::vbOK);
+        QString o = ordner;
+        EXPECT_FALSE(objDateien().OrdnerLoeschen(o));
+        ASSERT_EQ(antworten.messages().size(), 1);
+        EXPECT_TRUE(antworten.messages()[0].text.endsWith(
+            QStringLiteral(" enthält das Programm oder die aktuellen Datenbanken und wird nicht gelöscht.")));
+    }
+    EXPECT_EQ(liveDateien(freigabe), live);
+    EXPECT_TRUE(QFileInfo::exists(freigabe + QStringLiteral("liste.txt")));
+    EXPECT_TRUE(QFileInfo::exists(env.file(QStringLiteral("Velmora.ini"))));
+}
+
+TEST_F(Sicherungsordner, einSicherungsortDerDieLiveDatenEnthaeltWirdAbgewiesen)
+{
+    const QString freigabe = freigabeMitLiveDaten();
+    struct Fall {
+        QString ort;
+        bool abgewiesen;
+    } faelle[] = {
+        {freigabe, true},
+        {env.file(QStringLiteral("freigabe/Bettenplan/")), false},
+        {env.programFolder() + QLatin1Char('/'), false}, // the run takes its "Sicherungen" folder
+        {QFileInfo(env.programFolder()).path() + QLatin1Char('/'), true},
+        {wurzel, false},
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(stavenor::SicherungsortEnthaeltDaten(f.ort), f.abgewiesen) << f.ort.toStdString();
+
+    setzen(QStringLiteral("Excel"), freigabe);
+    antworten.answer(plat::vbOK);
+    EXPECT_EQ(stavenor::DatenSichern(QStringLiteral("Datenbank"), false), QString());
+    EXPECT_EQ(antworten.messageTexts(), QStringList{stavenor::kSicherungsortEnthaeltDaten});
+    EXPECT_EQ(ordnerIn(freigabe), QStringList{"Bettenplan"});
 }
 
 TEST_F(Sicherungsordner, einNeuerOrdnerTraegtArtUndZeitstempel)

@@ -193,7 +193,7 @@ TEST_F(Sicherungsfenster, dieListeIstAbsteigendNachDatumSortiert)
                                            "01.01.2011 08:00:00 (Datenbanken)", "29.10.2010 13:49:40 (Datenbanken)",
                                            "06.06.2010 06:06:06 (Word-Dateien und Datenbanken)",
                                            "01.01.2010 08:00:00 (Word-Dateien)", "Alt"}));
-    EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("4"));
+    EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("2")) << "a folder without a backup's kind is listed but not counted";
     EXPECT_EQ(dateiliste(), beide) << "the file list shows the newest backup";
 
     zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
@@ -231,6 +231,44 @@ TEST_F(Sicherungsfenster, dieDatenbanksicherungLoeschtDanachUeberzaehligeSicheru
     EXPECT_EQ(ordnerIn(wurzel), (QStringList{"DB2009_03_01_00_00_00", neu}));
     EXPECT_EQ(listenzeilen().size(), 2);
     EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+}
+
+// A backup location set to the share that holds the live data folder: the
+// window's backup is refused, and its pruning deletes only backup folders.
+TEST_F(Sicherungsfenster, aufEinerFreigabeMitDenLiveDatenLoeschtDieSicherungNurSicherungen)
+{
+    const QString sicherungen = wurzel;
+    wurzel = freigabeMitLiveDaten();
+    setzen(QStringLiteral("Excel"), wurzel);
+    const QStringList live = liveDateien(wurzel);
+    anzahlSetzen(QStringLiteral("2"));
+    ordnerAnlegen(QStringLiteral("DB2009_01_01_00_00_00"), beide);
+    ordnerAnlegen(QStringLiteral("DB2009_02_01_00_00_00"), beide);
+    ordnerAnlegen(QStringLiteral("DB2009_03_01_00_00_00"), beide);
+    oeffnen();
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    c<QPushButton>("cmdDBSicherung")->click();
+    EXPECT_EQ(antworten.messageTexts(),
+              (QStringList{stavenor::kSicherungsortEnthaeltDaten, QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden.")}));
+    EXPECT_EQ(ordnerIn(wurzel), (QStringList{"Bettenplan", "DB2009_02_01_00_00_00", "DB2009_03_01_00_00_00"}));
+    EXPECT_EQ(liveDateien(wurzel), live);
+    EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+
+    // Nor can that location be chosen or stored again.
+    setzen(QStringLiteral("Excel"), sicherungen);
+    oeffnen();
+    antworten.clear();
+    antworten.answerFile(wurzel + QStringLiteral("Nicht ausfüllen"));
+    antworten.answer(plat::vbOK);
+    w->cmdÄndernExcel_Click();
+    EXPECT_EQ(antworten.messageTexts(), QStringList{stavenor::kSicherungsortEnthaeltDaten});
+    EXPECT_EQ(text("txtExcelSicherung")->text(), sicherungen);
+    antworten.clear();
+    text("txtExcelSicherung")->setText(wurzel);
+    antworten.answer(plat::vbOK);
+    w->cmdSchliessen_Click();
+    EXPECT_EQ(antworten.messageTexts(), QStringList{stavenor::kSicherungsortEnthaeltDaten});
+    EXPECT_EQ(lesen(QStringLiteral("Excel")), sicherungen);
 }
 
 TEST_F(Sicherungsfenster, dieWordUndDieKompletteSicherungLoeschenKeineSicherungen)
@@ -338,6 +376,11 @@ TEST_F(Sicherungsfenster, eineWiederherstellungSichertErstUndStelltDannDenAltenS
     ASSERT_NE(gesichert, geaendert);
     stavenor::HauptdatenbankOeffnen(true);
     stavenor::DBBeispiel = Database::open(beispiel, plat::db::passwordConnect());
+    // The user's own folder "temp" beside the data files is none of the
+    // restore's business.
+    QDir().mkpath(env.file(QStringLiteral("Gemeinsam/temp")));
+    schreibeDatei(env.file(QStringLiteral("Gemeinsam/temp/notiz.txt")), "meins");
+    schreibeDatei(env.file(QStringLiteral("Gemeinsam/temp/Zentral.mdb")), "meins");
 
     oeffnen();
     zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
@@ -359,7 +402,10 @@ TEST_F(Sicherungsfenster, eineWiederherstellungSichertErstUndStelltDannDenAltenS
               geaendert);
     for (const QString &d : {quelle, zentral, beispiel})
         EXPECT_EQ(pruefung(d), QStringLiteral("ok"));
-    EXPECT_FALSE(QFileInfo::exists(env.file(QStringLiteral("Gemeinsam/temp"))));
+    EXPECT_EQ(plat::files::list(env.file(QStringLiteral("Gemeinsam/")), plat::files::Entries::FilesAndFolders),
+              (QStringList{"temp", "Zentral.mdb"}));
+    EXPECT_EQ(dateienIn(env.file(QStringLiteral("Gemeinsam/temp"))), (QStringList{"notiz.txt", "Zentral.mdb"}));
+    EXPECT_EQ(leseDatei(env.file(QStringLiteral("Gemeinsam/temp/Zentral.mdb"))), QByteArray("meins"));
     EXPECT_TRUE(w->ProgNeuStarten);
     ASSERT_EQ(starts.calls.size(), 1);
     EXPECT_EQ(starts.calls[0].binary, env.file(QStringLiteral("Feltrix")));
@@ -477,6 +523,8 @@ TEST_F(Sicherungsfenster, eineAbgebrocheneWiederherstellungStelltDenVorherigenSt
     EXPECT_FALSE(w->ProgNeuStarten);
     EXPECT_TRUE(starts.calls.isEmpty());
     EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
+    EXPECT_EQ(plat::files::list(env.file(QStringLiteral("Gemeinsam/")), plat::files::Entries::FilesAndFolders),
+              QStringList{"Zentral.mdb"});
 
     // Nothing left over stops the next restore.
     stavenor::setNachDateiErsetzt({});

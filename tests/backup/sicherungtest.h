@@ -225,6 +225,27 @@ protected:
         return ordner;
     }
 
+    // A share that holds the live data folder "Bettenplan" (the source-data
+    // and shared-data files the settings name, the settings file and a
+    // template) beside backups; returns the share's path with a separator.
+    QString freigabeMitLiveDaten()
+    {
+        const QString freigabe = env.file(QStringLiteral("freigabe")) + QLatin1Char('/');
+        const QString live = freigabe + QStringLiteral("Bettenplan/");
+        QDir().mkpath(live);
+        QFile::copy(quelle, live + QStringLiteral("Stavenor.mdb"));
+        QFile::copy(zentral, live + QStringLiteral("Zentral.mdb"));
+        schreibeDatei(live + QStringLiteral("Velmora.ini"), "[Datenbank]\n");
+        schreibeDatei(live + QStringLiteral("Rechnung.docx"), "Vorlage");
+        setzen(QStringLiteral("Pfad"), live + QStringLiteral("Stavenor.mdb"));
+        setzen(QStringLiteral("Zentral"), live + QStringLiteral("Zentral.mdb"));
+        return freigabe;
+    }
+    static QStringList liveDateien(const QString &freigabe)
+    {
+        return dateienIn(freigabe + QStringLiteral("Bettenplan"));
+    }
+
     static QStringList ordnerIn(const QString &pfad)
     {
         return plat::files::list(pfad, plat::files::Entries::Folders);

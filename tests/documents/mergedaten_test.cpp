@@ -52,7 +52,7 @@ TEST_F(Mergedaten, bestaetigungSchreibtKopfUndSatzUndSpeichertDasDokument)
         EXPECT_EQ(f.value(nr - 1), wert) << "Feld " << nr;
     // The four quoted fields as written.
     const QString text = inhalt();
-    EXPECT_TRUE(text.contains(QStringLiteral(";Gebucht;\"Allergie: Nüsse; \"bitte\" beachten\";238,50;")));
+    EXPECT_TRUE(text.contains(QStringLiteral(";Gebucht;\"Allergie: Nüsse; \"\"bitte\"\" beachten\";238,50;")));
     EXPECT_TRUE(text.contains(QStringLiteral(";\"Seeblick\";202,94;")));
     EXPECT_TRUE(text.endsWith(QStringLiteral(";\"01.03.2026\r\n03.03.2026\";\"100,00\r\n70,00\"\r\n")));
 

@@ -5,6 +5,8 @@
 #include "common/clsuser.h"
 #include "main/guests/adressdatei.h"
 #include "platform/core/programidentity.h"
+#include "platform/core/textfile.h"
+#include "platform/word/datasource.h"
 #include "tests/guests/gaeste_support.h"
 
 #include <QDir>
@@ -313,6 +315,31 @@ TEST_F(AdresseSpeichern, AdressdateiAusNullwerten)
     EXPECT_EQ(inhalt.count(';'), 22);
     EXPECT_EQ(inhalt.count('~'), 2);
     EXPECT_FALSE(AdressdateiWerte(99).has_value());
+}
+
+// A ";", a double quote or a line break stays in its own field, in both
+// forms of the file.
+TEST_F(AdresseSpeichern, AdressdateiHältJedenWertInSeinemFeld)
+{
+    sql("INSERT INTO Address (ID, LastName, FirstName, Address, PostalCode, City, BemerkAdr, CompanyName) VALUES "
+        "(32, 'Müller; Söhne', '\"Jo\"', 'Weg 1;2', '12345', 'Stadt', 'erst\r\ndann \"so\"', '\"Zur Linde\" GmbH')");
+    const QStringList werte = *AdressdateiWerte(32);
+    EXPECT_EQ(werte.value(0), QStringLiteral("Müller; Söhne"));
+    const QString pfad = env.file(QStringLiteral("adresse.doc"));
+    AdressdateiSchreiben(pfad, werte, Adressdateiform::Zweizeilig);
+    const plat::word::DataSource quelle = plat::word::DataSource::parse(lesen(pfad));
+    ASSERT_EQ(quelle.recordCount(), 1);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(quelle.value(0, i), werte[i]) << i;
+    EXPECT_EQ(quelle.value(0, quelle.column(QStringLiteral("PLZ"))), QStringLiteral("12345"));
+
+    AdressdateiSchreiben(pfad, werte, Adressdateiform::Einzeilig);
+    const QByteArray einzeilig = lesen(pfad);
+    EXPECT_TRUE(einzeilig.startsWith(plat::toWindows1252(QStringLiteral(
+        "Name;Vorname;Telefon;Fax;Strasse;PLZ;Ort;Land;Bemerkungen;Email;Anrede;Firma~\"Müller; Söhne\";\"\"\"Jo\"\"\";;;"
+        "\"Weg 1;2\";12345;Stadt;"))))
+        << einzeilig.toStdString();
+    EXPECT_EQ(QDir(env.programFolder()).entryList({QStringLiteral("adresse.doc.*")}), QStringList());
 }
 
 TEST_F(AdresseSpeichern, NichtSchreibbareAdressdateiBrichtDasSpeichernNichtAb)

@@ -89,6 +89,27 @@ TEST_F(ListenDatei, SchreibenSchneidetAnJederTildeUndLässtLeereZeilenAus)
     EXPECT_EQ(dateiBytes(), QByteArray("\r\n"));
 }
 
+// A ";", a double quote or a line break in a name, company, street or short
+// info stays in its own column of the written file.
+TEST_F(ListenDatei, JedesFeldBleibtInSeinerSpalte)
+{
+    const QStringList werte = {QStringLiteral("Zimmer \"Blau\""), QStringLiteral("Müller; Söhne"),
+                               QStringLiteral("\"Zur Linde\" GmbH"), QStringLiteral("Weg 1\r\nHinterhaus"),
+                               QStringLiteral("12345"), QStringLiteral("kurz;info")};
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT ? AS ZimBemerkung, ? AS Nachname, ? AS Firma, ? AS Strasse, ? AS PLZ, ? AS Kuerzel"),
+        {werte[0], werte[1], werte[2], werte[3], werte[4], werte[5]});
+    const QString zeile = ListenZeile(rs, {0});
+    ListenDateiSchreiben(QStringLiteral("ZimBemerkung;Nachname;Firma;Strasse;PLZ;Kuerzel~") + zeile + zeile);
+    const plat::word::DataSource quelle = plat::word::DataSource::parse(dateiBytes());
+    ASSERT_EQ(quelle.recordCount(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < werte.size(); ++i)
+            EXPECT_EQ(quelle.value(r, i), werte[i]) << r << '/' << i;
+    EXPECT_TRUE(zeile.startsWith(QStringLiteral("\"Zimmer \"\"Blau\"\"\";\"Müller; Söhne\";")));
+    EXPECT_EQ(QDir(env.programFolder()).entryList({QStringLiteral("allgdat.doc.*")}), QStringList());
+}
+
 TEST_F(ListenDatei, KinderUndRechnungsnameMitGebundenerID)
 {
     zimmer(1, QStringLiteral("101"));

@@ -206,8 +206,8 @@ TEST_F(Tagesliste, DieRänderDerDatei)
     ASSERT_EQ(zeilen.size(), 4) << "the ~ in the first name ends the line";
     EXPECT_EQ(zeilen[2], QStringLiteral("\"\";Nein;Nein;2;Nein;101;Vor"));
     EXPECT_TRUE(zeilen[3].startsWith(QStringLiteral("Nach;Semi;;;;;;;;;Gebucht;"))) << zeilen[3].toStdString();
-    EXPECT_TRUE(zeilen[3].contains(QStringLiteral(";\"\";\"mit; Semikolon und \"Zitat\"\";")))
-        << "the remark keeps its ; and its quotes between the quotes: " << zeilen[3].toStdString();
+    EXPECT_TRUE(zeilen[3].contains(QStringLiteral(";\"\";\"mit; Semikolon und \"\"Zitat\"\"\";")))
+        << "the remark keeps its ; between the quotes and its quotes doubled: " << zeilen[3].toStdString();
 }
 
 TEST_F(Tagesliste, AbbruchLässtDieAlteDateiUnberührt)

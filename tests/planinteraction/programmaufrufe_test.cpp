@@ -1,6 +1,7 @@
 // The programs and documents of the plan's menu: command lines with the
 // installation number, and the messages for missing programs and files.
 #include "main/plan/programmaufrufe.h"
+#include "main/startup/adressprogramm.h"
 #include "common/installationsvariable.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
@@ -72,6 +73,41 @@ TEST_F(Programmaufrufe, ProgrammeBekommenDieInstallationsnummer)
         EXPECT_EQ(starts.calls[2].arguments, QString());
         EXPECT_EQ(starts.calls[3].binary, pfad(QStringLiteral("Pelvad")));
         EXPECT_EQ(geschlossen, 1);
+    }
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+// A program folder on a share whose path holds "x.exe ": every start names
+// the program folder's own binary and hands the arguments on whole, never
+// the "Kasse.exe" beside the folder.
+TEST_F(Programmaufrufe, EinProgrammordnerMitExeImPfadStartetDasRichtigeProgramm)
+{
+    programm(QStringLiteral("Kasse.exe"));
+    QDir(env.programFolder()).mkdir(QStringLiteral("Kasse.exe Haus"));
+    const QString ordner = pfad(QStringLiteral("Kasse.exe Haus"));
+    const QByteArray vorher = qgetenv("STAVENOR_PROGRAMMORDNER");
+    qputenv("STAVENOR_PROGRAMMORDNER", QFile::encodeName(ordner));
+    for (const char *p : {"Kasse.exe Haus/Feltrix", "Kasse.exe Haus/Drevmark", "Kasse.exe Haus/Pelvad",
+                          "Kasse.exe Haus/Grumlak", "Kasse.exe Haus/adress", "Kasse.exe Haus/Wendrip"})
+        programm(QString::fromLatin1(p));
+    Installationsnummer = 1;
+    antworten.answer(plat::vbOK);
+    DatenbankUpdateStarten([] {});
+    PlanDruckprogrammStarten();
+    DatenimportStarten();
+    DatenexportStarten();
+    AdressprogrammStarten(QStringLiteral("17"), {}, false);
+    InternetAuftrittStarten();
+    qputenv("STAVENOR_PROGRAMMORDNER", vorher);
+
+    struct Erwartet {
+        const char *binary, *argumente;
+    } erwartet[] = {{"Feltrix", "1"}, {"Drevmark", "1"}, {"Pelvad", ""},
+                    {"Grumlak", ""},  {"adress", "17"},  {"Wendrip", "1"}};
+    ASSERT_EQ(starts.calls.size(), 6) << antworten.messageTexts().join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(starts.calls[i].binary, ordner + QLatin1Char('/') + QLatin1String(erwartet[i].binary)) << i;
+        EXPECT_EQ(starts.calls[i].arguments, QLatin1String(erwartet[i].argumente)) << i;
     }
     EXPECT_FALSE(antworten.unexpected());
 }
@@ -179,7 +215,8 @@ TEST_F(Programmaufrufe, InternetAuftrittMitDateisuche)
     EXPECT_EQ(texte[2], QStringLiteral("Die Internetanwendung konnte nicht gestartet werden."));
     EXPECT_TRUE(starts.calls.isEmpty());
     const QString vorgabe = plat::getSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet"));
-    EXPECT_TRUE(vorgabe.endsWith(QStringLiteral("\\Wendrip.exe 0"))) << vorgabe.toStdString();
+    EXPECT_TRUE(vorgabe.endsWith(QStringLiteral("\\Wendrip.exe\" 0"))) << vorgabe.toStdString();
+    EXPECT_TRUE(vorgabe.startsWith(QLatin1Char('"'))) << vorgabe.toStdString();
 
     // Yes with a chosen file starts it and stores it for the next use.
     QDir(env.programFolder()).mkdir(QStringLiteral("lader"));
@@ -189,7 +226,8 @@ TEST_F(Programmaufrufe, InternetAuftrittMitDateisuche)
     InternetAuftrittStarten();
     ASSERT_EQ(starts.calls.size(), 1);
     EXPECT_EQ(starts.calls[0].binary, pfad(QStringLiteral("lader/Wendrip.exe")));
-    EXPECT_EQ(plat::getSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet")), pfad(QStringLiteral("lader/Wendrip.exe")));
+    EXPECT_EQ(plat::getSetting(kAnwendung, kAbschnitt, QStringLiteral("Internet")),
+              QLatin1Char('"') + pfad(QStringLiteral("lader/Wendrip.exe")) + QLatin1Char('"'));
     antworten.clear();
     InternetAuftrittStarten();
     EXPECT_EQ(starts.calls.size(), 2);

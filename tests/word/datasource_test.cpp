@@ -109,20 +109,44 @@ TEST(Datenquelle, fehlendeDateiMeldetFehler53MitDemPfad)
     }
 }
 
-TEST(Datenfeld, semikolonUndZeilenumbruchMachenEinFeldInAnfuehrungszeichen)
+// Every value a writer puts into a data file is read back exactly, also
+// beside a field that is always quoted and in a second record.
+TEST(Datenfeld, jederWertKommtUnveraendertZurueck)
 {
-    const QStringList werte = {QStringLiteral("Musterbank; IBAN DE12"), QStringLiteral("erste\r\nzweite"),
-                               QStringLiteral("nur\nLF"), QStringLiteral("schlicht"), QString(),
-                               QStringLiteral("\"zitiert\" bleibt")};
-    EXPECT_EQ(plat::word::dataFieldText(werte[0]), QStringLiteral("\"Musterbank; IBAN DE12\""));
-    EXPECT_EQ(plat::word::dataFieldText(werte[3]), werte[3]);
-    EXPECT_EQ(plat::word::dataFieldText(werte[5]), werte[5]);
-    QStringList geschrieben;
-    for (const QString &w : werte)
-        geschrieben << plat::word::dataFieldText(w);
-    const QByteArray datei = plat::toWindows1252(QStringLiteral("A;B;C;D;E;F\r\n") + geschrieben.join(QLatin1Char(';')) + QStringLiteral("\r\n"));
-    const plat::word::DataSource quelle = plat::word::DataSource::parse(datei);
-    ASSERT_EQ(quelle.recordCount(), 1);
-    for (int i = 0; i < werte.size(); ++i)
-        EXPECT_EQ(quelle.value(0, i), werte[i]) << i;
+    const QStringList werte = {
+        QStringLiteral("\"Zur Linde\" GmbH"), QStringLiteral("\"Zur Linde\""), QStringLiteral("Hotel \"Post\""),
+        QStringLiteral("er sagte \"ja\"; dann"), QStringLiteral("Müller; Söhne"), QStringLiteral("erste\r\nzweite"),
+        QStringLiteral("nur\nLF"), QStringLiteral("\""), QStringLiteral("\"\""), QStringLiteral("a\";b"),
+        QStringLiteral("endet mit \""), QStringLiteral("schlicht"), QString(),
+    };
+    struct Schreiber {
+        const char *name;
+        QString (*feld)(const QString &);
+    } schreiber[] = {{"dataFieldText", plat::word::dataFieldText},
+                     {"quotedDataFieldText", plat::word::quotedDataFieldText}};
+    for (const Schreiber &s : schreiber) {
+        SCOPED_TRACE(s.name);
+        QStringList namen, satz;
+        for (int i = 0; i < werte.size(); ++i) {
+            namen << QStringLiteral("F%1").arg(i);
+            satz << s.feld(werte[i]);
+        }
+        namen << QStringLiteral("Info");
+        satz << plat::word::quotedDataFieldText(QStringLiteral("Bemerkung"));
+        const QString zeile = satz.join(QLatin1Char(';'));
+        const plat::word::DataSource quelle = plat::word::DataSource::parse(
+            plat::toWindows1252(namen.join(QLatin1Char(';')) + QStringLiteral("\r\n") + zeile + QStringLiteral("\r\n")
+                                + zeile + QStringLiteral("\r\n")));
+        ASSERT_EQ(quelle.recordCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            for (int i = 0; i < werte.size(); ++i)
+                EXPECT_EQ(quelle.value(r, i), werte[i]) << r << '/' << i;
+            EXPECT_EQ(quelle.value(r, int(werte.size())), QStringLiteral("Bemerkung")) << r;
+        }
+    }
+    // Plain values stay as they are; a value its source quoted keeps its quotes.
+    EXPECT_EQ(plat::word::dataFieldText(QStringLiteral("schlicht")), QStringLiteral("schlicht"));
+    EXPECT_EQ(plat::word::dataFieldText(QStringLiteral("Hotel \"Post\"")), QStringLiteral("\"Hotel \"\"Post\"\"\""));
+    EXPECT_EQ(plat::word::dataFieldTextOfQuoted(QStringLiteral("\"x;\"y\"\"")), QStringLiteral("\"x;\"\"y\"\"\""));
+    EXPECT_EQ(plat::word::dataFieldTextOfQuoted(QStringLiteral("ohne")), QStringLiteral("ohne"));
 }
