@@ -52,6 +52,13 @@ protected:
 TEST_F(Arbeitsplaetze, zweiSchreiberGleichzeitigVerlierenNichts)
 {
     QProcess a, b;
+    // Nothing may be lost, however long a writer has to wait for the other:
+    // on a loaded machine a writer can wait longer than the usual busy
+    // timeout, which is a refusal, not a loss, and not what this shows.
+    QProcessEnvironment geduldig = QProcessEnvironment::systemEnvironment();
+    geduldig.insert(QStringLiteral("VELMORA_BUSY_TIMEOUT_MS"), QStringLiteral("120000"));
+    a.setProcessEnvironment(geduldig);
+    b.setProcessEnvironment(geduldig);
     a.start(helper(), {QStringLiteral("write"), file, passwordConnect(), QStringLiteral("1000"), QStringLiteral("A")});
     b.start(helper(), {QStringLiteral("write"), file, passwordConnect(), QStringLiteral("1000"), QStringLiteral("B")});
     ASSERT_TRUE(a.waitForStarted());

@@ -218,8 +218,9 @@ TEST_F(Belege, EineAndereAdresseInDerErstenZeileWirdVerglichen)
         EXPECT_EQ(meldungen().at(0), QStringLiteral("Geänderte Rechnungsadresse speichern?"));
         EXPECT_EQ(fenster.cboGastNeu(), QString::fromUtf8(f.adresse));
         EXPECT_EQ(dokumente(), f.zeilen.isEmpty() ? 0 : 1);
-        if (!f.zeilen.isEmpty())
+        if (!f.zeilen.isEmpty()) {
             EXPECT_EQ(zeilenVon(neuesteNummer()), f.zeilen);
+        }
         EXPECT_FALSE(antworten.unexpected());
         antworten.clear();
     }

@@ -125,8 +125,9 @@ TEST_F(SummenTest, TotalsOfTheFixtureByDiscount)
         EXPECT_EQ(zeile(m + 3).BelegtBis, QStringLiteral("Gesamtbetrag:"));
         EXPECT_DOUBLE_EQ(zeile(m + 3).Gesamtpreis, f.o);
         // The printed discount is what the total falls by, whatever the rates.
-        if (f.rText[0])
+        if (f.rText[0]) {
             EXPECT_EQ(InCent(zeile(11).Gesamtpreis), InCent(f.o) - InCent(zeile(9).Gesamtpreis));
+        }
         EXPECT_DOUBLE_EQ(gespeichert().toDouble(), f.o);
         EXPECT_DOUBLE_EQ(objRechnung().RechBrutto, f.o);
         EXPECT_DOUBLE_EQ(objRechnung().RechMWST, detail.Lauf.SteuerGesamt);

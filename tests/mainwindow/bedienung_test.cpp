@@ -916,8 +916,9 @@ TEST_F(Bedienung, NachDemSpeichernDerKorrigiertenPfadeStehtDerPlanWieder)
     EXPECT_FALSE(stavenor::HauptfensterNeuLaden);
     EXPECT_FALSE(stavenor::MaskeGeladen) << "the start window is closed";
     EXPECT_EQ(stavenor::frmMaskeAufbauen::Instanz(), nullptr);
-    if (stavenor::frmDatenbank *geladen = stavenor::frmDatenbank::Instanz())
+    if (stavenor::frmDatenbank *geladen = stavenor::frmDatenbank::Instanz()) {
         EXPECT_FALSE(geladen->isVisible()) << "the new plan's load reads the switch and keeps the dialog hidden";
+    }
     EXPECT_EQ(einstellung(QStringLiteral("Zentral")), zentral);
     EXPECT_TRUE(meldungen().isEmpty());
     f = neu;

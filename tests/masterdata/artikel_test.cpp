@@ -278,8 +278,9 @@ TEST_F(Artikel, F3AendertDenSatzNurBeiEinerZahlUngleich0)
         taste(box("cboMwSt"), Qt::Key_F3);
         EXPECT_EQ(sätze(), QStringList{QStringLiteral("5:") + fall.danach}) << (fall.antwort ? fall.antwort : "Abbrechen");
         ASSERT_EQ(antworten.records().size(), abgelehnt ? 2 : 1);
-        if (abgelehnt)
+        if (abgelehnt) {
             EXPECT_EQ(meldung(1).text, "Bitte geben Sie einen Steuersatz von 0 bis 100 ein.");
+        }
         EXPECT_EQ(meldung(0).kind, plat::DialogRecord::Kind::Input);
         EXPECT_EQ(meldung(0).title, "Steuersatz ändern");
         EXPECT_EQ(meldung(0).text,

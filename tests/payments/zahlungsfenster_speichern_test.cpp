@@ -387,8 +387,9 @@ TEST_F(Speichern, ARoomTextThatIsNoEntryIsRefusedOnEverySavePath)
         EXPECT_TRUE(stavenor::Hauptdatenbank
                         .openRecordset(QStringLiteral("SELECT 1 FROM tbZahlung WHERE IdBelegung = 0 OR IdBelegung IS NULL"))
                         .eof());
-        if (gezeigt)
+        if (gezeigt) {
             EXPECT_EQ(zahlungsfeld(gezeigt, "IdBelegung"), belegungVorher);
+        }
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(fokus(), QStringLiteral("cboZimmer"));
         antworten.clear();
