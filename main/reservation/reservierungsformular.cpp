@@ -22,7 +22,8 @@ QList<plat::ControlSpec> ReservierungsFormular()
         {"fldBis", K::TextBox, "", {560, 600, 1110, 285}, 4, "", "Frame9"},
         // Reservation number and short info.
         {"Frame10", K::Frame, "Res.Nr. / Kurzinfo", {4770, 45, 2685, 1005}},
-        {"txtBeNummer_eigen", K::TextBox, "", {120, 240, 2445, 285}, 5, "", "Frame10"},
+        {"lbResNr", K::Label, "Res.Nr.", {120, 270, 700, 255}, -1, "", "Frame10"},
+        {"txtBeNummer_eigen", K::TextBox, "", {830, 240, 1735, 285}, 5, "", "Frame10"},
         {"lbKurzinfo", K::Label, "Kurzinfo", {120, 630, 700, 255}, -1, "", "Frame10"},
         {"fldKürzel", K::TextBox, "", {830, 600, 1735, 285}, 6, "", "Frame10"},
         // The guest's address.
