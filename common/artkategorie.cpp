@@ -39,7 +39,7 @@ qint32 VerpflegungArtikelFinden(plat::db::Database db, qint32 belegungId)
             return 0;
         return plat::CLng(rs.value(0));
     } catch (const plat::VbError &e) {
-        plat::msgBox(e.description(), plat::vbOKOnly, plat::emptyTitle);
+        plat::msgBox(e.description(), plat::vbOKOnly);
         return 0;
     }
 }

@@ -56,6 +56,8 @@ frmHaupt::frmHaupt(const QString &argument, const data::UpdatePfade &pfade, QWid
     txtFortschritt->setObjectName(QStringLiteral("txtFortschritt"));
     txtFortschritt->setReadOnly(true);
     txtFortschritt->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtFortschritt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtFortschritt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     spalte->addWidget(txtFortschritt);
     chWord = new QCheckBox(QStringLiteral("Word-Dokumente bearbeiten"), mitte);
     chWord->setObjectName(QStringLiteral("chWord"));

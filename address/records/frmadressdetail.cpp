@@ -314,7 +314,7 @@ QList<ControlSpec> SeiteStammdaten1(int &tab)
     s.zeile(QStringLiteral("PLZ/ Postfach"),
             {T{QStringLiteral("txtPLZPostfach"), Tx, 1000}, T{QStringLiteral("txtPostfach"), Tx}});
     s.zeile(QStringLiteral("Geburtsdatum"), {T{QStringLiteral("txtGeburtsdatum"), Tx, 1400}});
-    s.zeile(QStringLiteral("Bemerkungen"), {T{QStringLiteral("txtBemerkungenAdressen"), ControlKind::MultiLineBox}},
+    s.zeile(QStringLiteral("Bemerkungen"), {T{QStringLiteral("txtBemerkungenAdressen"), ControlKind::MultiLineVScroll}},
             4);
     Knöpfe(s, 0);
     return s.specs;
@@ -368,13 +368,13 @@ QList<ControlSpec> SeiteAnsprechpartner(int &tab, int rasterOben, int rasterHoeh
     s.zeile(QStringLiteral("Straße (abweichend)"), {T{QStringLiteral("txtStrasseAnsprech"), Tx}});
     s.zeile(QStringLiteral("Ort (abweichend)"),
             {T{QStringLiteral("txtPLZAnsprech"), Tx, 1000}, T{QStringLiteral("txtOrtAnsprech"), Tx}});
-    s.zeile(QStringLiteral("Land"), {T{QStringLiteral("cboLandAnsprech"), ControlKind::DataCombo, kBreite - 360 - 420},
+    s.zeile(QStringLiteral("Land*"), {T{QStringLiteral("cboLandAnsprech"), ControlKind::DataCombo, kBreite - 360 - 420},
                                      Nachschlag(QStringLiteral("cmdLand"), 0)});
     s.zeile(QStringLiteral("Telefon 1"), {T{QStringLiteral("txtTelefon1Ansprech"), Tx}});
     s.zeile(QStringLiteral("Telefon 2/ FAX"),
             {T{QStringLiteral("txtFAXAnsprech"), Tx, 1800}, T{QStringLiteral("txtTelefon2Ansprech"), Tx}});
     s.zeile(QStringLiteral("e-Mail"), {T{QStringLiteral("txtEMailAnsprech"), Tx}});
-    s.zeile(QStringLiteral("Bemerkungen"), {T{QStringLiteral("txtBemerkungenAnsprech"), ControlKind::MultiLineBox}},
+    s.zeile(QStringLiteral("Bemerkungen"), {T{QStringLiteral("txtBemerkungenAnsprech"), ControlKind::MultiLineVScroll}},
             3);
     s.zeile(QString(), {T{QStringLiteral("chBerücksichtigenAnsprech"), ControlKind::CheckBox, 2400,
                           QStringLiteral("Berücksichtigen")},

@@ -42,6 +42,10 @@ using plat::statecolor::Green;
 using plat::statecolor::LightYellow;
 using plat::statecolor::White;
 
+// The guest box's place in the tab order of the design, after room and
+// period; the opening may put it first, and entering it puts it back.
+constexpr int kGastTabIndex = 4;
+
 const QString kGesperrtHilfe =
     QStringLiteral("Zum Ändern der Adresse klicken Sie zuerst auf die Schaltfläche 'Adresse ändern'.");
 const QString kPLZHilfe =
@@ -231,6 +235,7 @@ void Gastpanel::gastVerbinden()
             adressänderungenSpeichernFragen();
             if (bearbeiten())
                 setzeText("AdressÄnderung", QStringLiteral("Nein"));
+            plat::setTabIndex(gast(), kGastTabIndex);
         } catch (const plat::VbError &e) {
             FehlerMelden(e);
         }

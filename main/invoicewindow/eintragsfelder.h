@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 namespace stavenor {
@@ -87,6 +88,8 @@ inline void TextMarkieren(QWidget *w)
         feld->setSelection(0, feld->text().size());
     else if (auto *box = qobject_cast<QComboBox *>(w); box && box->lineEdit())
         box->lineEdit()->setSelection(0, box->currentText().size());
+    else if (auto *fläche = qobject_cast<QPlainTextEdit *>(w))
+        fläche->selectAll();
 }
 
 } // namespace stavenor

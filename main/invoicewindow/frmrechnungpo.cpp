@@ -180,6 +180,7 @@ void Rechnungsfenster::erzeugen()
     }
     form_.get<QLineEdit>(QStringLiteral("txtRenummer"))->setReadOnly(true);
     plat::setBackColor(form_.control(QStringLiteral("txtRenummer")), qint32(0xC0C0C0));
+    plat::setBackColor(form_.control(QStringLiteral("cmdEinzelRechnung"), 1), plat::statecolor::Red);
     form_.get<QComboBox>(QStringLiteral("cboRabatt"))->addItems({QStringLiteral("Betrag"), QStringLiteral("Prozent")});
     for (const char *name : {"frDatumBis", "frAnzGaeste"}) {
         auto *rahmen = form_.get<QGroupBox>(QString::fromUtf8(name));

@@ -45,7 +45,7 @@ QList<plat::ControlSpec> RechnungsfensterSteuerelemente()
         {s("cboAbgerechnet"), K::ComboBox, QString(), {3150, 1470, 1050, 315}, 11, {}, f1},
         {s("chVerpflegung"), K::CheckBox, s("Autom. Berechnung"), {4260, 1470, 1050, 315}, 12, t0, f1},
         {s("Label1"), K::Label, s("Bemerkung "), {120, 1900, 1900, 255}, -1, {}, f1, 2},
-        {s("txtBemerkung"), K::TextBox, QString(), {2040, 1870, 3270, 315}, 13, {}, f1},
+        {s("txtBemerkung"), K::MultiLineBox, QString(), {2040, 1870, 3270, 315}, 13, {}, f1},
         {s("chKeinDatum"), K::CheckBox, QString(), {3600, 2340, 255, 255}, 14, {}, f1},
         {s("txtZimmer"), K::TextBox, QString(), {2160, 2220, 600, 255}, -1, {}, f1, -1, false},
         {s("cmdSpeichern"), K::CommandButton, s("&Speichern"), {120, 2280, 1000, 375}, 15, {}, f1},

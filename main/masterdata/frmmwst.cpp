@@ -80,8 +80,11 @@ frmMwSt::frmMwSt(QWidget *parent) : StammdatenFenster(kWerte, parent)
     chStandard_ = new QCheckBox(QStringLiteral("Standard MwSt-Satz"), frDaten());
     chStandard_->setObjectName(QStringLiteral("chStandard"));
     platzieren(chStandard_, 1560, 510, 2200, 285);
+    // The standard flag's last day stands on the check box's line, its label
+    // just before it, so that it reads apart from the rate's own last day.
     txtStandardGueltigBis_ = Eingabefeld(QStringLiteral("txtStandardGueltigBis"), QStringLiteral("Label3"),
-                                         QStringLiteral("Gültig bis"), 3840, 240, 1200);
+                                         QStringLiteral("Gültig bis"), 4620, 240, 1200);
+    platzieren(frDaten()->findChild<QLabel *>(QStringLiteral("Label3")), 3780, 540, 820, 240);
     txtGueltigBis_ = Eingabefeld(QStringLiteral("txtGueltigBis"), QStringLiteral("Label3_1"), QStringLiteral("Gültig bis"),
                                  120, 900, 1200);
     auto *lbStandort = new QLabel(QStringLiteral("Nachfolgender MwSt-Satz"), frDaten());

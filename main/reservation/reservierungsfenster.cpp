@@ -240,22 +240,20 @@ void ReservierungsFenster::aufbauen()
     hilfe->setFrameShape(QFrame::Panel);
     hilfe->setFrameShadow(QFrame::Sunken);
     hilfe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    qobject_cast<QLabel *>(c("lbInfo"))->setWordWrap(true);
+    for (const char *name : {"lbInfo", "lbBemerkAdr"})
+        qobject_cast<QLabel *>(c(name))->setWordWrap(true);
     auto *anrede = qobject_cast<QComboBox *>(c("txtAnrede"));
     anrede->addItems({QStringLiteral("Familie"), QStringLiteral("Firma"), QStringLiteral("Frau"), QStringLiteral("Herr")});
     anrede->setEditText(QStringLiteral("Herr"));
-    auto *checked = qobject_cast<QLabel *>(c("lbChecked"));
-    checked->setAlignment(Qt::AlignCenter);
-    checked->setFrameShape(QFrame::Panel);
-    checked->setFrameShadow(QFrame::Raised);
     // "aus allen" is selected in the design.
     qobject_cast<QRadioButton *>(c("OptZiAuswahl1", 0))->setChecked(true);
     qobject_cast<QPushButton *>(c("cmdGroesser", 1))->setFocusPolicy(Qt::NoFocus);
     qobject_cast<QPushButton *>(c("cmdKleiner", 1))->setFocusPolicy(Qt::NoFocus);
-    for (const char *name : {"cmdZu", "cmdReservieren", "cmdLöschen", "cmdAbgerechnet", "cmdBezahlt",
+    for (const char *name : {"lbChecked", "cmdZu", "cmdReservieren", "cmdLöschen", "cmdAbgerechnet", "cmdBezahlt",
                              "cmdBlockbuchung", "cmdAnmeldung", "cmdRechnung", "cmdZahlDetails", "cmdHeute",
                              "cmdWarten", "cmdBestVorschau", "cmdSaisonpreis", "cmdBemBlock"})
         qobject_cast<QPushButton *>(c(name))->setAutoDefault(false);
+    plat::setBackColor(c("cmdLöschen"), Red);
     bilderSetzen();
 
     const int menühöhe = menü_->sizeHint().height();
@@ -545,9 +543,14 @@ void ReservierungsFenster::hilfetexteSetzen()
         {"lbWäsche2", -1, QStringLiteral("Diese Bezeichnung können Sie unter 'Datei - Einstellungen' ändern.")},
         {"cmdAbbrechen", 0, QStringLiteral("Schließt das Formular.")},
         {"cmdAbbrechen", 1, QStringLiteral("Schließt das Formular.")},
+        {"cmdBlockbuchung", -1,
+         QStringLiteral("Legt eine neue Blockbuchung an bzw. öffnet eine bestehende Blockbuchung.")},
+        {"cmdBemBlock", -1, QStringLiteral("Speichert für alle Blockreservierungen die Reservierungsbemerkung")},
     };
     for (const auto &t : texte)
         plat::setHelpLine(c(t.name, t.index), hilfe, t.text);
+    c("txtWE")->setToolTip(QStringLiteral("Wer hat die Reservierung erstellt?"));
+    c("txtWG")->setToolTip(QStringLiteral("Wer hat die Reservierung geändert?"));
     const QString grösser =
         QStringLiteral("Erweitert das Formular, um weitere Daten anzuzeigen(ALT+g).") + QChar(13) + kHilfeGrösseRest;
     const QString kleiner = QStringLiteral("Verkleinert das Formular (ALT+k).") + QChar(13) + kHilfeGrösseRest;
@@ -983,7 +986,11 @@ void ReservierungsFenster::initialisierungAbschliessen()
     if (plat::backColor(c("cmdBlockbuchung")) != ButtonFace)
         Menüeintrag(QStringLiteral("mnuVorhDatei"))->setVisible(false);
     if (!text("fldZimmer").isEmpty() && !text("fldVon").isEmpty() && !text("fldBis").isEmpty())
-        c("cboGastNeu")->setFocus(); // first in the tab order: it takes the focus when shown
+    {
+        // First in the tab order, so it takes the focus when shown.
+        plat::setTabIndex(c("cboGastNeu"), 0);
+        c("cboGastNeu")->setFocus();
+    }
     normalerZeiger();
     setzeText("Änderung", QStringLiteral("Nein"));
     setzeText("AdressÄnderung", QStringLiteral("Nein"));

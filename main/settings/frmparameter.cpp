@@ -149,7 +149,7 @@ void frmParameter::steuerelementeAnlegen()
     rahmen.append({QStringLiteral("cmdAbbrechen"), plat::ControlKind::CommandButton, QStringLiteral("&Abbrechen"),
                    {3360, 5460, 1500, 500}, 3});
     rahmen.append({QStringLiteral("cmdStandard"), plat::ControlKind::CommandButton,
-                   QStringLiteral("&Standard-\neinstellungen"), {7740, 5460, 1500, 500}, 4});
+                   QStringLiteral("&Standard- einstellungen"), {7740, 5460, 1500, 500}, 4});
     rahmen.append({QStringLiteral("Frame10"), plat::ControlKind::Frame, QStringLiteral("Hilfe"), {120, 6060, 9120, 840}});
     rahmen.append({QStringLiteral("lbHilfe"), plat::ControlKind::Label, QString(), {120, 240, 8880, 540}, -1, {},
                    QStringLiteral("Frame10")});

@@ -33,6 +33,9 @@ namespace {
 
 const char *const kTwips = "plat_twips";
 const char *const kTwipsPixels = "plat_twips_pixels";
+// A control's place in the tab order and the form whose order it is.
+const char *const kTabIndex = "plat_tabindex";
+const char *const kTabForm = "plat_tabform";
 
 // The caption as a label with itself as buddy shows it: "&&" as "&", an
 // access key's "&" left out.
@@ -141,8 +144,11 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
         w->setMouseTracking(true);
         return w;
     }
-    case ControlKind::MultiLineBox: {
+    case ControlKind::MultiLineBox:
+    case ControlKind::MultiLineVScroll: {
         auto *w = new QPlainTextEdit(caption, parent);
+        if (kind == ControlKind::MultiLineVScroll)
+            w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         w->setTabChangesFocus(true);
         w->viewport()->setMouseTracking(true);
         return w;
@@ -262,9 +268,38 @@ Form buildForm(QWidget *form, const QList<ControlSpec> &specs)
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    for (qsizetype i = 0; i < tabOrder.size(); ++i) {
+        tabOrder[i].second->setProperty(kTabIndex, int(i));
+        tabOrder[i].second->setProperty(kTabForm, QVariant::fromValue<QObject *>(form));
+        if (i > 0)
+            QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
     return result;
+}
+
+int tabIndex(const QWidget *control)
+{
+    const QVariant v = control->property(kTabIndex);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void setTabIndex(QWidget *control, int index)
+{
+    auto *form = control->property(kTabForm).value<QObject *>();
+    if (!form)
+        return;
+    QList<QWidget *> order;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (w != control && w->property(kTabForm).value<QObject *>() == form)
+            order.append(w);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QWidget *a, const QWidget *b) { return tabIndex(a) < tabIndex(b); });
+    order.insert(std::clamp<qsizetype>(index, 0, order.size()), control);
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        order[i]->setProperty(kTabIndex, int(i));
+        if (i > 0)
+            QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void setTwipsRect(QWidget *widget, const TwipsRect &rect)

@@ -35,6 +35,7 @@ enum class ControlKind {
     Label,        // QLabel (also VB's panel used as a help line)
     TextBox,      // QLineEdit
     MultiLineBox, // QPlainTextEdit (a text box with several lines)
+    MultiLineVScroll, // QPlainTextEdit with its vertical scroll bar always shown
     CommandButton,// QPushButton
     PictureButton,// QToolButton showing an icon (a graphical button)
     CheckBox,     // QCheckBox
@@ -105,11 +106,19 @@ private:
 // must come before them in specs) and returns them. Each widget gets its
 // object name, its caption, its twips rectangle (setTwipsRect), the dynamic
 // properties "Tag" and "Index" (when it is an array element), its
-// visibility and enabled state. The tab order follows TabIndex ascending;
+// visibility and enabled state. The tab order follows TabIndex ascending
+// (rows with the same number in the table's order), numbered afresh from 0;
 // controls with -1 take no focus by Tab. An unknown Parent throws
 // std::invalid_argument: a form specification is code, and its faults are
 // the developer's.
 Form buildForm(QWidget *form, const QList<ControlSpec> &specs);
+
+// The place of a control in its form's tab order (0 = first), -1 when it is
+// not in the order. Setting it moves the control there and the controls
+// between its old and its new place one step on, as VB's TabIndex does; an
+// index beyond the last place makes it the last.
+int tabIndex(const QWidget *control);
+void setTabIndex(QWidget *control, int index);
 
 // Places a widget at a twips rectangle (converted through twipsToPixels) and
 // remembers the rectangle for twipsRect.

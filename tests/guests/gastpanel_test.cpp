@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QPlainTextEdit>
 
 using namespace stavenor;
 using namespace restest;
@@ -266,6 +267,21 @@ TEST_F(Gastfeld, LadenFuelltDasPanelInAllenFeldern)
     EXPECT_EQ(text(f, "fldStraße"), "");
 }
 
+// With room and period proposed the guest box comes first and takes the
+// focus; once entered it stands fifth again, after room and period, so that
+// Tab and Shift+Tab go on from there and not from the start of the order.
+TEST_F(Gastfeld, MitZimmerUndZeitraumBeginntDieTabfolgeBeimGast)
+{
+    ReservierungsFenster *f = neu(QDate::currentDate(), QDate::currentDate().addDays(2), 1);
+    ASSERT_FALSE(text(f, "fldZimmer").isEmpty());
+    ASSERT_TRUE(gast(f)->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == gast(f));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), s(f, "txtBeNummer_eigen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), s(f, "fldBis"));
+}
+
 TEST_F(Gastfeld, GespeicherteReservierungLaedtIhrenGast)
 {
     Zeile z;
@@ -420,14 +436,18 @@ TEST_F(Gastfeld, VornameUndAdressfelderFiltern)
     EXPECT_EQ(qobject_cast<QLineEdit *>(s(f, "txtVorname"))->selectedText(), "ONeu");
 }
 
+// The remark is a box of several lines with its vertical scroll bar.
 TEST_F(Gastfeld, BemerkungNimmtAb255ZeichenKeineTasteMehr)
 {
     ReservierungsFenster *f = neu();
     klicken(f, "cmdNeuAdress");
     QWidget *bemerkung = s(f, "txtBemerkAdr");
+    auto *fläche = qobject_cast<QPlainTextEdit *>(bemerkung);
+    ASSERT_NE(fläche, nullptr);
+    EXPECT_EQ(fläche->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     plat::setText(bemerkung, QString(254, QLatin1Char('x')));
     bemerkung->setFocus();
-    qobject_cast<QLineEdit *>(bemerkung)->setCursorPosition(254);
+    fläche->moveCursor(QTextCursor::End);
     QTest::keyClicks(bemerkung, "\"a");
     EXPECT_EQ(text(f, "txtBemerkAdr").size(), 255);
     QTest::keyClick(bemerkung, Qt::Key_Backspace);

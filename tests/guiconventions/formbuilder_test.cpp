@@ -97,6 +97,39 @@ TEST(Formbauer, TabReihenfolgeNachTabIndex)
     EXPECT_FALSE(form.control("cmdSuchen")->focusPolicy() & Qt::TabFocus);
 }
 
+// Moving a control in the tab order shifts the controls between its old and
+// its new place by one, as VB's TabIndex does; beyond the end means last.
+TEST(Formbauer, TabIndexSetzenVerschiebtDieAnderen)
+{
+    const struct {
+        int index;
+        QStringList order;
+    } fälle[] = {
+        {0, {"cboArt", "txtName", "cboLand", "txtPreis", "cmdAbbrechen1", "cmdAbbrechen0"}},
+        {2, {"txtName", "cboLand", "cboArt", "txtPreis", "cmdAbbrechen1", "cmdAbbrechen0"}},
+        {99, {"txtName", "cboLand", "txtPreis", "cmdAbbrechen1", "cmdAbbrechen0", "cboArt"}},
+    };
+    for (const auto &fall : fälle) {
+        QWidget fenster;
+        const Form form = buildForm(&fenster, beispielFormular());
+        setTabIndex(form.control("cboArt"), fall.index);
+        QWidget *next = form.control(fall.order.first());
+        QStringList order;
+        for (int i = 0; i < 6; ++i) {
+            order << next->objectName() +
+                         (next->property("Index").isValid() ? next->property("Index").toString() : "");
+            EXPECT_EQ(tabIndex(next), i) << next->objectName().toStdString();
+            do
+                next = next->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus) || next->focusProxy());
+        }
+        EXPECT_EQ(order, fall.order) << fall.index;
+    }
+    QWidget fenster;
+    const Form form = buildForm(&fenster, beispielFormular());
+    EXPECT_EQ(tabIndex(form.control("cmdSuchen")), -1);
+}
+
 TEST(Formbauer, TwipsBleibenGenauUndAndereGroessenWerdenNeuGelesen)
 {
     QWidget fenster;

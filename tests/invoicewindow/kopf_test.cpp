@@ -221,6 +221,7 @@ TEST_F(Kopf, EinAbgerechneterPostenAufEinerRechnungSperrtDenKopf)
         EXPECT_FALSE(aktiv(name)) << name;
     EXPECT_FALSE(aktiv("opBerechnung", 1));
     EXPECT_TRUE(aktiv("cmdEinzelRechnung", 1));
+    EXPECT_EQ(plat::backColor(w("cmdEinzelRechnung", 1)), plat::statecolor::Red); // the cancel button is red
     EXPECT_TRUE(aktiv("cmdDrucken"));
     EXPECT_FALSE(aktiv("cmdEinzelRechnung", 0));
     EXPECT_FALSE(sichtbar("cmdEinzelRechnung", 2));

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -420,6 +421,8 @@ TEST_F(Eingabe, DatumUndBemerkung)
     setzen("txtBemerkung", QString());
     tippen("txtBemerkung", QStringLiteral("a\"b~c;d'e"));
     EXPECT_EQ(text("txtBemerkung"), QStringLiteral("abcde"));
+    // The remark takes several lines.
+    EXPECT_NE(qobject_cast<QPlainTextEdit *>(w("txtBemerkung")), nullptr);
     EXPECT_FALSE(antworten.unexpected());
 }
 

@@ -695,14 +695,20 @@ TEST_F(Dokumente, Hilfezeilen)
                            "Anzahlungen."},
         {"cmdAnmeldung", "Öffnet die Anmeldung und checkt den Gast ein."},
         {"cmdBestVorschau", "Öffnet eine einfache Reservierungsbestätigung."},
+        {"cmdBlockbuchung", "Legt eine neue Blockbuchung an bzw. öffnet eine bestehende Blockbuchung."},
+        {"cmdBemBlock", "Speichert für alle Blockreservierungen die Reservierungsbemerkung"},
     };
     bool gross = true;
     f->FormularGroesseSetzen(gross);
+    s(f, "cmdBemBlock")->setVisible(true); // as for a member of a block booking
+    s(f, "cmdBemBlock")->setEnabled(true);
     for (const auto &z : zeilen) {
         QTest::mouseMove(s(f, z.knopf), QPoint(3, 3));
         EXPECT_EQ(text(f, "sspHilfe"), QString::fromUtf8(z.zeile)) << z.knopf;
         QTest::mouseMove(s(f, "Frame5")->parentWidget(), QPoint(2, 2));
     }
+    EXPECT_EQ(s(f, "txtWE")->toolTip(), "Wer hat die Reservierung erstellt?");
+    EXPECT_EQ(s(f, "txtWG")->toolTip(), "Wer hat die Reservierung geändert?");
     angebotsmodus(f);
     QTest::mouseMove(s(f, "cmdBestVorschau"), QPoint(4, 4));
     EXPECT_EQ(text(f, "sspHilfe"), "Speichert die Reservierung in der Warteposition und öffnet die Vorschau des Angebots.");

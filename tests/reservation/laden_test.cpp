@@ -100,6 +100,7 @@ TEST_F(Laden, GespeicherteZeileMitNullwertenWartepositionUndCheckin)
     EXPECT_EQ(text(f, "lbChecked"), "&Checked out");
     EXPECT_EQ(farbe(f, "lbChecked"), Salmon);
     EXPECT_EQ(farbe(f, "cmdHeute"), Salmon);
+    EXPECT_EQ(farbe(f, "cmdLöschen"), plat::statecolor::Red);
     EXPECT_EQ(text(f, "fldCheckDatum"), "12.03.2010");
     EXPECT_EQ(text(f, "Änderung"), "Nein");
     EXPECT_EQ(text(f, "cmdRechnung"), "Bestätigung/ &Rechnung");

@@ -171,4 +171,12 @@ TEST_F(Preisdaten, ArtikelLesenUndArtikelDerVerpflegungsposten)
     EXPECT_EQ(VerpflegungArtikelFinden(Hauptdatenbank, 1), 902);
     EXPECT_EQ(VerpflegungArtikelFinden(Hauptdatenbank, 2), 0);
     EXPECT_TRUE(antworten.records().isEmpty());
+
+    // A failing read is reported in a box with the program's title and finds
+    // no article.
+    sql("DROP TABLE tbRePosten");
+    antworten.answer(plat::vbOK);
+    EXPECT_EQ(VerpflegungArtikelFinden(Hauptdatenbank, 1), 0);
+    ASSERT_EQ(antworten.records().size(), 1);
+    EXPECT_FALSE(antworten.records()[0].title.isEmpty());
 }

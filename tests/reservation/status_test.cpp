@@ -9,6 +9,7 @@
 #include "platform/core/vbformat.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 using namespace stavenor;
 using namespace restest;
@@ -127,6 +128,8 @@ TEST_F(Status, EinUndAuscheckenMitDemPruefdatum)
     EXPECT_EQ(feld(1, "Checked").toBool(), false);
 
     // Two days after the arrival: the arrival moves, the departure is proposed.
+    // The state is a command button, so its access key presses it.
+    EXPECT_NE(qobject_cast<QPushButton *>(s(f, "lbChecked")), nullptr);
     plat::setText(s(f, "fldCheckDatum"), "14.05.2010");
     klick(f, "lbChecked");
     EXPECT_EQ(text(f, "fldVon"), "14.05.2010");

@@ -275,6 +275,9 @@ TEST_F(Fenster, DasProtokollZeigtSeinenLetztenEintragGanz)
     QApplication::processEvents();
     auto *log = w.findChild<QPlainTextEdit *>(QStringLiteral("txtFortschritt"));
     ASSERT_NE(log, nullptr);
+    // The log box has both scroll bars.
+    EXPECT_EQ(log->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(log->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     for (int i = 0; i < 200; ++i) {
         w.anhaengen(QStringLiteral("\r\n    Feld F%1 war schon vorhanden.").arg(i));
         QApplication::processEvents();
