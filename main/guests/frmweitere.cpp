@@ -1,6 +1,7 @@
 // The window "Weitere Personen im Zimmer".
 #include "main/guests/frmweitere.h"
 
+#include "common/eintragnachtext.h"
 #include "main/reservation/reservierungszugriff.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/nachschlagen.h"
@@ -495,9 +496,9 @@ void frmWeitere::GastAlsAdresseSpeichern(int i)
     const QString strasse = zeile.txtStrasse->text();
     const QString plz = zeile.txtPLZ->text();
     const QString ort = zeile.txtOrt->text();
-    const QString felder = QStringLiteral("SELECT ID, Address.Anrede, Address.LastName, Address.FirstName, "
-                                          "Address.Address, IDLand, Address.PostalCode, Address.City, "
-                                          "Address.Country FROM Address ");
+    const QString felder = QStringLiteral("SELECT ID, Address.Anrede, Address.IDAnrede, Address.LastName, "
+                                          "Address.FirstName, Address.Address, IDLand, Address.PostalCode, "
+                                          "Address.City, Address.Country FROM Address ");
     plat::db::Recordset rs;
     if (zeile.txtID_Adresse->text().isEmpty())
         rs = Hauptdatenbank.openRecordset(
@@ -516,11 +517,17 @@ void frmWeitere::GastAlsAdresseSpeichern(int i)
     rs.setValue(QStringLiteral("Address"), wert(strasse));
     rs.setValue(QStringLiteral("PostalCode"), wert(plz));
     rs.setValue(QStringLiteral("City"), wert(ort));
+    // Salutation and country are written as entry and text together.
     rs.setValue(QStringLiteral("Anrede"), wert(anrede));
+    const qint32 anredeId = anrede.isEmpty() ? 0
+                                              : IDNachText(Hauptdatenbank, QStringLiteral("tbAnreden"),
+                                                           QStringLiteral("Anrede"), QStringLiteral("IDAnrede"), anrede);
+    rs.setValue(QStringLiteral("IDAnrede"), anredeId == 0 ? QVariant() : QVariant(anredeId));
     qint32 land = IDLandVonName(zeile.cboLand->currentText());
     if (land == 0)
         land = IDLandVonName(QStringLiteral("Deutschland"));
     rs.setValue(QStringLiteral("IDLand"), land == 0 ? QVariant() : QVariant(land));
+    rs.setValue(QStringLiteral("Country"), land == 0 ? QVariant() : QVariant(LandnameVonID(land)));
     rs.update();
     rs.moveToLastModified();
     // The link goes into the row only; the next save stores it.

@@ -176,6 +176,31 @@ TEST_F(Detail, SpeichernPrüftNameUndLand)
     EXPECT_EQ(spalte(id, "WerErstellt"), kBenutzer);
 }
 
+TEST_F(Detail, AnredeUndLandNurAlsTextWerdenMitIhremSchluesselGespeichert)
+{
+    const int frau = idVon("tbAnreden", "Anrede", "IDAnrede", "Frau");
+    const int österreich = idVon("tbLänder", "Länder", "ID", "Österreich");
+    ASSERT_GT(frau, 0);
+    ASSERT_GT(österreich, 0);
+    for (const char *ort : {"", "Ulm"}) {
+        SCOPED_TRACE(ort);
+        const int a = adresse({{"LastName", "Adler"}, {"Anrede", "Frau"}, {"Country", "Österreich"}});
+        frmAdressDetail *f = öffnen(a);
+        EXPECT_EQ(text(f, "cboAnrede"), "Frau");
+        if (*ort)
+            setzen(f, "txtOrt", QString::fromUtf8(ort));
+        drücken(f, "cmdSpeichern", 0);
+        EXPECT_TRUE(meldungen().isEmpty());
+        EXPECT_EQ(spalte(a, "IDAnrede"), frau);
+        EXPECT_EQ(spalte(a, "Anrede"), "Frau");
+        EXPECT_EQ(spalte(a, "IDLand"), österreich);
+        EXPECT_EQ(spalte(a, "Country"), "Österreich");
+        if (*ort)
+            EXPECT_EQ(spalte(a, "City"), "Ulm");
+        AdressfensterAufräumen();
+    }
+}
+
 TEST_F(Detail, EinZuGroßesFeldWirdGemeldetUndNichtsGehtVerloren)
 {
     const int a = adresseMit(QStringLiteral("Adler"));

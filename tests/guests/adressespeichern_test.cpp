@@ -42,6 +42,11 @@ protected:
         return f;
     }
     static qint64 adressen() { return zählen("SELECT COUNT(*) FROM Address"); }
+    // The salutations held as entries, so that a load completes nothing.
+    static void anredenAlsEinträge()
+    {
+        sql("UPDATE Address SET IDAnrede = (SELECT IDAnrede FROM tbAnreden WHERE tbAnreden.Anrede = Address.Anrede)");
+    }
 };
 
 } // namespace
@@ -354,6 +359,7 @@ TEST_F(AdresseSpeichern, HilfetextNenntDieAdressdatei)
 
 TEST_F(AdresseSpeichern, AndererGastWaehrendDesBearbeitensUeberschreibtKeineAdresse)
 {
+    anredenAlsEinträge();
     const QString frage = QStringLiteral("Änderungen der Adresse speichern?");
     const QVariantMap maier = adresse(10);
     const QVariantMap mayer = adresse(11);
@@ -401,6 +407,7 @@ TEST_F(AdresseSpeichern, AndererGastWaehrendDesBearbeitensUeberschreibtKeineAdre
 
 TEST_F(AdresseSpeichern, MisslungenesSpeichernBehaeltDieBearbeitung)
 {
+    anredenAlsEinträge();
     const QVariantMap maier = adresse(10);
     ReservierungsFenster *f = mitGast(10);
     klicken(f, "cmdEditAdress");
@@ -420,6 +427,7 @@ TEST_F(AdresseSpeichern, MisslungenesSpeichernBehaeltDieBearbeitung)
 
 TEST_F(AdresseSpeichern, ReservierungUndSchliessfrageSpeichernDenGewaehltenGast)
 {
+    anredenAlsEinträge();
     const QVariantMap maier = adresse(10);
     const QVariantMap mayer = adresse(11);
     for (const bool schließen : {false, true}) {
@@ -449,6 +457,42 @@ TEST_F(AdresseSpeichern, ReservierungUndSchliessfrageSpeichernDenGewaehltenGast)
         EXPECT_EQ(jetzt.value("Address"), "Ring 2");
         sql("DELETE FROM tblBelegung");
         sql("UPDATE Address SET Phone = NULL WHERE ID = 11");
+        frmReservierung::Instanz().Schließen();
+    }
+}
+
+TEST_F(AdresseSpeichern, AnredeUndLandWerdenMitIhremEintragGespeichert)
+{
+    // A new guest typed with "Frau".
+    ReservierungsFenster *f = neueAdresse(QStringLiteral("Neumann"));
+    plat::setText(s(f, "txtAnrede"), QStringLiteral("Frau"));
+    plat::setText(s(f, "cboLand"), QStringLiteral("Schweiz"));
+    ASSERT_TRUE(f->Gäste().AdressSpeichern());
+    QVariantMap neu = adresse(kombi(f, "cboGastNeu")->boundText().toInt());
+    EXPECT_EQ(neu.value("Anrede"), "Frau");
+    EXPECT_EQ(neu.value("IDAnrede").toInt(), 2);
+    EXPECT_EQ(neu.value("Country"), "Schweiz");
+    EXPECT_EQ(neu.value("IDLand").toInt(), 2);
+    frmReservierung::Instanz().Schließen();
+
+    // Mayer holds "Frau" as text only, and a country key whose text differs:
+    // saved unchanged, and saved after the town changed, the row gets both pairs.
+    for (const char *ort : {"", "Potsdam"}) {
+        SCOPED_TRACE(ort);
+        sql("UPDATE Address SET IDAnrede = NULL, Country = 'DE' WHERE ID = 11");
+        f = mitGast(11);
+        EXPECT_EQ(text(f, "txtAnrede"), "Frau");
+        if (*ort) {
+            klicken(f, "cmdEditAdress");
+            plat::setText(s(f, "fldStadt"), QString::fromUtf8(ort));
+        }
+        ASSERT_TRUE(f->Gäste().AdressSpeichern());
+        const QVariantMap jetzt = adresse(11);
+        EXPECT_EQ(jetzt.value("IDAnrede").toInt(), 2);
+        EXPECT_EQ(jetzt.value("Anrede"), "Frau");
+        EXPECT_EQ(jetzt.value("IDLand").toInt(), 1);
+        EXPECT_EQ(jetzt.value("Country"), "Deutschland");
+        EXPECT_EQ(jetzt.value("City"), *ort ? QString::fromUtf8(ort) : QStringLiteral("Berlin"));
         frmReservierung::Instanz().Schließen();
     }
 }
