@@ -166,6 +166,10 @@ bool Reservierungsspeicher::Reserv()
         if (von > bis) {
             setzeText("fldBis", plat::Format(von, QStringLiteral("dd.mm.yyyy")));
             setzeText("fldVon", plat::Format(bis, QStringLiteral("dd.mm.yyyy")));
+            // Nights and total from the dates in their order; a fixed price
+            // stays as typed.
+            if (plat::checkValue(c("chFix")) != 1)
+                f_.Preise().subSetPreis();
         }
         f_.Preise().NächteSetzen();
 
@@ -188,6 +192,11 @@ bool Reservierungsspeicher::Reserv()
         }
         if (!istDatum(text("fldVon")) || !istDatum(text("fldBis"))) {
             meldung(QStringLiteral("Bitte Anfang und Ende der Zimmerbelegung angeben."));
+            return false;
+        }
+        // A stay has one night at least.
+        if (tagVon(text("fldVon")) >= tagVon(text("fldBis"))) {
+            meldung(QStringLiteral("Das Anfangs- und Enddatum sind gleich. Bitte korrigiren Sie die Eingaben."), "fldBis");
             return false;
         }
         if (text("cboLand").trimmed().isEmpty()) {
