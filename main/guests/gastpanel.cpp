@@ -5,6 +5,7 @@
 #include "common/clsuser.h"
 #include "common/eintragnachtext.h"
 #include "common/landingebrauch.h"
+#include "data/katalog.h"
 #include "main/guests/adressdatei.h"
 #include "main/guests/clsadresse.h"
 #include "main/guests/gastadresse.h"
@@ -154,6 +155,13 @@ void Gastpanel::entwurfszustand()
             plat::setLocked(w, true);
     }
     plat::setBackColor(c("cboLand"), LightYellow);
+    // The boxes the save writes take no more characters than their fields.
+    for (const auto &[box, feld] :
+         {std::pair{"cboGastNeu", "LastName"}, std::pair{"txtVorname", "FirstName"}, std::pair{"fldFirma", "CompanyName"},
+          std::pair{"fldStraße", "Address"}, std::pair{"fldPLZ", "PostalCode"}, std::pair{"fldStadt", "City"},
+          std::pair{"fldTelefon", "Phone"}, std::pair{"fldFax", "Tele-Fax"}, std::pair{"fldEmail", "EMAIL"},
+          std::pair{"txtBemerkAdr", "BemerkAdr"}, std::pair{"txtAnrede", "Anrede"}, std::pair{"cboLand", "Country"}})
+        plat::setMaxChars(c(box), data::Textlänge(QStringLiteral("Address"), QString::fromUtf8(feld)));
 }
 
 void Gastpanel::verbinden()

@@ -1,6 +1,7 @@
 // The save of the reservation dialog.
 #include "main/reservation/reservierungspeichern.h"
 
+#include "data/katalog.h"
 #include "main/guests/gastpanel.h"
 #include "main/invoicing/verpflegunganlegen.h"
 #include "main/reservation/belegungschreiben.h"
@@ -26,6 +27,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/controlstate.h"
 #include "platform/gui/datacombo.h"
 
 #include <QAbstractButton>
@@ -91,7 +93,15 @@ double betrag(const QString &text, const QString &format)
 
 } // namespace
 
-Reservierungsspeicher::Reservierungsspeicher(ReservierungsFenster &fenster) : f_(fenster) {}
+Reservierungsspeicher::Reservierungsspeicher(ReservierungsFenster &fenster) : f_(fenster)
+{
+    // The boxes the save writes take no more characters than their fields.
+    for (const auto &[box, feld] : {std::pair{"fldKürzel", "Kürzel"}, std::pair{"fldInfo", "Info"},
+                                    std::pair{"txtWE", "WerErstellt"}, std::pair{"txtWG", "WerGeändert"},
+                                    std::pair{"txtAlter", "Alter_Kinder"},
+                                    std::pair{"txtBeNummer_eigen", "BelegNummer_eigen"}})
+        plat::setMaxChars(c(box), data::Textlänge(QStringLiteral("tblBelegung"), QString::fromUtf8(feld)));
+}
 
 QWidget *Reservierungsspeicher::c(const char *name, int index) const
 {

@@ -3,6 +3,7 @@
 // the columns an update writes while another workstation changes the same
 // address, and the address file.
 #include "common/clsuser.h"
+#include "data/katalog.h"
 #include "main/guests/adressdatei.h"
 #include "platform/core/programidentity.h"
 #include "tests/guests/gaeste_support.h"
@@ -494,5 +495,48 @@ TEST_F(AdresseSpeichern, AnredeUndLandWerdenMitIhremEintragGespeichert)
         EXPECT_EQ(jetzt.value("Country"), "Deutschland");
         EXPECT_EQ(jetzt.value("City"), *ort ? QString::fromUtf8(ort) : QStringLiteral("Berlin"));
         frmReservierung::Instanz().Schließen();
+    }
+}
+
+// --- Text boxes no longer than their fields -----------------------------------------
+
+TEST_F(AdresseSpeichern, EinZuLangerNachnameWirdAufDieFeldgroesseBegrenztUndGespeichert)
+{
+    ReservierungsFenster *f = neu(QDate(2027, 1, 10), QDate(2027, 1, 12), 1);
+    klicken(f, "cmdNeuAdress");
+    const QString lang(78, QLatin1Char('x'));
+    plat::setText(kombi(f, "cboGastNeu"), lang);
+    EXPECT_EQ(kombi(f, "cboGastNeu")->text().size(), 50);
+    plat::setText(s(f, "cboLand"), QStringLiteral("Deutschland"));
+    antworten.clear();
+    plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdReservieren")));
+    EXPECT_TRUE(antworten.messageTexts().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(zählen("SELECT COUNT(*) FROM Address WHERE LastName = ?", {lang.left(50)}), 1);
+    EXPECT_EQ(zählen("SELECT COUNT(*) FROM tblBelegung"), 1);
+}
+
+TEST_F(AdresseSpeichern, JedesGespeicherteTextfeldNimmtHoechstensSeineFeldgroesse)
+{
+    struct Feld {
+        const char *box, *tabelle, *spalte;
+    } felder[] = {
+        {"cboGastNeu", "Address", "LastName"},        {"txtVorname", "Address", "FirstName"},
+        {"fldFirma", "Address", "CompanyName"},       {"fldStraße", "Address", "Address"},
+        {"fldPLZ", "Address", "PostalCode"},          {"fldStadt", "Address", "City"},
+        {"fldTelefon", "Address", "Phone"},           {"fldFax", "Address", "Tele-Fax"},
+        {"fldEmail", "Address", "EMAIL"},             {"txtBemerkAdr", "Address", "BemerkAdr"},
+        {"txtAnrede", "Address", "Anrede"},           {"cboLand", "Address", "Country"},
+        {"fldKürzel", "tblBelegung", "Kürzel"},       {"fldInfo", "tblBelegung", "Info"},
+        {"txtWE", "tblBelegung", "WerErstellt"},      {"txtWG", "tblBelegung", "WerGeändert"},
+        {"txtAlter", "tblBelegung", "Alter_Kinder"},  {"txtBeNummer_eigen", "tblBelegung", "BelegNummer_eigen"},
+    };
+    ReservierungsFenster *f = neu();
+    klicken(f, "cmdNeuAdress");
+    for (const Feld &feld : felder) {
+        SCOPED_TRACE(feld.box);
+        const int größe = data::Textlänge(QString::fromUtf8(feld.tabelle), QString::fromUtf8(feld.spalte));
+        ASSERT_GT(größe, 0);
+        plat::setText(s(f, feld.box), QString(300, QLatin1Char('y')));
+        EXPECT_EQ(text(f, feld.box).size(), größe);
     }
 }
