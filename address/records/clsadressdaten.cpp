@@ -8,6 +8,7 @@
 #include "common/adressverweise.h"
 #include "common/eintragnachtext.h"
 #include "common/transaktion.h"
+#include "data/katalog.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
@@ -234,6 +235,17 @@ void entfernen(Spaltenstand &stand, const QString &spalte)
 }
 
 } // namespace
+
+int SpeicherFeldgröße(const QString &steuerelement)
+{
+    for (const Feld &feld : kAdressfelder)
+        if (steuerelement == s(feld.steuerelement))
+            return data::Textlänge(QStringLiteral("Address"), s(feld.art == Art::MitText ? feld.textSpalte : feld.spalte));
+    for (const Feld &feld : kAnsprechfelder)
+        if (steuerelement == s(feld.steuerelement))
+            return data::Textlänge(QStringLiteral("tbAnsprechpartner"), s(feld.spalte));
+    return 0;
+}
 
 Spaltenstand AdressSpaltenAusFenster(const AdressFenster &FRM)
 {

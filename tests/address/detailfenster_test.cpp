@@ -2,6 +2,8 @@
 // the pages' questions, the menus and a close request.
 #include "tests/address/detailtest.h"
 
+#include "data/katalog.h"
+
 #include "main/startup/fenstersuchen.h"
 #include "platform/gui/windowregistry_hook.h"
 #include "platform/ipc/programstarter.h"
@@ -201,18 +203,28 @@ TEST_F(Detail, AnredeUndLandNurAlsTextWerdenMitIhremSchluesselGespeichert)
     }
 }
 
-TEST_F(Detail, EinZuGroßesFeldWirdGemeldetUndNichtsGehtVerloren)
+TEST_F(Detail, JedesTextfeldNimmtHöchstensSeineFeldgröße)
 {
     const int a = adresseMit(QStringLiteral("Adler"));
     frmAdressDetail *f = öffnen(a);
-    setzen(f, "txtPLZ", QString(21, QLatin1Char('1')));
-    antworten.answer(plat::vbOK);
+    struct Fall {
+        const char *box, *spalte;
+    } fälle[] = {
+        {"txtPLZ", "PostalCode"}, {"txtOrt", "City"},       {"txtTelefon", "Phone"},     {"txtFAX", "Tele-Fax"},
+        {"txtHandy", "Handy"},    {"txtEmail", "EMAIL"},    {"txtTelefonGesch", "TelGeschäft"},
+        {"txtName2", "LastName"}, {"txtKreditkarte", "KKNummer"},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.box);
+        const int größe = data::Textlänge(QStringLiteral("Address"), QString::fromUtf8(fall.spalte));
+        setzen(f, fall.box, QString(300, QLatin1Char('1')));
+        EXPECT_EQ(text(f, fall.box), QString(größe, QLatin1Char('1')));
+    }
     drücken(f, "cmdSpeichern", 0);
-    EXPECT_EQ(meldungen(),
-              QStringList{"Das Feld ist zu klein für die Datenmenge, die Sie hinzufügen wollten."});
-    EXPECT_TRUE(spalte(a, "PostalCode").isNull());
-    EXPECT_EQ(text(f, "txtPLZ"), QString(21, QLatin1Char('1')));
-    EXPECT_TRUE(vovizu::AdresseGeändert);
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(spalte(a, "PostalCode"), QString(20, QLatin1Char('1')));
+    EXPECT_EQ(spalte(a, "City"), QString(50, QLatin1Char('1')));
+    EXPECT_FALSE(vovizu::AdresseGeändert);
 }
 
 TEST_F(Detail, EineUnbekannteIDZeigtLeereFelderUndSpeichertNicht)
