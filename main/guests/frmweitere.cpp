@@ -2,6 +2,7 @@
 #include "main/guests/frmweitere.h"
 
 #include "common/eintragnachtext.h"
+#include "data/katalog.h"
 #include "main/reservation/reservierungszugriff.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/nachschlagen.h"
@@ -13,6 +14,9 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/controlstate.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -197,6 +201,20 @@ frmWeitere::Zeile frmWeitere::zeileAnlegen(int i)
     zeile.cboLand = f.get<QComboBox>(QStringLiteral("cboLand"), i);
     zeile.txtID_Gast = f.get<QLineEdit>(QStringLiteral("txtID_Gast"), i);
     zeile.txtID_Adresse = f.get<QLineEdit>(QStringLiteral("txtID_Adresse"), i);
+    // Each box takes no more characters than both fields it is saved in: the
+    // person's, and the address's when the person is saved as an address.
+    const auto grenze = [](const char *person, const char *adresse) {
+        const int a = data::Textlänge(QStringLiteral("WeitereGäste"), QString::fromUtf8(person));
+        const int b = data::Textlänge(QStringLiteral("Address"), QString::fromUtf8(adresse));
+        return a > 0 && b > 0 ? std::min(a, b) : std::max(a, b);
+    };
+    plat::setMaxChars(zeile.cboAnrede, grenze("Anrede", "Anrede"));
+    plat::setMaxChars(zeile.txtName, grenze("Name", "LastName"));
+    plat::setMaxChars(zeile.txtVorname, grenze("Vorname", "FirstName"));
+    plat::setMaxChars(zeile.txtStrasse, grenze("Strasse", "Address"));
+    plat::setMaxChars(zeile.txtPLZ, grenze("PLZ", "PostalCode"));
+    plat::setMaxChars(zeile.txtOrt, grenze("Ort", "City"));
+    plat::setMaxChars(zeile.cboLand, grenze("Land", "Country"));
     zeile.txtAuswahl->setReadOnly(true);
     zeile.txtAuswahl->setFocusPolicy(Qt::StrongFocus);
     plat::setBackColor(zeile.txtAuswahl, plat::statecolor::White);

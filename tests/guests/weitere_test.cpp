@@ -473,6 +473,21 @@ TEST_F(Weitere, SavingAsAddressWritesTheSalutationAndCountryWithTheirEntries)
     EXPECT_EQ(t(*w, "txtID_Adresse", 1), "30");
 }
 
+TEST_F(Weitere, EachBoxTakesNoMoreThanBothFieldsItIsSavedIn)
+{
+    antworten.answer(plat::vbNo); // the dialog's guest is not taken over
+    auto w = fenster();
+    struct Fall {
+        const char *box;
+        int größe;
+    } fälle[] = {{"txtName", 50}, {"txtVorname", 50}, {"txtStrasse", 50}, {"txtPLZ", 20},
+                 {"txtOrt", 50},  {"cboAnrede", 50},  {"cboLand", 50}};
+    for (const Fall &f : fälle) {
+        setzen(*w, f.box, 1, QString(300, QLatin1Char('q')));
+        EXPECT_EQ(t(*w, f.box, 1).size(), f.größe) << f.box;
+    }
+}
+
 TEST_F(Weitere, NothingMarkedSavesNoAddressAndSaysSo)
 {
     person(1, "Berg");
