@@ -819,6 +819,18 @@ const KatalogFeld *katalogFeld(Datei datei, const QString &tabelle, const QStrin
     return nullptr;
 }
 
+int Textlänge(const QString &tabelle, const QString &feld)
+{
+    for (const KatalogTabelle &t : katalog()) {
+        if (!gleich(t.name, tabelle))
+            continue;
+        for (const KatalogFeld &f : t.felder)
+            if (gleich(f.ziel.name, feld))
+                return f.ziel.type == plat::db::dbText ? f.ziel.size : 0;
+    }
+    return 0;
+}
+
 const KatalogIndex *katalogIndex(Datei datei, const QString &tabelle, const QString &index)
 {
     const KatalogTabelle *t = katalogTabelle(datei, tabelle);

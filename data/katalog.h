@@ -86,6 +86,11 @@ const KatalogTabelle *katalogTabelle(Datei datei, const QString &name);
 // to case); nullptr when the catalogue has no such field in that file.
 const KatalogFeld *katalogFeld(Datei datei, const QString &tabelle, const QString &feld);
 
+// The characters a text field holds (its size), the limit of a box that is
+// saved into it: the table of that name in any file (names compared without
+// regard to case); 0 when the field is no text field or is not catalogued.
+int Textlänge(const QString &tabelle, const QString &feld);
+
 // The index of a table in the form of `datei`; nullptr when there is none.
 const KatalogIndex *katalogIndex(Datei datei, const QString &tabelle, const QString &index);
 

@@ -62,13 +62,24 @@ constexpr qsizetype kJeAnweisung = 500;
 // addresses `ids`, 500 at a time; the count is one per address.
 int FeldSetzen(plat::db::Database &db, const Zuordnungsart &art, qint32 gewählt, const QList<qint32> &ids)
 {
+    // The salutation and the country keep their text beside the key.
+    const QString feld = u8(art.feld);
+    const QString textSpalte = feld == QLatin1String("IDAnrede") ? QStringLiteral("Anrede")
+                               : feld == QLatin1String("IDLand") ? QStringLiteral("Country")
+                                                                  : QString();
+    const QString mitText = textSpalte.isEmpty()
+                                ? QString()
+                                : QStringLiteral(", %1 = (SELECT %2 FROM %3 WHERE %4 = ?)")
+                                      .arg(textSpalte, u8(art.textfeld), u8(art.tabelle), u8(art.schlüssel));
     for (qsizetype anfang = 0; anfang < ids.size(); anfang += kJeAnweisung) {
         const QList<qint32> teil = ids.mid(anfang, kJeAnweisung);
         QVariantList werte{gewählt};
+        if (!mitText.isEmpty())
+            werte << gewählt;
         for (const qint32 id : teil)
             werte << id;
-        db.execute(QStringLiteral("UPDATE Address SET %1 = ? WHERE ID IN (%2)")
-                       .arg(u8(art.feld), QStringList(teil.size(), QStringLiteral("?")).join(u',')),
+        db.execute(QStringLiteral("UPDATE Address SET %1 = ?%2 WHERE ID IN (%3)")
+                       .arg(feld, mitText, QStringList(teil.size(), QStringLiteral("?")).join(u',')),
                    werte);
         for (const qint32 id : teil)
             HakenAufrufen(QStringLiteral("zuordnen"), id);

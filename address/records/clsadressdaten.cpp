@@ -8,6 +8,7 @@
 #include "common/adressverweise.h"
 #include "common/eintragnachtext.h"
 #include "common/transaktion.h"
+#include "data/katalog.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
@@ -235,6 +236,17 @@ void entfernen(Spaltenstand &stand, const QString &spalte)
 
 } // namespace
 
+int SpeicherFeldgröße(const QString &steuerelement)
+{
+    for (const Feld &feld : kAdressfelder)
+        if (steuerelement == s(feld.steuerelement))
+            return data::Textlänge(QStringLiteral("Address"), s(feld.art == Art::MitText ? feld.textSpalte : feld.spalte));
+    for (const Feld &feld : kAnsprechfelder)
+        if (steuerelement == s(feld.steuerelement))
+            return data::Textlänge(QStringLiteral("tbAnsprechpartner"), s(feld.spalte));
+    return 0;
+}
+
 Spaltenstand AdressSpaltenAusFenster(const AdressFenster &FRM)
 {
     Spaltenstand stand;
@@ -341,6 +353,9 @@ void clsAdressDaten::FelderFüllen(AdressFenster &FRM, qint32 IDAdr)
     plat::db::Recordset rs = db_.openRecordset(QStringLiteral("SELECT * FROM Address WHERE ID = ?"), {IDAdr});
     FelderLeeren(FRM);
 
+    // What the load converted or completed stands in the snapshot as the row
+    // holds it, so that the next save writes the key with its text.
+    Spaltenstand gelesen;
     if (!rs.eof()) {
         for (const Feld &feld : kAdressfelder) {
             if (feld.art != Art::MitText) {
@@ -356,6 +371,7 @@ void clsAdressDaten::FelderFüllen(AdressFenster &FRM, qint32 IDAdr)
                 FRM.BoundTextSetzen(box, schluesselText(schluessel));
                 continue;
             }
+            gelesen << Spaltenwert{{spalte, s(feld.textSpalte)}, {QVariant(), rs.value(s(feld.textSpalte))}};
             try {
                 FRM.TextSetzen(box, text);
                 const QString tabelle = land ? QStringLiteral("tbLänder") : QStringLiteral("tbAnreden");
@@ -378,6 +394,7 @@ void clsAdressDaten::FelderFüllen(AdressFenster &FRM, qint32 IDAdr)
                                     {neu, IDAdr});
                         return neu;
                     });
+                    gelesen.last().werte.first() = id;
                     FRM.DatenAktualisieren(land ? QStringLiteral("dtaLand") : QStringLiteral("dtaAnrede"));
                 }
                 FRM.BoundTextSetzen(box, QString::number(id));
@@ -425,7 +442,12 @@ void clsAdressDaten::FelderFüllen(AdressFenster &FRM, qint32 IDAdr)
     ZuordnungGeändert = false;
     AnsprechpartnerGeändert = false;
     AdressStand = {id, true, {}};
-    versuchen([&] { AdressStand.werte = AdressSpaltenAusFenster(FRM); });
+    versuchen([&] {
+        AdressStand.werte = AdressSpaltenAusFenster(FRM);
+        for (const Spaltenwert &w : gelesen)
+            if (Spaltenwert *stand = spalteIn(AdressStand.werte, w.spalten.first()))
+                *stand = w;
+    });
 }
 
 bool clsAdressDaten::AdressVorhanden(qint32 IDAdresse) const

@@ -171,4 +171,9 @@ private:
 // date box that holds no date.
 Spaltenstand AdressSpaltenAusFenster(const AdressFenster &FRM);
 
+// The characters the column holds that the text box `steuerelement` is saved
+// into (an address or a contact person's column); 0 for a box that is saved
+// into no text column.
+int SpeicherFeldgröße(const QString &steuerelement);
+
 } // namespace vovizu

@@ -23,9 +23,12 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/controlstate.h"
 #include "platform/gui/datacombo.h"
 #include "platform/gui/flexgrid.h"
 #include "platform/gui/flexgriddata.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -642,10 +645,12 @@ void frmAdressDetail::FelderVerbinden()
         const QString name = QString::fromUtf8(f.name);
         QWidget *w = feld(name);
         bool *marke = f.bereich == 0 ? &AdresseGeändert : &AnsprechpartnerGeändert;
-        const int max = f.max;
+        // No more characters than the design allows and the field holds.
+        const int feldgröße = SpeicherFeldgröße(name);
+        const int max = f.max > 0 && feldgröße > 0 ? std::min(f.max, feldgröße) : std::max(f.max, feldgröße);
 
-        if (auto *line = qobject_cast<QLineEdit *>(w); line && max > 0)
-            line->setMaxLength(max);
+        if (max > 0 && !qobject_cast<QPlainTextEdit *>(w))
+            plat::setMaxChars(w, max);
         if (name == QLatin1String("txtName1") || name == QLatin1String("txtName2")) {
             plat::onChange(w, [this] {
                 AdresseGeändert = true;

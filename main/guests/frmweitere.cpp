@@ -1,6 +1,8 @@
 // The window "Weitere Personen im Zimmer".
 #include "main/guests/frmweitere.h"
 
+#include "common/eintragnachtext.h"
+#include "data/katalog.h"
 #include "main/reservation/reservierungszugriff.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/nachschlagen.h"
@@ -12,6 +14,9 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/controlstate.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -196,6 +201,20 @@ frmWeitere::Zeile frmWeitere::zeileAnlegen(int i)
     zeile.cboLand = f.get<QComboBox>(QStringLiteral("cboLand"), i);
     zeile.txtID_Gast = f.get<QLineEdit>(QStringLiteral("txtID_Gast"), i);
     zeile.txtID_Adresse = f.get<QLineEdit>(QStringLiteral("txtID_Adresse"), i);
+    // Each box takes no more characters than both fields it is saved in: the
+    // person's, and the address's when the person is saved as an address.
+    const auto grenze = [](const char *person, const char *adresse) {
+        const int a = data::Textlänge(QStringLiteral("WeitereGäste"), QString::fromUtf8(person));
+        const int b = data::Textlänge(QStringLiteral("Address"), QString::fromUtf8(adresse));
+        return a > 0 && b > 0 ? std::min(a, b) : std::max(a, b);
+    };
+    plat::setMaxChars(zeile.cboAnrede, grenze("Anrede", "Anrede"));
+    plat::setMaxChars(zeile.txtName, grenze("Name", "LastName"));
+    plat::setMaxChars(zeile.txtVorname, grenze("Vorname", "FirstName"));
+    plat::setMaxChars(zeile.txtStrasse, grenze("Strasse", "Address"));
+    plat::setMaxChars(zeile.txtPLZ, grenze("PLZ", "PostalCode"));
+    plat::setMaxChars(zeile.txtOrt, grenze("Ort", "City"));
+    plat::setMaxChars(zeile.cboLand, grenze("Land", "Country"));
     zeile.txtAuswahl->setReadOnly(true);
     zeile.txtAuswahl->setFocusPolicy(Qt::StrongFocus);
     plat::setBackColor(zeile.txtAuswahl, plat::statecolor::White);
@@ -495,9 +514,9 @@ void frmWeitere::GastAlsAdresseSpeichern(int i)
     const QString strasse = zeile.txtStrasse->text();
     const QString plz = zeile.txtPLZ->text();
     const QString ort = zeile.txtOrt->text();
-    const QString felder = QStringLiteral("SELECT ID, Address.Anrede, Address.LastName, Address.FirstName, "
-                                          "Address.Address, IDLand, Address.PostalCode, Address.City, "
-                                          "Address.Country FROM Address ");
+    const QString felder = QStringLiteral("SELECT ID, Address.Anrede, Address.IDAnrede, Address.LastName, "
+                                          "Address.FirstName, Address.Address, IDLand, Address.PostalCode, "
+                                          "Address.City, Address.Country FROM Address ");
     plat::db::Recordset rs;
     if (zeile.txtID_Adresse->text().isEmpty())
         rs = Hauptdatenbank.openRecordset(
@@ -516,11 +535,17 @@ void frmWeitere::GastAlsAdresseSpeichern(int i)
     rs.setValue(QStringLiteral("Address"), wert(strasse));
     rs.setValue(QStringLiteral("PostalCode"), wert(plz));
     rs.setValue(QStringLiteral("City"), wert(ort));
+    // Salutation and country are written as entry and text together.
     rs.setValue(QStringLiteral("Anrede"), wert(anrede));
+    const qint32 anredeId = anrede.isEmpty() ? 0
+                                              : IDNachText(Hauptdatenbank, QStringLiteral("tbAnreden"),
+                                                           QStringLiteral("Anrede"), QStringLiteral("IDAnrede"), anrede);
+    rs.setValue(QStringLiteral("IDAnrede"), anredeId == 0 ? QVariant() : QVariant(anredeId));
     qint32 land = IDLandVonName(zeile.cboLand->currentText());
     if (land == 0)
         land = IDLandVonName(QStringLiteral("Deutschland"));
     rs.setValue(QStringLiteral("IDLand"), land == 0 ? QVariant() : QVariant(land));
+    rs.setValue(QStringLiteral("Country"), land == 0 ? QVariant() : QVariant(LandnameVonID(land)));
     rs.update();
     rs.moveToLastModified();
     // The link goes into the row only; the next save stores it.

@@ -39,7 +39,7 @@ std::optional<GastAdresse> GastAdresseLesen(qint32 id)
         QStringLiteral(" SELECT Address.ID, Address.Anrede, tbAnreden.Anrede, Address.FirstName, Address.OwnerID, "
                        "Address.Address, Address.PostalCode, Address.CompanyName, Address.IDLand, Address.Country, "
                        "tbLänder.Länder, Address.BemerkAdr, Address.EMAIL, Address.City, Address.Phone, "
-                       "Address.\"Tele-Fax\", Address.Raucher"
+                       "Address.\"Tele-Fax\", Address.Raucher, Address.IDAnrede"
                        " FROM (Address LEFT JOIN tbLänder ON Address.IDLand = tbLänder.ID) "
                        " LEFT JOIN tbAnreden ON Address.IDAnrede = tbAnreden.IDAnrede "
                        " WHERE Address.ID = ?"),
@@ -66,6 +66,7 @@ std::optional<GastAdresse> GastAdresseLesen(qint32 id)
     a.Phone = rs.value(14);
     a.TeleFax = rs.value(15);
     a.Raucher = rs.value(16);
+    a.IDAnrede = rs.value(17);
     rs.close();
     return a;
 }

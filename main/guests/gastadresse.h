@@ -22,6 +22,7 @@ struct GastAdresse {
     QVariant PostalCode;
     QVariant AnredeText;     // Address.Anrede, the salutation typed as text
     QVariant AnredeListe;    // tbAnreden.Anrede, the salutation chosen from the list
+    QVariant IDAnrede;
     QVariant CompanyName;
     QVariant IDLand;
     QVariant Country;        // the country stored as text in older rows

@@ -3,7 +3,9 @@
 #include "common/textzeichen.h"
 
 #include "common/clsuser.h"
+#include "common/eintragnachtext.h"
 #include "common/landingebrauch.h"
+#include "data/katalog.h"
 #include "main/guests/adressdatei.h"
 #include "main/guests/clsadresse.h"
 #include "main/guests/gastadresse.h"
@@ -157,6 +159,13 @@ void Gastpanel::entwurfszustand()
             plat::setLocked(w, true);
     }
     plat::setBackColor(c("cboLand"), LightYellow);
+    // The boxes the save writes take no more characters than their fields.
+    for (const auto &[box, feld] :
+         {std::pair{"cboGastNeu", "LastName"}, std::pair{"txtVorname", "FirstName"}, std::pair{"fldFirma", "CompanyName"},
+          std::pair{"fldStraße", "Address"}, std::pair{"fldPLZ", "PostalCode"}, std::pair{"fldStadt", "City"},
+          std::pair{"fldTelefon", "Phone"}, std::pair{"fldFax", "Tele-Fax"}, std::pair{"fldEmail", "EMAIL"},
+          std::pair{"txtBemerkAdr", "BemerkAdr"}, std::pair{"txtAnrede", "Anrede"}, std::pair{"cboLand", "Country"}})
+        plat::setMaxChars(c(box), data::Textlänge(QStringLiteral("Address"), QString::fromUtf8(feld)));
 }
 
 void Gastpanel::verbinden()
@@ -293,7 +302,7 @@ bool Gastpanel::AndereAdresseStattBearbeiteter()
         if (w.spalten.first() == QLatin1String("LastName"))
             w.werte = {name};
     const bool geändert =
-        !GeänderteSpalten(standId_ == bearbeitet ? stand_ : Spaltenstand(), bearbeitung).isEmpty();
+        !GeänderteSpalten(standId_ == bearbeitet ? gezeigt_ : Spaltenstand(), bearbeitung).isEmpty();
     if (geändert &&
         plat::msgBox(QStringLiteral("Änderungen der Adresse speichern?"), plat::vbYesNo, FensterTitel) == plat::vbYes) {
         // The box goes back to the edited address for its save; a save that
@@ -489,6 +498,14 @@ void Gastpanel::AdresseLaden(qint32 &ID)
     setzeText("fldFax", textVon(a->TeleFax));
     plat::setCheckValue(c("chRaucher"), plat::CInt(a->Raucher) != 0 ? 1 : 0);
     standMerken(ID);
+    // The salutation and the country as the row holds them, so that a key
+    // the row lacks is written with its text at the next save.
+    for (Spaltenwert &w : stand_) {
+        if (w.spalten.first() == QLatin1String("IDAnrede"))
+            w.werte = {a->IDAnrede, a->AnredeText};
+        else if (w.spalten.first() == QLatin1String("IDLand"))
+            w.werte = {a->IDLand, a->Country};
+    }
 }
 
 void Gastpanel::GastauswahlÜbernehmen()
@@ -1064,6 +1081,11 @@ Spaltenstand Gastpanel::adressSpalten() const
     };
     const auto feld = [this](const char *name) { return QVariant(text(name)); };
     const QVariant landId = qobject_cast<plat::DataCombo *>(c("cboLand"))->boundText();
+    const qint32 anrede = text("txtAnrede").isEmpty()
+                              ? 0
+                              : IDNachText(Hauptdatenbank, QStringLiteral("tbAnreden"), QStringLiteral("Anrede"),
+                                           QStringLiteral("IDAnrede"), text("txtAnrede"));
+    const QVariant anredeId = anrede == 0 ? QVariant() : QVariant(anrede);
     return {spalte("OwnerID", plat::checkValue(c("chStammkunde")) == 1 ? 0 : 1),
             spalte("LastName", gast()->text()),
             spalte("FirstName", feld("txtVorname")),
@@ -1072,12 +1094,14 @@ Spaltenstand Gastpanel::adressSpalten() const
             spalte("Address", feld("fldStraße")),
             spalte("PostalCode", feld("fldPLZ")),
             spalte("City", feld("fldStadt")),
-            spalte("Country", feld("cboLand")),
-            // A country outside the list has no key: none is stored.
-            spalte("IDLand", landId.isNull() ? QVariant() : QVariant(landId.toLongLong())),
+            // A country outside the list has no key: none is stored. The key
+            // and its text are written together.
+            Spaltenwert{{QStringLiteral("IDLand"), QStringLiteral("Country")},
+                        {landId.isNull() ? QVariant() : QVariant(landId.toLongLong()), feld("cboLand")}},
             spalte("BemerkAdr", feld("txtBemerkAdr")),
             spalte("EMAIL", feld("fldEmail")),
-            spalte("Anrede", feld("txtAnrede")),
+            // The salutation's entry with its text; a text outside the list has none.
+            Spaltenwert{{QStringLiteral("IDAnrede"), QStringLiteral("Anrede")}, {anredeId, feld("txtAnrede")}},
             spalte("CompanyName", feld("fldFirma")),
             spalte("Raucher", plat::checkValue(c("chRaucher")) == 1 ? 1 : 0)};
 }
@@ -1085,7 +1109,7 @@ Spaltenstand Gastpanel::adressSpalten() const
 void Gastpanel::standMerken(qint32 id)
 {
     standId_ = id;
-    stand_ = adressSpalten();
+    stand_ = gezeigt_ = adressSpalten();
 }
 
 bool Gastpanel::AdressSpeichern()
@@ -1134,7 +1158,8 @@ bool Gastpanel::AdressSpeichern()
         rs.setValue(QStringLiteral("WannErstellt"), heute);
         for (const Spaltenstand &teil : {jetzt, stempel})
             for (const Spaltenwert &w : teil)
-                rs.setValue(w.spalten.first(), w.werte.first());
+                for (qsizetype i = 0; i < w.spalten.size(); ++i)
+                    rs.setValue(w.spalten.at(i), w.werte.at(i));
         rs.update();
         rs.moveToLastModified();
         id = plat::CLng(rs.value(QStringLiteral("ID")));

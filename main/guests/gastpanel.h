@@ -174,7 +174,8 @@ private:
     QStringList adressverwaltungAufrufe_;
     std::unique_ptr<clsADresse> adressen_;
     qint32 standId_ = 0;
-    Spaltenstand stand_;
+    Spaltenstand stand_;   // the loaded address as stored, for the save
+    Spaltenstand gezeigt_; // as the panel showed it, for the question of an edit's changes
 };
 
 } // namespace stavenor

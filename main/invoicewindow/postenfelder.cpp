@@ -3,6 +3,8 @@
 // checks and the billing-address question, the save question other actions
 // ask first, "Neuer Eintrag" and deleting an item.
 #include "main/invoicewindow/frmrechnungpo.h"
+#include "data/katalog.h"
+#include "platform/gui/controlstate.h"
 
 #include "main/invoicewindow/eintragsfelder.h"
 #include "main/invoicewindow/fensterfalle.h"
@@ -511,6 +513,9 @@ void Rechnungsfenster::postenfelderVerbinden()
     });
     plat::onValidate(bemerkung, [this](bool &) { mitFalle([this] { txtBemerkung_Validate(); }); });
     plat::onChange(bemerkung, marke);
+    // The item's text takes no more characters than its field.
+    plat::setMaxChars(form_.control(QStringLiteral("cboArtikel")),
+                      data::Textlänge(QStringLiteral("tbRePosten"), QStringLiteral("ArtikelPo")));
     plat::onClick(form_.control(QStringLiteral("chKeinDatum")), marke);
     plat::onClick(form_.control(QStringLiteral("chVerpflegung")), marke);
 

@@ -1,4 +1,6 @@
 #include "main/masterdata/frmartikel.h"
+#include "data/katalog.h"
+#include "platform/gui/controlstate.h"
 
 #include "main/masterdata/mwstlistenfeld.h"
 #include "main/masterdata/stammdatenwerte.h"
@@ -84,6 +86,10 @@ frmArtikel::frmArtikel(QWidget *parent) : StammdatenFenster(kWerte, parent)
     platzieren(cboMwSt_, 3600, 495, 1020, 315);
     txtBemerkung_ = Eingabefeld(QStringLiteral("txtBemerkung"), QStringLiteral("Label4"), QStringLiteral("Bemerkung"),
                                 4740, 240, 1875);
+    // No more characters than the fields hold.
+    plat::setMaxChars(txtName_, data::Textlänge(QStringLiteral("tbArtKategorie"), QStringLiteral("ArtKategorie")));
+    plat::setMaxChars(txtBemerkung_,
+                      data::Textlänge(QStringLiteral("tbArtKategorie"), QStringLiteral("Bem_ArtKategorie")));
     auto *lbID = new QLabel(QStringLiteral("ID"), frDaten());
     lbID->setObjectName(QStringLiteral("Label1"));
     platzieren(lbID, 6200, 2820, 400, 240);

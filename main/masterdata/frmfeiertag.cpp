@@ -1,4 +1,6 @@
 #include "main/masterdata/frmfeiertag.h"
+#include "data/katalog.h"
+#include "platform/gui/controlstate.h"
 
 #include "data/databasefiles.h"
 #include "main/masterdata/stammdatenwerte.h"
@@ -88,6 +90,7 @@ frmFeiertag::frmFeiertag(QWidget *parent) : StammdatenFenster(kWerte, parent)
                            3600);
     txtKurzbezeichnung_ = Eingabefeld(QStringLiteral("txtKurzbezeichnung"), QStringLiteral("Label3"),
                                       QStringLiteral("Datum"), 3960, 240, 1500);
+    plat::setMaxChars(txtName_, data::Textlänge(QStringLiteral("tbFeiertage"), QStringLiteral("FTBezeichnung")));
     Hilfe(txtName_, QStringLiteral("Bezeichnung des Feiertags."));
     Hilfe(txtKurzbezeichnung_, QStringLiteral("Datum des Feiertags."));
     ohneAnführungUndSemikolon(txtName_);

@@ -1,4 +1,6 @@
 #include "main/masterdata/frmsaison.h"
+#include "data/katalog.h"
+#include "platform/gui/controlstate.h"
 
 #include "main/masterdata/saisonzeiten.h"
 #include "main/masterdata/stammdatenwerte.h"
@@ -79,6 +81,7 @@ frmSaison::frmSaison(QWidget *parent) : StammdatenFenster(kWerte, parent)
     txtName_->setEditable(true);
     txtName_->setInsertPolicy(QComboBox::NoInsert);
     txtName_->setCompleter(nullptr);
+    plat::setMaxChars(txtName_, data::Textlänge(QStringLiteral("tbSaisonzeiten"), QStringLiteral("Saisonbezeichnung")));
     platzieren(txtName_, 120, 495, 2600, 315);
     lbName->setBuddy(txtName_);
     plat::onChange(txtName_, [this] { setSchliessenMeldung(QStringLiteral("1")); });

@@ -1,6 +1,8 @@
 // The payment window.
 #include "main/payments/frmzahlung.h"
 
+#include "data/katalog.h"
+
 #include "main/invoicing/idliste.h"
 #include "main/invoicing/rechnungsbaender.h"
 #include "main/invoicing/rechnungslisten.h"
@@ -274,6 +276,11 @@ ZahlungsFenster::ZahlungsFenster(QWidget *parent)
     }
     auto *bemerkung = form_.get<QPlainTextEdit>(QStringLiteral("txtBemerkung"));
     plat::onChange(bemerkung, markieren);
+    // The boxes the save writes take no more characters than their fields.
+    for (const auto &[box, feld] : {std::pair{"txtBemerkung", "Zahlung_Bem"}, std::pair{"cboWasBezahlt", "WasBezahlt"},
+                                    std::pair{"cboZahlart", "Zahlart"}})
+        plat::setMaxChars(form_.control(QString::fromUtf8(box)),
+                          data::Textlänge(QStringLiteral("tbZahlung"), QString::fromUtf8(feld)));
     plat::onGotFocus(bemerkung, [bemerkung] { bemerkung->selectAll(); });
     plat::onKeyPress(bemerkung, ohneAnführung);
     plat::onKeyPress(feld(QStringLiteral("txtZahlDatum")), ohneAnführung);

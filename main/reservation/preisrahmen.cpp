@@ -188,8 +188,9 @@ void Preisrahmen::subSetPreis()
             setzeText("cboTarif", plat::Format(wert, kFormatRechnung));
             const double gesamt = wert * double(nächte);
             // A tariff whose leading number is 0 leaves the total: a flat
-            // price, or a total entered with a tariff under 1,00.
-            if (FührendeZahl(text("cboTarif")) != 0)
+            // price, or a total entered with a tariff under 1,00. A departure
+            // before the arrival gives no total either.
+            if (FührendeZahl(text("cboTarif")) != 0 && nächte >= 0)
                 setzeText("fldPreis", plat::Format(gesamt, kFormatRechnung));
         }
         if (text("cboTarif").isEmpty())

@@ -1,6 +1,7 @@
 // The save of the reservation dialog.
 #include "main/reservation/reservierungspeichern.h"
 
+#include "data/katalog.h"
 #include "main/guests/gastpanel.h"
 #include "main/invoicing/verpflegunganlegen.h"
 #include "main/reservation/belegungschreiben.h"
@@ -26,6 +27,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/controlstate.h"
 #include "platform/gui/datacombo.h"
 
 #include <QAbstractButton>
@@ -91,7 +93,15 @@ double betrag(const QString &text, const QString &format)
 
 } // namespace
 
-Reservierungsspeicher::Reservierungsspeicher(ReservierungsFenster &fenster) : f_(fenster) {}
+Reservierungsspeicher::Reservierungsspeicher(ReservierungsFenster &fenster) : f_(fenster)
+{
+    // The boxes the save writes take no more characters than their fields.
+    for (const auto &[box, feld] : {std::pair{"fldKürzel", "Kürzel"}, std::pair{"fldInfo", "Info"},
+                                    std::pair{"txtWE", "WerErstellt"}, std::pair{"txtWG", "WerGeändert"},
+                                    std::pair{"txtAlter", "Alter_Kinder"},
+                                    std::pair{"txtBeNummer_eigen", "BelegNummer_eigen"}})
+        plat::setMaxChars(c(box), data::Textlänge(QStringLiteral("tblBelegung"), QString::fromUtf8(feld)));
+}
 
 QWidget *Reservierungsspeicher::c(const char *name, int index) const
 {
@@ -166,6 +176,10 @@ bool Reservierungsspeicher::Reserv()
         if (von > bis) {
             setzeText("fldBis", plat::Format(von, QStringLiteral("dd.mm.yyyy")));
             setzeText("fldVon", plat::Format(bis, QStringLiteral("dd.mm.yyyy")));
+            // Nights and total from the dates in their order; a fixed price
+            // stays as typed.
+            if (plat::checkValue(c("chFix")) != 1)
+                f_.Preise().subSetPreis();
         }
         f_.Preise().NächteSetzen();
 
@@ -188,6 +202,11 @@ bool Reservierungsspeicher::Reserv()
         }
         if (!istDatum(text("fldVon")) || !istDatum(text("fldBis"))) {
             meldung(QStringLiteral("Bitte Anfang und Ende der Zimmerbelegung angeben."));
+            return false;
+        }
+        // A stay has one night at least.
+        if (tagVon(text("fldVon")) >= tagVon(text("fldBis"))) {
+            meldung(QStringLiteral("Das Anfangs- und Enddatum sind gleich. Bitte korrigiren Sie die Eingaben."), "fldBis");
             return false;
         }
         if (text("cboLand").trimmed().isEmpty()) {

@@ -155,6 +155,12 @@ qint32 IDLandVonName(const QString &land)
     return IDNachText(Hauptdatenbank, QStringLiteral("tbLänder"), QStringLiteral("Länder"), QStringLiteral("ID"), land);
 }
 
+QString LandnameVonID(qint32 id)
+{
+    const auto name = ersterWert(QStringLiteral("SELECT Länder FROM tbLänder WHERE ID = ?"), {id});
+    return name && !name->isNull() ? name->toString() : QString();
+}
+
 void StandardLandAnlegen()
 {
     if (ersterWert(QStringLiteral("SELECT ID FROM tbLänder WHERE Länder = 'Deutschland'"), {}))

@@ -87,6 +87,9 @@ std::optional<double> AnzeigeZahl(QString text);
 // The ID of the country named `land` (compared without regard to case; of
 // several, the lowest), 0 when none is. Throws the engine's errors.
 qint32 IDLandVonName(const QString &land);
+// The name of country `id` as the list holds it; empty when there is none.
+// Throws the engine's errors.
+QString LandnameVonID(qint32 id);
 
 // Adds the country "Deutschland" with LänderSchlüssel "13" when tbLänder has
 // no row of that name. Throws the engine's errors.

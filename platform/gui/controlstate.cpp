@@ -97,4 +97,31 @@ int beepCount()
     return beeps;
 }
 
+void setMaxChars(QWidget *control, int chars)
+{
+    const int grenze = chars > 0 ? chars : 32767;
+    if (auto *zeile = qobject_cast<QLineEdit *>(control)) {
+        zeile->setMaxLength(grenze);
+    } else if (auto *box = qobject_cast<QComboBox *>(control)) {
+        if (box->lineEdit())
+            box->lineEdit()->setMaxLength(grenze);
+    } else if (auto *bereich = qobject_cast<QPlainTextEdit *>(control)) {
+        // A text area has no limit of its own: what goes beyond is cut.
+        const char *eigenschaft = "plat_maxChars";
+        const bool verbunden = bereich->property(eigenschaft).isValid();
+        bereich->setProperty(eigenschaft, chars);
+        if (!verbunden)
+            QObject::connect(bereich, &QPlainTextEdit::textChanged, bereich, [bereich, eigenschaft] {
+                const int n = bereich->property(eigenschaft).toInt();
+                const QString text = bereich->toPlainText();
+                if (n > 0 && text.size() > n) {
+                    bereich->setPlainText(text.left(n));
+                    bereich->moveCursor(QTextCursor::End);
+                }
+            });
+        if (chars > 0 && bereich->toPlainText().size() > chars)
+            bereich->setPlainText(bereich->toPlainText().left(chars));
+    }
+}
+
 } // namespace plat

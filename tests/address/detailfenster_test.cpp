@@ -2,6 +2,8 @@
 // the pages' questions, the menus and a close request.
 #include "tests/address/detailtest.h"
 
+#include "data/katalog.h"
+
 #include "main/startup/fenstersuchen.h"
 #include "platform/gui/windowregistry_hook.h"
 #include "platform/ipc/programstarter.h"
@@ -176,18 +178,53 @@ TEST_F(Detail, SpeichernPrüftNameUndLand)
     EXPECT_EQ(spalte(id, "WerErstellt"), kBenutzer);
 }
 
-TEST_F(Detail, EinZuGroßesFeldWirdGemeldetUndNichtsGehtVerloren)
+TEST_F(Detail, AnredeUndLandNurAlsTextWerdenMitIhremSchluesselGespeichert)
+{
+    const int frau = idVon("tbAnreden", "Anrede", "IDAnrede", "Frau");
+    const int österreich = idVon("tbLänder", "Länder", "ID", "Österreich");
+    ASSERT_GT(frau, 0);
+    ASSERT_GT(österreich, 0);
+    for (const char *ort : {"", "Ulm"}) {
+        SCOPED_TRACE(ort);
+        const int a = adresse({{"LastName", "Adler"}, {"Anrede", "Frau"}, {"Country", "Österreich"}});
+        frmAdressDetail *f = öffnen(a);
+        EXPECT_EQ(text(f, "cboAnrede"), "Frau");
+        if (*ort)
+            setzen(f, "txtOrt", QString::fromUtf8(ort));
+        drücken(f, "cmdSpeichern", 0);
+        EXPECT_TRUE(meldungen().isEmpty());
+        EXPECT_EQ(spalte(a, "IDAnrede"), frau);
+        EXPECT_EQ(spalte(a, "Anrede"), "Frau");
+        EXPECT_EQ(spalte(a, "IDLand"), österreich);
+        EXPECT_EQ(spalte(a, "Country"), "Österreich");
+        if (*ort)
+            EXPECT_EQ(spalte(a, "City"), "Ulm");
+        AdressfensterAufräumen();
+    }
+}
+
+TEST_F(Detail, JedesTextfeldNimmtHöchstensSeineFeldgröße)
 {
     const int a = adresseMit(QStringLiteral("Adler"));
     frmAdressDetail *f = öffnen(a);
-    setzen(f, "txtPLZ", QString(21, QLatin1Char('1')));
-    antworten.answer(plat::vbOK);
+    struct Fall {
+        const char *box, *spalte;
+    } fälle[] = {
+        {"txtPLZ", "PostalCode"}, {"txtOrt", "City"},       {"txtTelefon", "Phone"},     {"txtFAX", "Tele-Fax"},
+        {"txtHandy", "Handy"},    {"txtEmail", "EMAIL"},    {"txtTelefonGesch", "TelGeschäft"},
+        {"txtName2", "LastName"}, {"txtKreditkarte", "KKNummer"},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.box);
+        const int größe = data::Textlänge(QStringLiteral("Address"), QString::fromUtf8(fall.spalte));
+        setzen(f, fall.box, QString(300, QLatin1Char('1')));
+        EXPECT_EQ(text(f, fall.box), QString(größe, QLatin1Char('1')));
+    }
     drücken(f, "cmdSpeichern", 0);
-    EXPECT_EQ(meldungen(),
-              QStringList{"Das Feld ist zu klein für die Datenmenge, die Sie hinzufügen wollten."});
-    EXPECT_TRUE(spalte(a, "PostalCode").isNull());
-    EXPECT_EQ(text(f, "txtPLZ"), QString(21, QLatin1Char('1')));
-    EXPECT_TRUE(vovizu::AdresseGeändert);
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(spalte(a, "PostalCode"), QString(20, QLatin1Char('1')));
+    EXPECT_EQ(spalte(a, "City"), QString(50, QLatin1Char('1')));
+    EXPECT_FALSE(vovizu::AdresseGeändert);
 }
 
 TEST_F(Detail, EineUnbekannteIDZeigtLeereFelderUndSpeichertNicht)

@@ -233,6 +233,32 @@ TEST_F(Massen, StatusFürZweiAdressen)
     EXPECT_TRUE(zeigerNormal());
 }
 
+TEST_F(Massen, AnredeUndLandWerdenMitIhremTextZugeordnet)
+{
+    struct Fall {
+        const char *menü, *tabelle, *textfeld, *idFeld, *eintrag, *schlüssel, *text;
+    } fälle[] = {
+        {"mnuAnredenÄndern", "tbAnreden", "Anrede", "IDAnrede", "Fräulein", "IDAnrede", "Anrede"},
+        {"mnuLandÄndern", "tbLänder", "Länder", "ID", "Schweden", "IDLand", "Country"},
+    };
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.menü);
+        const int a = person("Adler", {{"Anrede", "Herr"}, {"Country", "Österreich"}});
+        sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(QString::fromUtf8(f.tabelle), QString::fromUtf8(f.textfeld)),
+            {QString::fromUtf8(f.eintrag)});
+        const int id = idVon(f.tabelle, f.textfeld, f.idFeld, f.eintrag);
+        frmSuchen *l = laden();
+        markieren(l, {a});
+        wählen(id);
+        antworten.answer(plat::vbOK).answer(plat::vbOK);
+        menü(l, f.menü);
+        EXPECT_EQ(boxen().value(1), ok("1 Adressen wurde geändert."));
+        EXPECT_EQ(spalte(a, f.schlüssel), id);
+        EXPECT_EQ(spalte(a, f.text), QString::fromUtf8(f.eintrag));
+        AdressfensterAufräumen();
+    }
+}
+
 TEST_F(Massen, KlassifizierungOhneFilterFragtNichtNeuAb)
 {
     const int a = person("Adler");

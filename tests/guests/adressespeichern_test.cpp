@@ -3,6 +3,7 @@
 // the columns an update writes while another workstation changes the same
 // address, and the address file.
 #include "common/clsuser.h"
+#include "data/katalog.h"
 #include "main/guests/adressdatei.h"
 #include "platform/core/programidentity.h"
 #include "platform/core/textfile.h"
@@ -44,6 +45,11 @@ protected:
         return f;
     }
     static qint64 adressen() { return zählen("SELECT COUNT(*) FROM Address"); }
+    // The salutations held as entries, so that a load completes nothing.
+    static void anredenAlsEinträge()
+    {
+        sql("UPDATE Address SET IDAnrede = (SELECT IDAnrede FROM tbAnreden WHERE tbAnreden.Anrede = Address.Anrede)");
+    }
 };
 
 } // namespace
@@ -381,6 +387,7 @@ TEST_F(AdresseSpeichern, HilfetextNenntDieAdressdatei)
 
 TEST_F(AdresseSpeichern, AndererGastWaehrendDesBearbeitensUeberschreibtKeineAdresse)
 {
+    anredenAlsEinträge();
     const QString frage = QStringLiteral("Änderungen der Adresse speichern?");
     const QVariantMap maier = adresse(10);
     const QVariantMap mayer = adresse(11);
@@ -428,6 +435,7 @@ TEST_F(AdresseSpeichern, AndererGastWaehrendDesBearbeitensUeberschreibtKeineAdre
 
 TEST_F(AdresseSpeichern, MisslungenesSpeichernBehaeltDieBearbeitung)
 {
+    anredenAlsEinträge();
     const QVariantMap maier = adresse(10);
     ReservierungsFenster *f = mitGast(10);
     klicken(f, "cmdEditAdress");
@@ -447,6 +455,7 @@ TEST_F(AdresseSpeichern, MisslungenesSpeichernBehaeltDieBearbeitung)
 
 TEST_F(AdresseSpeichern, ReservierungUndSchliessfrageSpeichernDenGewaehltenGast)
 {
+    anredenAlsEinträge();
     const QVariantMap maier = adresse(10);
     const QVariantMap mayer = adresse(11);
     for (const bool schließen : {false, true}) {
@@ -477,5 +486,84 @@ TEST_F(AdresseSpeichern, ReservierungUndSchliessfrageSpeichernDenGewaehltenGast)
         sql("DELETE FROM tblBelegung");
         sql("UPDATE Address SET Phone = NULL WHERE ID = 11");
         frmReservierung::Instanz().Schließen();
+    }
+}
+
+TEST_F(AdresseSpeichern, AnredeUndLandWerdenMitIhremEintragGespeichert)
+{
+    // A new guest typed with "Frau".
+    ReservierungsFenster *f = neueAdresse(QStringLiteral("Neumann"));
+    plat::setText(s(f, "txtAnrede"), QStringLiteral("Frau"));
+    plat::setText(s(f, "cboLand"), QStringLiteral("Schweiz"));
+    ASSERT_TRUE(f->Gäste().AdressSpeichern());
+    QVariantMap neu = adresse(kombi(f, "cboGastNeu")->boundText().toInt());
+    EXPECT_EQ(neu.value("Anrede"), "Frau");
+    EXPECT_EQ(neu.value("IDAnrede").toInt(), 2);
+    EXPECT_EQ(neu.value("Country"), "Schweiz");
+    EXPECT_EQ(neu.value("IDLand").toInt(), 2);
+    frmReservierung::Instanz().Schließen();
+
+    // Mayer holds "Frau" as text only, and a country key whose text differs:
+    // saved unchanged, and saved after the town changed, the row gets both pairs.
+    for (const char *ort : {"", "Potsdam"}) {
+        SCOPED_TRACE(ort);
+        sql("UPDATE Address SET IDAnrede = NULL, Country = 'DE' WHERE ID = 11");
+        f = mitGast(11);
+        EXPECT_EQ(text(f, "txtAnrede"), "Frau");
+        if (*ort) {
+            klicken(f, "cmdEditAdress");
+            plat::setText(s(f, "fldStadt"), QString::fromUtf8(ort));
+        }
+        ASSERT_TRUE(f->Gäste().AdressSpeichern());
+        const QVariantMap jetzt = adresse(11);
+        EXPECT_EQ(jetzt.value("IDAnrede").toInt(), 2);
+        EXPECT_EQ(jetzt.value("Anrede"), "Frau");
+        EXPECT_EQ(jetzt.value("IDLand").toInt(), 1);
+        EXPECT_EQ(jetzt.value("Country"), "Deutschland");
+        EXPECT_EQ(jetzt.value("City"), *ort ? QString::fromUtf8(ort) : QStringLiteral("Berlin"));
+        frmReservierung::Instanz().Schließen();
+    }
+}
+
+// --- Text boxes no longer than their fields -----------------------------------------
+
+TEST_F(AdresseSpeichern, EinZuLangerNachnameWirdAufDieFeldgroesseBegrenztUndGespeichert)
+{
+    ReservierungsFenster *f = neu(QDate(2027, 1, 10), QDate(2027, 1, 12), 1);
+    klicken(f, "cmdNeuAdress");
+    const QString lang(78, QLatin1Char('x'));
+    plat::setText(kombi(f, "cboGastNeu"), lang);
+    EXPECT_EQ(kombi(f, "cboGastNeu")->text().size(), 50);
+    plat::setText(s(f, "cboLand"), QStringLiteral("Deutschland"));
+    antworten.clear();
+    plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdReservieren")));
+    EXPECT_TRUE(antworten.messageTexts().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(zählen("SELECT COUNT(*) FROM Address WHERE LastName = ?", {lang.left(50)}), 1);
+    EXPECT_EQ(zählen("SELECT COUNT(*) FROM tblBelegung"), 1);
+}
+
+TEST_F(AdresseSpeichern, JedesGespeicherteTextfeldNimmtHoechstensSeineFeldgroesse)
+{
+    struct Feld {
+        const char *box, *tabelle, *spalte;
+    } felder[] = {
+        {"cboGastNeu", "Address", "LastName"},        {"txtVorname", "Address", "FirstName"},
+        {"fldFirma", "Address", "CompanyName"},       {"fldStraße", "Address", "Address"},
+        {"fldPLZ", "Address", "PostalCode"},          {"fldStadt", "Address", "City"},
+        {"fldTelefon", "Address", "Phone"},           {"fldFax", "Address", "Tele-Fax"},
+        {"fldEmail", "Address", "EMAIL"},             {"txtBemerkAdr", "Address", "BemerkAdr"},
+        {"txtAnrede", "Address", "Anrede"},           {"cboLand", "Address", "Country"},
+        {"fldKürzel", "tblBelegung", "Kürzel"},       {"fldInfo", "tblBelegung", "Info"},
+        {"txtWE", "tblBelegung", "WerErstellt"},      {"txtWG", "tblBelegung", "WerGeändert"},
+        {"txtAlter", "tblBelegung", "Alter_Kinder"},  {"txtBeNummer_eigen", "tblBelegung", "BelegNummer_eigen"},
+    };
+    ReservierungsFenster *f = neu();
+    klicken(f, "cmdNeuAdress");
+    for (const Feld &feld : felder) {
+        SCOPED_TRACE(feld.box);
+        const int größe = data::Textlänge(QString::fromUtf8(feld.tabelle), QString::fromUtf8(feld.spalte));
+        ASSERT_GT(größe, 0);
+        plat::setText(s(f, feld.box), QString(300, QLatin1Char('y')));
+        EXPECT_EQ(text(f, feld.box).size(), größe);
     }
 }

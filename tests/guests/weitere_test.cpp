@@ -389,7 +389,7 @@ TEST_F(Weitere, SavingAsAddressFindsAnEqualAddressOrAddsOneAndLinksTheRowOnly)
     EXPECT_EQ(a.value("City").toString(), "Neu-Ulm");
     EXPECT_EQ(a.value("IDLand").toInt(), 1);
     sql("INSERT INTO Address (ID, LastName) VALUES (900, 'Vergleich')");
-    for (const char *feld : {"BenutztVon1", "Herkunft1", "OwnerID", "Country", "IDAnrede"})
+    for (const char *feld : {"BenutztVon1", "Herkunft1", "OwnerID"})
         EXPECT_EQ(adresse(neu).value(QString::fromUtf8(feld)), adresse(900).value(QString::fromUtf8(feld))) << feld;
     // The apostrophe is bound: O'Brien is an address too.
     const QVariantMap brien = adresse(t(*w, "txtID_Adresse", 3).toInt());
@@ -435,6 +435,57 @@ TEST_F(Weitere, SavingAsAddressFindsAnEqualAddressOrAddsOneAndLinksTheRowOnly)
     EXPECT_GT(neuer, neu);
     EXPECT_TRUE(adresse(neuer).value("IDLand").isNull());
     EXPECT_EQ(antworten.failures(), QStringList{});
+}
+
+TEST_F(Weitere, SavingAsAddressWritesTheSalutationAndCountryWithTheirEntries)
+{
+    sql("INSERT INTO Address (ID, Anrede, LastName, FirstName, Address, PostalCode, City, IDLand, Country) VALUES "
+        "(30, 'Herr', 'Kurz', 'Karl', 'Weg 1', '11111', 'Ulm', 1, 'DE')");
+    sql("INSERT INTO WeitereGäste (ID_Gast, ID_Belegung, Anrede, Name, Vorname, Strasse, PLZ, Ort, Land) VALUES "
+        "(1, 1, 'herr', 'Kurz', 'Karl', 'Weg 1', '11111', 'Ulm', 'schweiz'), "
+        "(2, 1, 'Frau', 'Lind', 'Lea', NULL, NULL, NULL, 'Atlantis'), "
+        "(3, 1, 'Dr.', 'Mohr', 'Max', NULL, NULL, NULL, NULL)");
+    dialog.gäste = QStringLiteral("3");
+    auto w = fenster();
+    for (int zeile = 1; zeile <= 3; ++zeile)
+        markieren(*w, zeile);
+    antworten.answer(plat::vbOK);
+    drücken(*w, "cmdAdressSpeichern");
+    struct Fall {
+        int zeile;
+        const char *anrede;
+        QVariant idAnrede;
+        const char *land;
+        int idLand;
+    } fälle[] = {
+        {1, "herr", 1, "Schweiz", 2},
+        {2, "Frau", 2, "Deutschland", 1}, // a country outside the list is Deutschland
+        {3, "Dr.", QVariant(), "Deutschland", 1}, // a salutation outside the list has no entry
+    };
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.zeile);
+        const QVariantMap a = adresse(t(*w, "txtID_Adresse", f.zeile).toInt());
+        EXPECT_EQ(a.value("Anrede").toString(), QString::fromUtf8(f.anrede));
+        EXPECT_EQ(a.value("IDAnrede"), f.idAnrede);
+        EXPECT_EQ(a.value("Country").toString(), QString::fromUtf8(f.land));
+        EXPECT_EQ(a.value("IDLand").toInt(), f.idLand);
+    }
+    EXPECT_EQ(t(*w, "txtID_Adresse", 1), "30");
+}
+
+TEST_F(Weitere, EachBoxTakesNoMoreThanBothFieldsItIsSavedIn)
+{
+    antworten.answer(plat::vbNo); // the dialog's guest is not taken over
+    auto w = fenster();
+    struct Fall {
+        const char *box;
+        int größe;
+    } fälle[] = {{"txtName", 50}, {"txtVorname", 50}, {"txtStrasse", 50}, {"txtPLZ", 20},
+                 {"txtOrt", 50},  {"cboAnrede", 50},  {"cboLand", 50}};
+    for (const Fall &f : fälle) {
+        setzen(*w, f.box, 1, QString(300, QLatin1Char('q')));
+        EXPECT_EQ(t(*w, f.box, 1).size(), f.größe) << f.box;
+    }
 }
 
 TEST_F(Weitere, NothingMarkedSavesNoAddressAndSaysSo)

@@ -147,6 +147,19 @@ TEST_F(Eingabe, EinNeuerPostenWirdGespeichert)
     EXPECT_FALSE(fenster.SpeichernOffen);
 }
 
+TEST_F(Eingabe, EinZuLangerPostentextWirdAufSeinFeldBegrenztUndGespeichert)
+{
+    öffnen();
+    const QString lang(70, QLatin1Char('m'));
+    setzen("cboArtikel", lang);
+    EXPECT_EQ(text("cboArtikel"), lang.left(50));
+    setzen("txtPreis", QStringLiteral("4,50"));
+    wählen("cboMwSt", "19");
+    drücken("cmdSpeichern");
+    EXPECT_TRUE(antworten.messages().isEmpty()) << letzteMeldung().toStdString();
+    EXPECT_EQ(posten("PreisPo", lang.left(50)).toDouble(), 4.5);
+}
+
 TEST_F(Eingabe, DiePrüfungenVorDemSpeichern)
 {
     struct Fall {
@@ -238,9 +251,8 @@ TEST_F(Eingabe, EinMisslungenesSchreibenBehältDieEingabe)
         z.execute(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON tbRePosten WHEN NEW.ArtikelPo = 'Minibar' "
                                  "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END"));
     }
-    const QString lang(60, QLatin1Char('x'));
-    for (const QString &artikel : {QStringLiteral("Minibar"), lang}) {
-        SCOPED_TRACE(artikel.toStdString());
+    {
+        const QString artikel = QStringLiteral("Minibar");
         minibar();
         setzen("cboArtikel", artikel);
         setzen("txtBemerkung", QStringLiteral("Zimmer 3"));

@@ -459,3 +459,10 @@ TEST_F(Artikel, DasMenueLaesstArtikelIDUndDieReservierungOeffnetAmGesetztenArtik
     EXPECT_EQ(gezeigt, QStringList({"5:modal", "3:modal"}));
     EXPECT_EQ(stavenor::ArtikelID, 3);
 }
+
+TEST_F(Artikel, DieBezeichnungNimmtHoechstensIhreFeldgroesse)
+{
+    öffnen();
+    feld<QLineEdit>("txtName")->setText(QString(60, QLatin1Char('n')));
+    EXPECT_EQ(feld<QLineEdit>("txtName")->text().size(), 50);
+}

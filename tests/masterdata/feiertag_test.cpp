@@ -690,3 +690,10 @@ TEST_F(Feiertagimport, ImBeispieldatenmodusKommenDieFeiertageInDieBeispieldatei)
 }
 
 } // namespace
+
+TEST_F(Feiertage, DieBezeichnungNimmtHoechstensIhreFeldgroesse)
+{
+    öffnen();
+    tippen("txtName", QString(60, QLatin1Char('n')));
+    EXPECT_EQ(feld("txtName")->text().size(), 50);
+}

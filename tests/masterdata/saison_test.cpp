@@ -536,3 +536,10 @@ TEST_F(Saisonzeiten, ZweiArbeitsplaetzeSpeichernGleichzeitigNurEineDerUeberschne
 }
 
 } // namespace
+
+TEST_F(Saisonzeiten, DieBezeichnungNimmtHoechstensIhreFeldgroesse)
+{
+    öffnen();
+    plat::setText(name(), QString(300, QLatin1Char('n')));
+    EXPECT_EQ(name()->currentText().size(), 255);
+}

@@ -148,16 +148,11 @@ TEST_F(Felder, AmountAndDateAreFilteredAndChecked)
     verlassen("txtZahlDatum");
     EXPECT_EQ(antworten.records().size(), 2);
 
-    // A pasted remark beyond the field's 255 characters is refused by the save.
+    // A pasted remark is cut to the field's 255 characters.
     tippen("txtBemerkung", QStringLiteral("a\"b;c"));
     EXPECT_EQ(text("txtBemerkung"), QStringLiteral("abc"));
     plat::setText(steuerelement("txtBemerkung"), QString(256, QLatin1Char('y')));
-    antworten.answer(plat::vbOK);
-    plat::press(knopf("cmdSpeichern"));
-    EXPECT_EQ(meldung(2).icon, plat::Icon::Information);
-    EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 1);
-    EXPECT_EQ(text("txtBemerkung").size(), 256);
-    EXPECT_EQ(text("txtPreis"), QStringLiteral("5,00"));
+    EXPECT_EQ(text("txtBemerkung").size(), 255);
 }
 
 TEST_F(Felder, HelpLinesFollowThePointer)
@@ -178,4 +173,18 @@ TEST_F(Felder, HelpLinesFollowThePointer)
               QStringLiteral("Durch Klicken in eine Zeile werden die Daten zur Bearbeitung in die Eingabefelder gefüllt.\r"
                              "Durch Klicken in die Spaltenüberschrift werden die Daten abwechselnd aufsteigend und absteigend "
                              "sortiert."));
+}
+
+TEST_F(Felder, TheTextBoxesTakeNoMoreThanTheirFieldsAndSuchAPaymentIsStored)
+{
+    vomPlan(6);
+    öffnen();
+    for (const char *name : {"txtBemerkung", "cboWasBezahlt", "cboZahlart"}) {
+        plat::setText(steuerelement(name), QString(300, QLatin1Char('z')));
+        EXPECT_EQ(text(name).size(), 255) << name;
+    }
+    plat::setListIndex(box("cboZimmer"), 1);
+    plat::setText(feld("txtPreis"), QStringLiteral("12"));
+    plat::press(knopf("cmdSpeichern"));
+    EXPECT_EQ(zahlungsfeld(neuesteZahlung(), "Zahlung_Bem").toString(), QString(255, QLatin1Char('z')));
 }

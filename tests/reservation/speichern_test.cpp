@@ -915,3 +915,59 @@ TEST_F(Speichern, EinInzwischenVerschobenesZimmerWirdNichtGebucht)
     EXPECT_EQ(anzahl(), vorher);
     andere.close();
 }
+
+TEST_F(Speichern, EineAbreiseVorDerAnreiseGibtKeinenNegativenAufenthalt)
+{
+    struct Fall {
+        const char *name;
+        const char *tarif;
+        bool fix;
+        const char *preis; // typed total; nullptr: the tariff's
+        double gespeichert;
+    } fälle[] = {
+        {"Tarif", "55,00", false, nullptr, 110.0},
+        {"fester Preis", "55,00", true, "99,00", 99.0},
+        {"Pauschale", "0,00", false, "150,00", 150.0},
+    };
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        ReservierungsFenster *f = neueReservierung(QDate(2027, 1, 12), QDate(2027, 1, 14), "Suite");
+        plat::setText(s(f, "cboTarif"), QString::fromUtf8(fall.tarif));
+        if (fall.preis)
+            plat::setText(s(f, "fldPreis"), QString::fromUtf8(fall.preis));
+        if (fall.fix)
+            plat::setCheckValue(s(f, "chFix"), 1);
+        const QString vorher = text(f, "fldPreis");
+        plat::setText(s(f, "fldBis"), "10.01.2027");
+        s(f, "fldBis")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        // No total from a negative count of nights.
+        EXPECT_FALSE(text(f, "fldPreis").startsWith(QLatin1Char('-'))) << text(f, "fldPreis").toStdString();
+        if (fall.preis)
+            EXPECT_EQ(text(f, "fldPreis"), vorher);
+        antworten.clear();
+        ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(" | ").toStdString();
+        const qint32 id = text(f, "fldID").toInt();
+        EXPECT_EQ(feld(id, "Von").toDateTime().date(), QDate(2027, 1, 10));
+        EXPECT_EQ(feld(id, "Bis").toDateTime().date(), QDate(2027, 1, 12));
+        EXPECT_EQ(feld(id, "AnzahlÜbernachtungen").toInt(), 2);
+        EXPECT_DOUBLE_EQ(feld(id, "Preis").toDouble(), fall.gespeichert);
+        EXPECT_EQ(text(f, "fldResTage"), "2");
+        frmReservierung::Instanz().Schließen();
+        sql("DELETE FROM tblBelegung");
+    }
+}
+
+TEST_F(Speichern, EinAufenthaltOhneNachtWirdNichtGespeichert)
+{
+    ReservierungsFenster *f = neueReservierung(QDate(2027, 1, 12), QDate(2027, 1, 14), "Suite");
+    // The live warning tells of the equal dates as they are typed.
+    antworten.answer(plat::vbOK);
+    plat::setText(s(f, "fldBis"), "12.01.2027");
+    antworten.clear();
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(f->Speicher().Reserv());
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{"Das Anfangs- und Enddatum sind gleich. Bitte korrigiren Sie die Eingaben."});
+    EXPECT_EQ(anzahl(), 0);
+}
