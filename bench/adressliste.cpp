@@ -215,7 +215,7 @@ int main(int argc, char **argv)
     };
     const double auswahlMs = messen(9, [] {}, [] {
         vovizu::GeburtstageImZeitraum(vovizu::DBLokal(), QDateTime(QDate(2025, 3, 1), QTime()),
-                                      QDateTime(QDate(2025, 3, 31), QTime()), QDate(2025, 3, 15));
+                                      QDateTime(QDate(2025, 3, 31), QTime()));
     });
     std::printf("bench address_birthday_match ms=%.3f\n", auswahlMs);
     const double monat = geburtstage("01.03.2025", "31.03.2025");
