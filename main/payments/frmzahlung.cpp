@@ -1,6 +1,8 @@
 // The payment window.
 #include "main/payments/frmzahlung.h"
 
+#include "common/datumstext.h"
+
 #include "main/invoicing/idliste.h"
 #include "main/invoicing/rechnungsbaender.h"
 #include "main/invoicing/rechnungslisten.h"
@@ -515,7 +517,7 @@ void ZahlungsFenster::Form_Load()
         }
         statusZeigen();
         plat::setText(zahlart, QStringLiteral("Bar"));
-        plat::setText(feld(QStringLiteral("txtZahlDatum")), plat::Format(plat::Heute(), QStringLiteral("dd.mm.yy")));
+        plat::setText(feld(QStringLiteral("txtZahlDatum")), Datumsfeldtext(plat::Heute()));
         Markieren(QStringLiteral("0"));
 
         if (ZahlungMerker1 != 0) {
@@ -751,7 +753,7 @@ void ZahlungsFenster::EingabefelderLeeren()
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w))
             plat::setText(w, QString());
     }
-    plat::setText(feld(QStringLiteral("txtZahlDatum")), plat::Format(plat::Heute(), QStringLiteral("dd.mm.yy")));
+    plat::setText(feld(QStringLiteral("txtZahlDatum")), Datumsfeldtext(plat::Heute()));
     plat::setText(box(QStringLiteral("cboWasBezahlt")), QStringLiteral("Gesamtzahlung"));
     plat::setText(box(QStringLiteral("cboZahlart")), QStringLiteral("Bar"));
     QComboBox *zimmer = box(QStringLiteral("cboZimmer"));
