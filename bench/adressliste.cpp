@@ -20,6 +20,7 @@
 // Prints "bench <name> ms=<x>" per figure.
 #include "address/list/adressliste.h"
 #include "address/list/frmsuchen.h"
+#include "address/list/idmenge.h"
 #include "address/list/listenfilter.h"
 #include "address/records/programmstart.h"
 #include "address/records/programmwerte.h"
@@ -194,7 +195,6 @@ int main(int argc, char **argv)
     const double filterRoh =
         rohMessen(liste->adoLokal().recordSource(), {QStringLiteral("M%"), QStringLiteral("B%")});
     std::printf("bench address_filter_raw ms=%.3f\n", filterRoh);
-    sqlite3_close_v2(roh);
 
     // The birthday filter: a month, and the whole year.
     plat::FesteUhr uhr(QDate(2025, 3, 15));
@@ -215,7 +215,7 @@ int main(int argc, char **argv)
     };
     const double auswahlMs = messen(9, [] {}, [] {
         vovizu::GeburtstageImZeitraum(vovizu::DBLokal(), QDateTime(QDate(2025, 3, 1), QTime()),
-                                      QDateTime(QDate(2025, 3, 31), QTime()), QDate(2025, 3, 15));
+                                      QDateTime(QDate(2025, 3, 31), QTime()));
     });
     std::printf("bench address_birthday_match ms=%.3f\n", auswahlMs);
     const double monat = geburtstage("01.03.2025", "31.03.2025");
@@ -223,6 +223,23 @@ int main(int argc, char **argv)
     const double jahr = geburtstage("01.01.2025", "31.12.2025");
     std::printf("bench address_birthday ms=%.3f rows=%d\n", monat, monatZeilen);
     std::printf("bench address_birthday_year ms=%.3f rows=%d\n", jahr, g.Rows() - 2);
+
+    // The year's list statement on the bare connection, with the same set of
+    // found addresses and no marks.
+    ausführen(QStringLiteral("DELETE FROM %1").arg(vovizu::kMarkenTabelle));
+    ausführen(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY)").arg(vovizu::kIDMengeTabelle));
+    ausführen(QStringLiteral("DELETE FROM %1").arg(vovizu::kIDMengeTabelle));
+    {
+        QStringList ids;
+        for (qint32 id : vovizu::GeburtstageImZeitraum(vovizu::DBLokal(), QDateTime(QDate(2025, 1, 1), QTime()),
+                                                       QDateTime(QDate(2025, 12, 31), QTime())))
+            ids << QString::number(id);
+        ausführen(QStringLiteral("INSERT OR IGNORE INTO %1 (ID) VALUES (%2)")
+                      .arg(vovizu::kIDMengeTabelle, ids.join(QStringLiteral("),("))));
+    }
+    const double jahrRoh = rohMessen(liste->adoLokal().recordSource(), liste->adoLokal().recordParams());
+    std::printf("bench address_birthday_year_raw ms=%.3f ratio=%.2f\n", jahrRoh, jahr / jahrRoh);
+    sqlite3_close_v2(roh);
 
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "common/datumstext.h"
 
 #include "platform/core/vbdate.h"
+#include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
 
 #include <algorithm>
@@ -61,4 +62,9 @@ bool DatumstextGültig(const QString &text, int anfangsjahr, int endjahr)
     if ((m == 4 || m == 6 || m == 9 || m == 11) && t == 31)
         return false;
     return plat::IsDate(text);
+}
+
+QString Datumsfeldtext(const QDate &tag)
+{
+    return plat::Format(tag, QStringLiteral("dd.mm.yyyy"));
 }

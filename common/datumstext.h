@@ -3,6 +3,7 @@
 // program gives its own year bounds and keeps its own error trap.
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // The text without the blanks (spaces only) at its start and end.
@@ -18,3 +19,8 @@ QString OhneRandLeerzeichen(const QString &text);
 // The text is taken as it is (trim it first). Throws VbError when a part
 // cannot be read.
 bool DatumstextGültig(const QString &text, int anfangsjahr, int endjahr);
+
+// A date as code writes it into a date box that is read back as a date
+// later: "dd.mm.yyyy", so that its century survives the reading (a two-digit
+// year above 30 reads as 19xx).
+QString Datumsfeldtext(const QDate &tag);

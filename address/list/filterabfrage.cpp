@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 #include "platform/db/values.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vovizu {
@@ -206,30 +207,34 @@ Abfrage AnsprechpartnerBedingung(const QString &text)
             {QLatin1Char('%') + text + QLatin1Char('%')}};
 }
 
-QList<qint32> GeburtstageImZeitraum(plat::db::Database &db, const QDateTime &von, const QDateTime &bis,
-                                    const QDate &heute)
+QList<qint32> GeburtstageImZeitraum(plat::db::Database &db, const QDateTime &von, const QDateTime &bis)
 {
     QList<qint32> ids;
-    // Date and time compared as a pair: the local-time arithmetic of a
-    // date-time costs more than the rest of the loop.
-    using Zeitpunkt = std::pair<QDate, QTime>;
-    const Zeitpunkt anfang{von.date(), von.time()}, ende{bis.date(), bis.time()};
-    // The stored date as its two parts of text ("YYYY-MM-DD", "HH:MM:SS").
+    // Days compared, not times: a birthday counts on its day.
+    const QDate anfang = von.date(), ende = bis.date();
+    const int erstesJahr = von.date().year();
+    // A period over more than two years holds a whole year: the years up to
+    // the second are enough to find every day.
+    const int letztesJahr = std::min(bis.date().year(), erstesJahr + 2);
+    // The stored date's text ("YYYY-MM-DD").
     const auto zahl = [](const QString &t, int ab, int länge) { return QStringView(t).mid(ab, länge).toInt(); };
-    const QString jahr = QStringLiteral("yyyy");
     for (plat::db::Recordset rs = db.openRecordset(
-             QStringLiteral("SELECT ID, substr(Geburtstag, 1, 10), substr(Geburtstag, 12, 8) FROM Address "
-                            "WHERE Geburtstag IS NOT NULL"));
+             QStringLiteral("SELECT ID, substr(Geburtstag, 1, 10) FROM Address WHERE Geburtstag IS NOT NULL"));
          !rs.eof(); rs.moveNext()) {
-        const QString tag = rs.value(1).toString(), zeit = rs.value(2).toString();
-        const QDate geburtstag(zahl(tag, 0, 4), zahl(tag, 5, 2), zahl(tag, 8, 2));
-        if (!geburtstag.isValid())
+        const QString tag = rs.value(1).toString();
+        const int monat = zahl(tag, 5, 2), t = zahl(tag, 8, 2);
+        if (!QDate(zahl(tag, 0, 4), monat, t).isValid())
             continue;
-        const Zeitpunkt jahrestag{
-            plat::DateAdd(jahr, int(plat::DateDiff(jahr, geburtstag, heute)), geburtstag),
-            zeit.isEmpty() ? QTime(0, 0) : QTime(zahl(zeit, 0, 2), zahl(zeit, 3, 2), zahl(zeit, 6, 2))};
-        if (jahrestag >= anfang && jahrestag <= ende)
-            ids << rs.value(0).toInt();
+        // The anniversary in each year of the period; 29 February is the
+        // 28th in a common year.
+        for (int jahr = erstesJahr; jahr <= letztesJahr; ++jahr) {
+            const QDate jahrestag = QDate::isLeapYear(jahr) || monat != 2 || t != 29 ? QDate(jahr, monat, t)
+                                                                                      : QDate(jahr, 2, 28);
+            if (jahrestag >= anfang && jahrestag <= ende) {
+                ids << rs.value(0).toInt();
+                break;
+            }
+        }
     }
     return ids;
 }

@@ -80,10 +80,10 @@ Abfrage SchreiberExportAbfrage(const Abfrage &bedingung);
 // (as typed, blanks included).
 Abfrage AnsprechpartnerBedingung(const QString &text);
 
-// The IDs of the addresses whose birthday, moved into the year of `heute`
-// by whole years (29 February to 28 February in a common year), lies from
-// `von` to `bis`, both included, in the order the database delivers them.
-QList<qint32> GeburtstageImZeitraum(plat::db::Database &db, const QDateTime &von, const QDateTime &bis,
-                                    const QDate &heute);
+// The IDs of the addresses with a birthday whose day and month lie from
+// `von` to `bis`, both included, in whatever years the period covers (so
+// also over the turn of the year; 29 February counts as 28 February in a
+// common year), in the order the database delivers them.
+QList<qint32> GeburtstageImZeitraum(plat::db::Database &db, const QDateTime &von, const QDateTime &bis);
 
 } // namespace vovizu

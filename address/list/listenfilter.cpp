@@ -328,7 +328,7 @@ void GeburtstageFiltern(frmSuchen &f)
                         plat::CStr(erster.addMonths(1).addDays(-1)));
         if (!bis)
             return;
-        const QList<qint32> ids = GeburtstageImZeitraum(DBLokal(), *von, *bis, heute);
+        const QList<qint32> ids = GeburtstageImZeitraum(DBLokal(), *von, *bis);
         if (ids.isEmpty()) {
             plat::msgBox(QStringLiteral("Es wurden keine Daten gefunden."), plat::vbInformation,
                          QStringLiteral("Geburtstage suchen"));

@@ -2,6 +2,8 @@
 // caption; the grid's fill and reactions are in postenraster.cpp.
 #include "main/invoicewindow/frmrechnungpo.h"
 
+#include "common/datumstext.h"
+
 #include "main/invoicewindow/fensterfalle.h"
 
 #include "main/invoicewindow/postenstatus.h"
@@ -53,7 +55,7 @@ namespace {
 
 QString heute()
 {
-    return plat::Format(plat::Heute(), QStringLiteral("dd.mm.yy"));
+    return Datumsfeldtext(plat::Heute());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "main/startup/programmwerte.h"
 
 #include "common/clsdoppanf.h"
+#include "common/datumstext.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -45,7 +46,7 @@ const QString kAbgerechnetMeldung =
 
 QString heute()
 {
-    return plat::Format(plat::Heute(), QStringLiteral("dd.mm.yy"));
+    return Datumsfeldtext(plat::Heute());
 }
 
 // A date text that DatumPrüfen accepts, as a date; an invalid date otherwise.
@@ -143,7 +144,7 @@ void Rechnungsfenster::DatenübergabeArtikel(const QVariant &i)
             QLineEdit *datBis = feld(QStringLiteral("txtDatBis"));
             QLineEdit *gäste = feld(QStringLiteral("txtGäste"));
             TextSetzen(QStringLiteral("txtDatBis"),
-                       bis.isNull() ? QString() : plat::Format(bis.toDateTime(), QStringLiteral("dd.mm.yy")));
+                       bis.isNull() ? QString() : Datumsfeldtext(bis.toDateTime().date()));
             BereichsfeldSetzen(datBis, !bis.isNull());
             plat::setCheckValue(Steuerelement(QStringLiteral("chKeinDatum")),
                                 !wert("KeinDatum").isNull() && plat::CDbl(wert("KeinDatum")) != 0 ? 1 : 0);

@@ -5,6 +5,8 @@
 // and the footer text's key filter.
 #include "main/invoicewindow/frmrechnungpo.h"
 
+#include "common/datumstext.h"
+
 #include "main/invoicewindow/fensterfalle.h"
 #include "main/invoicewindow/rechnungsdialog.h"
 
@@ -71,7 +73,7 @@ void Rechnungsfenster::KopfLaden()
     const clsRechnung &re = objRechnung();
     const QString anzahlung = QStringLiteral("chAnzahlung");
     if (re.RechDatum == plat::zeroDate()) {
-        TextSetzen(QStringLiteral("txtDatumRechnung"), plat::Format(plat::Heute(), QStringLiteral("dd.mm.yy")));
+        TextSetzen(QStringLiteral("txtDatumRechnung"), Datumsfeldtext(plat::Heute()));
         MWSTFüllen();
         TextSetzen(QStringLiteral("cboZahlart"), QStringLiteral("Bar"));
         for (const char *summe : {"txtBrutto", "txtMWST", "txtNetto"})

@@ -21,6 +21,8 @@
 #include "platform/db/recordset.h"
 #include "platform/gui/flexgrid.h"
 
+#include <utility>
+
 namespace stavenor {
 
 namespace {
@@ -55,6 +57,19 @@ void markieren(qint32 id, bool geteilt)
 
 const QString kTeilAbgerechnet = QStringLiteral("Eine oder mehrere der aufgeteilten Reservierungen wurden bereits "
                                                 "abgerechnet. Stornieren Sie zum Ändern zunächst die Rechnung.");
+
+// The period of a grid row from its record: the grid shows its dates with
+// two-digit years, which would read back into the wrong century from 2031 on.
+std::pair<QDateTime, QDateTime> zeitraum(qint32 id, bool belegung, const QString &von, const QString &bis)
+{
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+        belegung ? QStringLiteral("SELECT Von, Bis FROM tblBelegung WHERE ID = ?")
+                 : QStringLiteral("SELECT DatumPo, DatumPoBis FROM tbRePosten WHERE IDRePosten = ?"),
+        {id});
+    if (rs.eof() || rs.value(0).isNull() || rs.value(1).isNull())
+        return {plat::CDate(von), plat::CDate(bis)};
+    return {rs.value(0).toDateTime(), rs.value(1).toDateTime()};
+}
 
 } // namespace
 
@@ -125,8 +140,9 @@ void Rechnungsfenster::mnuTeilen_Click()
             return;
         }
         const qint32 id = zahl(zelle(r, 0));
-        ReservierungTeilen(true, betrag(zelle(r, 12)), betrag(zelle(r, 13)), plat::CInt(QVariant(zelle(r, 11))),
-                           plat::CDate(zelle(r, 6)), plat::CDate(zelle(r, 7)));
+        const auto [von, bis] = zeitraum(id, zelle(r, 1) == QStringLiteral("B"), zelle(r, 6), zelle(r, 7));
+        ReservierungTeilen(true, betrag(zelle(r, 12)), betrag(zelle(r, 13)), plat::CInt(QVariant(zelle(r, 11))), von,
+                           bis);
         RasterNeuFüllen();
         FlexgridAuswählenPosten(id);
     });

@@ -1,6 +1,7 @@
 // The payment window.
 #include "main/payments/frmzahlung.h"
 
+#include "common/datumstext.h"
 #include "data/katalog.h"
 
 #include "main/invoicing/idliste.h"
@@ -544,7 +545,7 @@ void ZahlungsFenster::Form_Load()
         }
         statusZeigen();
         plat::setText(zahlart, QStringLiteral("Bar"));
-        plat::setText(feld(QStringLiteral("txtZahlDatum")), plat::Format(plat::Heute(), QStringLiteral("dd.mm.yy")));
+        plat::setText(feld(QStringLiteral("txtZahlDatum")), Datumsfeldtext(plat::Heute()));
         Markieren(QStringLiteral("0"));
 
         if (ZahlungMerker1 != 0) {
@@ -780,7 +781,7 @@ void ZahlungsFenster::EingabefelderLeeren()
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w))
             plat::setText(w, QString());
     }
-    plat::setText(feld(QStringLiteral("txtZahlDatum")), plat::Format(plat::Heute(), QStringLiteral("dd.mm.yy")));
+    plat::setText(feld(QStringLiteral("txtZahlDatum")), Datumsfeldtext(plat::Heute()));
     plat::setText(box(QStringLiteral("cboWasBezahlt")), QStringLiteral("Gesamtzahlung"));
     plat::setText(box(QStringLiteral("cboZahlart")), QStringLiteral("Bar"));
     QComboBox *zimmer = box(QStringLiteral("cboZimmer"));

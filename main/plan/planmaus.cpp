@@ -36,7 +36,7 @@ int zahl(const QString &text)
     return int(plat::Val(text));
 }
 
-// The date of a box's "dd.mm.yy" text; invalid when it holds none.
+// The date of a box's "dd.mm.yyyy" text; invalid when it holds none.
 QDate datumAus(const QString &text)
 {
     return plat::IsDate(text) ? plat::CDate(text).date() : QDate();
@@ -44,6 +44,7 @@ QDate datumAus(const QString &text)
 
 void datumSetzen(const PlanAnsicht &a, PlanMausFelder &f, const QDate &datum)
 {
+    f.Datum = datum;
     f.fldDatum = plat::Format(datum, QStringLiteral("dd.mm.yy"));
     f.fldWochentag = plat::Format(datum, QStringLiteral("Ddd"));
     f.txtFeiertag = FeiertagAmTag(a, datum);
@@ -172,9 +173,9 @@ void PlanMausBewegen(PlanAnsicht &a, PlanMausFelder &f, const PlanMausDienste &d
 
 void PlanMausDrücken(const PlanMausFelder &f)
 {
-    const QDate von = datumAus(f.fldDatum);
-    if (von.isValid())
-        VorgabeVon = QDateTime(von, QTime(0, 0));
+    // The date itself: the shown text has a two-digit year.
+    if (f.Datum.isValid())
+        VorgabeVon = QDateTime(f.Datum, QTime(0, 0));
 }
 
 void PlanMausLoslassen(PlanAnsicht &a, const PlanMausDienste &d, int index, bool linkeTaste)
@@ -235,6 +236,7 @@ void PlanHintergrundBewegen(const PlanAnsicht &a, PlanMausFelder &f, qint32 x)
     const qint64 spalte = (abstand >= 0 ? abstand / kTagesbreite : -((-abstand + kTagesbreite - 1) / kTagesbreite)) + 1;
     f.fldTag = QString::number(spalte);
     const QDate tag = AnzeigeStart.date().addDays(spalte - 1);
+    f.Datum = tag;
     f.fldDatum = plat::Format(tag, QStringLiteral("dd.mm.yy"));
     f.fldWochentag = plat::Format(tag, QStringLiteral("Ddd"));
 }

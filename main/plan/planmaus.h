@@ -9,6 +9,7 @@
 
 #include "main/plan/planzellen.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -18,7 +19,8 @@ namespace stavenor {
 
 // The window's fields the mouse over the boxes fills, as text.
 struct PlanMausFelder {
-    QString fldDatum;           // the date under the pointer, "dd.mm.yy"
+    QString fldDatum;           // the date under the pointer as shown, "dd.mm.yy"
+    QDate Datum;                // that date, which a press reads back
     QString fldWochentag;       // its weekday, "Ddd"
     QString txtFeiertag;        // its holiday name, "" on other days
     QString fldTag;             // the day column under the pointer on the background

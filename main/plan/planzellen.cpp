@@ -151,7 +151,7 @@ void subMarkierenWochenenden(PlanAnsicht &a)
         const QDate tag = S.addDays(d);
         const int wochentag = plat::Weekday(tag);
         farben[size_t(d)] = wochentag == 7 ? WochenendFarbe : wochentag == 1 ? WochenendFarbe2 : hintergrund;
-        texte[size_t(d)] = datumstext(tag, false);
+        texte[size_t(d)] = datumstext(tag, true);
     }
     const int letzte = std::min(a.LetzteZelle, int(a.PlanZellen.size()) - 1);
     for (int k = 0; k <= letzte; ++k) {

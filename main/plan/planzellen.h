@@ -43,7 +43,7 @@ struct PlanZelle {
     qint32 GastAdresse = 0;   // GastID
     qint32 ZimmerPos = 0;     // room position of the row when the grid was built
     QString ZimmerText;       // designation of the row's room when the grid was built
-    QString TagText;          // the box's date, "dd.mm.yy" after every clearing pass
+    QString TagText;          // the box's date, "dd.mm.yyyy" (read back as a date)
     qint32 RechnungAdresse = 0;
     QString AnreiseText;      // "dd.mm.yyyy"
     QString AbreiseText;      // "dd.mm.yyyy"
@@ -184,7 +184,7 @@ qint32 fktTop(const PlanAnsicht &a, int ZiNr);
 // The clearing pass (subMarkierenWochenenden): every box gets the background
 // colour, or WochenendFarbe on Saturdays and WochenendFarbe2 on Sundays, a
 // solid border, and a free record with its row number and its date
-// "dd.mm.yy" of the period from AnzeigeStart. KürzelText, GästeZahl,
+// "dd.mm.yyyy" of the period from AnzeigeStart. KürzelText, GästeZahl,
 // IstEingecheckt, IstAngebot and IstGeparkt keep their values.
 void subMarkierenWochenenden(PlanAnsicht &a);
 

@@ -2,6 +2,8 @@
 // small fields' handlers, the two forms and the closing.
 #include "main/reservation/reservierungsfenster.h"
 
+#include "common/datumstext.h"
+
 #include "common/clsdoppanf.h"
 #include "main/guests/gastpanel.h"
 #include "main/reservation/adressuebergabe.h"
@@ -810,7 +812,7 @@ void ReservierungsFenster::FelderFüllen(bool blättern)
                                                               : QStringLiteral("1"));
     setzeText("txtResDatum", feld("WannErstellt").isNull()
                                  ? QString()
-                                 : plat::Format(feld("WannErstellt").toDateTime(), QStringLiteral("dd.mm.yy")));
+                                 : Datumsfeldtext(feld("WannErstellt").toDateTime().date()));
     setzeText("txtAnz_Kinder", feld("Anz_Kinder").isNull() ? QStringLiteral("0") : feld("Anz_Kinder").toString());
     plat::setCheckValue(c("chFix"), wahr(feld("Fix")) ? 1 : 0);
     if (feld("Kürzel").isNull())
@@ -958,7 +960,7 @@ void ReservierungsFenster::neueReservierungVorbelegen()
         setzeText("cmdBestVorschau", QStringLiteral("Angebot (ein&f.)"));
         setzeText("cmdRechnung", QStringLiteral("&Angebot"));
     }
-    setzeText("txtResDatum", plat::Format(QDate::currentDate(), QStringLiteral("dd.mm.yy")));
+    setzeText("txtResDatum", Datumsfeldtext(QDate::currentDate()));
 }
 
 void ReservierungsFenster::initialisierungAbschliessen()

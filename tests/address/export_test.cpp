@@ -473,6 +473,30 @@ TEST_F(Export, AdressenDerAuswahl)
     EXPECT_FALSE(l->control("cmdErgebnisÄnderung")->isEnabled());
 }
 
+TEST_F(Export, DreiAdressenDerAuswahlMitEinemAnsprechpartner)
+{
+    // A firm with one contact person who is not to be considered: one row
+    // for each address, the contact person's flag exported as a column.
+    adresse({{"LastName", "Abel"}, {"IDLand", 1}});
+    adresse({{"LastName", "Adam"}});
+    const int firma = adresse({{"LastName", "Albers"}, {"CompanyName", "Albers GmbH"}, {"IDLand", 1}});
+    kontakt(firma, "Berger", {{"Berücksichtigen", false}});
+    const QString schlüssel = wert("SELECT LänderSchlüssel FROM tbLänder WHERE ID = 1").toString();
+    frmSuchen *l = laden();
+    ASSERT_NE(l, nullptr);
+    for (const char *name : {"Abel", "Adam", "Albers"})
+        umschalten(l, name);
+    antworten.answer(plat::vbNo).answerInput("Drei").answer(plat::vbOK);
+    menü(l, "mnuExport");
+    EXPECT_EQ(meldungen().last(), "Es wurden 3 Adressen in folgende Datei exportiert: " + pfad("Drei.doc"));
+    const QList<QStringList> sätze = lesen(pfad("Drei.doc"));
+    ASSERT_EQ(sätze.size(), 4);
+    QStringList zeilen;
+    for (const QStringList &z : sätze.mid(1))
+        zeilen << z[5] + '|' + z[13] + '|' + z[43] + '|' + z[52];
+    EXPECT_EQ(zeilen, (QStringList{"Abel|" + schlüssel + "||", "Adam|||", "Albers|" + schlüssel + "|Berger|Falsch"}));
+}
+
 TEST_F(Export, DasZielBleibtGanzOderUnberührt)
 {
     adresse({{"LastName", "Abel"}});

@@ -370,6 +370,8 @@ TEST_F(Filter, Geburtstage)
     person("MärzAnfang", {{"Geburtstag", QDate(1980, 3, 1)}});
     person("MärzEnde", {{"Geburtstag", QDate(1970, 3, 31)}});
     person("Schalttag", {{"Geburtstag", QDate(1980, 2, 29)}});
+    person("Weihnachten", {{"Geburtstag", QDate(1990, 12, 27)}});
+    person("Neujahr", {{"Geburtstag", QDate(1985, 1, 2)}});
     person("Ohne");
     frmSuchen *l = laden();
     ASSERT_NE(l, nullptr);
@@ -378,11 +380,19 @@ TEST_F(Filter, Geburtstage)
         const char *von, *bis;
         QStringList namen;
     };
+    // Every birthday whose day and month lie in the period, whatever year
+    // the period lies in and also over the turn of the year.
     const Fall fälle[] = {
-        {"15.12.2025", "15.01.2026", {"Dezember"}},
+        {"15.12.2025", "15.01.2026", {"Dezember", "Januar", "Neujahr", "Weihnachten"}},
+        {"26.12.2026", "03.01.2027", {"Neujahr", "Weihnachten"}},
+        {"01.01.2027", "03.01.2027", {"Neujahr"}},
         {"01.03.2025", "31.03.2025", {"MärzAnfang", "MärzEnde"}},
         {"28.02.2025", "28.02.2025", {"Schalttag"}},
+        {"29.02.2028", "29.02.2028", {"Schalttag"}},
+        {"01.06.2025", "01.06.2027",
+         {"Dezember", "Januar", "MärzAnfang", "MärzEnde", "Neujahr", "Schalttag", "Weihnachten"}},
         {"20.03.2025", "10.03.2025", {}},
+        {"04.01.2030", "09.01.2030", {}},
     };
     for (const Fall &f : fälle) {
         SCOPED_TRACE(f.von);

@@ -29,7 +29,7 @@ PlanWidget *planAuf(const QDate &von, const QDate &bis)
 
 int kästchen(const PlanAnsicht &a, int zeile, const QDate &tag)
 {
-    const QString text = tag.toString(QStringLiteral("dd.MM.yy"));
+    const QString text = tag.toString(QStringLiteral("dd.MM.yyyy"));
     for (size_t i = 0; i < a.PlanZellen.size(); ++i)
         if (a.PlanZellen[i].ZeilenNr == zeile && a.PlanZellen[i].TagText == text && a.Zellen[i].Sichtbar)
             return int(i);

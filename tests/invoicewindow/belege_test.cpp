@@ -246,6 +246,19 @@ TEST_F(Belege, DerLaufSchreibtSummenUndDokumentNurFürDieNeueNummer)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Belege, EineRechnungAb2031BehältIhrJahr)
+{
+    // The window's date fields are read back as dates: today's date keeps
+    // its century in 2031.
+    plat::FesteUhr später(QDate(2031, 3, 10));
+    laden(5);
+    EXPECT_EQ(plat::CDate(fenster.txtDatumRechnung()).date(), QDate(2031, 3, 10));
+    EXPECT_EQ(plat::CDate(fenster.txtDatum()).date(), QDate(2031, 3, 10));
+    drücken("cmdDrucken");
+    ASSERT_EQ(dokumente(), 1);
+    EXPECT_EQ(dokumentfeld("DatumRe", neuesteNummer()).toDate(), QDate(2031, 3, 10));
+}
+
 TEST_F(Belege, OhneMergeDatenWirdKeineVorlageGeöffnet)
 {
     laden(5);

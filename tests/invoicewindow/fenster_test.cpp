@@ -52,8 +52,8 @@ TEST_F(Fenster, LadenEinesGeladenenFenstersTutNichts)
     EXPECT_EQ(fenster.txtIDBelegung(), QStringLiteral("5"));
     EXPECT_EQ(zeilen().size(), 5);
     // The fields the core reads.
-    EXPECT_EQ(fenster.txtDatumRechnung(), QStringLiteral("10.03.26"));
-    EXPECT_EQ(fenster.txtDatum(), QStringLiteral("10.03.26"));
+    EXPECT_EQ(fenster.txtDatumRechnung(), QStringLiteral("10.03.2026"));
+    EXPECT_EQ(fenster.txtDatum(), QStringLiteral("10.03.2026"));
     EXPECT_EQ(fenster.cboRabattText(), QStringLiteral("Rabatt"));
     EXPECT_EQ(fenster.opBerechnung(), 1);
     EXPECT_FALSE(fenster.chAnzahlung());

@@ -108,7 +108,7 @@ TEST_F(Kopf, EineZeileOhneDokumentZeigtDieVorgabenEinesNeuenDokuments)
         strRechnungAnzahlung = QString::fromUtf8(vorgabe);
         öffnen();
         klicken(101);
-        EXPECT_EQ(fenster.txtDatumRechnung(), QStringLiteral("10.03.26"));
+        EXPECT_EQ(fenster.txtDatumRechnung(), QStringLiteral("10.03.2026"));
         EXPECT_EQ(fenster.cboZahlart(), QStringLiteral("Bar"));
         EXPECT_EQ(fenster.txtBrutto() + fenster.txtMWST() + fenster.txtNetto(), QString());
         EXPECT_EQ(fenster.txtReNummer_Eigen(), QStringLiteral("0"));

@@ -102,6 +102,19 @@ TEST_F(Teilen, ZweiTeileAusEinerReservierung)
     EXPECT_EQ(fenster.Text(QStringLiteral("txtSchliessenMeldung")), QStringLiteral("0"));
 }
 
+TEST_F(Teilen, EinAufenthaltIn2031BehältSeinJahr)
+{
+    // The grid shows the stay's dates with two-digit years; the parts take
+    // the stay's own dates.
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Von = '2031-03-02 00:00:00', Bis = '2031-03-04 00:00:00' "
+                                   "WHERE ID = 6"));
+    laden(6);
+    ASSERT_EQ(grid().TextMatrix(grid().Row(), 6), QStringLiteral("02.03.31"));
+    teilen(QStringLiteral("2"));
+    const QString teil = QStringLiteral("Übernachtungen 2x47.5 1 02.03.2031-04.03.2031 1 3 Nein");
+    EXPECT_EQ(teile(), (QStringList{teil, teil}));
+}
+
 TEST_F(Teilen, DieAnteileDerTeile)
 {
     laden(6);

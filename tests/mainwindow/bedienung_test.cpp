@@ -435,7 +435,9 @@ TEST_F(Bedienung, EinZugMitDerMausUeberVierFreieTageOeffnetDieNeueReservierung)
         senden(QEvent::MouseButtonPress, punkt(k, fall.druckX), Qt::LeftButton, Qt::LeftButton);
         // The moves go to the pressed box; the fields follow the drag.
         senden(QEvent::MouseMove, punkt(k + 3, 100), Qt::NoButton, Qt::LeftButton);
-        EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("fldDatum"))->text(), a.PlanZellen[size_t(k + 3)].TagText);
+        // The field shows the box's date with a two-digit year.
+        EXPECT_EQ(f->findChild<QLineEdit *>(QStringLiteral("fldDatum"))->text(),
+                  plat::Format(plat::CDate(a.PlanZellen[size_t(k + 3)].TagText), QStringLiteral("dd.mm.yy")));
         EXPECT_EQ(f->findChild<QLabel *>(QStringLiteral("cmdBezahlt"))->text(), QStringLiteral("Offen"));
         EXPECT_EQ(a.Zellen[size_t(k + 3)].Füllfarbe, stavenor::MarkierFarbe);
         senden(QEvent::MouseButtonRelease, punkt(k + 3, 100), Qt::LeftButton, Qt::NoButton);

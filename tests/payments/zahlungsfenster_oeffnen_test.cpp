@@ -17,7 +17,7 @@ TEST_F(Oeffnen, FromThePlanANewPaymentOnTheMembersRoom)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Zahlungen und Rechnungen"));
     EXPECT_EQ(einträge("cboZimmer"), (QStringList{QStringLiteral("12 (7)"), QStringLiteral("14"), QStringLiteral("15")}));
     EXPECT_EQ(gewählt("cboZimmer"), QStringLiteral("14"));
-    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.26"));
+    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.2026"));
     EXPECT_EQ(text("cboZahlart"), QStringLiteral("Bar"));
     EXPECT_EQ(text("cboWasBezahlt"), QStringLiteral("Teilzahlung"));
     EXPECT_EQ(text("txtKERechnung"), QStringLiteral("12 (7), 14, 15"));

@@ -45,6 +45,17 @@ TEST_F(Speichern, TheFourFieldsAreCheckedInTheirOrderAndNothingIsWritten)
     EXPECT_EQ(gewählt("cboZimmer"), QStringLiteral("14"));
 }
 
+TEST_F(Speichern, APaymentOf2031KeepsItsCentury)
+{
+    // Today's date in the date field is read back when the payment is stored.
+    plat::FesteUhr später(QDate(2031, 3, 10));
+    vomPlan(6);
+    öffnen();
+    plat::setText(feld("txtPreis"), QStringLiteral("25,5"));
+    speichern();
+    EXPECT_EQ(zahlungsfeld(neuesteZahlung(), "ZahlDatum").toDateTime().date(), QDate(2031, 3, 10));
+}
+
 TEST_F(Speichern, ZeroInAnyWritingIsRefusedAndANegativeAmountStored)
 {
     vomPlan(6);
@@ -82,7 +93,7 @@ TEST_F(Speichern, ANewPaymentIsStoredSelectedAndTheFieldsStartAgain)
     EXPECT_EQ(zahlungen().TextMatrix(zahlungen().Row(), 0), QString::number(id));
     EXPECT_EQ(ZahlungMerker1, id);
     EXPECT_TRUE(ZahlungMerker2);
-    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.26"));
+    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.2026"));
     EXPECT_EQ(text("cboWasBezahlt"), QStringLiteral("Gesamtzahlung"));
     EXPECT_EQ(text("cboZahlart"), QStringLiteral("Bar"));
     EXPECT_EQ(text("txtPreis"), QString());
@@ -224,7 +235,7 @@ TEST_F(Speichern, DeletingAsksAndTheLastPaymentLeavesAnEmptyGrid)
     EXPECT_EQ(zahlungen().Rows(), 1);
     EXPECT_EQ(ZahlungMerker1, 0);
     EXPECT_EQ(text("txtID"), QString());
-    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.26"));
+    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.2026"));
     EXPECT_EQ(text("cboZahlart"), QStringLiteral("Bar"));
     EXPECT_EQ(text("cboWasBezahlt"), QStringLiteral("Gesamtzahlung"));
     EXPECT_EQ(merker(), QStringLiteral("0"));
@@ -325,7 +336,7 @@ TEST_F(Speichern, TheStatusLineShowsAStoredPaymentAndItsClickStartsANewOne)
     vomPlan(5);
     öffnen();
     QTest::mouseClick(f->lbStatus(), Qt::LeftButton);
-    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.26"));
+    EXPECT_EQ(text("txtZahlDatum"), QStringLiteral("10.03.2026"));
     EXPECT_EQ(text("cboWasBezahlt"), QStringLiteral("Teilzahlung")); // nothing happened
     laden(1);
     EXPECT_EQ(plat::backColor(f->lbStatus()), 0xA4BBFF);

@@ -228,7 +228,7 @@ TEST_F(DarstellungTest, EinStartMitUhrzeitGibtDieTexteDesTagesUndBleibtStehen)
     EXPECT_EQ(AnzeigeStart, mitZeit);
     EXPECT_EQ(a.lblTagOben[0].Text, QStringLiteral("01"));
     EXPECT_EQ(a.lblMonday[1].Text, QStringLiteral("Mo, 01.Mär.2027"));
-    EXPECT_EQ(satz(1, 0).TagText, QStringLiteral("01.03.27"));
+    EXPECT_EQ(satz(1, 0).TagText, QStringLiteral("01.03.2027"));
     EXPECT_EQ(spaltenMit(1, id), (QList<int>{1, 2}));
     EXPECT_NE(bild(1, 1).Füllfarbe, kBelegt) << "an arrival on the first shown day keeps its first-night colour";
 }

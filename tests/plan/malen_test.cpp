@@ -80,7 +80,7 @@ TEST_F(MalenTest, DerSatzEinerBelegtenZelleBeschreibtDieReservierung)
     EXPECT_FALSE(z.IstGeparkt);
     EXPECT_FALSE(z.IstEingecheckt);
     EXPECT_EQ(z.ZeilenNr, 2);
-    EXPECT_EQ(z.TagText, QStringLiteral("03.03.27"));
+    EXPECT_EQ(z.TagText, QStringLiteral("03.03.2027"));
     EXPECT_EQ(z.ResIDListe, QString());
     EXPECT_EQ(bild(2, 2).Füllfarbe, FarbeVerschieben(kAngebot, 60));
     EXPECT_EQ(bild(2, 3).Füllfarbe, kAngebot);
@@ -89,7 +89,7 @@ TEST_F(MalenTest, DerSatzEinerBelegtenZelleBeschreibtDieReservierung)
     const PlanZelle &frei = satz(2, 10);
     EXPECT_EQ(frei.ResID, 0);
     EXPECT_EQ(frei.GastNachname, QString());
-    EXPECT_EQ(frei.TagText, QStringLiteral("11.03.27"));
+    EXPECT_EQ(frei.TagText, QStringLiteral("11.03.2027"));
     EXPECT_EQ(frei.ZeilenNr, 2);
 }
 
@@ -255,7 +255,7 @@ TEST_F(MalenTest, EinNeuerZeitraumLöschtDieReservierungenDesAlten)
 
     zeigen(kS.addDays(10));
     EXPECT_EQ(spaltenMit(1, id), QList<int>{});
-    EXPECT_EQ(satz(1, 0).TagText, QStringLiteral("11.03.27"));
+    EXPECT_EQ(satz(1, 0).TagText, QStringLiteral("11.03.2027"));
     EXPECT_FALSE(bild(1, 2).Gepunktet);
 
     zeigen(kS.addDays(-2));

@@ -58,7 +58,7 @@ protected:
         for (int i = 0; i < 10; ++i) {
             PlanZelle &z = a.PlanZellen[size_t(i)];
             z.ZeilenNr = short(i / 5 + 1);
-            z.TagText = QDate(2024, 1, 8 + i % 5).toString(QStringLiteral("dd.MM.yy"));
+            z.TagText = QDate(2024, 1, 8 + i % 5).toString(QStringLiteral("dd.MM.yyyy"));
         }
         a.PlanZellen[3].ResID = 77;
         a.PlanZellen[3].GastAdresse = 5;
@@ -67,6 +67,8 @@ protected:
         d.kontextAktion = [this](int i) { kontext << i; };
         d.scrollSichtbar = [this] { return scroll; };
         frmReservierung::Aufrufe().clear();
+        // The dialog records its hand-over without building its window.
+        frmReservierung::WährendOffen() = [](frmReservierung &) {};
         VorgabeVon = VorgabeBis = QDateTime();
         NeueReservierung = false;
     }
@@ -125,6 +127,40 @@ TEST_F(PlanMaus, ZiehenVomZehntenZumDreizehntenOeffnetDenDialog)
         EXPECT_EQ(r.IDAdresseVorgabe, 0);
     }
     EXPECT_EQ(gezeichnet, 5);
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+TEST_F(PlanMaus, EinZeitraumIn2031BehaeltSeineJahre)
+{
+    // The boxes get their dates from the plan's clearing pass for a period
+    // from Monday 6 January 2031; what the plan reads back stays in 2031,
+    // while the date field keeps its short caption.
+    AnzeigeStart = QDateTime(QDate(2031, 1, 6), QTime(0, 0));
+    a.LetzteZelle = 9;
+    subMarkierenWochenenden(a);
+    const auto am = [](int t) { return QDateTime(QDate(2031, 1, t), QTime(0, 0)); };
+
+    // Pressed in the box of the 7th, dragged to the 9th.
+    ziehen(1, 130, 2 * 270 + 5);
+    EXPECT_EQ(f.fldDatum, QStringLiteral("09.01.31"));
+    ASSERT_EQ(frmReservierung::Aufrufe().size(), 1);
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].VorgabeVon, am(7));
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].VorgabeBis, am(9));
+
+    // The press date on the plan's background.
+    PlanHintergrundBewegen(a, f, a.Vorlagen.linTag.X1 + 2 * 270 + 5);
+    EXPECT_EQ(f.fldDatum, QStringLiteral("08.01.31"));
+    PlanMausDrücken(f);
+    EXPECT_EQ(VorgabeVon, am(8));
+
+    // A stay opened from the waiting row takes the box's date.
+    frmReservierung::Aufrufe().clear();
+    a.Felder.txtIDZimmer = a.Felder.txtLetztesZimmer = QStringLiteral("2");
+    PlanKontext k;
+    k.ansicht = &a;
+    ReservierungÖffnen(k, 8);
+    ASSERT_EQ(frmReservierung::Aufrufe().size(), 1);
+    EXPECT_EQ(frmReservierung::Aufrufe()[0].VorgabeVon, am(9));
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 

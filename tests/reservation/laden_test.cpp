@@ -43,7 +43,7 @@ TEST_F(Laden, NeueReservierungAusDerWerkzeugleiste)
     EXPECT_EQ(farbe(f, "fldKürzel"), Salmon);
     EXPECT_FALSE(s(f, "cmdLöschen")->isEnabled());
     EXPECT_EQ(text(f, "fldID"), "0");
-    EXPECT_EQ(text(f, "txtResDatum"), heute.toString("dd.MM.yy"));
+    EXPECT_EQ(text(f, "txtResDatum"), heute.toString("dd.MM.yyyy"));
     EXPECT_EQ(text(f, "Änderung"), "Nein");
     EXPECT_EQ(text(f, "AdressÄnderung"), "Nein");
     // What the opening reads of the plan and the settings.
@@ -92,7 +92,7 @@ TEST_F(Laden, GespeicherteZeileMitNullwertenWartepositionUndCheckin)
     EXPECT_EQ(text(f, "fldZimmer"), "101 (Raucher)");
     EXPECT_EQ(text(f, "fldID"), "1");
     EXPECT_EQ(text(f, "fldVon"), "12.03.2010");
-    EXPECT_EQ(text(f, "txtResDatum"), "05.01.10");
+    EXPECT_EQ(text(f, "txtResDatum"), "05.01.2010");
     EXPECT_EQ(text(f, "txtWE"), "Rita");
     EXPECT_EQ(text(f, "fldKürzel"), "Wagner12_03-15_03");
     EXPECT_EQ(farbe(f, "fldKürzel"), Green);

@@ -402,6 +402,22 @@ TEST_F(Speichern, BeiOffenerReservierungslisteWirdNeuEingefuegtUndVorhandenesGea
     EXPECT_EQ(feld(text(f, "fldID").toInt(), "Info").toString(), "geändert");
 }
 
+TEST_F(Speichern, DasAnlagedatumAb2031BehältSeinJahr)
+{
+    // A reservation made in 2031, saved again: its creation date, shown in
+    // the dialog and read back from it, keeps its century.
+    Zeile z;
+    speichern(z);
+    sql("UPDATE tblBelegung SET WannErstellt = '2031-01-05 00:00:00' WHERE ID = 1");
+    ReservierungsFenster *f = öffnen(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(text(f, "txtResDatum"), "05.01.2031");
+    plat::setText(s(f, "cboLand"), "Deutschland");
+    plat::setText(s(f, "fldInfo"), "geändert");
+    ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(feld(1, "WannErstellt").toDateTime().date(), QDate(2031, 1, 5));
+}
+
 TEST_F(Speichern, VerpflegungAbDemJahr2010)
 {
     VerpflegungAutomatisch = true;
