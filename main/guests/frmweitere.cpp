@@ -1,10 +1,10 @@
 // The window "Weitere Personen im Zimmer".
 #include "main/guests/frmweitere.h"
 
-#include "main/reservation/reservierungszugriff.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/reservierungszugriff.h"
 #include "main/startup/zimmerliste.h"
 #include "main/startup/zimmervorgaben.h"
 #include "platform/core/dialogs.h"
