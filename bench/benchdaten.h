@@ -12,7 +12,10 @@
 #include "data/katalog.h"
 #include "platform/db/database.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -106,6 +109,52 @@ inline std::vector<std::pair<QString, QString>> postleitzahlen(const QString &cs
     return liste;
 }
 
+// The files of an installation: front end and data files.
+inline const QStringList kDateien = {data::kLokal, data::kZentral, data::kStavenor};
+
+// Where a built installation of these counts is kept for the other
+// benchmarks of the run: a folder below $VELMORA_BENCH_DATEN (which
+// scripts/bench sets), named by the counts; "" without that variable. The
+// data is seeded, so the same counts give the same files.
+inline QString ablageOrdner(const Umfang &u, const QString &plzCsv)
+{
+    const QString basis = qEnvironmentVariable("VELMORA_BENCH_DATEN");
+    if (basis.isEmpty())
+        return QString();
+    QStringList teile{QFileInfo(plzCsv).fileName(), QString::number(u.listen)};
+    for (int n : {u.adressen, u.adressenMitAnsprechpartnern, u.ansprechpartner, u.kategorien, u.kategorieLinks,
+                  u.auswahlMitglieder, u.reservierungen, u.posten, u.dokumente, u.weitereGaeste, u.zeilen, u.zahlungen})
+        teile << QString::number(n);
+    return basis + QLatin1Char('/') + teile.join(QLatin1Char('_'));
+}
+
+// Copies the kept installation of `ablage` into `ordner`; false when there
+// is none (yet).
+inline bool dateienKopieren(const QString &ablage, const QString &ordner)
+{
+    if (!QFileInfo::exists(ablage + QLatin1Char('/') + data::kLokal))
+        return false;
+    QDir().mkpath(ordner);
+    for (const QString &datei : kDateien)
+        if (!QFile::copy(ablage + QLatin1Char('/') + datei, ordner + QLatin1Char('/') + datei))
+            return false;
+    return true;
+}
+
+// Keeps the installation just built in `ordner` as `ablage`: copied into a
+// folder of this process's own and renamed, so that a benchmark running at
+// the same time never sees half of it (the one renamed first wins).
+inline void ablegen(const QString &ordner, const QString &ablage)
+{
+    const QString zwischen = ablage + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(zwischen);
+    bool ganz = true;
+    for (const QString &datei : kDateien)
+        ganz = QFile::copy(ordner + QLatin1Char('/') + datei, zwischen + QLatin1Char('/') + datei) && ganz;
+    if (!ganz || !QDir().rename(zwischen, ablage))
+        QDir(zwischen).removeRecursively();
+}
+
 // Builds the installation in `ordner` (which must not hold its files) and
 // returns the open front end. Address IDs run from 1 to u.adressen; the
 // first u.adressenMitAnsprechpartnern addresses have the contact persons,
@@ -130,6 +179,9 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, Um
             kürzen(*n, 50);
         kürzen(u.reservierungen, 10);
     }
+    const QString ablage = ablageOrdner(u, plzCsv);
+    if (!ablage.isEmpty() && dateienKopieren(ablage, ordner))
+        return frontend(ordner);
     installationAnlegen(ordner);
     plat::db::Database db = frontend(ordner);
     QRandomGenerator zufall(20261226);
@@ -240,6 +292,11 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, Um
         db.execute(QStringLiteral("INSERT INTO WeitereGäste (ID_Belegung, Name, ID_Adresse) VALUES (?, 'Gast', ?)"),
                    {eine(u.reservierungen), eine(haelfte)});
     db.commitTrans();
+    if (!ablage.isEmpty()) {
+        db.close();
+        ablegen(ordner, ablage);
+        db = frontend(ordner);
+    }
     return db;
 }
 

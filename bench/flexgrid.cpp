@@ -5,7 +5,8 @@
 // a text column. The median of several runs.
 //
 // Prints "bench flexgrid_additem_50000x30 ms=<x>", "bench
-// flexgrid_fill_query_50000x30 ms=<x>", "bench flexgrid_paint ms=<x>" and
+// flexgrid_fill_query_50000x30 ms=<x>" (with "bench flexgrid_fill_50000x30
+// ms=<x>", the grid's share), "bench flexgrid_paint ms=<x>" and
 // "bench flexgrid_sort_50000 ms=<x>".
 #include "bench/support/benchlauf.h"
 #include "platform/db/database.h"
@@ -37,6 +38,7 @@ double median(std::vector<double> v)
 double messen(int läufe, const std::function<void()> &vorher, const std::function<void()> &f)
 {
     std::vector<double> zeiten;
+    läufe = benchlauf::laeufe(läufe);
     for (int i = 0; i < läufe; ++i) {
         vorher();
         QElapsedTimer t;
@@ -96,6 +98,10 @@ int main(int argc, char **argv)
     data.setRecordSource(QStringLiteral("SELECT * FROM liste"));
     const double füllen = messen(5, [] {}, [&] { data.Refresh(); });
     std::printf("bench flexgrid_fill_query_%dx%d ms=%.1f\n", kZeilen, kSpalten, füllen);
+    // The grid's share of it: the same rows, already read, into the grid.
+    plat::db::Recordset gelesen = db.openRecordset(QStringLiteral("SELECT * FROM liste"));
+    const double nurFüllen = messen(5, [&] { gelesen.moveFirst(); }, [&] { plat::fillFlexGrid(grid, gelesen); });
+    std::printf("bench flexgrid_fill_%dx%d ms=%.1f\n", kZeilen, kSpalten, nurFüllen);
 
     QImage bild(grid.size(), QImage::Format_ARGB32);
     bool mitte = false;

@@ -195,6 +195,8 @@ KatalogTabelle tblBelegung()
             // The overlap test of a room's reservations.
             index(QStringLiteral("Zimmer_Bis"), {QStringLiteral("Zimmernummer"), QStringLiteral("Bis")}, false, false,
                   Von::Schritte),
+            // The guests in the house: the checked-in reservations.
+            einfach(QStringLiteral("Checked"), QStringLiteral("Checked"), Von::Schritte),
             // The running reservation number: the next one and the test
             // that no other reservation carries it.
             einfach(QStringLiteral("BelegNummer"), QStringLiteral("BelegNummer")),

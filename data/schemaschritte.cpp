@@ -338,6 +338,8 @@ void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
     // The overlap test looks a room's reservations up by their departure.
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Zimmer_Bis"));
+    // The guests in the house are looked up by their check-in mark.
+    z.index(QStringLiteral("tblBelegung"), QStringLiteral("Checked"));
     dokumentIndizes(z);
     // 41
     z.anfuegen(QStringLiteral("tbRechnungen"), {QStringLiteral("MWStRed"), QStringLiteral("MWStVoll")});
@@ -591,6 +593,8 @@ void BeispielDatenbankErweitern(clsTabFelder &tf, SchemaMigrationen &migrationen
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
     // The overlap test looks a room's reservations up by their departure.
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Zimmer_Bis"));
+    // The guests in the house are looked up by their check-in mark.
+    b.index(QStringLiteral("tblBelegung"), QStringLiteral("Checked"));
     dokumentIndizes(b);
 }
 

@@ -3,10 +3,10 @@
 
 #include "common/eintragnachtext.h"
 #include "data/katalog.h"
-#include "main/reservation/reservierungszugriff.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/nachschlagen.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/reservierungszugriff.h"
 #include "main/startup/zimmerliste.h"
 #include "main/startup/zimmervorgaben.h"
 #include "platform/core/dialogs.h"

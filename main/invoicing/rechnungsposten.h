@@ -12,7 +12,7 @@
 // ZusatzpostenAbgebrochen is set, it sets it back and stops.
 #pragma once
 
-#include "main/reservation/reservierungszugriff.h"
+#include "main/startup/reservierungszugriff.h"
 
 #include "platform/gui/formbuilder.h"
 

@@ -198,8 +198,11 @@ ListenAnweisung GefilterteListe(const ListenFilter &f)
     const QString nichtGeparktKeinAngebot =
         QStringLiteral(" AND (tblBelegung.Gelöscht = 0) AND (tbBelegArten.BelegungsArt <> 'Angebot')");
     if (m == QLatin1String("AlleMitChecked")) {
-        sql += QStringLiteral(" AND (tblBelegung.Checked <> 0) AND (tblBelegung.Gelöscht = 0)");
-        sortierung = QStringLiteral("tbZimmernummern.Zimmernummer");
+        // The checked-in rows are found through their index and then sorted
+        // ("<> 0" as two ranges, so that the index serves; "+" keeps the
+        // engine from walking every room's reservations instead).
+        sql += QStringLiteral(" AND (tblBelegung.Checked < 0 OR tblBelegung.Checked > 0) AND (tblBelegung.Gelöscht = 0)");
+        sortierung = QStringLiteral("+tbZimmernummern.Zimmernummer");
     } else if (m == QLatin1String("Anreise") || m == QLatin1String("Abreise")) {
         const bool anreise = m == QLatin1String("Anreise");
         sql += (anreise ? QStringLiteral(" AND (tblBelegung.Von = ?)") : QStringLiteral(" AND (tblBelegung.Bis = ?)")) +

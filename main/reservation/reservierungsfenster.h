@@ -12,7 +12,7 @@
 #pragma once
 
 #include "main/documents/dokumentdialog.h"
-#include "main/reservation/reservierungszugriff.h"
+#include "main/startup/reservierungszugriff.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/eventgate.h"
 #include "platform/gui/formbuilder.h"

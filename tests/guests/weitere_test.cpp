@@ -2,7 +2,7 @@
 // scrolling, loading with the take-over of the dialog's guest, the field
 // checks, saving and deleting persons, saving rows as addresses and closing.
 #include "main/guests/frmweitere.h"
-#include "main/reservation/reservierungszugriff.h"
+#include "main/startup/reservierungszugriff.h"
 #include "tests/guests/gaeste_support.h"
 
 #include <QAbstractButton>

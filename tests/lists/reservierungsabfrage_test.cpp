@@ -241,4 +241,36 @@ TEST_F(Abfrage, Abrechnungsstatus)
     EXPECT_EQ(Hauptdatenbank.recordsAffected(), 0);
 }
 
+TEST_F(Abfrage, GästeImHausÜberDenIndexDerAnmeldungInZimmerfolge)
+{
+    Reservierung zwei = voll(1, kHeute.addDays(-1), 3);
+    zwei.zimmer = 2;
+    zwei.checked = true;
+    const int inZwei = belegung(zwei);
+    Reservierung eins = voll(2, kHeute.addDays(-2), 4);
+    eins.checked = true;
+    const int inEins = belegung(eins);
+    belegung(voll(3, kHeute, 2));
+    Reservierung geparkt = voll(4, kHeute, 1);
+    geparkt.checked = true;
+    geparkt.geparkt = true;
+    belegung(geparkt);
+
+    ListenFilter f;
+    f.modus = QStringLiteral("AlleMitChecked");
+    f.anzeigeText = QStringLiteral("Alle");
+    f.heute = kHeute;
+    EXPECT_EQ(ids(f), (QList<int>{inEins, inZwei}));
+
+    // The few checked-in rows among all stays are found through the index of
+    // the check-in mark, not by walking every reservation.
+    const ListenAnweisung a = GefilterteListe(f);
+    plat::db::Recordset plan = Hauptdatenbank.openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + a.sql, a.werte);
+    QStringList schritte;
+    for (; !plan.eof(); plan.moveNext())
+        schritte << plan.value(3).toString();
+    EXPECT_TRUE(schritte.join(QLatin1Char('/')).contains(QStringLiteral("SEARCH tblBelegung USING INDEX tblBelegung.Checked")))
+        << schritte.join(QStringLiteral(" / ")).toStdString();
+}
+
 } // namespace
