@@ -53,8 +53,8 @@ TEST_F(Erststart, leereDatenFragenNachBeispieldatenUndNeinFuelltDieStandarddaten
     EXPECT_EQ(fenster.hauptfensterTitel, QStringLiteral("Stavenor"));
     EXPECT_EQ(BelegungsartNamen[4].trimmed(), QStringLiteral("Angebot"));
     EXPECT_EQ(objRechnung().AngebotsID, 4);
-    // The VAT look-up of today created the standard rate.
-    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 16);
+    // The new house's files carry the rates; 7 % is the standard rate.
+    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 7);
 
     plat::db::Database db = lokal();
     EXPECT_EQ(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM tbSteuerschluessel WHERE Standard <> 0")), 1);
