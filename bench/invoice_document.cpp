@@ -69,7 +69,7 @@ Zeiten messen(benchdaten::Umfang u)
         QElapsedTimer uhr;
         uhr.start();
         cldWordSchnittstelle wort;
-        ok = wort.DruckenRechnung(false, false, dokument) && ok;
+        ok = wort.DruckenRechnung(false, false, dokument) == Belegdaten::Geschrieben && ok;
         const double d = double(uhr.nsecsElapsed()) / 1e6;
         RechnungsvorlageZeigen(QStringLiteral("\\rechnung.doc"));
         const double g = double(uhr.nsecsElapsed()) / 1e6;

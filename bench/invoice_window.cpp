@@ -161,7 +161,9 @@ double erstellen(qint32 belegung)
     Rechnungsfenster::BelegdruckAufrufe().Drucken = [](bool Bestätigung, bool, qint32 nummer) {
         clsRechnungDetail detail;
         detail.Reservierungsdetail(nummer, Bestätigung);
-        return detail.Erfolgreich();
+        return detail.Erfolgreich()           ? Belegdaten::Geschrieben
+               : detail.BeträgeGespeichert() ? Belegdaten::OhneDatei
+                                             : Belegdaten::OhneBeträge;
     };
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs dialoge(antworten);

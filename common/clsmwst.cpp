@@ -93,7 +93,7 @@ bool clsMWST::StandardGueltig(qint32 IdMwst, const QDateTime &dDatum, double &db
 
 void clsMWST::MwStAnlegen()
 {
-    db_.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (Steuersatz, Standard) VALUES (?, ?)"), {16.0, true});
+    db_.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (Steuersatz, Standard) VALUES (?, ?)"), {19.0, true});
 }
 
 bool clsMWST::MWSTInGebrauch(qint32 IdSteuer)

@@ -55,7 +55,7 @@ public:
     // is one, also when the answer is false.
     bool StandardGueltig(qint32 IdMwst, const QDateTime &dDatum, double &dblSteuers, qint32 &AktuellID);
 
-    // Inserts the default rate: 16 percent, standard, without dates.
+    // Inserts the default rate: 19 percent, standard, without dates.
     void MwStAnlegen();
 
     // True when an item refers to the rate or a rate names it as successor.

@@ -6,6 +6,7 @@
 #include "data/katalog.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
+#include "platform/db/recordset.h"
 
 #include <new>
 #include <stdexcept>
@@ -87,6 +88,21 @@ void vorgabeSetzen(const QString &pfad, const QString &tabelle, const QString &f
 {
     Database db = Database::open(pfad, plat::db::passwordConnect());
     db.setDefaultValue(tabelle, feld, wert);
+    db.close();
+}
+
+// The VAT rates of a new house, into a rates table without rows: 7 percent,
+// the rate of the stays, as the standard rate, and 19 percent; a table that
+// holds rates keeps them as they are.
+void steuersätzeAnlegen(const QString &pfad)
+{
+    Database db = Database::open(pfad, plat::db::passwordConnect());
+    db.beginTrans();
+    if (db.openRecordset(QStringLiteral("SELECT count(*) FROM tbSteuerschluessel")).value(0).toLongLong() == 0)
+        for (const auto &[satz, standard] : {std::pair{7.0, true}, std::pair{19.0, false}})
+            db.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (Steuersatz, Standard) VALUES (?, ?)"),
+                       {satz, standard});
+    db.commitTrans();
     db.close();
 }
 
@@ -326,6 +342,8 @@ void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)
     z.takt();
     // 38
     z.anfuegen(QStringLiteral("tbSteuerschluessel"), {QStringLiteral("StandardGueltigBis")});
+    // A new house's empty rates table gets the rates a German lodging needs.
+    steuersätzeAnlegen(p.zentral);
     // 39
     z.anfuegen(QStringLiteral("tbArtKategorie"), {QStringLiteral("istVerpflegung"), QStringLiteral("IstStandard")});
     z.anfuegen(QStringLiteral("tbRePosten"), {QStringLiteral("IstVerpflegung"), QStringLiteral("IDArtikel")});

@@ -321,7 +321,8 @@ void AuswahlAdressenExportieren(frmSuchen &f)
 void OrdnerÖffnen(bool Datenquellen)
 {
     try {
-        if (plat::ipc::openDocument(Datenquellen ? DatenOrdner : WordOrdner) <= 32)
+        const int ergebnis = plat::ipc::openDocumentOrTell(Datenquellen ? DatenOrdner : WordOrdner);
+        if (ergebnis <= 32 && ergebnis != plat::ipc::shell::NoAssociation)
             plat::msgBox(Datenquellen ? QStringLiteral("Der Ordner konnte nicht gefunden werden. Eventuell wurde sie "
                                                        "verschoben oder gelöscht.")
                                       : QStringLiteral("Der Ordner konnte nicht gefunden werden. Eventuell wurde er "

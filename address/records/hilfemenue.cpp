@@ -12,7 +12,8 @@ namespace vovizu {
 void HandbuchÖffnen()
 {
     try {
-        if (plat::ipc::openDocument(plat::programFolder() + QStringLiteral("/Adr_HaBu.pdf")) <= 32)
+        const int ergebnis = plat::ipc::openDocumentOrTell(plat::programFolder() + QStringLiteral("/Adr_HaBu.pdf"));
+        if (ergebnis <= 32 && ergebnis != plat::ipc::shell::NoAssociation)
             plat::msgBox(QStringLiteral("Datei nicht gefunden."), plat::vbOKOnly, MeldungsTitel);
     } catch (const plat::VbError &e) {
         FehlerMelden(e);

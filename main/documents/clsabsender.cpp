@@ -3,6 +3,7 @@
 
 #include "common/transaktion.h"
 #include "main/startup/programmwerte.h"
+#include "main/startup/standardwerte.h"
 #include "platform/core/error.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
@@ -10,6 +11,27 @@
 #include <QStringList>
 
 namespace stavenor {
+
+namespace {
+
+// The message for a sender block with too few rows: the first standard
+// block the table lacks, and where the user sets it up.
+QString FehlenderTextbaustein(const QStringList &namen)
+{
+    QString fehlt;
+    for (const StandardText &t : standardTextbausteine()) {
+        if (!namen.contains(t.Textbaustein, Qt::CaseInsensitive)) {
+            fehlt = t.Textbaustein;
+            break;
+        }
+    }
+    return QStringLiteral("Der Textbaustein \"") + fehlt +
+           QStringLiteral("\" fehlt in den Texten für die Ausdrucke, das Dokument wurde nicht erstellt. Bitte "
+                          "speichern Sie in den Einstellungen die Seite \"Texte für die Ausdrucke\", dann werden "
+                          "die fehlenden Textbausteine angelegt.");
+}
+
+} // namespace
 
 clsAbsender::clsAbsender()
 {
@@ -24,12 +46,17 @@ clsAbsender::clsAbsender()
     });
 
     QStringList zeilen;
-    plat::db::Recordset rs = Hauptdatenbank.openRecordset(QStringLiteral("SELECT Inhalt FROM tblTexte ORDER BY ID"));
-    for (; !rs.eof() && zeilen.size() < 19; rs.moveNext())
-        zeilen << rs.value(0).toString();
+    QStringList namen;
+    plat::db::Recordset rs =
+        Hauptdatenbank.openRecordset(QStringLiteral("SELECT Inhalt, Textbaustein FROM tblTexte ORDER BY ID"));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (zeilen.size() < 19)
+            zeilen << rs.value(0).toString();
+        namen << rs.value(1).toString();
+    }
     rs.close();
     if (zeilen.size() < 17)
-        throw plat::VbError(plat::err::NoCurrentRecord);
+        throw plat::VbError(plat::err::NoCurrentRecord, FehlenderTextbaustein(namen));
     const auto zeile = [&zeilen](int position) { return zeilen.at(position - 1); };
 
     Anrede = zeile(1);

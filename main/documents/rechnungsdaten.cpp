@@ -108,21 +108,24 @@ QString BelegnummernDesDokuments(qint32 RechnungsNummer)
     return nummern.join(QStringLiteral(", "));
 }
 
-bool cldWordSchnittstelle::DruckenRechnung(bool Bestätigung, bool Angebot, qint32 RechnungsNummer)
+Belegdaten cldWordSchnittstelle::DruckenRechnung(bool Bestätigung, bool Angebot, qint32 RechnungsNummer)
 {
     Q_UNUSED(Angebot);
-    return DatendateiErstellen(imProgrammordner(QStringLiteral("Rechn.doc")), [&]() -> std::optional<QString> {
+    bool beträge = false;
+    const bool geschrieben = DatendateiErstellen(imProgrammordner(QStringLiteral("Rechn.doc")), [&]() -> std::optional<QString> {
         AbsenderDruckenLesen();
         const clsAbsender absender;
         clsADresse empfänger;
         empfänger.Adressdaten(RechnungsNummer);
         clsRechnungDetail detail;
         detail.Reservierungsdetail(RechnungsNummer, Bestätigung);
+        beträge = detail.BeträgeGespeichert();
         if (!detail.Erfolgreich())
             return std::nullopt;
         return RechnungKopfzeile() + QStringLiteral("\r\n") +
                Datensatz(absender, empfänger, BelegnummernDesDokuments(RechnungsNummer));
     });
+    return geschrieben ? Belegdaten::Geschrieben : beträge ? Belegdaten::OhneDatei : Belegdaten::OhneBeträge;
 }
 
 void RechnungsvorlageZeigen(const QString &Vorlage)

@@ -27,6 +27,12 @@ QString RechnungKopfzeile();
 // ones, joined by ", ".
 QString BelegnummernDesDokuments(qint32 RechnungsNummer);
 
+// How far the merge data of a document came: ended before the body had
+// stored the document's totals (the sender block, the recipient or a read of
+// the body failed), the totals stored but the files not written, or
+// Rechn.doc and both detail files written.
+enum class Belegdaten { OhneBeträge, OhneDatei, Geschrieben };
+
 class cldWordSchnittstelle {
 public:
     // Writes Rechn.doc for the stored document `RechnungsNummer`: the sender
@@ -34,13 +40,13 @@ public:
     // (clsADresse::Adressdaten), the body with both detail files
     // (clsRechnungDetail::Reservierungsdetail with `Bestätigung`), then the
     // file, under a temporary name renamed into place. `Angebot` changes
-    // nothing. True exactly when Rechn.doc and both detail files now hold
-    // this document; the caller opens the template only then.
+    // nothing. Geschrieben exactly when Rechn.doc and both detail files now
+    // hold this document; the caller opens the template only then.
     // Failures as the document runs' trap shows them (DatendateiErstellen):
     // 53 with its description, any other before writing with "(n/2)"; a
     // body that could not write its files ends quietly (it has asked). A
     // second failure to write the file is thrown to the caller.
-    bool DruckenRechnung(bool Bestätigung, bool Angebot, qint32 RechnungsNummer);
+    Belegdaten DruckenRechnung(bool Bestätigung, bool Angebot, qint32 RechnungsNummer);
 };
 
 // Opens the invoice window's template `Vorlage` ("\rechnung.doc",

@@ -24,7 +24,8 @@ void WeiteresDokumentÖffnen(const QString &pfad, bool exportieren, const std::f
                                             QStringLiteral("adresse.doc."));
     }
     QCoreApplication::processEvents();
-    if (plat::ipc::openDocument(pfad) <= 32)
+    const int ergebnis = plat::ipc::openDocumentOrTell(pfad);
+    if (ergebnis <= 32 && ergebnis != plat::ipc::shell::NoAssociation)
         plat::msgBox(QStringLiteral("Die gewünschte Datei konnte nicht geöffnet werden. Bitte richten Sie den Pfad "
                                     "neu ein."),
                      plat::vbOKOnly + plat::vbExclamation, FensterTitel);

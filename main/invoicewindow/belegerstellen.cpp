@@ -12,6 +12,7 @@
 #include "main/invoicewindow/fensterfalle.h"
 #include "main/invoicewindow/rechnungsdialog.h"
 
+#include "common/transaktion.h"
 #include "main/documents/rechnungsdaten.h"
 #include "main/invoicing/druckoptionen.h"
 #include "main/invoicing/dokumentsaetze.h"
@@ -34,6 +35,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -113,6 +115,145 @@ void rechnungsnummerVorbereiten(Rechnungsfenster &f)
     const qint32 nummer = zahl(f.txtRenummer());
     if (!objRechnung().IST_RechnungDB(nummer) && !f.txtReNummer_Eigen().startsWith(QLatin1Char('R')))
         f.txtReNummer_EigenSetzen(QString());
+}
+
+// What an allocation changes, as it stood before: the rows' billed states,
+// the lines of the document and of its rows, the document's own row and
+// the invoice numbers of the rows' payments. Taken inside the allocation's
+// transaction, put back when the document run ends before the document's
+// totals exist, so that nothing is billed and the number stays free.
+struct Vorzustand {
+    struct Zeilen {
+        QStringList spalten;
+        QList<QVariantList> werte;
+    };
+    qint32 dokument = 0;
+    QString eigeneNummer;
+    QList<qint32> belegungen;
+    QList<qint32> posten;
+    QList<std::pair<qint32, QVariant>> belegungsstände;
+    QList<std::pair<qint32, QVariant>> postenstände;
+    QList<std::pair<QVariant, QVariant>> zahlungen;
+    Zeilen zuordnungen;
+    Zeilen kopf;
+
+    // The own number of the document before the run changed its letter.
+    void eigeneNummerSetzen(const QVariant &nummer)
+    {
+        eigeneNummer = nummer.toString();
+        const int spalte = kopf.spalten.indexOf(
+            QRegularExpression(QStringLiteral("^renummer_eigen$"), QRegularExpression::CaseInsensitiveOption));
+        if (spalte >= 0)
+            for (QVariantList &zeile : kopf.werte)
+                zeile[spalte] = nummer;
+    }
+};
+
+std::optional<Vorzustand> &letzterVorzustand()
+{
+    static std::optional<Vorzustand> vorzustand;
+    return vorzustand;
+}
+
+QString idListe(const QList<qint32> &ids)
+{
+    QStringList texte{QStringLiteral("0")};
+    for (qint32 id : ids)
+        texte << QString::number(id);
+    return texte.join(QLatin1Char(','));
+}
+
+Vorzustand::Zeilen zeilenLesen(const QString &sql, const QVariantList &werte)
+{
+    Vorzustand::Zeilen z;
+    plat::db::Recordset rs = Hauptdatenbank.openRecordset(sql, werte);
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        z.spalten << rs.fieldName(i);
+    for (; !rs.eof(); rs.moveNext()) {
+        QVariantList zeile;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            zeile << rs.value(i);
+        z.werte << zeile;
+    }
+    return z;
+}
+
+void zeilenEinfügen(const QString &tabelle, const Vorzustand::Zeilen &z)
+{
+    if (z.werte.isEmpty())
+        return;
+    QStringList fragen;
+    for (int i = 0; i < z.spalten.size(); ++i)
+        fragen << QStringLiteral("?");
+    const QString sql = QStringLiteral("INSERT INTO ") + tabelle + QStringLiteral(" (") +
+                        z.spalten.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                        fragen.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (const QVariantList &zeile : z.werte)
+        Hauptdatenbank.execute(sql, zeile);
+}
+
+// The state before the allocation of `belegungen` and `posten` to
+// `dokument` (0: a new one); read inside its transaction, before it writes.
+Vorzustand vorzustandLesen(qint32 dokument, const QString &eigeneNummer, const QList<ZuordnungEintrag> &einträge)
+{
+    Vorzustand v;
+    v.dokument = dokument;
+    v.eigeneNummer = eigeneNummer;
+    for (const ZuordnungEintrag &e : einträge) {
+        if (e.IDBelegung > 0)
+            v.belegungen << e.IDBelegung;
+        else
+            v.posten << e.IDPosten;
+    }
+    const QString belegungen = idListe(v.belegungen);
+    const QString posten = idListe(v.posten);
+    for (plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+             QStringLiteral("SELECT ID, Abgerechnet FROM tblBelegung WHERE ID IN (") + belegungen + QLatin1Char(')'));
+         !rs.eof(); rs.moveNext())
+        v.belegungsstände.append({rs.value(0).toInt(), rs.value(1)});
+    for (plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+             QStringLiteral("SELECT IDRePosten, AbgerechnetPo FROM tbRePosten WHERE IDRePosten IN (") + posten +
+             QLatin1Char(')'));
+         !rs.eof(); rs.moveNext())
+        v.postenstände.append({rs.value(0).toInt(), rs.value(1)});
+    for (plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+             QStringLiteral("SELECT rowid, IdRechnung FROM tbZahlung WHERE IdBelegung IN (") + belegungen +
+             QLatin1Char(')'));
+         !rs.eof(); rs.moveNext())
+        v.zahlungen.append({rs.value(0), rs.value(1)});
+    v.zuordnungen = zeilenLesen(QStringLiteral("SELECT * FROM tbRechnungen_zu_Posten WHERE IDRechnung = ? OR "
+                                               "IDBelegung IN (") +
+                                    belegungen + QStringLiteral(") OR IDPostenRe IN (") + posten + QLatin1Char(')'),
+                                {dokument});
+    v.kopf = zeilenLesen(QStringLiteral("SELECT * FROM tbRechnungen WHERE ReNummer = ?"), {dokument});
+    return v;
+}
+
+// Puts back what the allocation to document `nummer` changed, in one write
+// transaction: the document made by it is gone, one that existed is as it
+// was, and the rows are open again.
+void vorzustandZurücksetzen(const Vorzustand &v, qint32 nummer)
+{
+    InEinerTransaktion(Hauptdatenbank, [&] {
+        const QString belegungen = idListe(v.belegungen);
+        const QString posten = idListe(v.posten);
+        Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDRechnung IN (?, ?) OR "
+                                              "IDBelegung IN (") +
+                                   belegungen + QStringLiteral(") OR IDPostenRe IN (") + posten + QLatin1Char(')'),
+                               {nummer, v.dokument});
+        zeilenEinfügen(QStringLiteral("tbRechnungen_zu_Posten"), v.zuordnungen);
+        Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer IN (?, ?)"),
+                               {nummer, v.dokument});
+        zeilenEinfügen(QStringLiteral("tbRechnungen"), v.kopf);
+        for (const auto &[id, stand] : v.belegungsstände)
+            Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = ? WHERE ID = ?"), {stand, id});
+        for (const auto &[id, stand] : v.postenstände)
+            Hauptdatenbank.execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = ? WHERE IDRePosten = ?"),
+                                   {stand, id});
+        for (const auto &[zeile, rechnung] : v.zahlungen)
+            Hauptdatenbank.execute(QStringLiteral("UPDATE tbZahlung SET IdRechnung = ? WHERE rowid = ?"),
+                                   {rechnung, zeile});
+    });
 }
 
 const QString kNichtsAbrechenbar =
@@ -395,20 +536,36 @@ bool Rechnungsfenster::BelegErstellenDrucken(bool Bestätigung, bool Angebot, bo
             cboRabattSetzen(QStringLiteral("Betrag"));
         }
         qint32 gezeigt = zahl(txtRenummer());
+        // The own number as stored before this run gave it its letter.
+        QVariant eigeneVorher;
+        if (gezeigt != 0)
+            eigeneVorher = Hauptdatenbank
+                               .openRecordset(QStringLiteral("SELECT Renummer_eigen FROM tbRechnungen WHERE ReNummer = ?"),
+                                              {gezeigt})
+                               .value(0);
         objRechnung().ReDatenSpeichern(gezeigt);
 
         bool gedruckt = true;
         if (SpeichernOffen) {
             SpeichernOffen = false;
         } else {
+            letzterVorzustand().reset();
             if (BelegZuordnen(0, 0, IstRechnung) != Zuordnung::Erledigt)
                 return false;
+            if (letzterVorzustand() && gezeigt != 0)
+                letzterVorzustand()->eigeneNummerSetzen(eigeneVorher);
             // No document and no totals for number 0.
             if (zahl(txtRenummer()) == 0) {
                 plat::msgBox(kNichtDurchgeführt, plat::vbOKOnly, FensterTitel);
                 return false;
             }
-            gedruckt = BelegdruckAufrufe().Drucken(Bestätigung, Angebot, zahl(txtRenummer()));
+            const Belegdaten daten = BelegdruckAufrufe().Drucken(Bestätigung, Angebot, zahl(txtRenummer()));
+            if (daten == Belegdaten::OhneBeträge) {
+                // The document has no totals: it is taken back whole.
+                BelegZurücknehmen();
+                return false;
+            }
+            gedruckt = daten == Belegdaten::Geschrieben;
             BelegSummenSchreiben();
         }
         if (!Ist_Angebot && !KeinAusdruck && gedruckt)
@@ -422,6 +579,29 @@ bool Rechnungsfenster::BelegErstellenDrucken(bool Bestätigung, bool Angebot, bo
             drucken->setEnabled(true);
         return false;
     }
+}
+
+// The allocation of the run that ended before its totals is put back, and
+// the window shows the rows open and no document.
+void Rechnungsfenster::BelegZurücknehmen()
+{
+    std::optional<Vorzustand> vorzustand;
+    std::swap(vorzustand, letzterVorzustand());
+    if (!vorzustand)
+        return;
+    vorzustandZurücksetzen(*vorzustand, zahl(txtRenummer()));
+    RechnungsZuordnungen.clear();
+    for (const char *name : {"txtMWST", "txtNetto", "txtBrutto"})
+        TextSetzen(QString::fromUtf8(name), QString());
+    const qint32 gewählt = zahl(zelle(grid_->Row(), 0));
+    txtRenummerSetzen(QString::number(vorzustand->dokument));
+    txtReNummer_EigenSetzen(vorzustand->eigeneNummer);
+    FlexgridFüllenPosten(gewählt, option(QStringLiteral("opRePosten"), 1)->isChecked() ? zahl(cboGastNeu()) : 0,
+                         option(QStringLiteral("opAnzeige"), 1)->isChecked());
+    FlexgridAuswählenPosten(gewählt);
+    objRechnung().RechnungsdatumZahlartFinden(vorzustand->dokument);
+    txtRenummer_Change();
+    TextSetzen(kMarke, QStringLiteral("0"));
 }
 
 // The amounts and the discount of the header into the shown document, every
@@ -574,15 +754,16 @@ Rechnungsfenster::Zuordnung Rechnungsfenster::ZeilenZuordnen(bool IstRechnung)
         try {
             Hauptdatenbank.beginTrans();
             qint32 nummer = zahl(txtRenummer());
-            for (const Kandidat &k : std::as_const(kandidaten)) {
-                if (!nochOffen(k, nummer))
-                    continue;
-                Hauptdatenbank.execute(k.belegung
+            for (const Kandidat &k : std::as_const(kandidaten))
+                if (nochOffen(k, nummer))
+                    RechnungsZuordnungen.append(k.belegung ? ZuordnungEintrag{k.id, 0} : ZuordnungEintrag{0, k.id});
+            if (!RechnungsZuordnungen.isEmpty())
+                letzterVorzustand() = vorzustandLesen(nummer, txtReNummer_Eigen(), RechnungsZuordnungen);
+            for (const ZuordnungEintrag &e : std::as_const(RechnungsZuordnungen))
+                Hauptdatenbank.execute(e.IDBelegung > 0
                                            ? QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDBelegung = ?")
                                            : QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDPostenRe = ?"),
-                                       {k.id});
-                RechnungsZuordnungen.append(k.belegung ? ZuordnungEintrag{k.id, 0} : ZuordnungEintrag{0, k.id});
-            }
+                                       {e.IDBelegung > 0 ? e.IDBelegung : e.IDPosten});
             if (RechnungsZuordnungen.isEmpty()) {
                 keine = true;
                 Hauptdatenbank.rollback();
@@ -636,7 +817,7 @@ bool Rechnungsfenster::BelegAnzeigen(int Belegart)
                      plat::vbOKOnly, FensterTitel);
         return false;
     }
-    if (!BelegdruckAufrufe().Drucken(false, false, nummer))
+    if (BelegdruckAufrufe().Drucken(false, false, nummer) != Belegdaten::Geschrieben)
         return false;
     BelegdruckAufrufe().Vorlage(Belegart == 2   ? QStringLiteral("\\Bestät.doc")
                                 : Belegart == 0 ? QStringLiteral("\\rechnung.doc")

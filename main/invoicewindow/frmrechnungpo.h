@@ -13,6 +13,7 @@
 
 #include "main/startup/rechnungsfenster.h"
 
+#include "main/documents/rechnungsdaten.h"
 #include "main/invoicing/clsrechnungabrechnen.h"
 #include "main/reservation/programmwache.h"
 #include "platform/gui/eventgate.h"
@@ -333,7 +334,7 @@ public:
     // them; by default they are cldWordSchnittstelle::DruckenRechnung and
     // RechnungsvorlageZeigen.
     struct Belegdruck {
-        std::function<bool(bool Bestätigung, bool Angebot, qint32 RechnungsNummer)> Drucken;
+        std::function<Belegdaten(bool Bestätigung, bool Angebot, qint32 RechnungsNummer)> Drucken;
         std::function<void(const QString &Vorlage)> Vorlage;
     };
     static Belegdruck &BelegdruckAufrufe();
@@ -357,6 +358,7 @@ private:
     void DokumentOptionenSetzen(const QString &Art);
     bool BelegErstellenDrucken(bool Bestätigung, bool Angebot, bool KeinAusdruck);
     Zuordnung BelegZuordnen(int Modus, qint32 RechnungsNummer, bool IstRechnung);
+    void BelegZurücknehmen();
     Zuordnung ZeilenZuordnen(bool IstRechnung);
     QString BelegBelegungen() const;
     bool BelegAnzeigen(int Belegart);

@@ -38,6 +38,7 @@ QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestäti
     Lauf = Laufwerte();
     Lauf.Anreisedatum = plat::zeroDate();
     erfolgreich_ = false;
+    beträgeGespeichert_ = false;
     überschrift_.reset();
     saisonpreis_.reset();
     try {

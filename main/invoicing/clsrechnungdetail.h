@@ -87,6 +87,9 @@ public:
     // Whether the last run put both detail files in place; the document runs
     // merge only then.
     bool Erfolgreich() const { return erfolgreich_; }
+    // Whether the last run got as far as storing the document's total (and
+    // writing the totals back into the invoice window).
+    bool BeträgeGespeichert() const { return beträgeGespeichert_; }
 
     // The date of the document as a German short date text; today's date when
     // there is no such document. Throws VbError 94 for a document without
@@ -158,6 +161,7 @@ private:
     double SaisonpreisAusrechnen(qint32 zimmer, const QString &von, const QString &bis, short &NurOhneSaison);
 
     bool erfolgreich_ = false;
+    bool beträgeGespeichert_ = false;
     std::optional<QString> überschrift_;
     std::optional<clsSaisonpreis> saisonpreis_;
 };

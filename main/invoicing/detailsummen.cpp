@@ -226,6 +226,7 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
     fenster.txtNettoSetzen(plat::Format(endbetrag - plat::CDbl(QVariant(fenster.txtMWST())), QStringLiteral("#,##0.00")));
     Hauptdatenbank.execute(QStringLiteral("UPDATE tbRechnungen SET BetragBrutto = ? WHERE ReNummer = ?"),
                            {endbetrag, idRechnung});
+    beträgeGespeichert_ = true;
     QCoreApplication::processEvents();
 
     // An invoice printed with today's date is settled now, so that a payment

@@ -1101,13 +1101,15 @@ void SuchenFenster::mnuPfade_Click()
 
 void SuchenFenster::mnuDrucken_Click()
 {
-    // Every error is passed over.
     try {
         plat::Printer &drucker = plat::printer();
         drucker.setLandscape(true);
         drucker.printWidget(MSFlexSuchen_, 200, 200);
         drucker.endDoc();
-    } catch (const plat::VbError &) {
+    } catch (const plat::VbError &e) {
+        plat::printer().killDoc();
+        plat::msgBox(QStringLiteral("Die Liste konnte nicht gedruckt werden.\n") + e.description(),
+                     plat::vbOKOnly + plat::vbExclamation, FensterTitel);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "main/plan/plandruck.h"
 
 #include "main/startup/einstellungswerte.h"
+#include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/vbnumber.h"
@@ -70,9 +71,11 @@ bool PlanHardcopyDrucken(QWidget &fenster, const std::function<void()> &zeigen, 
             p.endDoc();
             gedruckt = true;
         }
-    } catch (const plat::VbError &) {
-        // A failed print shows nothing; the labels go all the same.
+    } catch (const plat::VbError &e) {
+        // The labels go all the same; the user learns why nothing came out.
         plat::printer().killDoc();
+        plat::msgBox(QStringLiteral("Der Plan konnte nicht gedruckt werden.\n") + e.description(),
+                     plat::vbOKOnly + plat::vbExclamation, FensterTitel);
     }
     if (verbergen)
         verbergen();

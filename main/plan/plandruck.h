@@ -58,7 +58,8 @@ std::vector<Druckbeschriftung> DruckbeschriftungenLegen(const PlanAnsicht &a, co
 // The screen-copy print: `zeigen` puts the labels on the window, the
 // printer dialog is asked, the image of `fenster` goes to the printer and
 // the job is ended; `verbergen` runs afterwards in every case (Cancel and a
-// failed print included). Returns true when a page was printed.
+// failed print included). A failed print is shown to the user with its
+// reason. Returns true when a page was printed.
 bool PlanHardcopyDrucken(QWidget &fenster, const std::function<void()> &zeigen, const std::function<void()> &verbergen);
 
 } // namespace stavenor

@@ -107,7 +107,7 @@ void Dokumentmenues::gespeichertesDokument(const QString &ordner, const QString 
         return;
     const QString pfad = plat::word::storedDocumentPath(plat::programFolder() + QLatin1Char('/') + ordner, kürzel);
     if (DateiExistiert(pfad))
-        plat::ipc::openDocument(pfad);
+        plat::ipc::openDocumentOrTell(pfad);
     else
         plat::msgBox(fehlt, plat::vbOKOnly, FensterTitel);
 }

@@ -3,6 +3,7 @@
 
 #include "common/transaktion.h"
 #include "main/settings/anzeigezeilen.h"
+#include "main/startup/standardwerte.h"
 #include "platform/core/error.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
@@ -57,6 +58,9 @@ int DruckAnzahlUmwandeln(QString &text)
 void TextbausteineSchreiben(plat::db::Database &haupt, const QHash<QString, QString> &texte)
 {
     InEinerTransaktion(haupt, [&] {
+        // A block whose row is missing gets it first, in its place among the
+        // standard blocks, so that what was typed is stored.
+        StandardtexteErgänzen(haupt);
         if (haupt.openRecordset(QStringLiteral("SELECT ID FROM tblTexte WHERE Textbaustein = ?"), {kSteuernummer})
                 .eof())
             haupt.execute(QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES (?, ?)"),

@@ -32,7 +32,8 @@ QHash<QString, QString> TextbausteineLesen(plat::db::Database &haupt);
 // error (13 for a text that is no number, 6 for one out of range).
 int DruckAnzahlUmwandeln(QString &text);
 
-// The save, in one write transaction: "Steuernummer" appended with its text
+// The save, in one write transaction: the standard blocks the table lacks
+// filled in (StandardtexteErgänzen), "Steuernummer" appended with its text
 // when no row of that name exists (compared as the database compares), then
 // every row whose name is one of the thirteen exactly gets its text from
 // `texte`. A failure writes nothing.

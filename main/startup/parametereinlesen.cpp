@@ -1,6 +1,7 @@
 // The settings loader: its frame (paths, link test, databases, the
 // sample-data question) and its reading steps, in the order they run.
 #include "main/startup/parametereinlesen.h"
+#include "common/transaktion.h"
 #include "main/startup/fehlerfalle.h"
 
 #include "main/startup/beispieldatenverschieben.h"
@@ -98,9 +99,11 @@ void hilfeDarstellungFuellen()
     Hauptdatenbank.execute(einfuegen, {true, QStringLiteral("Ja")});
 }
 
-// Returns whether this run created the text block.
-bool druckAnzahlLesen()
+// The standard text blocks a file lacks are filled in first, whatever an
+// earlier start answered, so that the documents find their sender block.
+void druckAnzahlLesen()
 {
+    InEinerTransaktion(Hauptdatenbank, [] { StandardtexteErgänzen(Hauptdatenbank); });
     plat::db::Recordset rs = Hauptdatenbank.openRecordset(
         QStringLiteral("SELECT Textbaustein, Inhalt FROM tblTexte WHERE Textbaustein = ?"),
         {QStringLiteral("DruckAnzahl")});
@@ -110,10 +113,9 @@ bool druckAnzahlLesen()
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES (?, ?)"),
                                {QStringLiteral("DruckAnzahl"), QStringLiteral("2")});
         DruckAnzahlVorgabe = 2;
-        return true;
+        return;
     }
     DruckAnzahlVorgabe = oderVorgabe<int>([&] { return plat::CInt(feld(rs, QStringLiteral("Inhalt"))); }, 2);
-    return false;
 }
 
 void vorgabeDatumLesen()
@@ -416,7 +418,7 @@ bool pfadeUndVerknuepfung(LoaderWindows &fenster, LoaderServices &dienste)
 enum class Beispielfrage { WeiterLesen, Neuaufbau, Beenden };
 
 // The sample-data question on a database without a usable room count.
-Beispielfrage beispieldatenFragen(LoaderWindows &fenster, bool druckAnzahlNeu)
+Beispielfrage beispieldatenFragen(LoaderWindows &fenster)
 {
     const int antwort =
         BeispieldatenAktiv
@@ -442,7 +444,7 @@ Beispielfrage beispieldatenFragen(LoaderWindows &fenster, bool druckAnzahlNeu)
         return Beispielfrage::Neuaufbau;
     }
     if (antwort == plat::vbNo) {
-        FehlendeStandardwerteAnlegen(Hauptdatenbank, druckAnzahlNeu);
+        FehlendeStandardwerteAnlegen(Hauptdatenbank);
         AnzahlZimmer = raumzahlLesen().value_or(kStandardZimmerzahl);
         return Beispielfrage::WeiterLesen;
     }
@@ -470,7 +472,7 @@ bool ParameterEinlesen(LoaderWindows &fenster, LoaderServices &dienste)
 
     druckenHardcopyLesen();
     hilfeDarstellungFuellen();
-    const bool druckAnzahlNeu = druckAnzahlLesen();
+    druckAnzahlLesen();
     vorgabeDatumLesen();
     zahlungszieleLesen();
     dienste.DokumentOptionenEinlesen();
@@ -489,7 +491,7 @@ bool ParameterEinlesen(LoaderWindows &fenster, LoaderServices &dienste)
     if (const std::optional<int> raumzahl = raumzahlLesen()) {
         AnzahlZimmer = *raumzahl;
     } else {
-        switch (beispieldatenFragen(fenster, druckAnzahlNeu)) {
+        switch (beispieldatenFragen(fenster)) {
         case Beispielfrage::Neuaufbau:
             return true;
         case Beispielfrage::Beenden:

@@ -27,7 +27,9 @@ namespace stavenor {
 // sample-data question for "Räumlichkeiten") the unusable field leads there
 // too. After the answer No the missing standard data are filled in
 // (FehlendeStandardwerteAnlegen) and AnzahlZimmer is read from the
-// "Räumlichkeiten" row then present.
+// "Räumlichkeiten" row then present. Before the print count is read, the
+// standard text blocks the database lacks are filled in
+// (StandardtexteErgänzen), on the real and the sample data alike.
 //
 // From the opening of Hauptdatenbank on, other errors (a file that cannot be
 // opened, a missing table) are thrown as VbError to the caller's error trap;

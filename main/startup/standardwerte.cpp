@@ -142,13 +142,56 @@ void StandardtexteSchreiben(plat::db::Database &db, const std::optional<QVariant
     }
 }
 
+void StandardtexteErgänzen(plat::db::Database &db)
+{
+    struct Baustein {
+        QVariant id;
+        QString name;
+        QVariant inhalt;
+    };
+    QList<Baustein> vorhanden;
+    {
+        plat::db::Recordset rs =
+            db.openRecordset(QStringLiteral("SELECT ID, Textbaustein, Inhalt FROM tblTexte ORDER BY ID"));
+        for (; !rs.eof(); rs.moveNext())
+            vorhanden.append({rs.value(0), rs.value(1).toString(), rs.value(2)});
+    }
+    const auto finden = [&vorhanden](const QString &name) {
+        for (int i = 0; i < vorhanden.size(); ++i)
+            if (vorhanden[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    bool vollständig = true;
+    for (const StandardText &t : standardTextbausteine())
+        vollständig = vollständig && finden(t.Textbaustein) >= 0;
+    if (vollständig)
+        return;
+
+    // The blocks are written anew: the standard ones first, in their order,
+    // each with the content it had, then every other block in its order.
+    const QString einfügen = QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES (?, ?)");
+    db.execute(QStringLiteral("DELETE FROM tblTexte"));
+    for (const StandardText &t : standardTextbausteine()) {
+        const int i = finden(t.Textbaustein);
+        if (i < 0) {
+            db.execute(einfügen, {t.Textbaustein, t.Inhalt});
+            continue;
+        }
+        db.execute(einfügen, {t.Textbaustein, vorhanden[i].inhalt});
+        vorhanden.removeAt(i);
+    }
+    for (const Baustein &b : std::as_const(vorhanden))
+        db.execute(einfügen, {b.name, b.inhalt});
+}
+
 void StandardbelegartenSchreiben(plat::db::Database &db)
 {
     for (const auto &[id, name] : standardBelegarten())
         db.execute(QStringLiteral("INSERT INTO tbBelegArten (BelegungsID, BelegungsArt) VALUES (?, ?)"), {id, name});
 }
 
-void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu)
+void FehlendeStandardwerteAnlegen(plat::db::Database &db)
 {
     db.beginTrans();
     try {
@@ -178,21 +221,7 @@ void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu)
             zeilen[0].felder = namen;
         }
 
-        // Text blocks: all eighteen, in their order, or none.
-        plat::db::Recordset texte =
-            db.openRecordset(QStringLiteral("SELECT ID, Textbaustein, Inhalt FROM tblTexte"));
-        const bool leer = texte.eof();
-        const bool nurNeueDruckAnzahl =
-            druckAnzahlNeu && texte.recordCount() == 1 &&
-            texte.value(1).toString().compare(QStringLiteral("DruckAnzahl"), Qt::CaseInsensitive) == 0;
-        if (leer || nurNeueDruckAnzahl) {
-            std::optional<QVariant> druckAnzahl;
-            if (nurNeueDruckAnzahl) {
-                druckAnzahl = texte.value(2);
-                db.execute(QStringLiteral("DELETE FROM tblTexte WHERE ID = ?"), {texte.value(0)});
-            }
-            StandardtexteSchreiben(db, druckAnzahl);
-        }
+        StandardtexteErgänzen(db);
 
         // Settings rows.
         for (const StandardZeile &zeile : zeilen) {

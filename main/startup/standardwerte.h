@@ -65,9 +65,7 @@ void StandardbelegartenSchreiben(plat::db::Database &db);
 // transaction, and changes nothing the user has:
 // - the standard rooms only into an empty tbZimmernummern, the standard
 //   booking types only into an empty tbBelegArten;
-// - the eighteen text blocks only when tblTexte is empty or holds nothing but
-//   a "DruckAnzahl" block that this start created (druckAnzahlNeu), which then
-//   takes place 17 with its value;
+// - the standard text blocks that tblTexte lacks (StandardtexteErgänzen);
 // - every missing standard settings row (by Satz), with "Räumlichkeiten" F1 =
 //   9 where the standard rooms were written, else the room table's row count
 //   minus 1 (its last row is the waiting row), and "Belegungsarten" from the
@@ -75,6 +73,15 @@ void StandardbelegartenSchreiben(plat::db::Database &db);
 //   "Räumlichkeiten" row whose F1 is empty or too large for a room count gets
 //   that F1 too.
 // Throws the engine's errors; nothing is written then.
-void FehlendeStandardwerteAnlegen(plat::db::Database &db, bool druckAnzahlNeu);
+void FehlendeStandardwerteAnlegen(plat::db::Database &db);
+
+// Gives tblTexte every one of the eighteen standard text blocks, found by
+// name without regard to case. When one is missing, the table is written
+// anew: the eighteen in their standard order (the sender block reads them by
+// position), each keeping the content it had, the missing ones with their
+// standard content, then every other block (such as "Steuernummer") in its
+// former order. A table that has them all is left as it is, whatever its
+// order. Opens no transaction of its own; throws the engine's errors.
+void StandardtexteErgänzen(plat::db::Database &db);
 
 } // namespace stavenor

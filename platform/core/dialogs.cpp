@@ -347,7 +347,7 @@ QString ScriptedAnswer::toLine() const
     case Kind::Color:
         return valueOrCancel("Farbe", QString::number(color));
     case Kind::Printer:
-        return valueOrCancel("Drucker", QStringLiteral("OK"));
+        return valueOrCancel("Drucker", text.isEmpty() ? QStringLiteral("OK") : text);
     case Kind::Close:
         return QStringLiteral("Schließen");
     }
@@ -403,7 +403,10 @@ std::optional<ScriptedAnswer> ScriptedAnswer::fromLine(const QString &rawLine)
             break;
         }
         case Kind::Printer:
-            if (value.trimmed().compare(QLatin1String("OK"), Qt::CaseInsensitive) != 0)
+            // OK, or the PDF file the job is printed into.
+            if (value.trimmed().endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+                a.text = value.trimmed();
+            else if (value.trimmed().compare(QLatin1String("OK"), Qt::CaseInsensitive) != 0)
                 return std::nullopt;
             break;
         default:
@@ -493,6 +496,14 @@ ScriptedAnswerer &ScriptedAnswerer::answerPrinter(bool ok)
     ScriptedAnswer a;
     a.kind = ScriptedAnswer::Kind::Printer;
     a.cancel = !ok;
+    return add(a);
+}
+
+ScriptedAnswerer &ScriptedAnswerer::answerPrinterPdf(const QString &path)
+{
+    ScriptedAnswer a;
+    a.kind = ScriptedAnswer::Kind::Printer;
+    a.text = path;
     return add(a);
 }
 
@@ -640,7 +651,10 @@ bool ScriptedAnswerer::printer(PrinterSetup &setup)
     r.kind = DialogRecord::Kind::Printer;
     const std::optional<ScriptedAnswer> a = take(ScriptedAnswer::Kind::Printer, r);
     r.cancelled = !a || a->cancel;
-    r.answerText = setup.printerName;
+    // The answer is the whole choice: a PDF file, or the printer.
+    if (!r.cancelled)
+        setup.pdfFile = a->text;
+    r.answerText = setup.pdfFile.isEmpty() ? setup.printerName : setup.pdfFile;
     finish(r);
     return !r.cancelled;
 }

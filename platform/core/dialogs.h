@@ -93,6 +93,7 @@ struct PrinterSetup {
     QString printerName; // empty: the default printer
     bool landscape = false;
     int copies = 1;
+    QString pdfFile;     // printing into this PDF file; empty: the printer
 };
 
 // One dialog or window that was shown, with what it showed and the answer.
@@ -209,7 +210,8 @@ struct ScriptedAnswer {
 
     // One line of an answer file and back:
     //   "Meldung: Ja" (a button by German text or number), "Eingabe: 30",
-    //   "Datei: /pfad/x.mdb", "Farbe: 255", "Drucker: OK", "Eingabe abgebrochen"
+    //   "Datei: /pfad/x.mdb", "Farbe: 255", "Drucker: OK" (or "Drucker:
+    //   /pfad/x.pdf", printing into that PDF file), "Eingabe abgebrochen"
     //   (likewise "Datei …", "Farbe …", "Drucker abgebrochen"), "Schließen".
     // A bare button text ("Ja") is a message answer. fromLine gives nothing
     // for a line that is none of these.
@@ -239,6 +241,8 @@ public:
     ScriptedAnswerer &answerColor(qint32 vbColor);
     ScriptedAnswerer &cancelColor();
     ScriptedAnswerer &answerPrinter(bool ok = true);
+    // OK in the printer dialog with printing into the PDF file `path`.
+    ScriptedAnswerer &answerPrinterPdf(const QString &path);
     ScriptedAnswerer &add(const ScriptedAnswer &answer);
 
     // Every dialog shown so far, in order.

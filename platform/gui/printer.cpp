@@ -45,15 +45,18 @@ QString Printer::pdfFile() const
 {
     // Looked up at every job: a test environment may change it while the
     // program's printer lives on.
-    return !pdfFile_.isEmpty() ? pdfFile_ : qEnvironmentVariable("VELMORA_DRUCK_PDF");
+    if (!pdfFile_.isEmpty())
+        return pdfFile_;
+    return !chosenPdf_.isEmpty() ? chosenPdf_ : qEnvironmentVariable("VELMORA_DRUCK_PDF");
 }
 
 bool Printer::showPrinterDialog()
 {
-    PrinterSetup setup{printerName_, landscape_, copies_};
+    PrinterSetup setup{printerName_, landscape_, copies_, chosenPdf_};
     if (!printerDialog(setup))
         return false;
     printerName_ = setup.printerName;
+    chosenPdf_ = setup.pdfFile;
     copies_ = setup.copies;
     setLandscape(setup.landscape);
     return true;
@@ -68,7 +71,9 @@ void Printer::setLandscape(bool landscape)
 
 QPrinter &Printer::device()
 {
-    if (!printer_)
+    // A printer whose last job failed or was aborted takes no new settings:
+    // each job after such a one gets a printer of its own.
+    if (!printer_ || (!painter_ && printer_->printerState() != QPrinter::Idle))
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!painter_) {
         // Between jobs the printer takes the current choice.
@@ -94,8 +99,16 @@ QPainter &Printer::painter()
         return *painter_;
     QPrinter &dev = device();
     auto p = std::make_unique<QPainter>();
-    if (!p->begin(&dev))
-        throw VbError(err::PrinterError, QStringLiteral("Druckerfehler"));
+    if (!p->begin(&dev)) {
+        const QString ziel = dev.outputFormat() == QPrinter::PdfFormat
+                                 ? QStringLiteral("Die PDF-Datei \"%1\" konnte nicht geschrieben werden.")
+                                       .arg(dev.outputFileName())
+                                 : dev.printerName().isEmpty()
+                                       ? QStringLiteral("Es ist kein Drucker eingerichtet.")
+                                       : QStringLiteral("Der Drucker \"%1\" ist nicht bereit.").arg(dev.printerName());
+        printer_.reset();
+        throw VbError(err::PrinterError, QStringLiteral("Druckerfehler: ") + ziel);
+    }
     painter_ = std::move(p);
     jobFile_ = dev.outputFileName();
     page_ = 1;

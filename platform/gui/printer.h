@@ -25,14 +25,16 @@ public:
     Printer(const Printer &) = delete;
     Printer &operator=(const Printer &) = delete;
 
-    // The PDF file jobs are written to; empty: the one VELMORA_DRUCK_PDF
-    // names when it is set (looked up at each job), else the printer. Takes
-    // effect with the next job.
+    // The PDF file jobs are written to; empty: the PDF file the user named in
+    // the printer dialog ("In PDF-Datei drucken"), else the one
+    // VELMORA_DRUCK_PDF names when it is set (looked up at each job), else
+    // the printer. Takes effect with the next job.
     void setPdfFile(const QString &path);
     QString pdfFile() const;
 
     // Shows the provider's printer dialog over the current choice (printer,
-    // orientation, copies) and takes the user's choice for the next job.
+    // orientation, copies, PDF file) and takes the user's choice for the next
+    // job.
     // Returns false on Cancel (the callers that asked for an error on Cancel
     // throw VbError 32755).
     bool showPrinterDialog();
@@ -110,6 +112,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QString pdfFile_;
+    QString chosenPdf_; // the PDF file of the printer dialog's choice
     QString jobFile_; // the PDF file of the open job
     QString printerName_;
     bool landscape_ = false;

@@ -259,6 +259,10 @@ bool QtDialogs::printer(PrinterSetup &setup)
         printer.setPrinterName(setup.printerName);
     printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setCopyCount(setup.copies);
+    if (!setup.pdfFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(setup.pdfFile);
+    }
     QPrintDialog dlg(&printer, dialogParent());
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     if (QDialogButtonBox *box = dlg.findChild<QDialogButtonBox *>()) {
@@ -271,6 +275,7 @@ bool QtDialogs::printer(PrinterSetup &setup)
     setup.printerName = printer.printerName();
     setup.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
     setup.copies = printer.copyCount();
+    setup.pdfFile = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
     return true;
 }
 

@@ -3,10 +3,12 @@
 // error number whether a test records the call or a process really starts.
 #include "platform/ipc/programstarter.h"
 
+#include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -181,6 +183,22 @@ int openDocument(const QString &target)
     if (!file.exists())
         return QFileInfo(file.absolutePath()).isDir() ? shell::FileNotFound : shell::PathNotFound;
     return starter().openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? shell::Ok : shell::NoAssociation;
+}
+
+int openDocumentOrTell(const QString &target)
+{
+    const int ergebnis = openDocument(target);
+    if (ergebnis != shell::NoAssociation || isWebAddress(target))
+        return ergebnis;
+    const QFileInfo ziel(files::resolve(target));
+    const QString meldung =
+        ziel.isDir()
+            ? QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden, weil auf diesem Rechner kein Programm "
+                             "zum Anzeigen von Ordnern eingerichtet ist. Sie finden ihn unter:\n%2")
+            : QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden, weil auf diesem Rechner kein Programm "
+                             "zum Anzeigen eingerichtet ist. Sie finden sie unter:\n%2");
+    msgBox(meldung.arg(ziel.fileName(), QDir::toNativeSeparators(ziel.absoluteFilePath())), vbOKOnly + vbExclamation);
+    return ergebnis;
 }
 
 } // namespace plat::ipc

@@ -113,4 +113,10 @@ constexpr int NoAssociation = 31;
 // arguments. Never throws.
 int openDocument(const QString &target);
 
+// openDocument for a file or folder shown to the user: when it exists but no
+// program of the desktop could be started for it (31), a message names it
+// and where it lies, so that the user can open it by hand; other results
+// come back without a message, for the caller's own. Never throws.
+int openDocumentOrTell(const QString &target);
+
 } // namespace plat::ipc

@@ -16,9 +16,11 @@ namespace plat::word {
 
 namespace {
 
+// A document the desktop cannot show is still written: the user is told
+// where it lies, and the run counts as done.
 void openWithDesktop(const QString &path)
 {
-    plat::ipc::openDocument(path); // the caller shows nothing when it fails
+    plat::ipc::openDocumentOrTell(path);
 }
 
 ShowFunction &showFunction()

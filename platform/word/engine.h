@@ -27,8 +27,9 @@ using ShowFunction = std::function<void(const QString &path)>;
 // (plat::ipc::openDocument), which opens it in the desktop's word processor.
 void setShowFunction(ShowFunction show);
 
-// Shows a document through the current show function. Whether the word
-// processor starts is the desktop's business and is not reported.
+// Shows a document through the current show function. When the desktop has
+// no program to show it, the default function tells the user where the
+// written file lies (plat::ipc::openDocumentOrTell); nothing is thrown.
 void show(const QString &path);
 
 // The reservation documents: opens the template `templateName` (a path, "…

@@ -553,6 +553,17 @@ TEST_F(Export, OrdnerÖffnen)
     EXPECT_EQ(recorder.calls[0].url, QUrl::fromLocalFile(ordner));
     EXPECT_EQ(recorder.calls[1].url, QUrl::fromLocalFile(vovizu::WordOrdner));
     EXPECT_TRUE(antworten.records().isEmpty());
+
+    // A folder that exists but that no program of the desktop opens is not
+    // reported missing: the message names it and where it lies.
+    recorder.openSucceeds = false;
+    antworten.answer(plat::vbOK);
+    menü(l, "mnuDatenquellen");
+    ASSERT_EQ(antworten.records().size(), 1);
+    EXPECT_EQ(antworten.records()[0].text,
+              QStringLiteral("Der Ordner \"%1\" konnte nicht geöffnet werden, weil auf diesem Rechner kein Programm "
+                             "zum Anzeigen von Ordnern eingerichtet ist. Sie finden ihn unter:\n%2")
+                  .arg(QFileInfo(ordner).fileName(), QDir::toNativeSeparators(ordner)));
 }
 
 TEST_F(Export, EineTabellenkalkulationLiestDieDatei)

@@ -275,6 +275,7 @@ TEST(Antwortdatei, ZeilenformatHinUndZurueck)
         {"Farbe: 11403157", ScriptedAnswer::Kind::Color, 0, false, "", 0xADFF95},
         {"Farbe abgebrochen", ScriptedAnswer::Kind::Color, 0, true, "", 0},
         {"Drucker: OK", ScriptedAnswer::Kind::Printer, 0, false, "", 0},
+        {"Drucker: /tmp/Plan vom Tag.pdf", ScriptedAnswer::Kind::Printer, 0, false, "/tmp/Plan vom Tag.pdf", 0},
         {"Drucker abgebrochen", ScriptedAnswer::Kind::Printer, 0, true, "", 0},
         {"Schließen", ScriptedAnswer::Kind::Close, 0, false, "", 0},
     };

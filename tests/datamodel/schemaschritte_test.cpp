@@ -110,6 +110,40 @@ TEST(Schemaschritte, FrischeInstallationErreichtDenKatalogUndEinZweiterLaufAende
         EXPECT_FALSE(log.contains(QString::fromUtf8(nichtImZweitenLauf))) << nichtImZweitenLauf;
 }
 
+// The VAT rates: a new house's files get 7 % (the standard rate of the
+// stays) and 19 %; an installation's stored rates stay as they are, also
+// when the run is repeated.
+TEST(Schemaschritte, FrischeDatenBekommenDieSteuersaetzeGespeicherteBleibenWieSieSind)
+{
+    const auto sätze = [](const QString &pfad) {
+        plat::db::Database db = oeffnen(pfad);
+        QStringList zeilen;
+        plat::db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT Steuersatz, Standard, GUeltigBis, IDNachfolger FROM tbSteuerschluessel "
+                           "ORDER BY IDSteuerschluessel"));
+        for (; !rs.eof(); rs.moveNext())
+            zeilen << QStringLiteral("%1|%2|%3|%4")
+                          .arg(rs.value(0).toDouble())
+                          .arg(rs.value(1).toBool() ? QStringLiteral("Standard") : QString())
+                          .arg(rs.value(2).toDateTime().date().toString(Qt::ISODate), rs.value(3).toString());
+        return zeilen;
+    };
+    ShippedFolder frisch;
+    ASSERT_TRUE(laufen(frisch.pfade()).fertig);
+    EXPECT_EQ(sätze(frisch.pfade().zentral), (QStringList{"7|Standard||", "19|||"}));
+
+    // An installation whose rates changed over the years.
+    plat::db::Database db = oeffnen(frisch.pfade().zentral);
+    db.execute(QStringLiteral("DELETE FROM tbSteuerschluessel"));
+    db.execute(QStringLiteral("INSERT INTO tbSteuerschluessel (IDSteuerschluessel, Steuersatz, Standard, GUeltigBis, "
+                              "IDNachfolger) VALUES (1, 16, -1, '2006-12-31 00:00:00', 2), (2, 19, -1, NULL, NULL), "
+                              "(3, 7, 0, NULL, NULL)"));
+    db.close();
+    const QStringList gespeichert = sätze(frisch.pfade().zentral);
+    ASSERT_TRUE(laufen(frisch.pfade()).fertig);
+    EXPECT_EQ(sätze(frisch.pfade().zentral), gespeichert);
+}
+
 TEST(Schemaschritte, ProtokollEinerFrischenInstallationEntsprichtDerVorlage)
 {
     ShippedFolder ordner;

@@ -85,6 +85,11 @@ TEST_F(Absender, SeventeenOrEighteenRowsLeaveTheTaxNumberEmptyFewerFail)
         ADD_FAILURE() << "no failure";
     } catch (const plat::VbError &e) {
         EXPECT_EQ(e.number(), 3021);
+        // The message names the block that is missing.
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("Der Textbaustein \"Bank\" fehlt in den Texten für die Ausdrucke, das "
+                                 "Dokument wurde nicht erstellt. Bitte speichern Sie in den Einstellungen die Seite "
+                                 "\"Texte für die Ausdrucke\", dann werden die fehlenden Textbausteine angelegt."));
     }
     EXPECT_EQ(anzahl("SELECT count(*) FROM tblTexte"), 16);
 }

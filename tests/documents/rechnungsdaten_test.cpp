@@ -91,7 +91,10 @@ TEST_F(Rechnungsdaten, TooFewTextRowsLeaveThePreviousFile)
     vorherigeDatei();
     antworten.answer(plat::vbOK);
     EXPECT_FALSE(drucken());
-    EXPECT_EQ(antworten.messageTexts(), QStringList{QStringLiteral("Kein aktueller Datensatz.(3021/2)")});
+    // The message names the first block the table lacks.
+    ASSERT_EQ(antworten.messageTexts().size(), 1);
+    EXPECT_TRUE(antworten.messageTexts()[0].startsWith(QStringLiteral("Der Textbaustein \"Bank\" fehlt")));
+    EXPECT_TRUE(antworten.messageTexts()[0].endsWith(QStringLiteral("(3021/2)")));
     EXPECT_EQ(datei(QStringLiteral("Rechn.doc")), vorher());
 }
 

@@ -137,7 +137,7 @@ protected:
     bool drucken(bool bestätigung = false, bool angebot = false, qint32 nummer = 9)
     {
         cldWordSchnittstelle wort;
-        return wort.DruckenRechnung(bestätigung, angebot, nummer);
+        return wort.DruckenRechnung(bestätigung, angebot, nummer) == stavenor::Belegdaten::Geschrieben;
     }
 };
 

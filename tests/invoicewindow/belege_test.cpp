@@ -9,6 +9,7 @@
 #include "main/invoicing/druckoptionen.h"
 #include "main/invoicing/frmabrechnen.h"
 #include "main/startup/installation.h"
+#include "main/startup/standardwerte.h"
 #include "tests/support/attrappen/fensterattrappen.h"
 #include "tests/support/shippedfolder.h"
 #include "main/startup/zahlungsfenster.h"
@@ -36,7 +37,7 @@ protected:
     // The engine's calls in order: "Drucken(True,False,3)", "Vorlage(\rechnung.doc)".
     QStringList aufrufe;
     // What the next merge-data calls answer; empty: the real engine's answer.
-    std::optional<bool> druckErgebnis;
+    std::optional<Belegdaten> druckErgebnis;
     // The documents the settle dialog was opened for; it is closed unanswered.
     QList<qint32> abgerechnet;
     QTimer wächter;
@@ -69,7 +70,7 @@ protected:
         Rechnungsfenster::BelegdruckAufrufe() = {
             [this](bool b, bool a, qint32 n) {
                 aufrufe << QStringLiteral("Drucken(%1,%2,%3)").arg(b ? "True" : "False", a ? "True" : "False").arg(n);
-                const bool ok = echt.Drucken(b, a, n);
+                const Belegdaten ok = echt.Drucken(b, a, n);
                 return druckErgebnis ? *druckErgebnis : ok;
             },
             [this](const QString &vorlage) { aufrufe << QStringLiteral("Vorlage(") + vorlage + QLatin1Char(')'); }};
@@ -262,11 +263,75 @@ TEST_F(Belege, EineRechnungAb2031BehältIhrJahr)
 TEST_F(Belege, OhneMergeDatenWirdKeineVorlageGeöffnet)
 {
     laden(5);
-    druckErgebnis = false;
+    druckErgebnis = Belegdaten::OhneDatei;
     drücken("cmdDrucken");
     ASSERT_EQ(dokumente(), 1);
-    EXPECT_EQ(zeilenVon(neuesteNummer()), (QStringList{"B5", "P101", "B8"}));
-    EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(neuesteNummer())});
+    const qint32 n = neuesteNummer();
+    EXPECT_EQ(zeilenVon(n), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(n)});
+    // The invoice keeps the totals its body stored.
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 466.5);
+    EXPECT_NEAR(dokumentfeld("BetragMWST", n).toDouble(), 64.3, 0.005);
+    EXPECT_EQ(stand(5), QStringLiteral("Ja"));
+}
+
+// A run that ends before the body has its totals (here the sender block
+// lacks its rows) takes its document back whole: nothing billed, no
+// document, the payment unassigned, and the next run takes the same number.
+TEST_F(Belege, EinFehlerVorDenBeträgenNimmtDasDokumentZurück)
+{
+    const qint32 zahlung = fx.zahlung(50, QDate(2026, 3, 2), QVariant(), 5);
+    fx.db().execute(QStringLiteral("DELETE FROM tblTexte WHERE Textbaustein IN ('Bank', 'DruckAnzahl', 'WordProgramm')"));
+    laden(5);
+    antworten.answer(plat::vbOK);
+    drücken("cmdDrucken");
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen()[0].startsWith(QStringLiteral("Der Textbaustein \"Bank\" fehlt"))) << meldungen()[0].toStdString();
+    ASSERT_EQ(aufrufe.size(), 1);
+    const QString versucht = aufrufe[0];
+    EXPECT_EQ(dokumente(), 0);
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen_zu_Posten")), 0);
+    EXPECT_EQ(abgerechnetB(5), 0);
+    EXPECT_EQ(abgerechnetB(8), 0);
+    EXPECT_EQ(abgerechnetPo(101), QStringLiteral("Nein"));
+    EXPECT_TRUE(wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).isNull());
+    for (qint32 id : {5, 101, 8})
+        EXPECT_EQ(stand(id), QStringLiteral("Nein")) << id;
+    EXPECT_EQ(fenster.txtRenummer(), QStringLiteral("0"));
+    EXPECT_TRUE(fenster.txtBrutto().isEmpty());
+    EXPECT_TRUE(abgerechnet.isEmpty());
+
+    // With the rows there again the same press bills, under the same number.
+    StandardtexteErgänzen(fx.db());
+    aufrufe.clear();
+    antworten.clear();
+    drücken("cmdDrucken");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(aufrufe.isEmpty());
+    EXPECT_EQ(aufrufe[0], versucht);
+    ASSERT_EQ(dokumente(), 1);
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", neuesteNummer()).toDouble(), 466.5);
+    EXPECT_EQ(stand(5), QStringLiteral("Ja"));
+}
+
+// A document that existed before the failed run is as it was.
+TEST_F(Belege, EinAngebotBleibtNachEinemFehlerVorDenBeträgenWieEsWar)
+{
+    angebot3();
+    fx.db().execute(QStringLiteral("DELETE FROM tblTexte"));
+    laden(5);
+    ASSERT_EQ(fenster.txtRenummer(), QStringLiteral("3"));
+    antworten.answer(plat::vbOK);
+    drücken("cmdEinzelRechnung", 2);
+    ASSERT_EQ(meldungen().size(), 1) << meldungen().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(dokumente(), 1);
+    EXPECT_EQ(dokumentfeld("Renummer_eigen", 3).toString(), QStringLiteral("A 0003"));
+    EXPECT_EQ(dokumentfeld("IST_Rechnung", 3).toString(), QStringLiteral("A"));
+    EXPECT_EQ(dokumentfeld("BesZaehler", 3).toInt(), 3);
+    EXPECT_EQ(zeilenVon(3), (QStringList{"B5", "P101", "B8"}));
+    EXPECT_EQ(fenster.txtRenummer(), QStringLiteral("3"));
+    EXPECT_EQ(fenster.txtReNummer_Eigen(), QStringLiteral("A 0003"));
+    EXPECT_FALSE(BelegLaufAktiv);
 }
 
 TEST_F(Belege, NurWartendeZeilenGebenKeinDokument)

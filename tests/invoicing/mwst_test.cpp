@@ -167,8 +167,8 @@ TEST_F(RechnungsTest, EmptyTableGetsTheDefaultRateOnce)
     const QString erste = objMwSt().AktuelleMwStErmitteln(true, QStringLiteral("15.03.2019"));
     ASSERT_EQ(fx.anzahl(QStringLiteral("tbSteuerschluessel")), 1);
     EXPECT_EQ(erste, fx.wert(QStringLiteral("SELECT IDSteuerschluessel FROM tbSteuerschluessel")).toString());
-    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 16);
-    EXPECT_EQ(fx.wert(QStringLiteral("SELECT count(*) FROM tbSteuerschluessel WHERE Steuersatz = 16 AND Standard <> 0 "
+    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 19);
+    EXPECT_EQ(fx.wert(QStringLiteral("SELECT count(*) FROM tbSteuerschluessel WHERE Steuersatz = 19 AND Standard <> 0 "
                                      "AND GUeltigseit IS NULL AND GUeltigBis IS NULL AND IDNachfolger IS NULL "
                                      "AND StandardGueltigBis IS NULL"))
                   .toInt(),

@@ -2,6 +2,7 @@
 // and web addresses through the desktop.
 #include "ipctest.h"
 
+#include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/ipc/programstarter.h"
 #include "platform/ipc/windowregistry.h"
@@ -194,6 +195,34 @@ TEST_F(Programmstart, dokumenteUndInternetadressenGehenAnDenDesktop)
     recorder.openSucceeds = false;
     EXPECT_LE(plat::ipc::openDocument(win("StavenorHandbuch.pdf")), 32);
     EXPECT_LE(plat::ipc::openDocument("www.velmora.example"), 32);
+}
+
+// A file or folder that exists but that nothing could open is named to the
+// user with where it lies; what does not exist is left to the caller.
+TEST_F(Programmstart, wasNichtsAnzeigenKannWirdGemeldet)
+{
+    createFile("recherg.docx");
+    QDir().mkpath(folder() + "/DatenQuellen");
+    StartRecorder recorder;
+    recorder.openSucceeds = false;
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs aktiv(antworten);
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    EXPECT_EQ(plat::ipc::openDocumentOrTell(win("recherg.docx")), plat::ipc::shell::NoAssociation);
+    EXPECT_EQ(plat::ipc::openDocumentOrTell(folder() + "/DatenQuellen"), plat::ipc::shell::NoAssociation);
+    EXPECT_EQ(plat::ipc::openDocumentOrTell(win("fehlt.docx")), plat::ipc::shell::FileNotFound);
+    ASSERT_EQ(antworten.messages().size(), 2);
+    EXPECT_EQ(antworten.messages()[0].text,
+              QStringLiteral("Die Datei \"recherg.docx\" konnte nicht angezeigt werden, weil auf diesem Rechner kein "
+                             "Programm zum Anzeigen eingerichtet ist. Sie finden sie unter:\n") +
+                  QDir::toNativeSeparators(folder() + "/recherg.docx"));
+    EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Exclamation);
+    EXPECT_TRUE(antworten.messages()[1].text.startsWith(QStringLiteral("Der Ordner \"DatenQuellen\" konnte nicht "
+                                                                       "geöffnet werden")));
+    // Opened, nothing is said.
+    recorder.openSucceeds = true;
+    EXPECT_GT(plat::ipc::openDocumentOrTell(win("recherg.docx")), 32);
+    EXPECT_EQ(antworten.messages().size(), 2);
 }
 
 TEST_F(Programmstart, einProgrammUeberDieShellGeoeffnetWirdOhneArgumentGestartet)

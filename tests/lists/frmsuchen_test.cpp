@@ -843,12 +843,17 @@ TEST_F(Fenster, WeitereDokumenteUndBildschirmdruck)
     EXPECT_EQ(antworten.messages().last().icon, plat::Icon::Exclamation);
     EXPECT_EQ(antworten.messages().last().title, kTitel);
 
-    // A printer that fails shows nothing.
+    // A printer that fails says why.
     const int meldungen = antworten.messages().size();
     plat::printer().setPdfFile(env.file(QStringLiteral("fehlt/druck.pdf")));
+    antworten.answer(plat::vbOK);
     plat::findMenuEntry(f, QStringLiteral("mnuDrucken"))->trigger();
     plat::printer().setPdfFile(QString());
-    EXPECT_EQ(antworten.messages().size(), meldungen);
+    ASSERT_EQ(antworten.messages().size(), meldungen + 1);
+    EXPECT_EQ(antworten.messages().last().text,
+              QStringLiteral("Die Liste konnte nicht gedruckt werden.\nDruckerfehler: Die PDF-Datei \"") +
+                  env.file(QStringLiteral("fehlt/druck.pdf")) + QStringLiteral("\" konnte nicht geschrieben werden."));
+    EXPECT_EQ(antworten.messages().last().title, kTitel);
     EXPECT_FALSE(antworten.unexpected());
 
     // The screen print writes a landscape page with the grid's picture: its

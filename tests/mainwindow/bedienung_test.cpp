@@ -741,6 +741,37 @@ TEST_F(Bedienung, DasDruckenSchreibtDasBildDesPlansUndNimmtDieBeschriftungenWied
     EXPECT_GT(hellblau, 40 * gelegt.size());
 }
 
+// The PDF file the user names in the printer dialog gets the plan; a print
+// that fails says why, and the next one works.
+TEST_F(Bedienung, DerPlanGehtInDieGenanntePdfDateiUndEinFehlschlagWirdGemeldet)
+{
+    stavenor::HardcopyDrucken = true;
+    QPushButton *drucken = f->findChild<QPushButton *>(QStringLiteral("cmdDrucken"));
+    ASSERT_NE(drucken, nullptr);
+
+    const QString unerreichbar = env.file(QStringLiteral("fehlt/plan.pdf"));
+    antworten.answerPrinterPdf(unerreichbar).answer(plat::vbOK);
+    drucken->click();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text,
+              QStringLiteral("Der Plan konnte nicht gedruckt werden.\nDruckerfehler: Die PDF-Datei \"") + unerreichbar +
+                  QStringLiteral("\" konnte nicht geschrieben werden."));
+    EXPECT_EQ(antworten.messages()[0].title, kTitel);
+
+    const QString pdf = env.file(QStringLiteral("Plan vom Tag.pdf"));
+    antworten.clear();
+    antworten.answerPrinterPdf(pdf);
+    drucken->click();
+    EXPECT_TRUE(antworten.messages().isEmpty()) << antworten.messageTexts().join(QLatin1Char('|')).toStdString();
+    QFile datei(pdf);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.read(5).startsWith("%PDF"));
+    for (QLabel *l : f->findChildren<QLabel *>())
+        if (l->objectName().startsWith(QLatin1String("lblBeschriftung_")))
+            EXPECT_TRUE(l->isHidden());
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(Bedienung, BeispieldatenAnzeigenSchaltetAufDieVerschobenenBeispieldatenUndZurueck)
 {
     // The sample offers are not what is looked at here.

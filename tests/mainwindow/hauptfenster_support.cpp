@@ -262,7 +262,7 @@ void HauptfensterTest::SetUpTestSuite()
     ASSERT_TRUE(data::DatenbankenAktualisieren(tf, keine)) << protokoll.text().toStdString();
     plat::db::Database lokal =
         plat::db::Database::open(vorlage().filePath(QStringLiteral("Lokal.mdb")), plat::db::passwordConnect());
-    stavenor::FehlendeStandardwerteAnlegen(lokal, false);
+    stavenor::FehlendeStandardwerteAnlegen(lokal);
     lokal.execute(QStringLiteral("UPDATE tblParameter SET F1 = ? WHERE Satz = 'titel'"), {kTitel});
     if (lokal.openRecordset(QStringLiteral("SELECT F1 FROM tblParameter WHERE Satz = 'titel'")).eof())
         lokal.execute(QStringLiteral("INSERT INTO tblParameter (Satz, F1) VALUES ('titel', ?)"), {kTitel});

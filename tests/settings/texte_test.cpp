@@ -1,5 +1,5 @@
 // The texts page: the standard rows with and without "Steuernummer", an
-// empty table, names that differ in letter case, the print count checked
+// empty table that gets its rows with the typed texts, names that differ in letter case, the print count checked
 // before anything is written, the field filters, the workstation's
 // 'mitAdresse' as the documents read it, the two hidden keys F2 and F3, and
 // the sender block after a save.
@@ -114,7 +114,10 @@ TEST_F(Textseite, StandardzeilenOhneSteuernummerBekommenSieEinmalAngehängt)
     EXPECT_FALSE(antworten.unexpected());
 }
 
-TEST_F(Textseite, EineLeereTabelleBekommtNurDieSteuernummer)
+// What is typed into a block whose row is missing is stored: the table gets
+// the standard blocks in their order, the typed texts in them, and the
+// reopened page shows them again.
+TEST_F(Textseite, EineLeereTabelleBekommtDieBausteineMitDenGetipptenTexten)
 {
     ausführen(kHaupt, QStringLiteral("DELETE FROM tblTexte"));
     stavenor::DruckAnzahlVorgabe = 7;
@@ -122,10 +125,27 @@ TEST_F(Textseite, EineLeereTabelleBekommtNurDieSteuernummer)
     for (const char *feld : {"fldAbsender1", "fldEmail", "fldBrieftext", "fldDruckAnzahl", "txtSteuernummer"})
         EXPECT_EQ(text(feld), QString()) << feld;
     setzen("fldAbsender1", QStringLiteral("Pension Seeblick"));
+    setzen("fldAbsender4", QStringLiteral("Seebank"));
     speichern();
-    EXPECT_EQ(namenNachID(), QStringList{QStringLiteral("Steuernummer")});
+    QStringList erwartet;
+    for (const char *n : {"Absender1", "Absender2", "Absender3", "Absender4", "Absender5", "Grußformel", "Brieftext",
+                          "Betreff", "Adresse", "Anrede", "PLZ", "EMAIL", "FAX", "Internet", "Telefon", "Bank",
+                          "DruckAnzahl", "WordProgramm", "Steuernummer"})
+        erwartet << QString::fromUtf8(n);
+    EXPECT_EQ(namenNachID(), erwartet);
+    EXPECT_EQ(inhalt(QStringLiteral("Absender1")).toString(), QStringLiteral("Pension Seeblick"));
+    EXPECT_EQ(inhalt(QStringLiteral("Bank")).toString(), QStringLiteral("Seebank"));
+    EXPECT_EQ(inhalt(QStringLiteral("DruckAnzahl")).toString(), QStringLiteral("2"));
     EXPECT_EQ(text("fldDruckAnzahl"), QStringLiteral("2"));
     EXPECT_EQ(stavenor::DruckAnzahlVorgabe, 2);
+    abbrechen();
+
+    öffnen(frmParameter::Texte);
+    EXPECT_EQ(text("fldAbsender1"), QStringLiteral("Pension Seeblick"));
+    EXPECT_EQ(text("fldAbsender4"), QStringLiteral("Seebank"));
+    const stavenor::clsAbsender absender;
+    EXPECT_EQ(absender.Anrede, QStringLiteral("Pension Seeblick"));
+    EXPECT_EQ(absender.Bankverbindung, QStringLiteral("Seebank"));
     EXPECT_FALSE(antworten.unexpected());
 }
 

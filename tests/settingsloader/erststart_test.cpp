@@ -3,6 +3,7 @@
 #include "tests/settingsloader/ladertest.h"
 
 #include "common/clsmwst.h"
+#include "main/documents/clsabsender.h"
 #include "main/startup/rechnungsobjekt.h"
 #include "main/startup/standardwerte.h"
 
@@ -52,8 +53,8 @@ TEST_F(Erststart, leereDatenFragenNachBeispieldatenUndNeinFuelltDieStandarddaten
     EXPECT_EQ(fenster.hauptfensterTitel, QStringLiteral("Stavenor"));
     EXPECT_EQ(BelegungsartNamen[4].trimmed(), QStringLiteral("Angebot"));
     EXPECT_EQ(objRechnung().AngebotsID, 4);
-    // The VAT look-up of today created the standard rate.
-    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 16);
+    // The new house's files carry the rates; 7 % is the standard rate.
+    EXPECT_DOUBLE_EQ(AktuellerMwStSatz, 7);
 
     plat::db::Database db = lokal();
     EXPECT_EQ(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM tbSteuerschluessel WHERE Standard <> 0")), 1);
@@ -188,7 +189,7 @@ TEST_F(Erststart, zweiterStartFindetDieAngelegtenZeilenUndTextbausteineInIhrerOr
     EXPECT_EQ(BeNummerModus, QStringLiteral("Alle"));
 }
 
-TEST_F(Erststart, alteDatenbankMitSechzehnBausteinenBekommtDruckAnzahlAlsLetzten)
+TEST_F(Erststart, alteDatenbankMitSechzehnBausteinenBekommtDieFehlendenDahinter)
 {
     plat::db::Database db = lokal();
     const QList<StandardText> &standard = standardTextbausteine();
@@ -199,8 +200,64 @@ TEST_F(Erststart, alteDatenbankMitSechzehnBausteinenBekommtDruckAnzahlAlsLetzten
     antworten.answer(plat::vbNo);
     ASSERT_TRUE(laden());
 
-    QStringList erwartet = standardNamen().mid(0, 17);
-    EXPECT_EQ(textbausteine(db), erwartet);
+    EXPECT_EQ(textbausteine(db), standardNamen());
+}
+
+// The text blocks whatever the earlier starts answered: the start answered
+// No ends with the eighteen standard blocks in their order, the contents a
+// file had kept and its other blocks behind them, and the sender block of
+// the documents finds its rows.
+TEST_F(Erststart, jedeStartfolgeGibtDenEigenenDatenAlleTextbausteine)
+{
+    const auto neinUndPruefen = [this](const QStringList &erwartet, bool gefragt = true) {
+        if (gefragt)
+            antworten.answer(plat::vbNo);
+        ASSERT_TRUE(laden());
+        plat::db::Database db = lokal();
+        EXPECT_EQ(textbausteine(db), erwartet);
+        EXPECT_EQ(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM tblTexte WHERE Textbaustein = 'Bank' AND "
+                                            "Inhalt <> ''")),
+                  1);
+        EXPECT_NO_THROW(clsAbsender());
+    };
+
+    {
+        SCOPED_TRACE("Ja, dann Nein");
+        MaskeGeladen = true;
+        RecordingLoaderWindows beispielfenster;
+        fenster.beimLadenDerStartmaske = [&] {
+            HauptfensterNeuLaden = false;
+            ParameterEinlesen(beispielfenster);
+        };
+        antworten.answer(plat::vbYes);
+        ASSERT_TRUE(laden());
+        ASSERT_TRUE(Beispieldaten);
+        neuerStart();
+        neinUndPruefen(standardNamen());
+        EXPECT_EQ(antworten.messageTexts(), QStringList{kFrage});
+    }
+    {
+        SCOPED_TRACE("Nein direkt");
+        neueDateien();
+        neinUndPruefen(standardNamen());
+    }
+    {
+        // An older version's file: the rooms set up, of the texts only the
+        // print count and the tax number; no question is asked.
+        SCOPED_TRACE("halb eingerichtet");
+        neueDateien();
+        einrichten();
+        plat::db::Database db = lokal();
+        db.execute(QStringLiteral("DELETE FROM tblTexte"));
+        db.execute(QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES ('Steuernummer', '12/3')"));
+        db.execute(QStringLiteral("INSERT INTO tblTexte (Textbaustein, Inhalt) VALUES ('DruckAnzahl', '3')"));
+        neinUndPruefen(standardNamen() << QStringLiteral("Steuernummer"), false);
+        EXPECT_EQ(anzahl(db, QStringLiteral("SELECT COUNT(*) FROM tblTexte WHERE Textbaustein = 'DruckAnzahl' AND "
+                                            "Inhalt = '3'")),
+                  1);
+        EXPECT_EQ(DruckAnzahlVorgabe, 3);
+        EXPECT_EQ(clsAbsender().StNummer, QStringLiteral("Steuernummer: 12/3"));
+    }
 }
 
 TEST_F(Erststart, jaVerschiebtDieBeispieldatenUndBautAufDenBeispieldatenNeuAuf)

@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         r.AngebotsID = 3;
         stavenor::Rechnungsfenster &f = stavenor::Rechnungsfenster::Objekt();
         stavenor::frmRechnungPo::Einsetzen(&f);
-        stavenor::Rechnungsfenster::BelegdruckAufrufe() = {[](bool, bool, qint32) { return true; },
+        stavenor::Rechnungsfenster::BelegdruckAufrufe() = {[](bool, bool, qint32) { return stavenor::Belegdaten::Geschrieben; },
                                                            [](const QString &) {}};
 
         if (modus == QLatin1String("einzeln")) {
