@@ -197,8 +197,9 @@ TEST_F(Detail, AnredeUndLandNurAlsTextWerdenMitIhremSchluesselGespeichert)
         EXPECT_EQ(spalte(a, "Anrede"), "Frau");
         EXPECT_EQ(spalte(a, "IDLand"), österreich);
         EXPECT_EQ(spalte(a, "Country"), "Österreich");
-        if (*ort)
+        if (*ort) {
             EXPECT_EQ(spalte(a, "City"), "Ulm");
+        }
         AdressfensterAufräumen();
     }
 }

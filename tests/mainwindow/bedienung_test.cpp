@@ -767,8 +767,9 @@ TEST_F(Bedienung, DerPlanGehtInDieGenanntePdfDateiUndEinFehlschlagWirdGemeldet)
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_TRUE(datei.read(5).startsWith("%PDF"));
     for (QLabel *l : f->findChildren<QLabel *>())
-        if (l->objectName().startsWith(QLatin1String("lblBeschriftung_")))
+        if (l->objectName().startsWith(QLatin1String("lblBeschriftung_"))) {
             EXPECT_TRUE(l->isHidden());
+        }
     EXPECT_FALSE(antworten.unexpected());
 }
 

@@ -959,8 +959,9 @@ TEST_F(Speichern, EineAbreiseVorDerAnreiseGibtKeinenNegativenAufenthalt)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         // No total from a negative count of nights.
         EXPECT_FALSE(text(f, "fldPreis").startsWith(QLatin1Char('-'))) << text(f, "fldPreis").toStdString();
-        if (fall.preis)
+        if (fall.preis) {
             EXPECT_EQ(text(f, "fldPreis"), vorher);
+        }
         antworten.clear();
         ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(" | ").toStdString();
         const qint32 id = text(f, "fldID").toInt();
