@@ -6,7 +6,7 @@
 // rest of the check-in marks cleared for this run) shown by their view and
 // exported with the size question (and the whole menu entry, which loads the display period
 // "Alle" again afterwards); the filtered list of the rooms "10…" over all periods (about
-// 10,000 rows) exported with its size question. The median of 10 runs after
+// 10,000 rows) exported with its size question. The median of 6 runs after
 // a warm-up.
 //
 // Prints "bench laundry_list ms=<x>", "bench laundry_list_10000 ms=<x>",
@@ -56,7 +56,7 @@ public:
 double median(const std::function<void()> &lauf)
 {
     std::vector<double> zeiten;
-    const int läufe = benchlauf::laeufe(10);
+    const int läufe = benchlauf::laeufe(6);
     for (int n = 0; n <= läufe; ++n) {
         QElapsedTimer uhr;
         uhr.start();
@@ -149,7 +149,7 @@ int main(int argc, char **argv)
     std::vector<double> ansicht;
     const double haus = [&] {
         std::vector<double> zeiten;
-        for (int n = 0; n <= benchlauf::laeufe(10); ++n) {
+        for (int n = 0; n <= benchlauf::laeufe(6); ++n) {
             antworten.clear();
             antworten.answer(plat::vbOK).answer(plat::vbOK);
             QElapsedTimer uhr;

@@ -155,8 +155,10 @@ int main(int argc, char **argv)
     vovizu::LookupFensterWährendOffen() = [&status](const QString &) {
         vovizu::frmNachschlagliste::Offen()->ZeileAuswählen(status);
     };
+    // The runs over all 50,000 addresses take seconds each, with little
+    // spread: three of them.
     const double zuordnen = messen(
-        5,
+        3,
         [&] {
             status = status % 5 + 1;
             liste->AlleMarkieren(true);
@@ -180,7 +182,7 @@ int main(int argc, char **argv)
     std::printf("bench address_bulk_picker ms=%.3f\n", wählen);
     vovizu::LookupFensterWährendOffen() = nullptr;
     const double neu = messen(
-        5,
+        3,
         [liste] {
             liste->AlleMarkieren(true);
             liste->control(QStringLiteral("cmdErgebnisÄnderung"))->setEnabled(false);
@@ -229,7 +231,7 @@ int main(int argc, char **argv)
         antworten.clear();
         antworten.answer(plat::vbOK).answer(plat::vbOK).answer(plat::vbOK);
     };
-    const double löschen = messen(5, löschenVorbereiten, [&] { menü(liste, "mnuLöschen"); });
+    const double löschen = messen(3, löschenVorbereiten, [&] { menü(liste, "mnuLöschen"); });
     const QStringList texte = antworten.messageTexts();
     std::printf("bench address_bulk_delete ms=%.3f last=\"%s\"\n", löschen, texte.value(2).toUtf8().constData());
     const double löschenDb = messen(

@@ -5,7 +5,7 @@
 // to change, the whole opening with the period "1 Monat" and with "Alle"
 // (every reservation in the grid), the same unfiltered statement read on a
 // bare SQLite connection, and "mü" typed into the last-name column with the
-// period "1 Jahr". The median of 8 runs after a warm-up.
+// period "1 Jahr". The median of 5 runs after a warm-up.
 //
 // Then, with the period "1 Monat", the departures of one day, the view of
 // what is not fully billed ("Offene", the billing state included), and the
@@ -57,12 +57,12 @@ public:
     QString ZimmerÜberschriftText() const override { return QStringLiteral("Zimmer"); }
 };
 
-// The median of 8 runs after a warm-up (the runs take up to seconds, whose
+// The median of 5 runs after a warm-up (the runs take up to seconds, whose
 // spread is small); `danach` runs after each run, outside the time taken.
 double median(const std::function<void()> &lauf, const std::function<void()> &danach = {})
 {
     std::vector<double> zeiten;
-    for (int n = 0; n <= benchlauf::laeufe(8); ++n) {
+    for (int n = 0; n <= benchlauf::laeufe(5); ++n) {
         QElapsedTimer uhr;
         uhr.start();
         lauf();

@@ -41,11 +41,6 @@ void fehlschlag(const QString &was)
 
 namespace {
 
-[[noreturn]] void abbrechen(const QString &was)
-{
-    fehlschlag(was);
-}
-
 QtMessageHandler &vorigeAusgabe()
 {
     static QtMessageHandler h = nullptr;
@@ -68,11 +63,11 @@ void qtAusgabe(QtMsgType typ, const QMessageLogContext &ort, const QString &text
         try {
             std::rethrow_exception(p);
         } catch (const std::exception &e) {
-            abbrechen(plat::untrappedErrorText(e));
+            fehlschlag(plat::untrappedErrorText(e));
         } catch (...) {
         }
     }
-    abbrechen(QStringLiteral("the program ended without a trapped error"));
+    fehlschlag(QStringLiteral("the program was ended without a run-time error"));
 }
 
 struct Wache {
@@ -81,7 +76,7 @@ struct Wache {
     {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen.path()));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
-        plat::ScriptedAnswerer::setDefaultFailureHandler([](const QString &meldung) { abbrechen(meldung); });
+        plat::ScriptedAnswerer::setDefaultFailureHandler([](const QString &meldung) { fehlschlag(meldung); });
         std::set_terminate(unbehandelt);
         vorigeAusgabe() = qInstallMessageHandler(qtAusgabe);
     }
