@@ -64,8 +64,10 @@ enum class Entries { Files, Folders, FilesAndFolders };
 QStringList list(const QString &pattern, Entries which = Entries::Files);
 
 // Copies a file (CopyFileA): with `failIfExists` an existing target is left
-// alone and the copy fails, else it is replaced. Returns false on any failure
-// (source missing, target folder missing, no access); throws nothing.
+// alone and the copy fails, else it is replaced. The copy is written under a
+// temporary name beside the target and then renamed, so that the target is
+// either the old file or the whole copy. Returns false on any failure (source
+// missing, target folder missing, no access); throws nothing.
 bool copyFile(const QString &source, const QString &target, bool failIfExists);
 
 // VB's Kill: deletes every file (never a folder) that the path or pattern
