@@ -8,6 +8,7 @@
 #include "platform/word/datasource.h"
 #include "platform/word/document.h"
 #include "platform/word/errors.h"
+#include "platform/word/showncopy.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -18,7 +19,7 @@ namespace {
 
 void openWithDesktop(const QString &path)
 {
-    plat::ipc::openDocument(path); // the caller shows nothing when it fails
+    plat::ipc::openDocument(shownCopy(path)); // the caller shows nothing when it fails
 }
 
 ShowFunction &showFunction()
