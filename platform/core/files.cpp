@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat::files {
@@ -348,6 +349,18 @@ void rmDir(const QString &path)
         throw VbError(err::PathNotFound);
     if (!QDir().rmdir(p))
         throw VbError(err::PathFileAccess);
+}
+
+void restrictCreationModes()
+{
+    ::umask(007);
+}
+
+void applyCreationMode(const QString &path)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
 }
 
 } // namespace plat::files

@@ -83,4 +83,14 @@ void mkDir(const QString &path);
 // exist and 75 when it is not empty or cannot be removed.
 void rmDir(const QString &path);
 
+// The programs create their files without access for others: files 0660,
+// folders 0770, so that a front-desk group can share them. Sets the
+// process's file-creation mask accordingly; called once at program start.
+void restrictCreationModes();
+
+// Gives a file that a library created with a mode of its own (the database
+// engine's 0644) the mode a new file of the program gets: 0666 less the
+// creation mask. Never throws.
+void applyCreationMode(const QString &path);
+
 } // namespace plat::files
