@@ -10,6 +10,7 @@
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "platform/core/error.h"
+#include "platform/core/files.h"
 #include "platform/db/database.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ bool vorhanden(const QString &ordner, const QString &name)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    plat::files::restrictCreationModes();
     if (argc != 3) {
         std::fprintf(stderr, "usage: datenbankdateien <program folder> <shipped data folder>\n");
         return 2;

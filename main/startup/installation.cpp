@@ -5,6 +5,7 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
+#include "platform/ipc/clipboard.h"
 
 #include <QFile>
 
@@ -55,10 +56,14 @@ void InstallationsnamenSetzen(short n)
 
 void BeispieldateiWeitergeben()
 {
-    if (Beispieldaten && !PfadBeispiel.isEmpty())
+    const bool beispiel = Beispieldaten && !PfadBeispiel.isEmpty();
+    if (beispiel)
         qputenv(kBeispieldatenVariable, QFile::encodeName(PfadBeispiel));
     else
         qunsetenv(kBeispieldatenVariable);
+    // The started program hands its answer back for these data.
+    plat::ipc::setHandBackScope(plat::ipc::handBackScopeFor(qEnvironmentVariable(kInstallationsVariable),
+                                                            beispiel ? PfadBeispiel : QString()));
 }
 
 QString ImProgrammordner(const QString &name)

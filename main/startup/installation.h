@@ -34,7 +34,8 @@ void InstallationsnamenSetzen(short n);
 // Tells the address and block-booking programs started from now on which
 // file to work on: the sample file while the sample data are shown (its IDs
 // are the ones handed to them and back), else none, and they open the
-// front end.
+// front end. Their answers are read back for the same installation and data
+// (the clipboard hand-back's scope).
 void BeispieldateiWeitergeben();
 
 // A file of the program folder: program folder + separator + name.

@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat::files {
 
@@ -278,10 +282,39 @@ bool copyFile(const QString &source, const QString &target, bool failIfExists)
     const QString to = resolveForWrite(target);
     if (!QFileInfo(from).isFile() || QFileInfo(to).isDir())
         return false;
+    if (failIfExists && QFileInfo::exists(to))
+        return false;
+    // The copy is made complete under a name of its own beside the target and
+    // then takes the target's place, so that an interrupted copy never leaves
+    // a truncated file under the target's name.
+    const QString folder = QFileInfo(to).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QString temporary;
+    for (int attempt = 0; attempt < 100 && temporary.isEmpty(); ++attempt) {
+        const QString candidate = to + QStringLiteral(".kopie%1").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                      QLatin1Char('0'));
+        if (!QFileInfo::exists(candidate))
+            temporary = candidate;
+    }
     std::error_code ec;
-    const auto options = failIfExists ? std::filesystem::copy_options::none
-                                      : std::filesystem::copy_options::overwrite_existing;
-    return std::filesystem::copy_file(fsPath(from), fsPath(to), options, ec) && !ec;
+    if (temporary.isEmpty() || !std::filesystem::copy_file(fsPath(from), fsPath(temporary), ec) || ec) {
+        if (!temporary.isEmpty())
+            QFile::remove(temporary);
+        return false;
+    }
+    if (failIfExists) {
+        // A hard link takes the name only when no file holds it.
+        const bool taken = ::link(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) == 0;
+        QFile::remove(temporary);
+        return taken;
+    }
+    std::filesystem::rename(fsPath(temporary), fsPath(to), ec);
+    if (ec) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
 }
 
 void kill(const QString &pattern)
@@ -316,6 +349,18 @@ void rmDir(const QString &path)
         throw VbError(err::PathNotFound);
     if (!QDir().rmdir(p))
         throw VbError(err::PathFileAccess);
+}
+
+void restrictCreationModes()
+{
+    ::umask(007);
+}
+
+void applyCreationMode(const QString &path)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(path).constData(), 0666 & ~mask);
 }
 
 } // namespace plat::files

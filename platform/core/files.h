@@ -64,8 +64,10 @@ enum class Entries { Files, Folders, FilesAndFolders };
 QStringList list(const QString &pattern, Entries which = Entries::Files);
 
 // Copies a file (CopyFileA): with `failIfExists` an existing target is left
-// alone and the copy fails, else it is replaced. Returns false on any failure
-// (source missing, target folder missing, no access); throws nothing.
+// alone and the copy fails, else it is replaced. The copy is written under a
+// temporary name beside the target and then renamed, so that the target is
+// either the old file or the whole copy. Returns false on any failure (source
+// missing, target folder missing, no access); throws nothing.
 bool copyFile(const QString &source, const QString &target, bool failIfExists);
 
 // VB's Kill: deletes every file (never a folder) that the path or pattern
@@ -80,5 +82,15 @@ void mkDir(const QString &path);
 // VB's RmDir: removes an empty folder. Throws VbError 76 when it does not
 // exist and 75 when it is not empty or cannot be removed.
 void rmDir(const QString &path);
+
+// The programs create their files without access for others: files 0660,
+// folders 0770, so that a front-desk group can share them. Sets the
+// process's file-creation mask accordingly; called once at program start.
+void restrictCreationModes();
+
+// Gives a file that a library created with a mode of its own (the database
+// engine's 0644) the mode a new file of the program gets: 0666 less the
+// creation mask. Never throws.
+void applyCreationMode(const QString &path);
 
 } // namespace plat::files

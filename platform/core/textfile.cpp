@@ -85,6 +85,8 @@ QString readTextFile(const QString &path)
         throw VbError(err::PathFileAccess);
     if (!file.open(QIODevice::ReadOnly))
         throwOpenError(path, true);
+    if (file.size() > maxTextFileSize)
+        throw VbError(err::PathFileAccess);
     return fromWindows1252(file.readAll());
 }
 
@@ -99,6 +101,10 @@ TextFile::TextFile(const QString &path, Mode mode) : mode_(mode), file_(path)
         how = QIODevice::WriteOnly | QIODevice::Append;
     if (!file_.open(how))
         throwOpenError(path, mode == Mode::Input);
+    if (mode == Mode::Input && file_.size() > maxTextFileSize) {
+        file_.close();
+        throw VbError(err::PathFileAccess);
+    }
     if (mode == Mode::Input) {
         content_ = file_.readAll();
         file_.close();

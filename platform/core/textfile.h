@@ -18,9 +18,13 @@ QByteArray toWindows1252(const QString &text);
 // number, so that they survive a round trip.
 QString fromWindows1252(const QByteArray &bytes);
 
+// The largest text file the programs read (far beyond any data or export
+// file they write); a larger one counts as unreadable.
+inline constexpr qint64 maxTextFileSize = 64 * 1024 * 1024;
+
 // The whole content of a Windows-1252 text file, line ends as they stand.
 // Throws VbError 53 when the file does not exist, 76 when its folder does not
-// exist, 75 when it cannot be read.
+// exist, 75 when it cannot be read or is larger than maxTextFileSize.
 QString readTextFile(const QString &path);
 
 // Replaces the file by `text` (Windows-1252, line ends as they stand): written
@@ -43,7 +47,8 @@ public:
     // Opens the file.
     // Throws VbError 53 when a file opened for Input does not exist, 76 when
     // the folder of the path does not exist, 75 when the path is empty, names
-    // a folder, or the file cannot be opened in that mode.
+    // a folder, the file cannot be opened in that mode, or a file opened for
+    // Input is larger than maxTextFileSize.
     TextFile(const QString &path, Mode mode);
     ~TextFile();
     TextFile(const TextFile &) = delete;

@@ -4,6 +4,7 @@
 // mapping of SQLite's errors to Jet's numbers.
 #include "platform/db/connection.h"
 
+#include "platform/core/files.h"
 #include "platform/db/recordsetdata.h"
 #include "platform/db/sqlfunctions.h"
 #include "platform/db/values.h"
@@ -212,6 +213,8 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
             throw VbError(err::InvalidPath);
         throw errorFor(rc, msg);
     }
+    if (create)
+        plat::files::applyCreationMode(path);
     auto discard = [&] {
         c->close();
         if (create)

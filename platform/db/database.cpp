@@ -3,6 +3,7 @@
 // the database password setting.
 #include "platform/db/database.h"
 
+#include "platform/core/files.h"
 #include "platform/core/programidentity.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
@@ -297,6 +298,7 @@ try {
         throw;
     }
     sqlite3_close_v2(dest);
+    plat::files::applyCreationMode(temp);
     if (!failIfExists && QFileInfo::exists(target) && !QFile::remove(target)) {
         QFile::remove(temp);
         throw VbError(err::PermissionDenied);

@@ -4,6 +4,7 @@
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
+#include "platform/core/files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +14,11 @@
 
 namespace plat {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Guest data and the password file are for the front desk's group only.
+    files::restrictCreationModes();
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -20,6 +20,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,7 +36,17 @@ namespace {
 
 const QByteArray closeCommand = QByteArrayLiteral("close ");
 
-QString registryFolder() { return runtimeFolder() + QStringLiteral("/windows"); }
+// A close request is one short line; a connection that sends a longer line,
+// or more than the read buffer without a line break, is dropped.
+constexpr qint64 kMaxRequestLine = 64;
+constexpr qint64 kReadBuffer = 4096;
+
+// "" when the runtime folder is refused: then nothing is announced or found.
+QString registryFolder()
+{
+    const QString runtime = runtimeFolder();
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/windows");
+}
 
 QString entryFile(const QString &folder, qint64 pid)
 {
@@ -136,6 +147,7 @@ public:
         if (!folder_.isEmpty())
             QFile::remove(entryFile(folder_, QCoreApplication::applicationPid()));
         delete server_;
+        delete socketFolder_;
     }
 
     void announce(quint64 id, const QString &title)
@@ -189,9 +201,17 @@ private:
             if (!folder_.isEmpty())
                 QFile::remove(entryFile(folder_, pid));
             folder_ = folder;
-            QDir().mkpath(folder_);
+            if (folder_.isEmpty()) {
+                delete server_;
+                server_ = nullptr;
+                return;
+            }
+            QDir().mkdir(folder_);
+            QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             listen();
         }
+        if (folder_.isEmpty())
+            return;
         const QString file = entryFile(folder_, pid);
         if (windows_.empty()) {
             QFile::remove(file);
@@ -227,13 +247,21 @@ private:
         QString name = socketFile(folder_, pid);
         QLocalServer::removeServer(name);
         if (!server_->listen(name)) {
-            // A runtime folder too deep for a socket path: Qt's own folder.
-            name = QStringLiteral("velmora-%1-%2").arg(::getuid()).arg(pid);
-            QLocalServer::removeServer(name);
-            server_->listen(name);
+            // A runtime folder too deep for a socket path: a folder of this
+            // process's own with a name no one can guess, owner-only.
+            if (!socketFolder_) {
+                socketFolder_ = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velmora-XXXXXX"));
+                if (!socketFolder_->isValid()) {
+                    delete socketFolder_;
+                    socketFolder_ = nullptr;
+                }
+            }
+            if (socketFolder_)
+                server_->listen(socketFolder_->filePath(QString::number(pid) + QStringLiteral(".sock")));
         }
         connect(server_, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket *socket = server_->nextPendingConnection()) {
+                socket->setReadBufferSize(kReadBuffer);
                 connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequests(socket); });
                 connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
                     readRequests(socket);
@@ -247,7 +275,12 @@ private:
     void readRequests(QLocalSocket *socket)
     {
         while (socket->canReadLine()) {
-            const QByteArray line = socket->readLine().trimmed();
+            const QByteArray raw = socket->readLine(kMaxRequestLine + 1);
+            if (!raw.endsWith('\n')) {
+                socket->abort();
+                return;
+            }
+            const QByteArray line = raw.trimmed();
             if (!line.startsWith(closeCommand))
                 continue;
             bool ok = false;
@@ -255,11 +288,14 @@ private:
             if (ok)
                 deliver(id);
         }
+        if (socket->bytesAvailable() > kMaxRequestLine)
+            socket->abort();
     }
 
     std::vector<std::pair<quint64, QString>> windows_;
     QString folder_;
     QLocalServer *server_ = nullptr;
+    QTemporaryDir *socketFolder_ = nullptr;
     std::function<void(quint64)> handler_;
 };
 
@@ -318,6 +354,8 @@ bool processRunning(qint64 pid)
 QList<AnnouncedWindow> announcedWindows()
 {
     const QString folder = registryFolder();
+    if (folder.isEmpty())
+        return {};
     std::map<qint64, QList<AnnouncedWindow>> byProcess;
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.json")}, QDir::Files);
     for (const QString &name : files) {
@@ -341,6 +379,8 @@ bool requestClose(const AnnouncedWindow &window)
         return true;
     }
     const QString folder = registryFolder();
+    if (folder.isEmpty())
+        return false;
     const auto entry = readEntry(folder, QString::number(window.pid) + QStringLiteral(".json"));
     if (!entry || entry->socket.isEmpty())
         return false;

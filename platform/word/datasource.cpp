@@ -108,7 +108,7 @@ DataSource DataSource::read(const QString &path)
     if (!QFileInfo(path).isFile())
         throw VbError(53, QStringLiteral("Die Datenquelle %1 wurde nicht gefunden.").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > plat::maxTextFileSize)
         throw VbError(75, QStringLiteral("Die Datenquelle %1 kann nicht gelesen werden.").arg(path));
     return parse(file.readAll());
 }

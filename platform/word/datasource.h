@@ -48,7 +48,8 @@ public:
 
     // Reads the data file at `path`.
     // Throws VbError 53 ("Die Datenquelle … wurde nicht gefunden.") when the
-    // file does not exist and 75 when it cannot be read.
+    // file does not exist and 75 when it cannot be read or is larger than
+    // plat::maxTextFileSize.
     static DataSource read(const QString &path);
 
     // Parses the bytes of a data file (Windows-1252). Never throws; empty

@@ -8,6 +8,7 @@
 #include "platform/word/datasource.h"
 #include "platform/word/document.h"
 #include "platform/word/errors.h"
+#include "platform/word/showncopy.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -20,7 +21,9 @@ namespace {
 // where it lies, and the run counts as done.
 void openWithDesktop(const QString &path)
 {
-    plat::ipc::openDocumentOrTell(path);
+    // Each showing opens a copy of its own, so that a word processor that
+    // still has the previous result open cannot show that one instead.
+    plat::ipc::openDocumentOrTell(shownCopy(path));
 }
 
 ShowFunction &showFunction()

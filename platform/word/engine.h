@@ -23,8 +23,9 @@ namespace plat::word {
 using ShowFunction = std::function<void(const QString &path)>;
 
 // Replaces the way documents are shown (tests record instead); an empty
-// function restores the default, the shell's "open" of the file
-// (plat::ipc::openDocument), which opens it in the desktop's word processor.
+// function restores the default, the shell's "open" (plat::ipc::openDocument)
+// of a copy of its own of the file (shownCopy), which opens it in the
+// desktop's word processor.
 void setShowFunction(ShowFunction show);
 
 // Shows a document through the current show function. When the desktop has

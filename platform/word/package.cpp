@@ -21,6 +21,9 @@ const QString documentPart = QStringLiteral("word/document.xml");
 // No part of a letter or a list comes near this; a larger size in the zip's
 // directory is damage, not a reason to try to allocate it.
 constexpr zip_uint64_t maxPartSize = 256u * 1024u * 1024u;
+// Nor the parts together, unpacked; nor the packed file itself.
+constexpr zip_uint64_t maxUnpackedTotal = 128u * 1024u * 1024u;
+constexpr qint64 maxPackageFile = 128 * 1024 * 1024;
 
 VbError damaged(const QString &name)
 {
@@ -49,7 +52,7 @@ Package Package::read(const QString &path, const QString &displayName)
     QFile file(path);
     if (!QFileInfo(path).isFile())
         throw VbError(err::DocumentNotFound, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > maxPackageFile)
         throw damaged(name);
     const QByteArray raw = file.readAll();
 
@@ -67,12 +70,14 @@ Package Package::read(const QString &path, const QString &displayName)
 
     Package package;
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    zip_uint64_t total = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(zip.get(), i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE)
-            || st.size > maxPartSize)
+            || st.size > maxPartSize || st.size > maxUnpackedTotal - total)
             throw damaged(name);
+        total += st.size;
         const QString partName = QString::fromUtf8(st.name);
         if (partName.endsWith(QLatin1Char('/')))
             continue; // a folder entry, not a part

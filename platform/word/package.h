@@ -19,8 +19,9 @@ public:
     // in messages (the file name when empty).
     // Throws VbError err::DocumentNotFound when the file does not exist and
     // err::DocumentDamaged ("Die Vorlage … ist beschädigt oder keine
-    // Word-Datei.") when it is no zip file, a part cannot be read, or the
-    // package has no main document part word/document.xml.
+    // Word-Datei.") when it is no zip file, a part cannot be read, the file
+    // or its parts unpacked together are larger than 128 MB, or the package
+    // has no main document part word/document.xml.
     static Package read(const QString &path, const QString &displayName = QString());
 
     // Whether the package has a part of that name (names as stored in the

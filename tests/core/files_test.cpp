@@ -225,6 +225,30 @@ TEST_F(Dateien, KopierenMitUndOhneUeberschreiben)
     EXPECT_FALSE(files::copyFile(win("neu.mdb"), win("Leer"), false));
 }
 
+// A copy takes the target's place whole: a reader of the old file keeps
+// reading it to its end, and no half-written file ever stands under the
+// target's name; nothing temporary is left beside it.
+TEST_F(Dateien, KopierenErsetztDasZielErstAlsGanzes)
+{
+    const QByteArray alt(256 * 1024, 'a');
+    const QByteArray neu(300 * 1024, 'n');
+    write("Vorlage.docx", alt);
+    write("gesichert.docx", neu);
+    QFile leser(real("Vorlage.docx"));
+    ASSERT_TRUE(leser.open(QIODevice::ReadOnly));
+    ASSERT_EQ(leser.read(10), QByteArray(10, 'a'));
+    EXPECT_TRUE(files::copyFile(win("gesichert.docx"), win("Vorlage.docx"), false));
+    EXPECT_EQ(leser.readAll(), alt.mid(10)) << "the old file was overwritten in place";
+    EXPECT_EQ(read("Vorlage.docx"), neu);
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.kopie*")}, QDir::Files), QStringList());
+
+    // A target that cannot be replaced (a folder in its place) keeps it.
+    QDir(tmp.path()).mkpath(QStringLiteral("Ordner.docx/inhalt"));
+    EXPECT_FALSE(files::copyFile(win("gesichert.docx"), win("Ordner.docx"), false));
+    EXPECT_TRUE(QFileInfo(real("Ordner.docx/inhalt")).isDir());
+    EXPECT_EQ(QDir(tmp.path()).entryList({QStringLiteral("*.kopie*")}, QDir::Files), QStringList());
+}
+
 TEST_F(Dateien, LoeschenNachMuster)
 {
     files::kill(win("*.doc")); // .doc and .docx alike

@@ -5,6 +5,7 @@
 
 #include "main/startup/fenstersuchen.h"
 #include "platform/gui/windowregistry_hook.h"
+#include "platform/ipc/clipboard.h"
 #include "platform/ipc/runtimefolder.h"
 #include "platform/ipc/windowregistry.h"
 
@@ -17,13 +18,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 using ipctest::waitUntil;
 using stavenor::FensterSuchen;
@@ -248,4 +253,134 @@ TEST(FensterregisterEintraege, nurEintraegeLaufenderProzesseMitGleichemStartZaeh
         EXPECT_EQ(QFileInfo::exists(path), fall.laeuft) << fall.name;
         QFile::remove(path);
     }
+}
+
+namespace {
+
+// The socket of this process's entry, as another program would find it.
+QString ownSocket()
+{
+    QFile file(plat::ipc::runtimeFolder() + QStringLiteral("/windows/")
+               + QString::number(QCoreApplication::applicationPid()) + QStringLiteral(".json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("socket")).toString();
+}
+
+quint64 ownWindowId()
+{
+    for (const auto &w : plat::ipc::announcedWindows())
+        if (w.pid == QCoreApplication::applicationPid())
+            return w.windowId;
+    return 0;
+}
+
+// Sends bytes to the socket; true when the receiver dropped the connection.
+bool abgewiesen(const QString &socketName, const QByteArray &bytes)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketName);
+    if (!socket.waitForConnected(30000))
+        return false;
+    socket.write(bytes);
+    return waitUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; });
+}
+
+} // namespace
+
+// A close request is a short line: a connection that sends far more without
+// a line break, or an overlong line, is dropped, and the next request is
+// carried out all the same.
+TEST_F(FensterregisterImProgramm, ueberlangeAnfragenWerdenVerworfen)
+{
+    Fenster fenster("Adressverwaltung Version 4.01");
+    plat::ipc::setCloseRequestHandler([&](quint64) { fenster.close(); });
+    fenster.show();
+    const QString socket = ownSocket();
+    ASSERT_FALSE(socket.isEmpty());
+    EXPECT_TRUE(abgewiesen(socket, QByteArray(8 * 1024 * 1024, 'x')));
+    EXPECT_TRUE(abgewiesen(socket, "close " + QByteArray(200, '1') + "\n"));
+    EXPECT_EQ(fenster.closeHandlerRuns, 0);
+
+    QLocalSocket gut;
+    gut.connectToServer(socket);
+    ASSERT_TRUE(gut.waitForConnected(30000));
+    gut.write("close " + QByteArray::number(ownWindowId()) + "\n");
+    EXPECT_TRUE(waitUntil([&] { return fenster.closeHandlerRuns == 1; }));
+    plat::ipc::setCloseRequestHandler({});
+}
+
+// An existing runtime folder that others may enter, that belongs to someone
+// else or is a link is not used: nothing is announced there or read from it.
+TEST(FensterregisterLaufzeitordner, einFremderOderOffenerOrdnerWirdNichtBenutzt)
+{
+    struct Fall {
+        const char *name;
+        std::function<void(const QString &ordner)> anlegen;
+    };
+    const QList<Fall> faelle{
+        {"für alle lesbar",
+         [](const QString &o) {
+             QDir().mkpath(o);
+             QFile::setPermissions(o, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
+         }},
+        {"einem anderen Benutzer",
+         [](const QString &o) {
+             QDir().mkpath(o);
+             ASSERT_EQ(::chown(QFile::encodeName(o).constData(), ::getuid() + 4711, ::getgid()), 0);
+         }},
+        {"eine Verknüpfung", [](const QString &o) {
+             QDir().mkpath(o + QStringLiteral("-ziel"));
+             QFile::link(o + QStringLiteral("-ziel"), o);
+         }},
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        testsupport::TestEnvironment env;
+        if (fall.name == std::string("einem anderen Benutzer") && ::getuid() != 0)
+            continue; // only the super-user can give a folder away
+        const QString ordner = env.runtimeFolder() + QStringLiteral("/velmora");
+        fall.anlegen(ordner);
+        QDir(ordner).mkpath(QStringLiteral("windows"));
+        EXPECT_EQ(plat::ipc::runtimeFolder(), QString());
+        Fenster fenster("Adressverwaltung Version 4.01");
+        fenster.show();
+        EXPECT_TRUE(plat::ipc::announcedWindows().isEmpty());
+        EXPECT_TRUE(QDir(ordner + QStringLiteral("/windows")).entryList(QDir::Files).isEmpty());
+        plat::ipc::setClipboardText(QStringLiteral("17"));
+        EXPECT_EQ(plat::ipc::clipboardText(), QString());
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files), QStringList());
+    }
+}
+
+// A runtime folder too deep for a socket path: the socket goes into a folder
+// of the process's own with a name no one can guess, and close requests
+// still arrive.
+TEST_F(FensterregisterImProgramm, ohneSocketImLaufzeitordnerKeinVorhersehbarerName)
+{
+    const QString tief = env.runtimeFolder() + QLatin1Char('/') + QString(120, QLatin1Char('t'));
+    QDir().mkpath(tief);
+    QFile::setPermissions(tief, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray vorher = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tief));
+    {
+        Fenster fenster("Adressverwaltung Version 4.01");
+        plat::ipc::setCloseRequestHandler([&](quint64) { fenster.close(); });
+        fenster.show();
+        const QString socket = ownSocket();
+        ASSERT_FALSE(socket.isEmpty());
+        EXPECT_FALSE(socket.contains(QStringLiteral("velmora-%1-").arg(::getuid()))) << socket.toStdString();
+        const QFileInfo ordner(QFileInfo(socket).path());
+        EXPECT_EQ(ordner.ownerId(), ::getuid());
+        EXPECT_EQ(ordner.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther),
+                  QFileDevice::Permissions());
+        QLocalSocket anfrage;
+        anfrage.connectToServer(socket);
+        ASSERT_TRUE(anfrage.waitForConnected(30000));
+        anfrage.write("close " + QByteArray::number(ownWindowId()) + "\n");
+        EXPECT_TRUE(waitUntil([&] { return fenster.closeHandlerRuns == 1; }));
+        plat::ipc::setCloseRequestHandler({});
+    }
+    qputenv("XDG_RUNTIME_DIR", vorher);
 }

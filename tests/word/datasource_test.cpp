@@ -7,6 +7,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using plat::word::DataSource;
 
 namespace {
@@ -95,6 +97,31 @@ TEST(Datenquelle, liestDieDateiDesTextdateiSchreibers)
     ASSERT_EQ(source.recordCount(), 2);
     EXPECT_EQ(source.value(0, 1), QStringLiteral("Artikel/\nÜbernachtungen"));
     EXPECT_EQ(source.value(1, 1), QStringLiteral("Übernachtung \"Seeblick\""));
+}
+
+// A data or text file far larger than any the programs write is reported as
+// unreadable, before it is read into memory.
+TEST(Datenquelle, eineZuGrosseDateiGiltAlsNichtLesbar)
+{
+    testsupport::TestEnvironment env;
+    const QString pfad = env.file(QStringLiteral("allgdat.doc"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.resize(plat::maxTextFileSize + 1));
+    datei.close();
+    const auto fehler = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const plat::VbError &e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(fehler([&] { DataSource::read(pfad); }), 75);
+    EXPECT_EQ(fehler([&] { plat::readTextFile(pfad); }), 75);
+    EXPECT_EQ(fehler([&] { plat::TextFile(pfad, plat::TextFile::Mode::Input); }), 75);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite) && datei.resize(10));
+    datei.close();
+    EXPECT_EQ(fehler([&] { DataSource::read(pfad); }), 0);
 }
 
 TEST(Datenquelle, fehlendeDateiMeldetFehler53MitDemPfad)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace word = plat::word;
@@ -278,8 +279,20 @@ TEST_F(Dokumentlauf, beschaedigteVorlageGibtKlareMeldung)
     QFile empty(env.file(QStringLiteral("leer.docx")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
+    // Small packed, but far too large unpacked; and a file far too large.
+    word::Package bombe = good;
+    const QByteArray nullen(50 * 1024 * 1024, '\0');
+    for (const char *teil : {"word/media/a.bin", "word/media/b.bin", "word/media/c.bin"})
+        bombe.setPart(QString::fromLatin1(teil), nullen);
+    bombe.write(env.file(QStringLiteral("bombe.docx")));
+    ASSERT_LT(QFileInfo(env.file(QStringLiteral("bombe.docx"))).size(), 10 * 1024 * 1024);
+    QFile riesig(env.file(QStringLiteral("riesig.docx")));
+    ASSERT_TRUE(riesig.open(QIODevice::WriteOnly) && riesig.resize(200LL * 1024 * 1024));
+    riesig.close();
 
     const Case cases[] = {
+        {"entpackt zu groß", "bombe.doc", word::err::DocumentDamaged, "Die Vorlage bombe.docx ist beschädigt oder keine Word-Datei."},
+        {"Datei zu groß", "riesig.doc", word::err::DocumentDamaged, "Die Vorlage riesig.docx ist beschädigt oder keine Word-Datei."},
         {"keine Zip-Datei", "text.doc", word::err::DocumentDamaged, "Die Vorlage text.docx ist beschädigt oder keine Word-Datei."},
         {"leere Datei", "leer.doc", word::err::DocumentDamaged, "Die Vorlage leer.docx ist beschädigt oder keine Word-Datei."},
         {"Zip ohne Dokumentteil", "ohne.doc", word::err::DocumentDamaged, "Die Vorlage ohne.docx ist beschädigt oder keine Word-Datei."},
@@ -307,7 +320,12 @@ TEST_F(Dokumentlauf, zeigenOeffnetDasErgebnisUeberDieShell)
                                               QString(), QStringLiteral("recherg"));
     ASSERT_EQ(recorder.calls.size(), 1);
     EXPECT_FALSE(recorder.calls[0].program);
-    EXPECT_EQ(recorder.calls[0].url.toLocalFile(), result);
+    // A copy of the result beside it, byte for byte.
+    const QString gezeigt = recorder.calls[0].url.toLocalFile();
+    EXPECT_NE(gezeigt, result);
+    QFile a(gezeigt), b(result);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
 }
 
 TEST_F(Dokumentlauf, nichtSpeicherbaresErgebnisMeldetFehlerUndZeigtNichts)
@@ -321,4 +339,44 @@ TEST_F(Dokumentlauf, nichtSpeicherbaresErgebnisMeldetFehlerUndZeigtNichts)
         EXPECT_TRUE(e.description().contains(QStringLiteral("Wagner12.docx")));
     }
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// Shown on the desktop, every run's result opens from a file of its own, so
+// a word processor that still has the previous result open cannot show that
+// one instead; earlier copies go once nothing holds them open.
+TEST_F(Dokumentlauf, jedesGezeigteErgebnisIstEineEigeneDatei)
+{
+    word::setShowFunction(nullptr);
+    plat::ipc::StartRecorder starts;
+    const auto lauf = [&](const QString &ort) {
+        writeLines(env.file(QStringLiteral("testdat.doc")),
+                   {header, QStringLiteral("Herr;Jürgen;Müller;Weg 1;50667;%1;;Wahr;Falsch;;;;2;K;1,00").arg(ort)});
+        return word::mergeAndShow(env.file(QStringLiteral("testvorlage.doc")), env.file(QStringLiteral("testdat.doc")),
+                                  QString(), QStringLiteral("recherg"));
+    };
+    const QString ergebnis = lauf(QStringLiteral("Köln"));
+    ASSERT_EQ(starts.calls.size(), 1);
+    const QString erste = starts.calls[0].url.toLocalFile();
+    EXPECT_NE(erste, ergebnis);
+    EXPECT_EQ(QFileInfo(erste).path(), QFileInfo(ergebnis).path());
+    EXPECT_TRUE(wordtest::paragraphs(wordtest::partOf(erste, QStringLiteral("word/document.xml"))).contains(QStringLiteral("Ort: 50667 Köln")));
+
+    // The first is still open in the word processor: it stays.
+    const QString sperre = QFileInfo(erste).path() + QStringLiteral("/.~lock.") + QFileInfo(erste).fileName() + QLatin1Char('#');
+    QFile(sperre).open(QIODevice::WriteOnly);
+    lauf(QStringLiteral("Bonn"));
+    ASSERT_EQ(starts.calls.size(), 2);
+    const QString zweite = starts.calls[1].url.toLocalFile();
+    EXPECT_NE(zweite, erste);
+    EXPECT_TRUE(wordtest::paragraphs(wordtest::partOf(zweite, QStringLiteral("word/document.xml"))).contains(QStringLiteral("Ort: 50667 Bonn")));
+    EXPECT_TRUE(QFileInfo::exists(erste));
+
+    // Closed: the next run removes both earlier copies.
+    QFile::remove(sperre);
+    lauf(QStringLiteral("Trier"));
+    ASSERT_EQ(starts.calls.size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(erste));
+    EXPECT_FALSE(QFileInfo::exists(zweite));
+    EXPECT_TRUE(QFileInfo::exists(starts.calls[2].url.toLocalFile()));
+    EXPECT_TRUE(QFileInfo::exists(ergebnis)) << "the result keeps its own name";
 }
