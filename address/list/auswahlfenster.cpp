@@ -1,5 +1,7 @@
 // The wizard of a new selection and the selections window.
 #include "address/list/auswahlfenster.h"
+#include "data/katalog.h"
+#include "platform/gui/controlstate.h"
 
 #include "address/list/auswahldaten.h"
 #include "address/list/frmsuchen.h"
@@ -174,6 +176,7 @@ frmNeueAuswahl1::frmNeueAuswahl1(frmSuchen &liste) : QDialog(&liste), liste_(lis
         form_.get<QLabel>(QString::fromUtf8(text))->setWordWrap(true);
     auto *name = form_.get<QLineEdit>(QStringLiteral("txtName1"));
     name->setValidator(new NamensPrüfer(name));
+    plat::setMaxChars(name, data::Textlänge(QStringLiteral("tbErgebnisse"), QStringLiteral("ErgebBezeichnung")));
     form_.get<QListWidget>(QStringLiteral("lstKategorie"))->setSelectionMode(QAbstractItemView::ExtendedSelection);
     plat::setCheckValue(control(QStringLiteral("opKategorie"), 1), 1);
 

@@ -1,5 +1,7 @@
 // The lookup-list windows.
 #include "address/lookups/nachschlagefenster.h"
+#include "data/katalog.h"
+#include "platform/gui/controlstate.h"
 
 #include "address/lookups/clslaenderdaten.h"
 #include "address/lookups/frmkategorie.h"
@@ -126,6 +128,11 @@ frmNachschlagliste::frmNachschlagliste(const Nachschlagliste &l, QWidget *parent
     lbHilfe_ = form_.get<QLabel>(QStringLiteral("lbHilfe"));
     if (lbHilfe_)
         lbHilfe_->setWordWrap(true);
+    // The two boxes take no more characters than their fields.
+    if (txtName_)
+        plat::setMaxChars(txtName_, data::Textlänge(l_.Tabelle, l_.TextFeld));
+    if (txtBemerkung_ && !l_.ZweitFeld.isEmpty())
+        plat::setMaxChars(txtBemerkung_, data::Textlänge(l_.Tabelle, l_.ZweitFeld));
     for (QLineEdit *feld : {txtName_, txtBemerkung_}) {
         if (!feld)
             continue;

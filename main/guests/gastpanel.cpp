@@ -914,6 +914,15 @@ void Gastpanel::rechnungsadressePrüfen(bool &cancel)
     }
 }
 
+bool Gastpanel::RechnungsadresseGültig()
+{
+    bool abgelehnt = false;
+    rechnungsadressePrüfen(abgelehnt);
+    if (abgelehnt)
+        c("cboAdrRechnung")->setFocus();
+    return !abgelehnt;
+}
+
 // --- Country -------------------------------------------------------------------------
 
 void Gastpanel::landVerbinden()

@@ -85,6 +85,12 @@ public:
     // Has no trap: database errors end it and reach the caller.
     bool AdressSpeichern();
 
+    // The invoice-address box's own check, for a save that may start with the
+    // focus still in it: an empty text, an address of the list or the first
+    // address whose last name begins with the typed text (chosen then);
+    // otherwise the message, the focus in the box, and false.
+    bool RechnungsadresseGültig();
+
     // The country box: the bound value of the country its text names, true
     // when one does; an empty text empties the bound value.
     bool LandSuchen();

@@ -224,7 +224,7 @@ bool Reservierungsspeicher::Reserv()
             c("fldVon")->setFocus();
             return false;
         }
-        if (!f_.Gäste().AdressSpeichern())
+        if (!f_.Gäste().RechnungsadresseGültig() || !f_.Gäste().AdressSpeichern())
             return false;
         // While the reservation list is open, a shown reservation that has a
         // row is always updated; a new one is still inserted.

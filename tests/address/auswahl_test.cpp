@@ -443,6 +443,10 @@ TEST_F(Auswahl, Assistent)
     feld->clear();
     feld->paste();
     EXPECT_EQ(feld->text(), "");
+    // No longer than the name's field.
+    plat::setText(feld, QString(300, QLatin1Char('n')));
+    EXPECT_EQ(feld->text().size(), 255);
+    feld->clear();
 
     // "&Weiter" with an empty name; leaving the field with an existing name.
     antworten.answer(plat::vbOK);

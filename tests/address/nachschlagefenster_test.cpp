@@ -32,6 +32,16 @@ protected:
 
 class Listenfenster : public DetailTest {
 protected:
+    // The data file refuses to store the entry text "Gesperrt" in the table.
+    void sperren(const char *tabelle, const char *textfeld)
+    {
+        plat::db::Database zentral = plat::db::Database::open(env.file(data::kZentral), plat::db::passwordConnect());
+        for (const char *wann : {"UPDATE", "INSERT"})
+            zentral.execute(QStringLiteral("CREATE TRIGGER sperre%1%2 BEFORE %1 ON %2 WHEN NEW.%3 = 'Gesperrt' "
+                                           "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")
+                                .arg(QString::fromUtf8(wann), QString::fromUtf8(tabelle), QString::fromUtf8(textfeld)));
+        zentral.close();
+    }
     std::unique_ptr<frmNachschlagliste> lw;
 
     void SetUp() override
@@ -380,11 +390,12 @@ TEST_F(Listenfenster, Schliessen)
     EXPECT_EQ(boxen(), (QStringList{frage, frage}));
     EXPECT_EQ(anzahl("tbKlasse"), 2);
 
-    // A text too long for its field: the layer's description, nothing
+    // A write the database refuses: the layer's description, nothing
     // stored, the window open.
+    sperren("tbAnreden", "Anrede");
     f = laden(QStringLiteral("frmAnrede"));
     drücken(f, "CmdNeueDaten");
-    plat::setText(f->txtName(), QString(51, QLatin1Char('x')));
+    plat::setText(f->txtName(), QStringLiteral("Gesperrt"));
     antworten.answer(plat::vbYes).answer(plat::vbOK);
     EXPECT_FALSE(schliessen(f));
     const QStringList b = boxen();
@@ -392,25 +403,25 @@ TEST_F(Listenfenster, Schliessen)
     EXPECT_TRUE(b[1].endsWith("|Adressverwaltung|OK|")) << b[1].toStdString();
     EXPECT_NE(b[1], "|Adressverwaltung|OK|");
     EXPECT_EQ(anzahl("tbAnreden"), 2);
-    EXPECT_EQ(f->txtName()->text(), QString(51, QLatin1Char('x')));
+    EXPECT_EQ(f->txtName()->text(), QStringLiteral("Gesperrt"));
     antworten.answer(plat::vbNo);
     EXPECT_TRUE(schliessen(f));
 }
 
-TEST_F(Listenfenster, ZuLangerTextWirdNichtZurückgeschrieben)
+TEST_F(Listenfenster, MisslungenesZurückschreibenWirdGemeldet)
 {
     // The salutation window reports the failure itself and its Save clears
     // the change flag; the others end the Save with the failure.
     struct Fall {
-        const char *fenster;
-        int länge;
+        const char *fenster, *tabelle, *textfeld;
         const char *flagDanach;
     };
-    for (const Fall &fall : {Fall{"frmAnrede", 51, "0"}, Fall{"frmKlasse", 256, "1"}}) {
+    for (const Fall &fall : {Fall{"frmAnrede", "tbAnreden", "Anrede", "0"}, Fall{"frmKlasse", "tbKlasse", "Klasse", "1"}}) {
         SCOPED_TRACE(fall.fenster);
         const QList<int> ids = einträge(fall.fenster, {"Alt"});
+        sperren(fall.tabelle, fall.textfeld);
         frmNachschlagliste *f = laden(QString::fromUtf8(fall.fenster));
-        plat::setText(f->txtName(), QString(fall.länge, QLatin1Char('x')));
+        plat::setText(f->txtName(), QStringLiteral("Gesperrt"));
         antworten.answer(plat::vbOK);
         drücken(f, "cmdSpeichern");
         const QStringList b = boxen();
@@ -419,6 +430,26 @@ TEST_F(Listenfenster, ZuLangerTextWirdNichtZurückgeschrieben)
         EXPECT_EQ(f->txtSchliessenMeldung(), fall.flagDanach);
         const vovizu::Nachschlagliste &l = *vovizu::NachschlaglisteVon(QString::fromUtf8(fall.fenster));
         EXPECT_EQ(vovizu::EintragLesen(db, l, ids[0])->Text, "Alt");
+    }
+}
+
+TEST_F(Listenfenster, EinträgeNehmenHöchstensIhreFeldgröße)
+{
+    struct Fall {
+        const char *fenster;
+        int name, zweit; // 0: the window has no second field
+    };
+    for (const Fall &fall : {Fall{"frmAnrede", 50, 0}, Fall{"frmKlasse", 255, 255}, Fall{"frmLand", 50, 50}}) {
+        SCOPED_TRACE(fall.fenster);
+        einträge(fall.fenster, {});
+        frmNachschlagliste *f = laden(QString::fromUtf8(fall.fenster));
+        plat::setText(f->txtName(), QString(300, QLatin1Char('x')));
+        EXPECT_EQ(f->txtName()->text().size(), fall.name);
+        if (fall.zweit) {
+            plat::setText(f->txtBemerkung(), QString(300, QLatin1Char('x')));
+            EXPECT_EQ(f->txtBemerkung()->text().size(), fall.zweit);
+        }
+        boxen();
     }
 }
 

@@ -567,3 +567,30 @@ TEST_F(AdresseSpeichern, JedesGespeicherteTextfeldNimmtHoechstensSeineFeldgroess
         EXPECT_EQ(text(f, feld.box).size(), größe);
     }
 }
+
+TEST_F(AdresseSpeichern, EineGetippteRechnungsadresseWirdAuchBeimSpeichernOhneVerlassenGeprueft)
+{
+    struct Fall {
+        const char *getippt;
+        QVariant gespeichert; // invalid: refused
+    } fälle[] = {{"Zzz", QVariant()}, {"may", 11}};
+    for (const Fall &fall : fälle) {
+        SCOPED_TRACE(fall.getippt);
+        ReservierungsFenster *f = neu(QDate(2027, 1, 10), QDate(2027, 1, 12), 1);
+        kombi(f, "cboGastNeu")->setBoundText(10);
+        plat::setText(kombi(f, "cboAdrRechnung"), QString::fromUtf8(fall.getippt));
+        antworten.clear();
+        if (!fall.gespeichert.isValid())
+            antworten.answer(plat::vbOK).answer(plat::vbOK);
+        plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdReservieren")));
+        if (fall.gespeichert.isValid()) {
+            EXPECT_TRUE(antworten.messageTexts().isEmpty()) << antworten.messageTexts().join(" | ").toStdString();
+            EXPECT_EQ(zählen("SELECT IDAdressRechnung FROM tblBelegung"), fall.gespeichert.toInt());
+        } else {
+            EXPECT_EQ(antworten.messageTexts().value(0), "Bitte wählen Sie einen Eintrag aus der Liste.");
+            EXPECT_EQ(zählen("SELECT COUNT(*) FROM tblBelegung"), 0);
+        }
+        sql("DELETE FROM tblBelegung");
+        frmReservierung::Instanz().Schließen();
+    }
+}
