@@ -12,6 +12,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/mauszeiger.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -78,7 +79,7 @@ frmWeitere::frmWeitere(ReservierungsZugriff &reservierung, QWidget *parent)
     : QDialog(parent), reservierung_(reservierung)
 {
     aufbauen();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    plat::sanduhr();
     try {
         belegungsId_ = zahl(reservierung_.ID());
         qint32 anzahl = 0;
@@ -95,11 +96,11 @@ frmWeitere::frmWeitere(ReservierungsZugriff &reservierung, QWidget *parent)
         zeilenVorgabe_ = std::max<qint32>(anzahl, 1);
         subAktualisieren(0, true);
     } catch (const plat::VbError &e) {
-        QApplication::restoreOverrideCursor();
+        plat::normalerZeiger();
         FehlerMelden(e);
         return;
     }
-    QApplication::restoreOverrideCursor();
+    plat::normalerZeiger();
 }
 
 frmWeitere::~frmWeitere() = default;
