@@ -4,6 +4,8 @@
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
+#include "platform/gui/fensterlage.h"
+#include "platform/gui/oberflaechenschrift.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +15,11 @@
 
 namespace plat {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    useInterfaceFont();
+    keepWindowPlaces();
+}
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {

@@ -9,8 +9,10 @@
 // gets back the value it wrote, not a value rounded through pixels.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -110,6 +112,18 @@ private:
 // std::invalid_argument: a form specification is code, and its faults are
 // the developer's.
 Form buildForm(QWidget *form, const QList<ControlSpec> &specs);
+
+// The dynamic property that marks a label, command button, check box or
+// option button of a built form whose caption shrinks (down to two thirds)
+// where it is wider than the control, a command button's, check box's and
+// option button's also breaking into lines at its spaces.
+inline constexpr const char *kShrinkingCaption = "plat_shrinking_caption";
+// The caption as a label with itself as buddy shows it: "&&" as "&", an
+// access key's "&" left out.
+QString shownCaption(const QString &caption);
+// The font, from `font` down to two thirds of its size, in which `text`
+// drawn with `flags` fits `area`; the smallest when none does.
+QFont fittedFont(const QFont &font, const QRect &area, int flags, const QString &text);
 
 // Places a widget at a twips rectangle (converted through twipsToPixels) and
 // remembers the rectangle for twipsRect.
