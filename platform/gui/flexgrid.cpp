@@ -808,15 +808,19 @@ void FlexGrid::paintEvent(QPaintEvent *)
     }
 }
 
+int FlexGrid::cellTextRoom(int col) const
+{
+    return colWidthPx(col) - 2 * kCellMargin;
+}
+
 bool FlexGrid::cellTextFits(int row, int col) const
 {
     const QString s = TextMatrix(row, col);
-    const int w = colWidthPx(col);
-    if (s.isEmpty() || w <= 0)
+    if (s.isEmpty() || colWidthPx(col) <= 0)
         return true;
     QFont f = font();
     f.setBold(cellFontBoldAt(row, col));
-    return QFontMetrics(f).horizontalAdvance(s) <= w - 2 * kCellMargin;
+    return QFontMetrics(f).horizontalAdvance(s) <= cellTextRoom(col);
 }
 
 // --- mouse -----------------------------------------------------------------

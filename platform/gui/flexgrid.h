@@ -194,6 +194,8 @@ public:
     // as the grid draws it (a column of width 0 shows nothing and counts as
     // fitting).
     bool cellTextFits(int row, int col) const;
+    // The pixels a text has in column `col`, inside the cell's margins.
+    int cellTextRoom(int col) const;
     void setCellFontBoldAt(int row, int col, bool bold);
     // The same for the current cell.
     qint32 CellBackColor() const { return cellBackColorAt(row_, col_); }

@@ -324,6 +324,11 @@ void setTwipsRect(QWidget *widget, const TwipsRect &rect)
     widget->setProperty(kTwipsPixels, pixelRect(widget));
 }
 
+bool placedInTwips(const QWidget *widget)
+{
+    return widget->property(kTwips).value<QList<int>>().size() == 4;
+}
+
 TwipsRect twipsRect(const QWidget *widget)
 {
     const QList<int> stored = widget->property(kTwips).value<QList<int>>();

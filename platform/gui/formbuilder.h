@@ -132,6 +132,9 @@ void setTwipsRect(QWidget *widget, const TwipsRect &rect);
 // pixel geometry in twips when the widget was moved or resized otherwise
 // since. For a top-level window the frame's position and the client size.
 TwipsRect twipsRect(const QWidget *widget);
+// Whether the widget's place was given in twips (a built form's control, or
+// one placed with setTwipsRect), rather than by a layout.
+bool placedInTwips(const QWidget *widget);
 // Changes one side and keeps the others (VB's .Left = , .Width = ...).
 void setTwipsLeft(QWidget *widget, qint32 left);
 void setTwipsTop(QWidget *widget, qint32 top);

@@ -6,11 +6,11 @@
 // heading row in its column.
 #include "platform/gui/textpruefung.h"
 
-#include "platform/core/twips.h"
 #include "platform/gui/flexgrid.h"
 #include "platform/gui/formbuilder.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -30,18 +30,34 @@ QString name(const QWidget *w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-// Shown, or on a page of a tab or stacked widget, up to the window; a
-// control of no size, or one that other controls cover wholly (the access
-// keys some forms keep under their tab strip), shows nothing.
+// The pixels of `w` that no other control covers (of a grid, its viewport:
+// the grid's own region leaves out what its viewport covers).
+qint64 sichtbareFläche(const QWidget *w)
+{
+    if (const auto *bereich = qobject_cast<const QAbstractScrollArea *>(w))
+        return sichtbareFläche(bereich->viewport()) * w->width() * w->height() /
+               std::max(1, bereich->viewport()->width() * bereich->viewport()->height());
+    qint64 fläche = 0;
+    for (const QRect &r : w->visibleRegion())
+        fläche += qint64(r.width()) * r.height();
+    return fläche;
+}
+
+// Shown, or on a page of a tab or stacked widget, up to the window. A page
+// not shown is laid out only when it shows, so there only the controls
+// placed in twips count. A control of no size, or one that other controls
+// cover nearly wholly (the access keys some forms keep under their tab
+// strip or under a picture button), shows nothing.
 bool gezeigt(const QWidget *w, const QWidget *fenster)
 {
-    if (w->width() < 4 || w->height() < 4 || (w->isVisible() && w->visibleRegion().isEmpty()))
+    if (w->width() < 4 || w->height() < 4 ||
+        (w->isVisible() && sichtbareFläche(w) * 4 < qint64(w->width()) * w->height()))
         return false;
     for (const QWidget *x = w; x && x != fenster; x = x->parentWidget()) {
         if (!x->isHidden())
             continue;
         const QWidget *eltern = x->parentWidget();
-        if (!qobject_cast<const QStackedWidget *>(eltern))
+        if (!qobject_cast<const QStackedWidget *>(eltern) || !placedInTwips(w))
             return false;
     }
     return true;
@@ -111,7 +127,7 @@ void prüfen(const QWidget *w, const QString &fenster, QList<CutText> &aus)
             QFont f = g->font();
             f.setBold(g->cellFontBoldAt(0, c));
             aus << CutText{fenster, QStringLiteral("%1[%2]").arg(name(g)).arg(c), text,
-                           QFontMetrics(f).horizontalAdvance(text), twipsToPixels(g->ColWidth(c))};
+                           QFontMetrics(f).horizontalAdvance(text), g->cellTextRoom(c)};
         }
     }
 }

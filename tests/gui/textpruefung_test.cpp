@@ -1,6 +1,7 @@
 // The check that a window's texts show whole: cut captions are found and
 // named, captions the built forms shrink or break into lines to fit are not,
-// nor hidden controls; the pages of a tab widget are looked at too.
+// nor hidden controls; the pages of a tab widget are looked at too, those
+// not shown for their controls placed in twips.
 #include "platform/gui/textpruefung.h"
 
 #include "platform/gui/flexgrid.h"
@@ -80,7 +81,8 @@ TEST(Textpruefung, AlleSeitenEinesRegisters)
         auto *s = new QWidget;
         auto *l = new QLabel(QStringLiteral("Ein viel zu langer Text für ein schmales Feld"), s);
         l->setObjectName(QStringLiteral("lbl_%1").arg(QString::fromLatin1(seite)));
-        l->setGeometry(0, 0, 30, 16);
+        // Placed in twips, as a built form places it.
+        setTwipsRect(l, {0, 0, 450, 240});
         tabs->addTab(s, QString::fromLatin1(seite));
     }
     QStringList gefunden = steuerelemente(cutTexts(&fenster));
