@@ -1,23 +1,13 @@
 // VB's Screen.MousePointer for the updater: the hourglass while it works,
-// the normal pointer when it is done. Setting the hourglass twice needs one
-// reset, as in VB.
+// the normal pointer when it is done (the program's one pointer of
+// platform/gui).
 #pragma once
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "platform/gui/mauszeiger.h"
 
 namespace feltrix {
 
-inline void sanduhr()
-{
-    if (!QGuiApplication::overrideCursor())
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-inline void normalerZeiger()
-{
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
+using plat::normalerZeiger;
+using plat::sanduhr;
 
 } // namespace feltrix

@@ -56,7 +56,7 @@ QList<qint32> MarkierteZeilenIDs(frmSuchen &f)
     g.setCol(1);
     g.setSort(plat::FlexGrid::flexSortGenericDescending);
     QList<qint32> ids;
-    for (int r = 2; r < g.Rows() && g.TextMatrix(r, 1).contains(QLatin1Char('X')); ++r)
+    for (int r = 2; r < g.Rows() && ZeileMarkiert(g, r); ++r)
         ids << IDDerZeile(g, r);
     return ids;
 }

@@ -19,6 +19,7 @@
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
+#include "platform/gui/mauszeiger.h"
 #include "platform/gui/flexgriddata.h"
 
 #include <QAbstractButton>
@@ -150,6 +151,8 @@ void frmSuchen::Aufbauen()
     MSFlexSuchen_->setRows(3);
     MSFlexSuchen_->setFixedRows(2);
     MSFlexSuchen_->setFixedCols(1);
+    // Row 1 is the filter row: a click into it chooses the column typed into.
+    MSFlexSuchen_->setFilterRow(1);
     MSFlexSuchen_->setAllowUserResizing(plat::FlexGrid::flexResizeColumns);
     MSFlexSuchen_->installEventFilter(this);
     form_.add({QStringLiteral("MSFlexSuchen")}, MSFlexSuchen_);
@@ -322,7 +325,8 @@ void frmSuchen::GitterVerbinden()
     plat::FlexGrid *g = MSFlexSuchen_;
     const auto gefangen = [](auto schritt) { return Gefangen(schritt); };
     connect(g, &plat::FlexGrid::Click, this, [this, g] {
-        if (g->Col() == 1)
+        // A click into the filter row only chooses the column typed into.
+        if (g->Col() == 1 && g->MouseRow() != g->FilterRow())
             MarkierungUmschalten();
     });
     connect(g, &plat::FlexGrid::DblClick, this, gefangen([this, g] {
@@ -501,15 +505,12 @@ void frmSuchen::closeEvent(QCloseEvent *event)
 
 void frmSuchen::Sanduhr(bool an)
 {
-    if (an) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        ++sanduhrTiefe_;
-    } else {
-        while (sanduhrTiefe_ > 0) {
-            QGuiApplication::restoreOverrideCursor();
-            --sanduhrTiefe_;
-        }
-    }
+    // The program's one pointer: the default also ends an hourglass that a
+    // command running around this one set.
+    if (an)
+        plat::sanduhr();
+    else
+        plat::normalerZeiger();
 }
 
 bool frmSuchen::event(QEvent *ereignis)
@@ -702,6 +703,11 @@ void frmSuchen::SpaltenEinblenden()
 
 // --- Marks ---------------------------------------------------------------------
 
+bool ZeileMarkiert(const plat::FlexGrid &g, int zeile)
+{
+    return g.TextMatrix(zeile, 1).contains(QLatin1Char('X'));
+}
+
 void frmSuchen::ZeileMarkieren(int zeile, bool markieren)
 {
     plat::FlexGrid *g = MSFlexSuchen_;
@@ -713,7 +719,7 @@ void frmSuchen::ZeileMarkieren(int zeile, bool markieren)
 bool frmSuchen::MarkierungVorhanden() const
 {
     for (int r = 2; r < MSFlexSuchen_->Rows(); ++r)
-        if (MSFlexSuchen_->TextMatrix(r, 1).contains(QLatin1Char('X')))
+        if (ZeileMarkiert(*MSFlexSuchen_, r))
             return true;
     return false;
 }
@@ -726,7 +732,7 @@ void frmSuchen::MarkierteZeilenFärben(bool Entfernen)
     g->setRedraw(false);
     Sortieren(1, plat::FlexGrid::flexSortGenericDescending);
     int letzte = -1;
-    for (int r = 2; r < g->Rows() && g->TextMatrix(r, 1).contains(QLatin1Char('X')); ++r) {
+    for (int r = 2; r < g->Rows() && ZeileMarkiert(*g, r); ++r) {
         if (Entfernen) {
             ZeileMarkieren(r, false);
         } else {
@@ -752,7 +758,7 @@ void frmSuchen::AlleMarkieren(bool Markieren)
         g->setSort(plat::FlexGrid::flexSortGenericDescending);
     int letzte = -1;
     for (int r = 2; r < g->Rows(); ++r) {
-        if (!Markieren && g->cellBackColorAt(r, 1) == plat::vbcolor::WindowBackground)
+        if (!Markieren && !ZeileMarkiert(*g, r))
             break;
         ZeileMarkieren(r, Markieren);
         letzte = r;
@@ -779,7 +785,7 @@ void frmSuchen::MarkierungUmschalten()
         plat::FlexGrid *g = MSFlexSuchen_;
         if (g->Row() == 0 || g->Col() != 1)
             return;
-        const bool markiert = g->CellBackColor() != plat::vbcolor::WindowBackground;
+        const bool markiert = ZeileMarkiert(*g, g->Row());
         ZeileMarkieren(g->Row(), !markiert);
         AuswahlKnöpfeEinstellen(*this, !markiert, false);
         cmdErgebnisÄnderung_->setEnabled(true);
@@ -809,7 +815,7 @@ void frmSuchen::MarkierungenMerken()
     MarkierungLäuft = true;
     try {
         Sortieren(1, plat::FlexGrid::flexSortGenericDescending);
-        for (int r = 2; r < g->Rows() && g->TextMatrix(r, 1).contains(QLatin1Char('X')); ++r)
+        for (int r = 2; r < g->Rows() && ZeileMarkiert(*g, r); ++r)
             MarkeEintragen(DBLokal(), g->TextMatrix(r, kIDSpalte), kMarke);
     } catch (...) {
         KlickÜbergehen = true;

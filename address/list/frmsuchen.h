@@ -42,6 +42,11 @@ inline constexpr qint32 Hellgrün = 0xADFF95; // the current address
 // The mark text of columns 0 and 1: five blanks and a capital X.
 inline const QString kMarke = QStringLiteral("     X");
 
+// Whether address row `zeile` of the list grid is marked: its column 1 holds
+// a capital X. The mark decides, never the cell's colour, which the current
+// cell's highlight may have changed.
+bool ZeileMarkiert(const plat::FlexGrid &g, int zeile);
+
 class frmSuchen : public QWidget {
     Q_OBJECT
 public:
@@ -183,7 +188,6 @@ private:
     std::unique_ptr<plat::FlexGridData> adoLokal_;
     QLabel *lbHilfe_ = nullptr;
     QPushButton *cmdErgebnisÄnderung_ = nullptr;
-    int sanduhrTiefe_ = 0;
     bool entladen_ = false;
 
     static QPointer<frmSuchen> instanz_;

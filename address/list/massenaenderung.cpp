@@ -22,7 +22,6 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include <memory>
 #include <optional>
 
 namespace vovizu {
@@ -171,7 +170,7 @@ QStringList MarkierteIDZellen(const frmSuchen &f)
     const plat::FlexGrid &g = f.MSFlexSuchen();
     QStringList zellen;
     for (int r = 2; r < g.Rows(); ++r)
-        if (g.TextMatrix(r, 1).contains(QLatin1Char('X')))
+        if (ZeileMarkiert(g, r))
             zellen << g.TextMatrix(r, kIDSpalte);
     return zellen;
 }
@@ -190,9 +189,11 @@ int ZuordnungSchreiben(plat::db::Database db, const Zuordnungsart &art, qint32 g
 
 void MarkierteZuordnen(frmSuchen &f, const Zuordnungsart &art)
 {
-    std::unique_ptr<Sanduhr> uhr;
+    // The salutation member sets the hourglass before its checks; its
+    // picker shows the normal pointer once loaded.
+    std::optional<Sanduhr> uhr;
     if (art.gewählt == &ZuordnenAnredeID)
-        uhr = std::make_unique<Sanduhr>();
+        uhr.emplace();
     try {
         if (!f.MarkierungVorhanden()) {
             if (art.markenTitel)
@@ -202,8 +203,8 @@ void MarkierteZuordnen(frmSuchen &f, const Zuordnungsart &art)
             return;
         }
         LookupFensterZeigen(u8(art.fenster), &f);
-        if (!uhr)
-            uhr = std::make_unique<Sanduhr>();
+        uhr.reset();
+        uhr.emplace();
         const qint32 gewählt = *art.gewählt;
         if (gewählt == 0)
             return;

@@ -103,7 +103,7 @@ qint32 DoppelteVergleichen(frmSuchen &f, qint32 IDAdresse, const QString &Vornam
     bool unterschied = false;
     const plat::FlexGrid &g = f.MSFlexSuchen();
     for (int r = 2; r < g.Rows(); ++r) {
-        if (!g.TextMatrix(r, 1).contains(QLatin1Char('X')))
+        if (!ZeileMarkiert(g, r))
             continue;
         const QString v = OhneRandLeerzeichen(g.TextMatrix(r, kVorname));
         const QString n = OhneRandLeerzeichen(g.TextMatrix(r, kNachname));

@@ -16,6 +16,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
+#include "platform/gui/mauszeiger.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -227,6 +228,8 @@ void frmNachschlagliste::Form_Load()
         }
         txtSchliessenMeldung_ = QStringLiteral("0");
     });
+    if (l_.LadenZeigerNormal)
+        plat::normalerZeiger();
 }
 
 void frmNachschlagliste::FlexgridFüllen(qint32 ID)

@@ -74,7 +74,8 @@ QList<Nachschlagliste> listenAufbauen()
     anrede.LeerTextNeu += QLatin1Char('.');
     // Contact persons keep a salutation in use too.
     anrede.Verweise << Eintragsverweis{QStringLiteral("tbAnsprechpartner"), QStringLiteral("IDAnrede")};
-    anrede.NurKopfzeile = anrede.AuffrischenNachAbbruch = anrede.SchreibfehlerMelden = anrede.Bereinigung = true;
+    anrede.NurKopfzeile = anrede.AuffrischenNachAbbruch = anrede.SchreibfehlerMelden = anrede.Bereinigung =
+        anrede.LadenZeigerNormal = true;
     anrede.SchliessenCaption = QStringLiteral("S&chließen");
     Nachschlagliste land =
         liste("frmLand", "tbLänder", "ID", "Länder", "LänderSchlüssel", "Länder verwalten", "Länder", "Land*",

@@ -65,6 +65,9 @@ struct Nachschlagliste {
     bool Bereinigung = false;
     // The question on closing shows no title.
     bool SchliessfrageOhneTitel = false;
+    // The load ends with the normal pointer (the list opens it under its
+    // hourglass).
+    bool LadenZeigerNormal = false;
 };
 
 // The six lists in the order of the address window's menu's windows, and one

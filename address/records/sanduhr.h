@@ -1,29 +1,19 @@
 // The address program's wait cursor for a command that works for a while:
-// shown while the object lives, the normal pointer back on every way out.
+// the hourglass while the object lives, the normal pointer back on every way
+// out. It is the program's one pointer: a window opened meanwhile that shows
+// the normal pointer (the salutation picker) clears it for everyone.
 #pragma once
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include "platform/gui/mauszeiger.h"
 
 namespace vovizu {
 
 class Sanduhr {
 public:
-    Sanduhr() : an_(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (an_)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~Sanduhr()
-    {
-        if (an_)
-            QGuiApplication::restoreOverrideCursor();
-    }
+    Sanduhr() { plat::sanduhr(); }
+    ~Sanduhr() { plat::normalerZeiger(); }
     Sanduhr(const Sanduhr &) = delete;
     Sanduhr &operator=(const Sanduhr &) = delete;
-
-private:
-    bool an_ = false;
 };
 
 } // namespace vovizu

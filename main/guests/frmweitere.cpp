@@ -15,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/controlstate.h"
+#include "platform/gui/mauszeiger.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ frmWeitere::frmWeitere(ReservierungsZugriff &reservierung, QWidget *parent)
     : QDialog(parent), reservierung_(reservierung)
 {
     aufbauen();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    plat::sanduhr();
     try {
         belegungsId_ = zahl(reservierung_.ID());
         qint32 anzahl = 0;
@@ -100,11 +101,11 @@ frmWeitere::frmWeitere(ReservierungsZugriff &reservierung, QWidget *parent)
         zeilenVorgabe_ = std::max<qint32>(anzahl, 1);
         subAktualisieren(0, true);
     } catch (const plat::VbError &e) {
-        QApplication::restoreOverrideCursor();
+        plat::normalerZeiger();
         FehlerMelden(e);
         return;
     }
-    QApplication::restoreOverrideCursor();
+    plat::normalerZeiger();
 }
 
 frmWeitere::~frmWeitere() = default;

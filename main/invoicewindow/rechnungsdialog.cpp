@@ -3,52 +3,21 @@
 
 #include "main/invoicewindow/frmrechnungpo.h"
 
+#include "platform/gui/aktivierung.h"
 #include "platform/gui/controlevents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QPointer>
-#include <QWindow>
 
 namespace stavenor {
 
-namespace {
-
-// Whether the window that had the focus last, other than the invoice
-// window, was one of the program's message or input boxes.
-bool &zuletztMeldung()
-{
-    static bool meldung = false;
-    return meldung;
-}
-
-void fensterwechselVerfolgen()
-{
-    static bool verbunden = false;
-    if (verbunden || !qApp)
-        return;
-    verbunden = true;
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *fenster) {
-        if (!fenster)
-            return;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->windowHandle() != fenster)
-                continue;
-            if (!dynamic_cast<RechnungsDialog *>(w))
-                zuletztMeldung() = qobject_cast<QMessageBox *>(w) || qobject_cast<QInputDialog *>(w);
-            return;
-        }
-    });
-}
-
-} // namespace
-
 RechnungsDialog::RechnungsDialog(Rechnungsfenster &fenster) : fenster_(fenster)
 {
-    fensterwechselVerfolgen();
+    plat::onActivate(this, [this] {
+        if (!entladen_)
+            fenster_.Form_Activate();
+    });
 }
 
 void RechnungsDialog::entladen()
@@ -80,17 +49,6 @@ void RechnungsDialog::closeEvent(QCloseEvent *event)
     // window itself when they let it.
     event->ignore();
     fenster_.Entladen();
-}
-
-bool RechnungsDialog::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate && !entladen_) {
-        const bool meldung = zuletztMeldung();
-        zuletztMeldung() = false;
-        if (!meldung)
-            fenster_.Form_Activate();
-    }
-    return QDialog::event(event);
 }
 
 } // namespace stavenor

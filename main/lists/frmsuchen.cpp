@@ -32,7 +32,9 @@
 #include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
 #include "platform/db/sqlfunctions.h"
+#include "platform/gui/aktivierung.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/mauszeiger.h"
 #include "platform/gui/printer.h"
 #include "platform/core/programidentity.h"
 
@@ -89,6 +91,8 @@ QList<plat::ControlSpec> SuchenFormular()
 SuchenFenster::SuchenFenster(frmSuchen &formular, QWidget *parent) : QDialog(parent), formular_(formular)
 {
     aufbauen();
+    // Activation: the normal pointer on the screen and on the grid.
+    plat::onActivate(this, [this] { Sanduhr(false); });
 }
 
 SuchenFenster::~SuchenFenster() = default;
@@ -220,6 +224,8 @@ void SuchenFenster::aufbauen()
     MSFlexSuchen_->setRows(3);
     MSFlexSuchen_->setFixedRows(2);
     MSFlexSuchen_->setFixedCols(1);
+    // Row 1 is the filter row: a click into it chooses the column typed into.
+    MSFlexSuchen_->setFilterRow(1);
     MSFlexSuchen_->installEventFilter(this);
     adoLokal_ = std::make_unique<plat::FlexGridData>(*MSFlexSuchen_);
     form_.add({QStringLiteral("MSFlexSuchen")}, MSFlexSuchen_);
@@ -258,8 +264,9 @@ void SuchenFenster::aufbauen()
             kontext_->popup(QCursor::pos());
     });
     connect(g, &plat::FlexGrid::MouseMove, this, [this](int, int, double, double) {
-        if (auto *hilfe = form_.get<QLineEdit>(QStringLiteral("txtHilfe")))
-            hilfe->setText(QStringLiteral(
+        // Written as code writes a text box: it shows from its start.
+        if (QWidget *hilfe = form_.control(QStringLiteral("txtHilfe")))
+            plat::setText(hilfe, QStringLiteral(
                 "Filtern durch Auswahl der Spalte und Eingabe von Buchstaben/Zahlen und Bestätigen mit der 'Return' "
                 "Taste. Fehlende Buchstaben oder Zahlen können durch '%' ersetzt werden."));
     });
@@ -364,15 +371,12 @@ void SuchenFenster::GitterSanduhr(bool an)
 
 void SuchenFenster::Sanduhr(bool an)
 {
-    if (an) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        ++sanduhrTiefe_;
-    } else {
-        while (sanduhrTiefe_ > 0) {
-            QGuiApplication::restoreOverrideCursor();
-            --sanduhrTiefe_;
-        }
-    }
+    // The screen's pointer is the program's one: the normal pointer also
+    // takes away the hourglass the plan set before it showed the list.
+    if (an)
+        plat::sanduhr();
+    else
+        plat::normalerZeiger();
     GitterSanduhr(an);
 }
 

@@ -152,7 +152,6 @@ private:
     qint32 gemerkteID_ = 0;
     bool ladenLäuft_ = false;
     bool entladen_ = false;
-    int sanduhrTiefe_ = 0;
 };
 
 // The window's public face for its callers: one per program.

@@ -47,6 +47,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
+
+#include <optional>
 #include <QToolButton>
 
 #include <algorithm>
@@ -54,6 +56,14 @@
 namespace stavenor {
 
 namespace {
+
+// The plan window's place (frame's top left) and size while it is built anew
+// for the settings dialog: the new window opens where the old one stood.
+std::optional<QRect> &lageÜberDenNeuaufbau()
+{
+    static std::optional<QRect> lage;
+    return lage;
+}
 
 void mauszeigerNormal()
 {
@@ -589,10 +599,12 @@ void frmMain::NeueReservierungÖffnen()
 void frmMain::NeuAufbauen()
 {
     HauptfensterNeuLaden = true;
+    lageÜberDenNeuaufbau() = QRect(frameGeometry().topLeft(), size());
     Entladen();
     QApplication::processEvents();
     if (!MaskeGeladen)
         MaskeLaden();
+    lageÜberDenNeuaufbau().reset();
     HauptfensterNeuLaden = false;
 }
 
@@ -735,6 +747,11 @@ void frmMain::geometrieAnwenden()
     const int druckUnten = menuBar()->sizeHint().height() + cmdDrucken_->geometry().bottom() + px(60);
     const int bildschirm = screen() ? screen()->availableGeometry().height() - rahmen : höhe;
     höhe = std::max(höhe, std::min(druckUnten, bildschirm));
+    if (const std::optional<QRect> &lage = lageÜberDenNeuaufbau()) {
+        move(lage->topLeft());
+        resize(lage->size());
+        return;
+    }
     move(px(g.Fenster.Left), px(g.Fenster.Top));
     resize(std::max(1, breite), std::max(1, höhe));
 }
@@ -772,8 +789,13 @@ bool frmMain::ladenBisZumZeigen()
     HauptfensterGeladen = true;
 
     LayoutFensterrahmen(geometrie_, bildschirmhöhe());
-    move(px(geometrie_.Fenster.Left), px(geometrie_.Fenster.Top));
-    resize(width(), std::max(1, px(geometrie_.Fenster.Height)));
+    if (const std::optional<QRect> &lage = lageÜberDenNeuaufbau()) {
+        move(lage->topLeft());
+        resize(lage->size());
+    } else {
+        move(px(geometrie_.Fenster.Left), px(geometrie_.Fenster.Top));
+        resize(width(), std::max(1, px(geometrie_.Fenster.Height)));
+    }
 
     if (!lade_.ParameterEinlesen(*wege_))
         return false;

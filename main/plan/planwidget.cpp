@@ -92,6 +92,9 @@ qint32 PlanWidget::subGenTage(int anzahlZimmer, int anzahlTage, qint32 linienlä
 
 void PlanWidget::subZeigeDatum(const QDateTime &start, int anzahlTage)
 {
+    // The boxes are drawn anew: no label of the stay under the pointer
+    // stays over them.
+    kürzelWeg();
     {
         Sanduhr sanduhr;
         stavenor::subZeigeDatum(a_, start, anzahlTage);
@@ -421,6 +424,19 @@ void PlanWidget::mausfelderZeigen()
     }
 }
 
+void PlanWidget::kürzelWeg()
+{
+    maus_.KürzelSichtbar = false;
+    if (kürzel_)
+        kürzel_->hide();
+}
+
+void PlanWidget::leaveEvent(QEvent *event)
+{
+    kürzelWeg();
+    QWidget::leaveEvent(event);
+}
+
 qint32 PlanWidget::inZelle(int zelle, const QPoint &pixel) const
 {
     return Twips(pixel).x() - a_.Zellen[size_t(zelle)].Lage.Left;
@@ -435,6 +451,9 @@ void PlanWidget::mouseMoveEvent(QMouseEvent *event)
     // press beside the boxes, a box the pointer passes counts as background.
     const bool gehalten = knöpfe != Qt::NoButton;
     const int zelle = gehalten ? gedrückteZelle_ : ZelleBeiPixel(punkt);
+    // Off the boxes the label of the stay left behind goes.
+    if (zelle < 0 && !gehalten)
+        kürzelWeg();
     if (zelle >= 0) {
         const MausTaste taste = !gehalten                    ? MausTaste::Keine
                                 : knöpfe == Qt::LeftButton ? MausTaste::Links

@@ -74,6 +74,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *objekt, QEvent *event) override;
 
@@ -85,6 +86,8 @@ private:
     // controls.
     PlanMausDienste mausdienste();
     void mausfelderZeigen();
+    // Hides the short-info label of the stay last under the pointer.
+    void kürzelWeg();
     // The twips from the left edge of box `zelle` to the widget pixel.
     qint32 inZelle(int zelle, const QPoint &pixel) const;
     QRect pixelRechteck(const Rechteck &r) const;

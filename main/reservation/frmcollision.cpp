@@ -17,6 +17,7 @@
 #include "platform/core/twips.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/mauszeiger.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,7 +141,9 @@ QWidget *frmCollision::Steuerelement(const QString &name, int index) const
 
 void frmCollision::Form_Load()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The program's one pointer: the normal one at the end also ends the
+    // hourglass of the save that found the conflict.
+    plat::sanduhr();
     try {
         n_ = int(Kollisionen.size()) - 1;
         plat::setText(Steuerelement(QStringLiteral("lblText")),
@@ -166,11 +169,11 @@ void frmCollision::Form_Load()
         LetzterScrollwert = 0;
         scroll_->setVisible(n_ >= 4);
     } catch (const plat::VbError &e) {
-        QApplication::restoreOverrideCursor();
+        plat::normalerZeiger();
         FehlerMelden(e);
         return;
     }
-    QApplication::restoreOverrideCursor();
+    plat::normalerZeiger();
 
     // A block member can't be sent to the waiting position; one without a
     // free room can't be saved at all.

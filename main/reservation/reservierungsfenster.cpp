@@ -234,6 +234,11 @@ void ReservierungsFenster::aufbauen()
     warnung->setFont(courier);
     warnung->setWordWrap(true);
     warnung->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // One letter of this face is wider than the design's strip allows for
+    // the leading blank and the capital Ü: the label takes the frame's
+    // width, so that the letters stand whole in its middle.
+    plat::setTwipsLeft(warnung, 60);
+    plat::setTwipsWidth(warnung, 420);
     // The strip is idle until the overlap test lights it.
     c("lbWarnung")->setEnabled(false);
     plat::setBackColor(c("lbWarnung"), ButtonFace);
@@ -1176,7 +1181,10 @@ void ReservierungsFenster::closeEvent(QCloseEvent *event)
     if (!entladen_ && !ohneFragen_ && speicher_) {
         bool cancel = false;
         speicher_->Form_QueryUnload(cancel);
-        if (cancel) {
+        // A save from the question that discards the reservation (the
+        // conflict dialog's "verwerfen") unloads the dialog: its own close
+        // cannot run inside this one, so this close goes on.
+        if (cancel && !ohneFragen_) {
             event->ignore();
             return;
         }

@@ -5,6 +5,8 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
+#include "platform/gui/fensterlage.h"
+#include "platform/gui/oberflaechenschrift.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // Guest data and the password file are for the front desk's group only.
     files::restrictCreationModes();
+    useInterfaceFont();
+    keepWindowPlaces();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

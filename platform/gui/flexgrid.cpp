@@ -808,6 +808,21 @@ void FlexGrid::paintEvent(QPaintEvent *)
     }
 }
 
+int FlexGrid::cellTextRoom(int col) const
+{
+    return colWidthPx(col) - 2 * kCellMargin;
+}
+
+bool FlexGrid::cellTextFits(int row, int col) const
+{
+    const QString s = TextMatrix(row, col);
+    if (s.isEmpty() || colWidthPx(col) <= 0)
+        return true;
+    QFont f = font();
+    f.setBold(cellFontBoldAt(row, col));
+    return QFontMetrics(f).horizontalAdvance(s) <= cellTextRoom(col);
+}
+
 // --- mouse -----------------------------------------------------------------
 
 int FlexGrid::rowAt(int y) const
@@ -901,6 +916,10 @@ void FlexGrid::pressLeft(const QMouseEvent *event)
 {
     const int r = mouseRow_;
     const int c = mouseCol_;
+    if (r >= 0 && r == filterRow_ && r < fixedRows_ && c >= fixedCols_ && c < cols_) {
+        moveTo(row_, c, row_, c);
+        return;
+    }
     if (r < fixedRows_ || c < fixedCols_)
         return;
     if (event->modifiers() & Qt::ShiftModifier)

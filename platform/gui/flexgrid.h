@@ -100,6 +100,12 @@ public:
     void setFixedRows(int n);
     int FixedCols() const { return fixedCols_; }
     void setFixedCols(int n);
+    // A fixed row that takes typed filter texts (-1, the default: none): a
+    // left click into one of its cells makes that cell's column the current
+    // column, the current row staying, so that what is typed next goes under
+    // the column clicked.
+    int FilterRow() const { return filterRow_; }
+    void setFilterRow(int row) { filterRow_ = row; }
 
     // --- content -----------------------------------------------------------
     // The text of a cell. Throws VbError 381 for a row or column outside the
@@ -184,6 +190,12 @@ public:
     qint32 cellBackColorAt(int row, int col) const;
     void setCellBackColorAt(int row, int col, qint32 color);
     bool cellFontBoldAt(int row, int col) const;
+    // Whether the text of cell (row, col) shows whole in its column's width
+    // as the grid draws it (a column of width 0 shows nothing and counts as
+    // fitting).
+    bool cellTextFits(int row, int col) const;
+    // The pixels a text has in column `col`, inside the cell's margins.
+    int cellTextRoom(int col) const;
     void setCellFontBoldAt(int row, int col, bool bold);
     // The same for the current cell.
     qint32 CellBackColor() const { return cellBackColorAt(row_, col_); }
@@ -304,6 +316,7 @@ private:
     int cols_ = 0;
     int fixedRows_ = 0;
     int fixedCols_ = 0;
+    int filterRow_ = -1;
     int row_ = 0, col_ = 0, rowSel_ = 0, colSel_ = 0;
     int topRow_ = 0, leftCol_ = 0;
     int mouseRow_ = -1, mouseCol_ = -1;

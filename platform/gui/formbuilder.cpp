@@ -29,16 +29,6 @@
 
 namespace plat {
 
-namespace {
-
-const char *const kTwips = "plat_twips";
-const char *const kTwipsPixels = "plat_twips_pixels";
-// A control's place in the tab order and the form whose order it is.
-const char *const kTabIndex = "plat_tabindex";
-const char *const kTabForm = "plat_tabform";
-
-// The caption as a label with itself as buddy shows it: "&&" as "&", an
-// access key's "&" left out.
 QString shownCaption(const QString &caption)
 {
     QString out;
@@ -51,8 +41,6 @@ QString shownCaption(const QString &caption)
     return out;
 }
 
-// The font, from `font` down to two thirds of its size, in which `text`
-// drawn with `flags` fits `area`; the smallest when none does.
 QFont fittedFont(const QFont &font, const QRect &area, int flags, const QString &text)
 {
     QFont smaller = font;
@@ -65,6 +53,14 @@ QFont fittedFont(const QFont &font, const QRect &area, int flags, const QString 
     }
     return smaller;
 }
+
+namespace {
+
+const char *const kTwips = "plat_twips";
+const char *const kTwipsPixels = "plat_twips_pixels";
+// A control's place in the tab order and the form whose order it is.
+const char *const kTabIndex = "plat_tabindex";
+const char *const kTabForm = "plat_tabform";
 
 // The design sizes were made for a narrower font than this system's, and a
 // cut caption ("Reserviert vo") misreads. A label of one line whose caption
@@ -129,11 +125,49 @@ protected:
     }
 };
 
+// A check box or option button whose caption is wider than the room beside
+// its indicator breaks it into lines at its spaces where its height allows,
+// smaller where it still does not fit, as the command buttons do; one that
+// fits draws as the plain Qt control.
+template <class Base, QStyle::SubElement Contents, QStyle::ControlElement Element>
+class FittingIndicatorButton : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QRect area = this->style()->subElementRect(Contents, &option, this);
+        const QString shown = shownCaption(this->text());
+        if (shown.isEmpty() || this->font().pointSizeF() <= 0 ||
+            QFontMetricsF(this->font()).horizontalAdvance(shown) <= area.width()) {
+            Base::paintEvent(event);
+            return;
+        }
+        option.text.clear();
+        QPainter painter(this);
+        this->style()->drawControl(Element, &option, &painter, this);
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap |
+                          (this->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                               ? Qt::TextShowMnemonic
+                               : Qt::TextHideMnemonic);
+        painter.setFont(fittedFont(this->font(), area, flags, this->text()));
+        this->style()->drawItemText(&painter, area, flags, this->palette(), this->isEnabled(), this->text(),
+                                    QPalette::WindowText);
+    }
+};
+using FittingCheckBox = FittingIndicatorButton<QCheckBox, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox>;
+using FittingRadioButton =
+    FittingIndicatorButton<QRadioButton, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton>;
+
 QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
 {
     switch (kind) {
     case ControlKind::Label: {
         auto *w = new FittingLabel(caption, parent);
+        w->setProperty(kShrinkingCaption, true);
         w->setMouseTracking(true);
         // An access key ("&Checked out") shows underlined, not as "&".
         w->setBuddy(w);
@@ -153,8 +187,11 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
         w->viewport()->setMouseTracking(true);
         return w;
     }
-    case ControlKind::CommandButton:
-        return new WrappingButton(caption, parent);
+    case ControlKind::CommandButton: {
+        auto *w = new WrappingButton(caption, parent);
+        w->setProperty(kShrinkingCaption, true);
+        return w;
+    }
     case ControlKind::PictureButton: {
         auto *w = new QToolButton(parent);
         w->setToolTip(caption);
@@ -162,10 +199,16 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
         w->setToolButtonStyle(Qt::ToolButtonIconOnly);
         return w;
     }
-    case ControlKind::CheckBox:
-        return new QCheckBox(caption, parent);
-    case ControlKind::OptionButton:
-        return new QRadioButton(caption, parent);
+    case ControlKind::CheckBox: {
+        auto *w = new FittingCheckBox(caption, parent);
+        w->setProperty(kShrinkingCaption, true);
+        return w;
+    }
+    case ControlKind::OptionButton: {
+        auto *w = new FittingRadioButton(caption, parent);
+        w->setProperty(kShrinkingCaption, true);
+        return w;
+    }
     case ControlKind::ComboBox:
     case ControlKind::ListCombo: {
         auto *w = new QComboBox(parent);
@@ -314,6 +357,11 @@ void setTwipsRect(QWidget *widget, const TwipsRect &rect)
     }
     widget->setProperty(kTwips, QVariant::fromValue(QList<int>{rect.Left, rect.Top, rect.Width, rect.Height}));
     widget->setProperty(kTwipsPixels, pixelRect(widget));
+}
+
+bool placedInTwips(const QWidget *widget)
+{
+    return widget->property(kTwips).value<QList<int>>().size() == 4;
 }
 
 TwipsRect twipsRect(const QWidget *widget)

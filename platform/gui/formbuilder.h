@@ -9,8 +9,10 @@
 // gets back the value it wrote, not a value rounded through pixels.
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -119,6 +121,17 @@ Form buildForm(QWidget *form, const QList<ControlSpec> &specs);
 // index beyond the last place makes it the last.
 int tabIndex(const QWidget *control);
 void setTabIndex(QWidget *control, int index);
+// The dynamic property that marks a label, command button, check box or
+// option button of a built form whose caption shrinks (down to two thirds)
+// where it is wider than the control, a command button's, check box's and
+// option button's also breaking into lines at its spaces.
+inline constexpr const char *kShrinkingCaption = "plat_shrinking_caption";
+// The caption as a label with itself as buddy shows it: "&&" as "&", an
+// access key's "&" left out.
+QString shownCaption(const QString &caption);
+// The font, from `font` down to two thirds of its size, in which `text`
+// drawn with `flags` fits `area`; the smallest when none does.
+QFont fittedFont(const QFont &font, const QRect &area, int flags, const QString &text);
 
 // Places a widget at a twips rectangle (converted through twipsToPixels) and
 // remembers the rectangle for twipsRect.
@@ -127,6 +140,9 @@ void setTwipsRect(QWidget *widget, const TwipsRect &rect);
 // pixel geometry in twips when the widget was moved or resized otherwise
 // since. For a top-level window the frame's position and the client size.
 TwipsRect twipsRect(const QWidget *widget);
+// Whether the widget's place was given in twips (a built form's control, or
+// one placed with setTwipsRect), rather than by a layout.
+bool placedInTwips(const QWidget *widget);
 // Changes one side and keeps the others (VB's .Left = , .Width = ...).
 void setTwipsLeft(QWidget *widget, qint32 left);
 void setTwipsTop(QWidget *widget, qint32 top);

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -221,17 +222,40 @@ std::unique_ptr<QColorDialog> QtDialogs::buildColorDialog(qint32 initial, QWidge
     return dlg;
 }
 
+namespace {
+
+// Runs a box modally with the normal pointer over it, as the desktop's own
+// boxes have it while the program shows the hourglass; the hourglass is back
+// afterwards.
+int zeigen(QDialog &dlg)
+{
+    const bool sanduhr = QGuiApplication::overrideCursor() != nullptr;
+    if (sanduhr)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    struct Zurück {
+        bool an;
+        ~Zurück()
+        {
+            if (an)
+                QGuiApplication::restoreOverrideCursor();
+        }
+    } zurück{sanduhr};
+    return dlg.exec();
+}
+
+} // namespace
+
 int QtDialogs::message(const MessageRequest &request)
 {
     const auto box = buildMessageBox(request, dialogParent());
-    box->exec();
+    zeigen(*box);
     return answerOf(*box, request.buttons);
 }
 
 std::optional<QString> QtDialogs::input(const InputRequest &request)
 {
     const auto dlg = buildInputDialog(request, dialogParent());
-    if (dlg->exec() != QDialog::Accepted)
+    if (zeigen(*dlg) != QDialog::Accepted)
         return std::nullopt;
     return dlg->textValue();
 }
@@ -239,7 +263,7 @@ std::optional<QString> QtDialogs::input(const InputRequest &request)
 std::optional<QString> QtDialogs::file(const FileRequest &request)
 {
     const auto dlg = buildFileDialog(request, dialogParent());
-    if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty())
+    if (zeigen(*dlg) != QDialog::Accepted || dlg->selectedFiles().isEmpty())
         return std::nullopt;
     return dlg->selectedFiles().first();
 }
@@ -247,7 +271,7 @@ std::optional<QString> QtDialogs::file(const FileRequest &request)
 std::optional<qint32> QtDialogs::color(qint32 initial)
 {
     const auto dlg = buildColorDialog(initial, dialogParent());
-    if (dlg->exec() != QDialog::Accepted)
+    if (zeigen(*dlg) != QDialog::Accepted)
         return std::nullopt;
     return vbColorFromQColor(dlg->selectedColor());
 }
@@ -270,7 +294,7 @@ bool QtDialogs::printer(PrinterSetup &setup)
         if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
             ok->setText(QStringLiteral("Drucken"));
     }
-    if (dlg.exec() != QDialog::Accepted)
+    if (zeigen(dlg) != QDialog::Accepted)
         return false;
     setup.printerName = printer.printerName();
     setup.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;

@@ -97,6 +97,16 @@ protected:
         EXPECT_NE(k, nullptr) << name;
         return k;
     }
+    // The list over "Adler" and "Albrecht", its window active.
+    frmSuchen *zweiAdressenAktiv()
+    {
+        for (const char *n : {"Adler", "Albrecht"})
+            adresseMit(n);
+        frmSuchen *l = laden();
+        if (l)
+            aktivieren(l);
+        return l;
+    }
     static bool änderungOffen(frmSuchen *l) { return knopf(l, "cmdErgebnisÄnderung")->isEnabled(); }
     static QAction *menü(frmSuchen *l, const char *name)
     {
@@ -315,6 +325,41 @@ TEST_F(Liste, AlleMarkierenUndAufheben)
     menü(l, "mnuKeineWahlKont")->trigger();
     EXPECT_FALSE(l->MarkierungVorhanden());
     EXPECT_FALSE(änderungOffen(l));
+}
+
+// When column 1 is current, a query or a sort colours the current row's mark
+// cell as the current cell; the next clicks still mark and unmark it by its
+// mark: once marked, one click removes it.
+TEST_F(Liste, DieMarkeNichtIhreFarbeEntscheidetDenKlick)
+{
+    frmSuchen *l = zweiAdressenAktiv();
+    ASSERT_NE(l, nullptr);
+    plat::FlexGrid &g = gitter(l);
+    const struct {
+        const char *weg;
+        std::function<void()> schritt;
+    } wege[] = {
+        {"Enter", [&] {
+             g.setFocus();
+             QTest::keyClick(&g, Qt::Key_Return);
+         }},
+        {"Sortieren", [&] { menü(l, "mnuABISZ")->trigger(); }},
+    };
+    for (const auto &w : wege) {
+        g.setCol(1);
+        w.schritt();
+        const int r = g.Row();
+        ASSERT_GE(r, 2) << w.weg;
+        ASSERT_EQ(g.Col(), 1) << w.weg;
+        EXPECT_EQ(g.cellBackColorAt(r, 1), farbe::Hellgrün) << w.weg;
+        EXPECT_TRUE(g.TextMatrix(r, 1).isEmpty()) << w.weg;
+        // The first click after a query is passed over.
+        l->KlickÜbergehen = false;
+        klicken(l, r, 1);
+        EXPECT_TRUE(markiert(l, r)) << w.weg;
+        klicken(l, r, 1);
+        EXPECT_FALSE(markiert(l, r)) << w.weg;
+    }
 }
 
 TEST_F(Liste, AuswahlNachOben)
@@ -654,6 +699,27 @@ TEST_F(Liste, TastenGehenInDieFilterzeile)
     EXPECT_EQ(g.TextMatrix(1, 6), "A");
     EXPECT_EQ(g.TextMatrix(1, 0), "Filter");
     EXPECT_TRUE(l->isVisible());
+}
+
+// A click into a filter cell takes what is typed next into that cell,
+// wherever the current cell stood; a click into the filter cell of
+// "Auswahl" marks nothing.
+TEST_F(Liste, KlickInDieFilterzelleNimmtDasGetippte)
+{
+    frmSuchen *l = zweiAdressenAktiv();
+    ASSERT_NE(l, nullptr);
+    plat::FlexGrid &g = gitter(l);
+    g.setCol(7);
+    l->KlickÜbergehen = false;
+    klicken(l, 1, 1);
+    EXPECT_FALSE(l->MarkierungVorhanden());
+    klicken(l, 1, 6);
+    EXPECT_EQ(g.Col(), 6);
+    QTest::keyClicks(&g, QStringLiteral("lb"));
+    EXPECT_EQ(g.TextMatrix(1, 6), "Alb");
+    EXPECT_EQ(g.TextMatrix(1, 7), "");
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(texte(l, 6), QStringList{"Albrecht"});
 }
 
 TEST_F(Liste, MenüsOrdnerUndHilfe)

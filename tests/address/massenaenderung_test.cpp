@@ -259,6 +259,27 @@ TEST_F(Massen, AnredeUndLandWerdenMitIhremTextZugeordnet)
     }
 }
 
+// The salutation picker opens under the list's hourglass and shows the
+// normal pointer once loaded; the pointer is normal at the end. The other
+// pickers open with the normal pointer.
+TEST_F(Massen, ZeigerUmDieAuswahllisteHerum)
+{
+    const int a = person("Adler");
+    const int frau = eintrag("tbAnreden", "Anrede", "Frau");
+    const int vip = eintrag("tbStatus", "Status", "VIP");
+    frmSuchen *l = laden();
+    for (const auto &[menüname, id] : {std::pair{"mnuAnredenÄndern", frau}, std::pair{"mnuStatusÄndern", vip}}) {
+        bool offenNormal = false;
+        wählen(id, [&] { offenNormal = zeigerNormal(); });
+        antworten.answer(plat::vbCancel);
+        markieren(l, {a});
+        menü(l, menüname);
+        EXPECT_TRUE(offenNormal) << menüname;
+        EXPECT_TRUE(zeigerNormal()) << menüname;
+        EXPECT_EQ(boxen().size(), 1) << menüname;
+    }
+}
+
 TEST_F(Massen, KlassifizierungOhneFilterFragtNichtNeuAb)
 {
     const int a = person("Adler");

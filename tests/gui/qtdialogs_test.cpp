@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -18,6 +20,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace plat;
 
@@ -109,6 +113,33 @@ TEST(QtMeldungen, AngeklickterKnopfGibtDieVbAntwort)
     // Closed without a button (Escape, the close box): the answer that cancels.
     testgui::onNextModal([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     EXPECT_EQ(qt.message(MessageRequest::fromStyle("Frage?", vbYesNoCancel, "T")), vbCancel);
+}
+
+// A box asked while the program shows the hourglass shows the normal
+// pointer, as the desktop's own boxes do; the hourglass is back after it.
+TEST(QtMeldungen, UnterDerSanduhrMitNormalemZeiger)
+{
+    QtDialogs qt;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const auto zeigerImDialog = [] {
+        auto form = std::make_shared<Qt::CursorShape>(Qt::WaitCursor);
+        testgui::onNextModal([form](QWidget *w) {
+            if (const QCursor *c = QGuiApplication::overrideCursor())
+                *form = c->shape();
+            static_cast<QDialog *>(w)->reject();
+        });
+        return form;
+    };
+    auto form = zeigerImDialog();
+    qt.message(MessageRequest::fromStyle("Frage?", vbYesNo, "T"));
+    EXPECT_EQ(*form, Qt::ArrowCursor);
+    form = zeigerImDialog();
+    qt.input(InputRequest{"Anzahl?", "T", "1", {}});
+    EXPECT_EQ(*form, Qt::ArrowCursor);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(QtEingabe, AufforderungVorschlagUndDeutscheKnoepfe)

@@ -7,6 +7,7 @@
 #include "data/databasefiles.h"
 #include "main/startup/fenstersuchen.h"
 #include "tests/support/attrappen/fensterattrappen.h"
+#include "tests/support/desktop.h"
 #include "platform/core/settingsstore.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/datacombo.h"
@@ -483,6 +484,32 @@ TEST_F(Rechnungsadresse, DieAntwortWirdNurAusDemAdressfeldÜbernommen)
     EXPECT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
     EXPECT_EQ(plat::ipc::clipboardText(), QString());
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+// Back from the address program (or any other program) the window is as
+// the user left it: the unsaved mark stays, and the focus is still in the
+// address box, where the tick takes the answer.
+TEST_F(Rechnungsadresse, RückkehrAusEinemAnderenProgrammLässtEingabeUndFokus)
+{
+    öffnen();
+    ASSERT_TRUE(testsupport::bisAktiv(fenster.Dialog()));
+    fenster.cboGastNeuSetzen(QStringLiteral("3"));
+    fx.einfügen(QStringLiteral("Address"), felder({{"ID", 17}, {"LastName", "Zeller"}, {"FirstName", "Jana"}}));
+    fenster.TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("1"));
+    box()->setFocus();
+
+    testsupport::zurückAusAnderemProgramm(fenster.Dialog());
+    EXPECT_EQ(t("txtSchliessenMeldung"), QStringLiteral("1"));
+    QWidget *fokus = QApplication::focusWidget();
+    EXPECT_TRUE(fokus == box() || box()->isAncestorOf(fokus)) << (fokus ? fokus->objectName().toStdString() : "");
+
+    fenster.timeAdresse()->start();
+    plat::ipc::setClipboardText(QStringLiteral("17"));
+    antworten.answer(plat::vbYes);
+    fenster.timeAdresse_Timer();
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages().at(0).text, QStringLiteral("Adresse übernehmen?"));
+    EXPECT_EQ(fenster.cboGastNeu(), QStringLiteral("17"));
 }
 
 TEST_F(Rechnungsadresse, EinTickWährendDesZuordnensWartetBisDanach)

@@ -3,6 +3,8 @@
 // mode, the columns' menu entries and the refresh.
 #include "main/lists/frmsuchen.h"
 
+#include "tests/support/desktop.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/fensterprogramm.h"
 #include "tests/support/pdfseite.h"
 #include "tests/lists/listen_support.h"
@@ -22,7 +24,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +114,40 @@ protected:
             f.FilterTaste(ch.unicode());
     }
 };
+
+// A click into the filter row's cell under "Nachname" takes what is typed
+// next into that cell, wherever the current cell stood; Return filters by it.
+TEST_F(Fenster, KlickInDieFilterzelleNimmtDasGetippte)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(testsupport::bisAktiv(f));
+    plat::FlexGrid &g = f->Gitter();
+    g.setColWidth(8, 1600);
+    const int spalteVorher = g.Col();
+    ASSERT_NE(spalteVorher, 8);
+    testsupport::gitterKlicken(g, g.ColPos(8) + 200, g.RowPos(1) + 60);
+    QTest::keyClicks(&g, QStringLiteral("Mue"));
+    EXPECT_EQ(f->Zelle(1, 8), QStringLiteral("Mue"));
+    EXPECT_EQ(f->Zelle(1, spalteVorher), QString());
+    EXPECT_EQ(g.Col(), 8);
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_TRUE(antworten.messages().isEmpty());
+    EXPECT_EQ(ids(*f), (QList<int>{mueller}));
+}
+
+// The help line over the grid shows its text from the start.
+TEST_F(Fenster, DieHilfezeileZeigtIhrenAnfang)
+{
+    SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+    ASSERT_NE(f, nullptr);
+    plat::FlexGrid &g = f->Gitter();
+    QTest::mouseMove(g.viewport(), QPoint(40, 40));
+    auto *hilfe = f->findChild<QLineEdit *>(QStringLiteral("txtHilfe"));
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_TRUE(hilfe->text().startsWith(QStringLiteral("Filtern durch Auswahl der Spalte")));
+    EXPECT_EQ(hilfe->cursorPosition(), 0);
+}
 
 TEST_F(Fenster, OeffnenMitVorgabenUndSchliessen)
 {
@@ -295,6 +334,36 @@ TEST_F(Fenster, ModalesZeigenUndBeispieldaten)
     }
     EXPECT_EQ(zplan.aktualisiert, 2);
     frmSuchen::BeimZeigen() = nullptr;
+}
+
+// The plan shows the list under its hourglass; the list, once active, shows
+// the normal pointer on the screen and on its grid, and so it is again when
+// a window opened from it has closed.
+TEST_F(Fenster, AktivIstDerZeigerNormal)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    bool gezeigt = false;
+    frmSuchen::BeimZeigen() = [&](SuchenFenster &f) {
+        gezeigt = true;
+        ASSERT_TRUE(testsupport::bisAktiv(&f));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_NE(f.Gitter().cursor().shape(), Qt::WaitCursor);
+
+        QDialog anderes(&f);
+        anderes.show();
+        ASSERT_TRUE(testsupport::bisAktiv(&anderes));
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        f.Gitter().setCursor(Qt::WaitCursor);
+        anderes.close();
+        ASSERT_TRUE(testsupport::bisAktiv(&f));
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_NE(f.Gitter().cursor().shape(), Qt::WaitCursor);
+    };
+    frmSuchen::Instanz().ZeigenModal();
+    frmSuchen::BeimZeigen() = nullptr;
+    EXPECT_TRUE(gezeigt);
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
 }
 
 TEST_F(Fenster, Aktualisieren)

@@ -989,6 +989,41 @@ TEST_F(Bedienung, EinGescheitertesLesenBeimDruckenWirdGemeldet)
     }
 }
 
+// The short-info label goes when the pointer leaves the stay for a place
+// without a box, when it leaves the plan, and with "&Aktualisieren".
+TEST_F(Bedienung, DasKuerzelGehtMitDemZeigerVomAufenthalt)
+{
+    stavenor::PlanAnsicht &a = plan()->Ansicht();
+    const int k = 1;
+    ASSERT_TRUE(a.Zellen[size_t(k)].Sichtbar);
+    const stavenor::Rechteck r = a.Zellen[size_t(k)].Lage;
+    stavenor::ZahlstatusAnzeigen = false;
+    const auto überDemAufenthalt = [&] {
+        stavenor::PlanZelle &z = plan()->Ansicht().PlanZellen[size_t(k)];
+        z.ResID = 4713;
+        z.GästeZahl = 2;
+        z.KürzelText = QStringLiteral("KL");
+        maus(QEvent::MouseMove, r.Left + 150, r.Top + r.Height / 2);
+        auto *kürzel = plan()->findChild<QLabel *>(QStringLiteral("lblKürzel"));
+        EXPECT_TRUE(kürzel && !kürzel->isHidden());
+        return kürzel;
+    };
+    QLabel *kürzel = überDemAufenthalt();
+    ASSERT_NE(kürzel, nullptr);
+    // Onto the room headings left of the boxes.
+    maus(QEvent::MouseMove, 15, r.Top + r.Height / 2);
+    EXPECT_TRUE(kürzel->isHidden());
+
+    überDemAufenthalt();
+    QEvent weg(QEvent::Leave);
+    QApplication::sendEvent(plan(), &weg);
+    EXPECT_TRUE(kürzel->isHidden());
+
+    überDemAufenthalt();
+    plat::press(f->findChild<QAbstractButton *>(QStringLiteral("cmdAktualisieren")));
+    EXPECT_TRUE(kürzel->isHidden());
+}
+
 TEST_F(Bedienung, DasKuerzelAmRechtenRandBleibtGanzImPlan)
 {
     stavenor::PlanAnsicht &a = plan()->Ansicht();

@@ -11,8 +11,11 @@
 #include "platform/core/heute.h"
 #include "platform/core/vbdate.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QPointer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
@@ -561,6 +564,50 @@ TEST_F(Speichern, KonfliktVerschiebenParkenVerwerfen)
     plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdReservieren")));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(anzahl(), 3);
+}
+
+// Closing a new reservation that overlaps: "Ja" to the closing question
+// saves, the conflict dialog opens, and "Neue Reservierung &verwerfen"
+// closes the reservation dialog with nothing written and nothing more asked.
+TEST_F(Speichern, VerwerfenAusDerSchliessfrageSchliesstDenDialog)
+{
+    zeile(7, 1, mai(12), mai(15), false, "Alt");
+    ReservierungsFenster *f = neueReservierung(mai(12), mai(15));
+    QPointer<ReservierungsFenster> offen(f);
+    bool gezeigt = false;
+    frmCollision::BeimZeigen() = [&](frmCollision &d) {
+        gezeigt = true;
+        d.cmdAbbrechen_Click();
+    };
+    plat::setText(s(f, "Änderung"), "Ja");
+    antworten.clear();
+    antworten.answer(plat::vbYes);
+    f->close();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(antworten.messageTexts(), QStringList{"Änderungen der Reservierung speichern?"});
+    EXPECT_TRUE(!offen || !offen->isVisible());
+    EXPECT_EQ(anzahl(), 1);
+}
+
+// "Schließ&en" saves under the hourglass; the conflict dialog it opens is
+// worked in with the normal pointer.
+TEST_F(Speichern, DerKonfliktdialogAusSchliessenHatDenNormalenZeiger)
+{
+    zeile(7, 1, mai(12), mai(15), false, "Alt");
+    ReservierungsFenster *f = neueReservierung(mai(12), mai(15));
+    bool gezeigt = false, normal = false;
+    frmCollision::BeimZeigen() = [&](frmCollision &d) {
+        gezeigt = true;
+        normal = QGuiApplication::overrideCursor() == nullptr;
+        d.cmdÄndern_Click();
+    };
+    antworten.clear();
+    // "Ändern": the overlap is reported and the save refused.
+    antworten.answer(plat::vbOK).answer(plat::vbOK);
+    plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdZu")));
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(normal);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(Speichern, KonfliktOhneFreiesZimmerUndAlsBlockmitglied)

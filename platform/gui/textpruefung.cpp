@@ -1,0 +1,160 @@
+// What a control shows of its text, measured the way the control draws it:
+// a label in its contents rectangle (one line shrinks down to two thirds on a
+// built form, a label of several lines wraps), a command button in its
+// contents rectangle (a built form's button breaks its caption at spaces and
+// shrinks), a check box or option button beside its indicator, a grid's
+// heading row in its column.
+#include "platform/gui/textpruefung.h"
+
+#include "platform/gui/flexgrid.h"
+#include "platform/gui/formbuilder.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabWidget>
+
+namespace plat {
+
+namespace {
+
+QString name(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The pixels of `w` that no other control covers (of a grid, its viewport:
+// the grid's own region leaves out what its viewport covers).
+qint64 sichtbareFläche(const QWidget *w)
+{
+    if (const auto *bereich = qobject_cast<const QAbstractScrollArea *>(w))
+        return sichtbareFläche(bereich->viewport()) * w->width() * w->height() /
+               std::max(1, bereich->viewport()->width() * bereich->viewport()->height());
+    qint64 fläche = 0;
+    for (const QRect &r : w->visibleRegion())
+        fläche += qint64(r.width()) * r.height();
+    return fläche;
+}
+
+// Shown, or on a page of a tab or stacked widget, up to the window. A page
+// not shown is laid out only when it shows, so there only the controls
+// placed in twips count. A control of no size, or one that other controls
+// cover nearly wholly (the access keys some forms keep under their tab
+// strip or under a picture button), shows nothing.
+bool gezeigt(const QWidget *w, const QWidget *fenster)
+{
+    if (w->width() < 4 || w->height() < 4 ||
+        (w->isVisible() && sichtbareFläche(w) * 4 < qint64(w->width()) * w->height()))
+        return false;
+    for (const QWidget *x = w; x && x != fenster; x = x->parentWidget()) {
+        if (!x->isHidden())
+            continue;
+        const QWidget *eltern = x->parentWidget();
+        if (!qobject_cast<const QStackedWidget *>(eltern) || !placedInTwips(w))
+            return false;
+    }
+    return true;
+}
+
+// The pixels `text` needs in `area` drawn with `flags`, shrunk as a built
+// form shrinks it when `schrumpft`; {needed width, needed height}.
+QSize braucht(const QFont &font, const QRect &area, int flags, const QString &text, bool schrumpft)
+{
+    const QFont f = schrumpft ? fittedFont(font, area, flags, text) : font;
+    return QFontMetrics(f).boundingRect(area, flags, text).size();
+}
+
+void prüfen(const QWidget *w, const QString &fenster, QList<CutText> &aus)
+{
+    const auto melden = [&](const QString &steuer, const QString &text, QSize nötig, QSize da) {
+        if (nötig.width() > da.width())
+            aus << CutText{fenster, steuer, text, nötig.width(), da.width()};
+        else if (nötig.height() > da.height())
+            aus << CutText{fenster, steuer + QStringLiteral(" (Höhe)"), text, nötig.height(), da.height()};
+    };
+    const bool schrumpft = w->property(kShrinkingCaption).toBool();
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+        if (!l->pixmap().isNull() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return;
+        const QString gezeigterText = l->buddy() ? shownCaption(l->text()) : l->text();
+        const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const QFontMetrics m(l->font());
+        const bool mehrzeilig = l->wordWrap() || area.height() >= 2 * m.lineSpacing();
+        int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        if (!mehrzeilig)
+            flags |= Qt::TextSingleLine;
+        const QSize nötig = braucht(l->font(), area, flags, gezeigterText, schrumpft && !mehrzeilig);
+        // A label whose text runs on past its bottom is cut only where a line
+        // of it stays unseen.
+        melden(name(l), gezeigterText, nötig, QSize(area.width(), std::max(area.height(), m.height())));
+        return;
+    }
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        const QString text = shownCaption(b->text());
+        if (text.isEmpty() || !b->icon().isNull())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        QStyle::SubElement teil = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox *>(b))
+            teil = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton *>(b))
+            teil = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<const QPushButton *>(b))
+            return;
+        const QRect area = b->style()->subElementRect(teil, &option, b);
+        const int flags = (teil == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter) |
+                          (schrumpft ? Qt::TextWordWrap : Qt::TextSingleLine);
+        melden(name(b), text, braucht(b->font(), area, flags, text, schrumpft), area.size());
+        return;
+    }
+    if (const auto *g = dynamic_cast<const FlexGrid *>(w)) {
+        if (g->FixedRows() < 1)
+            return;
+        for (int c = 0; c < g->Cols(); ++c) {
+            if (g->cellTextFits(0, c))
+                continue;
+            const QString text = g->TextMatrix(0, c);
+            QFont f = g->font();
+            f.setBold(g->cellFontBoldAt(0, c));
+            aus << CutText{fenster, QStringLiteral("%1[%2]").arg(name(g)).arg(c), text,
+                           QFontMetrics(f).horizontalAdvance(text), g->cellTextRoom(c)};
+        }
+    }
+}
+
+} // namespace
+
+QList<CutText> cutTexts(const QWidget *window)
+{
+    QList<CutText> aus;
+    if (!window)
+        return aus;
+    const QString fenster = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+    prüfen(window, fenster, aus);
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isWindow() || !gezeigt(w, window))
+            continue;
+        prüfen(w, fenster, aus);
+    }
+    return aus;
+}
+
+QString describe(const CutText &cut)
+{
+    return QStringLiteral("%1 / %2: \"%3\" (%4 > %5 px)")
+        .arg(cut.window, cut.control, cut.text)
+        .arg(cut.needed)
+        .arg(cut.available);
+}
+
+} // namespace plat

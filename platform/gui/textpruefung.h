@@ -1,0 +1,30 @@
+// The check that a window shows its texts whole: every label, command button,
+// check box, option button and grid heading whose text does not fit its
+// control as the control draws it (with the shrinking and line breaking of
+// the built forms). The pages of tab and stacked widgets count as shown, so
+// that one look covers all of them; controls hidden otherwise do not count.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace plat {
+
+struct CutText {
+    QString window;  // the window's object name, else its caption
+    QString control; // the control's object name (its class when it has none), a grid's with "[column]"
+    QString text;    // the text as shown
+    int needed = 0;  // pixels the text needs
+    int available = 0;
+};
+
+// The cut texts of `window` and its children, in the order of the widget
+// tree.
+QList<CutText> cutTexts(const QWidget *window);
+
+// One line for a report: window / control: "text" (needed > available px).
+QString describe(const CutText &cut);
+
+} // namespace plat
