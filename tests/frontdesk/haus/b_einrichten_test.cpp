@@ -8,6 +8,7 @@
 #include "main/masterdata/mwstlistenfeld.h"
 #include "main/settings/frmparameter.h"
 #include "main/settings/textbausteine.h"
+#include "main/startup/einstellungswerte.h"
 #include "main/startup/programmwerte.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
@@ -52,16 +53,16 @@ protected:
     }
     QString meldungen() const { return antworten.messageTexts().join(QStringLiteral(" | ")); }
 
-    // The texts page of the settings dialog from the main menu: `aufDerSeite`
-    // runs on it, then the dialog is left with OK.
-    void textseite(const std::function<void()> &aufDerSeite)
+    // The page `seite` of the settings dialog from the main menu:
+    // `aufDerSeite` runs on it, then the dialog is left with OK.
+    void einstellungsseite(int seite, const std::function<void()> &aufDerSeite)
     {
         antworten.answer(plat::vbOK); // the note that other workstations must start anew
         menüeintrag("mnuDateiParameter", [&] {
             frmParameter *d = frmParameter::Geladen();
             ASSERT_NE(d, nullptr);
-            d->SeiteWählen(frmParameter::Texte);
-            ASSERT_EQ(d->AktuelleSeite(), frmParameter::Texte);
+            d->SeiteWählen(seite);
+            ASSERT_EQ(d->AktuelleSeite(), seite);
             aufDerSeite();
             drücken(einstellung("cmdOK"));
         });
@@ -69,6 +70,7 @@ protected:
         EXPECT_EQ(frmParameter::Geladen(), nullptr);
         ASSERT_NE(planfenster(), nullptr) << "the plan is back after the settings dialog";
     }
+    void textseite(const std::function<void()> &aufDerSeite) { einstellungsseite(frmParameter::Texte, aufDerSeite); }
 };
 
 TEST_F(Einrichten, C_DieAbsendertexteDerTextseiteWerdenGespeichertUndWiederGezeigt)
@@ -139,6 +141,21 @@ TEST_F(Einrichten, C_DasFruehstueckWirdDerStandardartikelSeinerVerpflegungsart)
               db.openRecordset(QStringLiteral("SELECT IDArtKategorie FROM tbArtKategorie WHERE ArtKategorie = 'Frühstück'"))
                   .value(0)
                   .toInt());
+}
+
+// The meals booked with a stay are posted for the invoice once the display
+// page's automatic meal calculation is ticked.
+TEST_F(Einrichten, C_DieAutomatischeVerpflegungWirdEingeschaltet)
+{
+    einstellungsseite(frmParameter::Anzeige, [] {
+        QWidget *haken = einstellung("chVerpflegung");
+        ASSERT_NE(haken, nullptr);
+        if (plat::checkValue(haken) == 0)
+            drücken(haken);
+    });
+    EXPECT_EQ(antworten.records().size(), 1) << meldungen().toStdString();
+    EXPECT_TRUE(VerpflegungAutomatisch);
+    EXPECT_EQ(wert(kHausdaten, QStringLiteral("SELECT F10 FROM tblParameter WHERE Satz = 'Wäsche'")).toString(), "1");
 }
 
 } // namespace
