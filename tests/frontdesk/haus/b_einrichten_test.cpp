@@ -1,10 +1,14 @@
 // What a new house sets up through the windows before its first guest: the
 // sender texts on the settings dialog's page "Texte für die Ausdrucke", which
 // come back when the page is opened again; the article "Frühstück" as the
-// standard breakfast at the full VAT rate in the articles window.
+// standard breakfast at the full VAT rate in the articles window; the first
+// rooms named on the rooms page; a main season in the seasons window with its
+// price for a room on the rooms page.
 #include "tests/frontdesk/haus/haus_support.h"
 
 #include "main/masterdata/frmartikel.h"
+#include "main/masterdata/frmsaison.h"
+#include "main/masterdata/frmsaisonpreise.h"
 #include "main/masterdata/mwstlistenfeld.h"
 #include "main/settings/frmparameter.h"
 #include "main/settings/textbausteine.h"
@@ -17,6 +21,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -49,6 +56,8 @@ protected:
     void TearDown() override
     {
         frmArtikel::WährendOffen() = nullptr;
+        frmSaison::WährendOffen() = nullptr;
+        frmSaisonpreise::WährendOffen() = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QString meldungen() const { return antworten.messageTexts().join(QStringLiteral(" | ")); }
@@ -156,6 +165,71 @@ TEST_F(Einrichten, C_DieAutomatischeVerpflegungWirdEingeschaltet)
     EXPECT_EQ(antworten.records().size(), 1) << meldungen().toStdString();
     EXPECT_TRUE(VerpflegungAutomatisch);
     EXPECT_EQ(wert(kHausdaten, QStringLiteral("SELECT F10 FROM tblParameter WHERE Satz = 'Wäsche'")).toString(), "1");
+}
+
+const QStringList kZimmernamen{QStringLiteral("Seeblick"), QStringLiteral("Deichhaus")};
+
+// The room at position `nummer` of the rooms page chosen in its selector.
+void zimmerWählen(qint32 nummer)
+{
+    auto *position = qobject_cast<QComboBox *>(einstellung("cboPosition"));
+    ASSERT_NE(position, nullptr);
+    position->setCurrentIndex(position->findText(QString::number(nummer)));
+    ASSERT_GE(position->currentIndex(), 0) << nummer;
+    emit position->activated(position->currentIndex());
+}
+
+// The house gives its first two rooms its own names in place of the
+// standard numbers the fresh files hold.
+TEST_F(Einrichten, C_DieZimmerBekommenIhreBezeichnungen)
+{
+    einstellungsseite(frmParameter::Bezeichnungen, [] {
+        for (qint32 nummer : {1, 2}) {
+            zimmerWählen(nummer);
+            plat::setText(einstellung("txtNeueZimmer"), kZimmernamen[nummer - 1]);
+            drücken(einstellung("cmdÜbernehmen"));
+        }
+    });
+    EXPECT_EQ(antworten.records().size(), 1) << meldungen().toStdString();
+    EXPECT_EQ(spalte(kHausdaten, QStringLiteral("SELECT NeueNummer FROM tbZimmernummern WHERE Zimmernummer IN (1, 2) "
+                                                "ORDER BY Zimmernummer")),
+              kZimmernamen);
+}
+
+// A main season two months ahead, and its price for the first room.
+TEST_F(Einrichten, C_EineHauptsaisonMitIhremPreisFuerEinZimmer)
+{
+    ASSERT_EQ(wert(kHausdaten, QStringLiteral("SELECT COUNT(*) FROM tbSaisonzeiten")).toInt(), 0);
+    const QDate beginn = QDate::currentDate().addDays(60), ende = beginn.addDays(30);
+    frmSaison::WährendOffen() = [&](frmSaison &f) {
+        drücken(f.findChild<QPushButton *>(QStringLiteral("CmdNeueDaten")));
+        plat::setText(f.findChild<QComboBox *>(QStringLiteral("txtName")), QStringLiteral("Hauptsaison"));
+        plat::setText(f.findChild<QLineEdit *>(QStringLiteral("txtVon")), beginn.toString(QStringLiteral("dd.MM.yyyy")));
+        plat::setText(f.findChild<QLineEdit *>(QStringLiteral("txtBis")), ende.toString(QStringLiteral("dd.MM.yyyy")));
+        drücken(f.findChild<QPushButton *>(QStringLiteral("cmdSpeichern")));
+    };
+    menüeintrag("mnuSaisonzeiten");
+    EXPECT_TRUE(antworten.records().isEmpty()) << meldungen().toStdString();
+    EXPECT_EQ(wert(kHausdaten, QStringLiteral("SELECT Saisonbezeichnung FROM tbSaisonzeiten WHERE Start = ? AND Ende = ?"),
+                   {QDateTime(beginn, QTime(0, 0)), QDateTime(ende, QTime(0, 0))})
+                  .toString(),
+              "Hauptsaison");
+
+    QString zimmerzeile;
+    frmSaisonpreise::WährendOffen() = [&](frmSaisonpreise &f) {
+        zimmerzeile = plat::text(f.lbZimmer());
+        plat::setText(f.findChild<QLineEdit *>(QStringLiteral("txtHaupt")), QStringLiteral("92,00"));
+        drücken(f.findChild<QPushButton *>(QStringLiteral("cmdSpeichern")));
+    };
+    antworten.clear();
+    einstellungsseite(frmParameter::Bezeichnungen, [] {
+        zimmerWählen(1);
+        drücken(einstellung("cmdSaisonpreise"));
+    });
+    EXPECT_EQ(zimmerzeile, QStringLiteral("Preise für Zimmer '") + kZimmernamen[0] + QLatin1Char('\''));
+    EXPECT_DOUBLE_EQ(
+        wert(kHausdaten, QStringLiteral("SELECT PreisHauptsaison FROM tbZimmernummern WHERE Zimmernummer = 1")).toDouble(),
+        92.0);
 }
 
 } // namespace

@@ -102,8 +102,11 @@ protected:
         ziehen(plan, reihe, von, bis);
         frmReservierung::BeimZeigen() = nullptr;
         frmReservierung::Instanz().Schließen();
-        EXPECT_EQ(imDialog, (QStringList{von.toString(QStringLiteral("dd.MM.yyyy")),
-                                         bis.toString(QStringLiteral("dd.MM.yyyy")), reihe.zimmerText}));
+        // The dialog opens on the dragged dates and room (the room with its
+        // features behind its name).
+        EXPECT_EQ(imDialog.mid(0, 2), (QStringList{von.toString(QStringLiteral("dd.MM.yyyy")),
+                                                   bis.toString(QStringLiteral("dd.MM.yyyy"))}));
+        EXPECT_TRUE(imDialog.value(2).startsWith(reihe.zimmerText)) << imDialog.value(2).toStdString();
         EXPECT_EQ(wert(kHausdaten, QStringLiteral("SELECT Zimmernummer FROM tblBelegung WHERE ID = ?"), {id}).toInt(),
                   reihe.zimmer);
         return id;
