@@ -5,7 +5,7 @@
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/startup/programmwerte.h"
-#include "tests/gui/runningprogram.h"
+#include "tests/frontdesk/tag_start.h"
 
 namespace frontdesk {
 namespace {
@@ -13,24 +13,12 @@ namespace {
 TEST(Tag, A_ErsterStartZeigtDenPlanAufDenBeispieldaten)
 {
     ASSERT_TRUE(bereit());
-    testgui::RunningProgram p(testsupport::builtProgramFolder() + QStringLiteral("/Stavenor"), {}, "Meldung: Ja\n");
-    ASSERT_TRUE(p.waitFor([](const QList<plat::DialogRecord> &r) {
-        for (const plat::DialogRecord &d : r)
-            if (d.kind == plat::DialogRecord::Kind::Window && d.objectName == QLatin1String("frmMain"))
-                return true;
-        return false;
-    })) << "the plan window was not shown";
-    p.answer("Schließen\nMeldung: Nein\n");
-    ASSERT_TRUE(p.waitForEnd());
-    EXPECT_EQ(p.process().exitCode(), 0);
-    QStringList gezeigt;
-    for (const plat::DialogRecord &d : p.records())
-        gezeigt << d.title + QStringLiteral(": ") + d.text;
+    const GebauterStart start = gebautenStavenorStarten("Meldung: Ja\n");
+    ASSERT_TRUE(start.planGezeigt) << "the plan window was not shown";
+    ASSERT_TRUE(start.beendet);
+    EXPECT_EQ(start.exitCode, 0);
     // Asked once for the sample data, once for the end; nothing else.
-    int meldungen = 0;
-    for (const plat::DialogRecord &d : p.records())
-        meldungen += d.kind == plat::DialogRecord::Kind::Message;
-    EXPECT_EQ(meldungen, 2) << gezeigt.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(start.meldungen.size(), 2) << start.meldungen.join(QLatin1Char('\n')).toStdString();
 
     // The sample reservations were moved to lie around today.
     const QDate heute = QDate::currentDate();

@@ -140,31 +140,9 @@ TEST_F(Buchen, C_DreiNaechteFuerEinenNeuenGastUndEinZweiterGastImSelbenZimmer)
 
     // A shown room row that is free over the three nights: the pointer
     // resting on its arrival box tells the room.
-    int drückVon = -1, ziehBis = -1, zimmer = 0, reihe = 0;
-    QString zimmerText;
-    for (int zeile = 1; zeile <= a.Zimmer && zimmer == 0; ++zeile) {
-        const int k = kästchen(a, zeile, von), l = kästchen(a, zeile, bis);
-        if (k < 0 || l < 0)
-            continue;
-        QTest::mouseMove(plan, mitte(plan, k));
-        const int nummer = a.Felder.txtIDZimmer.toInt();
-        bool leer = true;
-        for (int n = 0; n <= 3; ++n)
-            leer = leer && a.PlanZellen[size_t(kästchen(a, zeile, von.addDays(n)))].ResID == 0;
-        if (leer && nummer > 0 &&
-            wert(kBeispieldaten,
-                 QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = ? AND Von < ? AND Bis > ? "
-                                "AND (Gelöscht = 0 OR Gelöscht IS NULL)"),
-                 {nummer, QDateTime(bis, QTime(0, 0)), QDateTime(von, QTime(0, 0))})
-                    .toInt() == 0 &&
-            !plan->Mausfelder().txtZimmerKontrolle.startsWith(QStringLiteral("Warte"))) {
-            drückVon = k;
-            ziehBis = l;
-            reihe = zeile;
-            zimmer = nummer;
-            zimmerText = plan->Mausfelder().txtZimmerKontrolle;
-        }
-    }
+    const FreieReihe frei0 = freieReihe(plan, von, bis, kBeispieldaten);
+    const int reihe = frei0.reihe, zimmer = frei0.zimmer;
+    const QString zimmerText = frei0.zimmerText;
     ASSERT_GT(zimmer, 0) << "no free room row on the plan";
 
     // Pressed on the arrival, dragged along the row, released on the
@@ -188,11 +166,7 @@ TEST_F(Buchen, C_DreiNaechteFuerEinenNeuenGastUndEinZweiterGastImSelbenZimmer)
         ASSERT_TRUE(f->Speicher().Reserv()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
         id = text(f, "fldID").toInt();
     };
-    QTest::mouseMove(plan, mitte(plan, drückVon));
-    QTest::mousePress(plan, Qt::LeftButton, {}, mitte(plan, drückVon));
-    for (int n = 1; n <= 3; ++n)
-        QTest::mouseMove(plan, mitte(plan, kästchen(a, reihe, von.addDays(n))));
-    QTest::mouseRelease(plan, Qt::LeftButton, {}, mitte(plan, ziehBis));
+    ziehen(plan, frei0, von, bis);
     frmReservierung::BeimZeigen() = nullptr;
     EXPECT_EQ(imDialog, (QStringList{von.toString(QStringLiteral("dd.MM.yyyy")), bis.toString(QStringLiteral("dd.MM.yyyy")),
                                      zimmerText}));

@@ -6,6 +6,7 @@
 // invoice opened again shows what it stores.
 #include "tests/frontdesk/tag_plan.h"
 #include "tests/frontdesk/tag_support.h"
+#include "tests/frontdesk/tag_zahlung.h"
 
 #include "main/accounts/frmzahlungadr.h"
 #include "main/invoicewindow/frmrechnungpo.h"
@@ -97,16 +98,7 @@ TEST_F(Zahlen, F_TeilzahlungUndRestLassenNichtsOffen)
     EXPECT_TRUE(objRechnung().NochNichtBezEinzReservierung(id));
     EXPECT_EQ(zahlstatusImPlan(), std::make_pair(QStringLiteral("Offen"), kZiehenBezahltFarbe));
 
-    QStringList rechnungGewählt;
-    ZahlungsFenster::BeimZeigen() = [&](ZahlungsFenster &z) {
-        for (double summe : {teil, betrag - teil}) {
-            rechnungGewählt << plat::text(z.box(QStringLiteral("cboRechnung")));
-            plat::setText(z.feld(QStringLiteral("txtPreis")), plat::Format(summe, QStringLiteral("0.00")));
-            plat::press(z.knopf(QStringLiteral("cmdSpeichern")));
-        }
-        z.close();
-    };
-    menü("mnuKontZahlungen");
+    const QStringList rechnungGewählt = inZweiTeilenZahlen(id, betrag);
     EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(rechnungGewählt.size(), 2);
 
@@ -126,30 +118,9 @@ TEST_F(Zahlen, F_DasKontoDesGastesZeigtDieRechnungBezahltUndNichtsOffen)
 {
     const qint32 nummer = tagWerte().rechnung;
     const QString eigen = wert(kBeispieldaten, QStringLiteral("SELECT Renummer_eigen FROM tbRechnungen WHERE ReNummer = ?"), {nummer}).toString();
-    NeueReservierung = false;
-    frmReservierung::Instanz().lnIdBelegung = tagWerte().ersteBuchung;
-    ReservierungsFenster *f = frmReservierung::Instanz().Öffnen();
-    ASSERT_NE(f, nullptr);
-    QStringList rechnung, offen;
-    QString titel, summe, gezahlt, differenz;
-    Kontofenster::BeimZeigen() = [&](Kontofenster &k) {
-        titel = k.lbCaption()->text();
-        k.SSTab1()->setCurrentIndex(1);
-        plat::FlexGrid *g = k.ctrFlexRechnungen();
-        for (int r = 1; r < g->Rows(); ++r)
-            if (g->TextMatrix(r, 0) == QString::number(nummer))
-                rechnung << g->TextMatrix(r, 1) + QLatin1Char('|') + g->TextMatrix(r, 2) + QLatin1Char('|') + g->TextMatrix(r, 3);
-        summe = k.feld(QStringLiteral("txtSumRechnung"))->text();
-        gezahlt = k.feld(QStringLiteral("txtSumZahlRechnung"))->text();
-        differenz = k.feld(QStringLiteral("txtDiffRechZahl"))->text();
-        k.SSTab1()->setCurrentIndex(3);
-        plat::FlexGrid *o = k.flexOffene();
-        for (int r = o->FixedRows(); r < o->Rows(); ++r)
-            offen << o->TextMatrix(r, 0);
-    };
-    QAction *eintrag = f->Menüeintrag(QStringLiteral("mnuRechnungAdr"));
-    ASSERT_NE(eintrag, nullptr);
-    eintrag->trigger();
+    const Kontostand konto = kontoDesGastes(tagWerte().ersteBuchung, nummer);
+    const QString &titel = konto.titel, &summe = konto.summe, &gezahlt = konto.gezahlt, &differenz = konto.differenz;
+    const QStringList &rechnung = konto.rechnung, &offen = konto.offen;
     EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(titel.contains(QStringLiteral("Tiedemann"))) << titel.toStdString();
     const QString betrag = plat::Format(tagWerte().rechnungsbetrag, QStringLiteral("#,##0.00"));

@@ -8,6 +8,7 @@
 //
 // The day runs on the sample data, where the window hides its print and
 // export menus; their entries are run as the menus would run them.
+#include "tests/frontdesk/tag_listen.h"
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/lists/frmsuchen.h"
@@ -41,101 +42,6 @@ using namespace stavenor;
 namespace frontdesk {
 namespace {
 
-// A stay of the day as stored: its dates, its room's designation, its guest.
-struct Aufenthalt {
-    qint32 id = 0;
-    QDate von;
-    QDate bis;
-    QString zimmer;
-    QString nachname;
-};
-
-Aufenthalt aufenthalt(qint32 id)
-{
-    plat::db::Database db = plat::db::Database::open(datei(kBeispieldaten), plat::db::passwordConnect());
-    plat::db::Recordset rs = db.openRecordset(
-        QStringLiteral("SELECT b.Von, b.Bis, z.NeueNummer, a.LastName FROM (tblBelegung b INNER JOIN tbZimmernummern z "
-                       "ON z.Zimmernummer = b.Zimmernummer) INNER JOIN Address a ON a.ID = b.GastID WHERE b.ID = ?"),
-        {id});
-    Aufenthalt a;
-    if (rs.eof())
-        return a;
-    a.id = id;
-    a.von = rs.value(0).toDateTime().date();
-    a.bis = rs.value(1).toDateTime().date();
-    a.zimmer = rs.value(2).toString();
-    a.nachname = rs.value(3).toString();
-    return a;
-}
-
-// The list data file as the last list wrote it: the field names of line 1,
-// the caption record and the reservation lines, each field found by its name.
-struct Listendatei {
-    QStringList namen;
-    QStringList kopf;
-    QList<QStringList> zeilen;
-
-    static Listendatei lesen()
-    {
-        Listendatei d;
-        QFile f(ListenDateiPfad());
-        if (!f.open(QIODevice::ReadOnly))
-            return d;
-        QStringList zeilen = plat::fromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
-        if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-            zeilen.removeLast();
-        d.namen = zeilen.value(0).split(QLatin1Char(';'));
-        d.kopf = zeilen.value(1).split(QLatin1Char(';'));
-        for (qsizetype i = 2; i < zeilen.size(); ++i)
-            d.zeilen << zeilen[i].split(QLatin1Char(';'));
-        return d;
-    }
-    QString feld(const QStringList &zeile, const char *name) const
-    {
-        return zeile.value(namen.indexOf(QString::fromUtf8(name)));
-    }
-    QList<qint32> ids() const
-    {
-        QList<qint32> l;
-        for (const QStringList &z : zeilen)
-            l << feld(z, "ID").toInt();
-        return l;
-    }
-    // The line of reservation `id`; empty when the list does not hold it.
-    QStringList zeile(qint32 id) const
-    {
-        for (const QStringList &z : zeilen)
-            if (feld(z, "ID").toInt() == id)
-                return z;
-        return {};
-    }
-};
-
-// The texts of the documents as LibreOffice prints them, converted in one run.
-QStringList druckbilder(druckbild::Drucker &drucker, const QStringList &dokumente)
-{
-    QByteArray log;
-    EXPECT_TRUE(testsupport::runProgram(drucker.soffice,
-                                        QStringList{QStringLiteral("-env:UserInstallation=") +
-                                                        QUrl::fromLocalFile(drucker.arbeit.filePath(QStringLiteral("profil"))).toString(),
-                                                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                                    QStringLiteral("pdf"), QStringLiteral("--outdir"), drucker.arbeit.path()}
-                                            + dokumente,
-                                        &log))
-        << log.constData();
-    QStringList texte;
-    for (const QString &dokument : dokumente) {
-        const QString pdf = drucker.arbeit.filePath(QFileInfo(dokument).completeBaseName() + QStringLiteral(".pdf"));
-        QByteArray ausgabe;
-        EXPECT_TRUE(testsupport::runProgram(drucker.pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                                QStringLiteral("-layout"), pdf, QStringLiteral("-")},
-                                            &ausgabe))
-            << pdf.toStdString();
-        texte << QString::fromUtf8(ausgabe);
-    }
-    return texte;
-}
-
 QString tagText(const QDate &tag)
 {
     return tag.toString(QStringLiteral("dd.MM.yyyy"));
@@ -168,38 +74,14 @@ protected:
         frmReservierung::Instanz().Schließen();
     }
 
-    // The reservation list as the plan's search entry opens it, with `schritte`
-    // run while it is shown; closed afterwards.
-    void reservierungsliste(const std::function<void(SuchenFenster &)> &schritte)
-    {
-        auto *plan = dynamic_cast<frmMain *>(GeladenesHauptfenster());
-        ASSERT_NE(plan, nullptr);
-        QAction *suchen = plan->Menüeintrag(QStringLiteral("mnuSuchen"));
-        ASSERT_NE(suchen, nullptr);
-        bool gezeigtesFenster = false;
-        frmSuchen::BeimZeigen() = [&](SuchenFenster &f) {
-            gezeigtesFenster = true;
-            schritte(f);
-        };
-        suchen->trigger();
-        frmSuchen::BeimZeigen() = nullptr;
-        EXPECT_TRUE(gezeigtesFenster);
-    }
-
-    static void wählen(SuchenFenster &f, const char *eintrag)
-    {
-        QAction *a = plat::findMenuEntry(&f, QString::fromUtf8(eintrag));
-        ASSERT_NE(a, nullptr) << eintrag;
-        a->trigger();
-    }
 };
 
 // The second guest takes lunch and dinner, booked in the reservation dialog;
 // then every list of the two days the stays meet holds them.
 TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
 {
-    const Aufenthalt erste = aufenthalt(tagWerte().ersteBuchung);
-    const Aufenthalt zweite = aufenthalt(tagWerte().zweiteBuchung);
+    const Aufenthalt erste = aufenthalt(kBeispieldaten, tagWerte().ersteBuchung);
+    const Aufenthalt zweite = aufenthalt(kBeispieldaten, tagWerte().zweiteBuchung);
     ASSERT_GT(erste.id, 0);
     ASSERT_GT(zweite.id, 0);
     // The second guest arrives the night before the first one leaves.
@@ -341,8 +223,8 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
 // into the filter row, and its export writes exactly the rows it then shows.
 TEST_F(Listen, H_DieReservierungslisteFindetDieGaesteUndExportiertIhreZeilen)
 {
-    const Aufenthalt erste = aufenthalt(tagWerte().ersteBuchung);
-    const Aufenthalt zweite = aufenthalt(tagWerte().zweiteBuchung);
+    const Aufenthalt erste = aufenthalt(kBeispieldaten, tagWerte().ersteBuchung);
+    const Aufenthalt zweite = aufenthalt(kBeispieldaten, tagWerte().zweiteBuchung);
     ASSERT_GT(erste.id, 0);
     ASSERT_GT(zweite.id, 0);
     reservierungsliste([&](SuchenFenster &f) {

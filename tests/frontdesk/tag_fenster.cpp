@@ -65,10 +65,16 @@ ReservierungsFenster *neueReservierungFürNeuenGast(plat::ScriptedAnswerer &antw
     }
     f->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    return neuenGastEintippen(f, antworten, name, vorname) ? f : nullptr;
+}
+
+bool neuenGastEintippen(ReservierungsFenster *f, plat::ScriptedAnswerer &antworten, const QString &name,
+                        const QString &vorname)
+{
     auto *gast = qobject_cast<plat::DataCombo *>(f->Steuerelement(QStringLiteral("cboGastNeu")));
     if (!gast) {
         ADD_FAILURE() << "cboGastNeu";
-        return nullptr;
+        return false;
     }
     plat::setText(gast, QString());
     antworten.answer(plat::vbOK); // the typed name is a new address
@@ -76,12 +82,12 @@ ReservierungsFenster *neueReservierungFürNeuenGast(plat::ScriptedAnswerer &antw
     QTest::keyClicks(gast->lineEdit(), name);
     if (!f->NeueAdresse) {
         ADD_FAILURE() << "no new address: " << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
-        return nullptr;
+        return false;
     }
     plat::setText(f->Steuerelement(QStringLiteral("txtVorname")), vorname);
     plat::setText(f->Steuerelement(QStringLiteral("cboLand")), QStringLiteral("Deutschland"));
     plat::setText(f->Steuerelement(QStringLiteral("fldAnzahlGäste")), QStringLiteral("2"));
-    return f;
+    return true;
 }
 
 bool zimmerFrei(qint32 zimmer, const QDate &von, const QDate &bis)

@@ -39,6 +39,12 @@ stavenor::ReservierungsFenster *neueReservierungFürNeuenGast(plat::ScriptedAnsw
                                                              const QDate &bis, qint32 zimmer, const QString &name,
                                                              const QString &vorname);
 
+// The new guest `vorname` `name` of two persons typed into the open
+// dialog's guest field and made a new address; false when the typed name
+// did not make a new address (a test failure then).
+bool neuenGastEintippen(stavenor::ReservierungsFenster *f, plat::ScriptedAnswerer &antworten, const QString &name,
+                        const QString &vorname);
+
 // Whether the room at plan position `zimmer` has no stay in the day's data
 // that shares a night with `von` to `bis`.
 bool zimmerFrei(qint32 zimmer, const QDate &von, const QDate &bis);

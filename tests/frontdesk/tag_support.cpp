@@ -97,9 +97,9 @@ QStringList spalte(const QString &dateiname, const QString &sql, const QVariantL
     return out;
 }
 
-bool stavenorStarten(plat::ScriptedAnswerer &antworten)
+bool stavenorStarten(plat::ScriptedAnswerer &antworten, plat::MsgBoxResult beispieldaten)
 {
-    antworten.answer(plat::vbYes);
+    antworten.answer(beispieldaten);
     static bool eingerichtet = false;
     if (!eingerichtet) {
         data::dateiRollenRegistrieren();
@@ -115,11 +115,11 @@ bool stavenorStarten(plat::ScriptedAnswerer &antworten)
     return dynamic_cast<stavenor::frmMain *>(stavenor::GeladenesHauptfenster()) != nullptr;
 }
 
-bool stavenorLäuft(plat::ScriptedAnswerer &antworten)
+bool stavenorLäuft(plat::ScriptedAnswerer &antworten, plat::MsgBoxResult beispieldaten)
 {
     if (dynamic_cast<stavenor::frmMain *>(stavenor::GeladenesHauptfenster()) && stavenor::Hauptdatenbank.isOpen())
         return true;
-    const bool geladen = stavenorStarten(antworten);
+    const bool geladen = stavenorStarten(antworten, beispieldaten);
     antworten.clear();
     return geladen;
 }

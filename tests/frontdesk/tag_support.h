@@ -53,12 +53,14 @@ QVariant wert(const QString &dateiname, const QString &sql, const QVariantList &
 QStringList spalte(const QString &dateiname, const QString &sql, const QVariantList &werte = {});
 
 // Stavenor started in this process as its entry starts it: the real windows
-// put in place, the program start run on the day's files, the messages
-// answered from `antworten`. True when the plan window is loaded.
-bool stavenorStarten(plat::ScriptedAnswerer &antworten);
+// put in place, the program start run on the day's files, the sample-data
+// question answered `beispieldaten` and further messages from `antworten`.
+// True when the plan window is loaded.
+bool stavenorStarten(plat::ScriptedAnswerer &antworten, plat::MsgBoxResult beispieldaten = plat::vbYes);
 // Stavenor in this process for the day: started at the first call (the
-// sample-data question answered "Ja", on `antworten`), loaded afterwards.
-bool stavenorLäuft(plat::ScriptedAnswerer &antworten);
+// sample-data question answered `beispieldaten`, on `antworten`), loaded
+// afterwards.
+bool stavenorLäuft(plat::ScriptedAnswerer &antworten, plat::MsgBoxResult beispieldaten = plat::vbYes);
 
 // What one step of the day leaves for the next.
 struct TagWerte {
