@@ -153,6 +153,19 @@ QChar ExportTrenner(const QString &pfad)
 namespace {
 
 // Appends the text of a value to `ziel` (see ExportWert).
+// Appends a field's text, in quotes where it needs them.
+void TextAnhängen(QString &ziel, int spalte, const QString &text, QChar trenner)
+{
+    const bool bemerkung = std::find(std::begin(kBemerkungen), std::end(kBemerkungen), spalte) != std::end(kBemerkungen);
+    if (!bemerkung && !BrauchtAnführung(text, trenner)) {
+        ziel += text;
+        return;
+    }
+    ziel += QLatin1Char('"');
+    ziel += QString(text).replace(QLatin1String("\""), QLatin1String("\"\""));
+    ziel += QLatin1Char('"');
+}
+
 void WertAnhängen(QString &ziel, int spalte, const QVariant &wert, QChar trenner)
 {
     QString text;
@@ -169,14 +182,7 @@ void WertAnhängen(QString &ziel, int spalte, const QVariant &wert, QChar trenne
     } else {
         text = wert.toString();
     }
-    const bool bemerkung = std::find(std::begin(kBemerkungen), std::end(kBemerkungen), spalte) != std::end(kBemerkungen);
-    if (!bemerkung && !BrauchtAnführung(text, trenner)) {
-        ziel += text;
-        return;
-    }
-    ziel += QLatin1Char('"');
-    ziel += QString(text).replace(QLatin1String("\""), QLatin1String("\"\""));
-    ziel += QLatin1Char('"');
+    TextAnhängen(ziel, spalte, text, trenner);
 }
 
 } // namespace
@@ -219,11 +225,16 @@ void AdressenExportieren(frmSuchen &f, bool EinzelneAdresse, bool NurMarkierte, 
             return;
         const int spalten = rs.fieldCount();
         qsizetype geschrieben = 0;
+        QString text;
         for (; !rs.eof(); rs.moveNext()) {
             for (int c = 0; c < spalten; ++c) {
                 if (c > 0)
                     datei.puffer() += trenner;
-                WertAnhängen(datei.puffer(), c, rs.value(c), trenner);
+                // Texts straight from the result; Yes/No shown as such in any case.
+                if (c != kBerücksichtigen && rs.plainText(c, text))
+                    TextAnhängen(datei.puffer(), c, text, trenner);
+                else
+                    WertAnhängen(datei.puffer(), c, rs.value(c), trenner);
             }
             datei.zeileEnde();
             if (ExportZeileGeschrieben())

@@ -90,6 +90,19 @@ QVariant RecordsetData::cellValue(int row, int col) const
     return detail::convertValue(raw, columns()[size_t(col)].jetType);
 }
 
+bool RecordsetData::cellText(int row, int col, QString &out) const
+{
+    const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
+    if (cell.storage == SQLITE_NULL) {
+        out.clear();
+        return true;
+    }
+    if (cell.storage != SQLITE_TEXT || !detail::textReadAsText(columns()[size_t(col)].jetType, cell.length))
+        return false;
+    out = QString::fromUtf8(text.data() + cell.integer, cell.length);
+    return true;
+}
+
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset &&) noexcept = default;
@@ -333,6 +346,18 @@ try {
     }
     requireCurrent(d);
     return d.cellValue(d.pos, i);
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
+}
+
+bool Recordset::plainText(int i, QString &text) const
+try {
+    const RecordsetData &d = data(d_);
+    checkedColumn(d, i);
+    if (d.mode != EditNone)
+        return false;
+    requireCurrent(d);
+    return d.cellText(d.pos, i, text);
 } catch (const std::bad_alloc &) {
     detail::outOfMemory();
 }

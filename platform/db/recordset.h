@@ -79,6 +79,12 @@ public:
     // was deleted, 3265 for an unknown name or position.
     Value value(int i) const;
     Value value(const QString &name) const;
+    // For fills of many cells: the field of the current row as its text
+    // without the way through a Value. True with the text when the field
+    // holds a text that value(i) gives as that text, and with an empty text
+    // for Null; false for any other (value(i) gives it then). Throws as
+    // value(i).
+    bool plainText(int i, QString &text) const;
 
     // --- Changes -------------------------------------------------------------
 

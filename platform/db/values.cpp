@@ -334,6 +334,20 @@ QVariant convertValue(const RawValue &raw, int jetType)
     return QVariant();
 }
 
+bool textReadAsText(int jetType, int length)
+{
+    switch (jetType) {
+    case dbDate: return false;
+    case dbBoolean:
+    case dbInteger:
+    case dbLong:
+    case dbDouble:
+    case dbText:
+    case dbMemo: return true;
+    default: return length != 19;
+    }
+}
+
 QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType)
 {
     RawValue raw{sqlite3_column_type(stmt, col)};

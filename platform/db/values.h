@@ -48,6 +48,9 @@ struct RawValue {
 // A value converted by the Jet type of its column (0: by what it holds, see
 // types.h).
 QVariant convertValue(const RawValue &raw, int jetType);
+// True when convertValue gives a stored text of this length back as that
+// text in any case (false where it might read it as a date).
+bool textReadAsText(int jetType, int length);
 
 // The value of result column `col` of the current row, converted as convertValue.
 QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType);

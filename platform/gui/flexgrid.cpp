@@ -132,9 +132,11 @@ void FlexGrid::setRows(int rows)
         badRow();
     if (rows < Rows())
         rows_.erase(rows_.begin() + rows, rows_.end());
-    else
+    else {
+        rows_.reserve(size_t(rows));
         while (Rows() < rows)
             rows_.push_back(newRow());
+    }
     keepInGrid();
 }
 
@@ -218,6 +220,14 @@ void FlexGrid::setTextMatrix(int row, int col, const QString &text)
     checkRow(row);
     checkCol(col);
     rows_[size_t(row)].cells[size_t(col)] = text;
+    repaint_();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, QString &&text)
+{
+    checkRow(row);
+    checkCol(col);
+    rows_[size_t(row)].cells[size_t(col)] = std::move(text);
     repaint_();
 }
 

@@ -112,6 +112,7 @@ public:
     // grid.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
+    void setTextMatrix(int row, int col, QString &&text);
     // The text of the current cell.
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString &text) { setTextMatrix(row_, col_, text); }

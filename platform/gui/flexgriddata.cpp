@@ -46,11 +46,13 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
     // written straight into its cell, the rows not reached cut off.
     grid.setRows(fixedRows + rs.recordCount());
     int row = fixedRows;
+    QString text;
     for (; !rs.eof(); rs.moveNext(), ++row)
         for (int i = 0; i < fields; ++i) {
-            const QString text = cellText(rs.value(i));
+            if (!rs.plainText(i, text))
+                text = cellText(rs.value(i));
             if (!text.isEmpty())
-                grid.setTextMatrix(row, fixedCols + i, text);
+                grid.setTextMatrix(row, fixedCols + i, std::move(text));
         }
     grid.setRows(row);
     grid.resetPosition();

@@ -428,6 +428,38 @@ TEST(GitterDaten, DieAbfrageFuelltKopfzeileUndZeilenUndRefreshLiestNeu)
     EXPECT_EQ(grid.TextMatrix(1, 1), "x");
 }
 
+// Texts go into the grid straight from the result; what is shown must stay
+// what the field's value shows, where a text is a date and where it is not.
+TEST(GitterDaten, TexteUndDatenZeigenWasDerWertZeigt)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    db.execute("CREATE TABLE t (ID INTEGER, Name TEXT, Tag DATE_TEXT, Notiz MEMO)");
+    db.execute("INSERT INTO t VALUES (1, '2026-03-04 05:06:07', '2026-03-04 00:00:00', 'Zimmer ü/ß')");
+    db.execute("INSERT INTO t VALUES (2, '', 'kein Datum', NULL)");
+    db.execute("INSERT INTO t VALUES (3, 'kurz', NULL, '1234567890123456789')");
+
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    plat::FlexGridData data(grid);
+    data.setDatabase(&db);
+    data.setRecordSource("SELECT Name, Tag, Notiz, MAX(Tag, '') AS Ausdruck, Name || '' AS Textausdruck, "
+                         "Notiz || '' AS Zahlenausdruck FROM t ORDER BY ID");
+    data.Refresh();
+    ASSERT_EQ(grid.Rows(), 4);
+    const QStringList erwartet[] = {
+        {"2026-03-04 05:06:07", "04.03.2026", "Zimmer ü/ß", "04.03.2026", "04.03.2026 05:06:07", "Zimmer ü/ß"},
+        {"", "kein Datum", "", "kein Datum", "", ""},
+        {"kurz", "", "1234567890123456789", "", "kurz", "1234567890123456789"},
+    };
+    for (int r = 0; r < 3; ++r) {
+        QStringList zeile;
+        for (int c = 0; c < 6; ++c)
+            zeile << grid.TextMatrix(r + 1, c);
+        EXPECT_EQ(zeile, erwartet[r]) << "Zeile " << r + 1;
+    }
+}
+
 } // namespace
 
 namespace {
