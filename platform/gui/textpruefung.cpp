@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -31,14 +32,23 @@ QString name(const QWidget *w)
 }
 
 // The pixels of `w` that no other control covers (of a grid, its viewport:
-// the grid's own region leaves out what its viewport covers).
+// the grid's own region leaves out what its viewport covers): the controls
+// stacked above `w` among its siblings cover it, whether the window is on
+// the screen or is looked at as it hides.
 qint64 sichtbareFläche(const QWidget *w)
 {
     if (const auto *bereich = qobject_cast<const QAbstractScrollArea *>(w))
         return sichtbareFläche(bereich->viewport()) * w->width() * w->height() /
                std::max(1, bereich->viewport()->width() * bereich->viewport()->height());
+    QRegion frei(w->geometry());
+    const QObjectList &geschwister = w->parentWidget()->children();
+    for (qsizetype i = geschwister.indexOf(const_cast<QWidget *>(w)) + 1; i < geschwister.size(); ++i) {
+        const auto *darüber = qobject_cast<const QWidget *>(geschwister.at(i));
+        if (darüber && !darüber->isWindow() && !darüber->isHidden())
+            frei -= darüber->geometry();
+    }
     qint64 fläche = 0;
-    for (const QRect &r : w->visibleRegion())
+    for (const QRect &r : frei)
         fläche += qint64(r.width()) * r.height();
     return fläche;
 }
@@ -50,8 +60,7 @@ qint64 sichtbareFläche(const QWidget *w)
 // strip or under a picture button), shows nothing.
 bool gezeigt(const QWidget *w, const QWidget *fenster)
 {
-    if (w->width() < 4 || w->height() < 4 ||
-        (w->isVisible() && sichtbareFläche(w) * 4 < qint64(w->width()) * w->height()))
+    if (w->width() < 4 || w->height() < 4 || sichtbareFläche(w) * 4 < qint64(w->width()) * w->height())
         return false;
     for (const QWidget *x = w; x && x != fenster; x = x->parentWidget()) {
         if (!x->isHidden())

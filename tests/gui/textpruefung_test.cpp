@@ -89,3 +89,25 @@ TEST(Textpruefung, AlleSeitenEinesRegisters)
     gefunden.sort();
     EXPECT_EQ(gefunden, (QStringList{"lbl_eins", "lbl_zwei"}));
 }
+
+// The access-key button a picture button lies over shows nothing, whether
+// the window is looked at shown or after it was hidden.
+TEST(Textpruefung, EinVerdeckterKnopfZeigtNichts)
+{
+    QDialog fenster;
+    fenster.setObjectName(QStringLiteral("frmVerdeckt"));
+    fenster.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    buildForm(&fenster, {
+                            {QStringLiteral("cmdGross"), ControlKind::CommandButton, QStringLiteral("&grösser machen"),
+                             {0, 0, 375, 1215}, -1, {}, {}, 1},
+                            {QStringLiteral("cmdGross"), ControlKind::PictureButton, QStringLiteral("Vergrößern"),
+                             {0, 15, 375, 1215}, -1, {}, {}, 0},
+                            {QStringLiteral("cmdFrei"), ControlKind::CommandButton, QStringLiteral("Standardsteuersatz"),
+                             {600, 0, 375, 1215}},
+                        });
+    EXPECT_EQ(steuerelemente(cutTexts(&fenster)), (QStringList{"cmdFrei"}));
+    fenster.show();
+    EXPECT_EQ(steuerelemente(cutTexts(&fenster)), (QStringList{"cmdFrei"}));
+    fenster.hide();
+    EXPECT_EQ(steuerelemente(cutTexts(&fenster)), (QStringList{"cmdFrei"}));
+}
