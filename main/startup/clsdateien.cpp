@@ -23,6 +23,19 @@ namespace files = plat::files;
 
 namespace {
 
+// Removes a backup's document folders with their files.
+void DokumentordnerLoeschen(const QString &ordner)
+{
+    for (const QString &name : Dokumentordner()) {
+        const QString unterordner = files::joinPath(ordner, name);
+        if (!files::isFolder(unterordner))
+            continue;
+        if (files::exists(unterordner + QStringLiteral("/*.*")))
+            files::kill(unterordner + QStringLiteral("/*.*"));
+        files::rmDir(unterordner);
+    }
+}
+
 std::function<QDateTime()> &uhr()
 {
     static std::function<QDateTime()> u;
@@ -230,14 +243,7 @@ bool clsDateien::OrdnerLoeschen(QString &SOrdner)
         }
         files::kill(SOrdner + QStringLiteral("*.*"));
         // A Word backup's document folders go with it.
-        for (const QString &name : Dokumentordner()) {
-            const QString unterordner = SOrdner + name;
-            if (!files::isFolder(unterordner))
-                continue;
-            if (files::exists(unterordner + QStringLiteral("/*.*")))
-                files::kill(unterordner + QStringLiteral("/*.*"));
-            files::rmDir(unterordner);
-        }
+        DokumentordnerLoeschen(SOrdner);
         QCoreApplication::processEvents();
         files::rmDir(SOrdner);
         return true;
@@ -258,14 +264,7 @@ bool clsDateien::SicherungLoeschen(const QString &ordner)
                 files::kill(files::joinPath(ordner, name));
         if (enthaeltDokumente(ordner))
             files::kill(files::joinPath(ordner, QStringLiteral("*.doc")));
-        for (const QString &name : Dokumentordner()) {
-            const QString unterordner = files::joinPath(ordner, name);
-            if (!files::isFolder(unterordner))
-                continue;
-            if (files::exists(unterordner + QStringLiteral("/*.*")))
-                files::kill(unterordner + QStringLiteral("/*.*"));
-            files::rmDir(unterordner);
-        }
+        DokumentordnerLoeschen(ordner);
         QCoreApplication::processEvents();
         files::rmDir(ordner);
         return true;
