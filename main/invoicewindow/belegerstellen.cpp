@@ -7,6 +7,7 @@
 // states are read: a second workstation whose grid still shows the rows
 // open waits for the first one's commit, then finds them billed and takes
 // nothing. No message is shown while the transaction is open.
+#include "main/invoicing/idliste.h"
 #include "main/invoicewindow/frmrechnungpo.h"
 
 #include "main/invoicewindow/fensterfalle.h"
@@ -155,12 +156,18 @@ std::optional<Vorzustand> &letzterVorzustand()
     return vorzustand;
 }
 
-QString idListe(const QList<qint32> &ids)
+// The placeholders of an "IN (…)" over the keys, with the keys to bind; an
+// empty list matches nothing.
+IdListe idListe(const QList<qint32> &ids)
 {
-    QStringList texte{QStringLiteral("0")};
-    for (qint32 id : ids)
-        texte << QString::number(id);
-    return texte.join(QLatin1Char(','));
+    IdListe l;
+    QStringList fragen;
+    for (qint32 id : ids) {
+        fragen << QStringLiteral("?");
+        l.werte << id;
+    }
+    l.platzhalter = fragen.isEmpty() ? QStringLiteral("NULL") : fragen.join(QStringLiteral(", "));
+    return l;
 }
 
 Vorzustand::Zeilen zeilenLesen(const QString &sql, const QVariantList &werte)
@@ -205,26 +212,31 @@ Vorzustand vorzustandLesen(qint32 dokument, const QString &eigeneNummer, const Q
         else
             v.posten << e.IDPosten;
     }
-    const QString belegungen = idListe(v.belegungen);
-    const QString posten = idListe(v.posten);
+    const IdListe belegungen = idListe(v.belegungen);
+    const IdListe posten = idListe(v.posten);
     for (plat::db::Recordset rs = Hauptdatenbank.openRecordset(
-             QStringLiteral("SELECT ID, Abgerechnet FROM tblBelegung WHERE ID IN (") + belegungen + QLatin1Char(')'));
+             QStringLiteral("SELECT ID, Abgerechnet FROM tblBelegung WHERE ID IN (") + belegungen.platzhalter +
+                 QLatin1Char(')'),
+             belegungen.werte);
          !rs.eof(); rs.moveNext())
         v.belegungsstände.append({rs.value(0).toInt(), rs.value(1)});
     for (plat::db::Recordset rs = Hauptdatenbank.openRecordset(
-             QStringLiteral("SELECT IDRePosten, AbgerechnetPo FROM tbRePosten WHERE IDRePosten IN (") + posten +
-             QLatin1Char(')'));
+             QStringLiteral("SELECT IDRePosten, AbgerechnetPo FROM tbRePosten WHERE IDRePosten IN (") + posten.platzhalter +
+                 QLatin1Char(')'),
+             posten.werte);
          !rs.eof(); rs.moveNext())
         v.postenstände.append({rs.value(0).toInt(), rs.value(1)});
     for (plat::db::Recordset rs = Hauptdatenbank.openRecordset(
-             QStringLiteral("SELECT rowid, IdRechnung FROM tbZahlung WHERE IdBelegung IN (") + belegungen +
-             QLatin1Char(')'));
+             QStringLiteral("SELECT rowid, IdRechnung FROM tbZahlung WHERE IdBelegung IN (") + belegungen.platzhalter +
+                 QLatin1Char(')'),
+             belegungen.werte);
          !rs.eof(); rs.moveNext())
         v.zahlungen.append({rs.value(0), rs.value(1)});
     v.zuordnungen = zeilenLesen(QStringLiteral("SELECT * FROM tbRechnungen_zu_Posten WHERE IDRechnung = ? OR "
                                                "IDBelegung IN (") +
-                                    belegungen + QStringLiteral(") OR IDPostenRe IN (") + posten + QLatin1Char(')'),
-                                {dokument});
+                                    belegungen.platzhalter + QStringLiteral(") OR IDPostenRe IN (") +
+                                    posten.platzhalter + QLatin1Char(')'),
+                                QVariantList{dokument} + belegungen.werte + posten.werte);
     v.kopf = zeilenLesen(QStringLiteral("SELECT * FROM tbRechnungen WHERE ReNummer = ?"), {dokument});
     return v;
 }
@@ -235,12 +247,13 @@ Vorzustand vorzustandLesen(qint32 dokument, const QString &eigeneNummer, const Q
 void vorzustandZurücksetzen(const Vorzustand &v, qint32 nummer)
 {
     InEinerTransaktion(Hauptdatenbank, [&] {
-        const QString belegungen = idListe(v.belegungen);
-        const QString posten = idListe(v.posten);
+        const IdListe belegungen = idListe(v.belegungen);
+        const IdListe posten = idListe(v.posten);
         Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDRechnung IN (?, ?) OR "
                                               "IDBelegung IN (") +
-                                   belegungen + QStringLiteral(") OR IDPostenRe IN (") + posten + QLatin1Char(')'),
-                               {nummer, v.dokument});
+                                   belegungen.platzhalter + QStringLiteral(") OR IDPostenRe IN (") +
+                                   posten.platzhalter + QLatin1Char(')'),
+                               QVariantList{nummer, v.dokument} + belegungen.werte + posten.werte);
         zeilenEinfügen(QStringLiteral("tbRechnungen_zu_Posten"), v.zuordnungen);
         Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer IN (?, ?)"),
                                {nummer, v.dokument});
