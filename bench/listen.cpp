@@ -13,6 +13,7 @@
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
 #include "main/lists/essenslisten.h"
+#include "main/lists/listendatei.h"
 #include "main/lists/listenfenster.h"
 #include "main/lists/tagesliste.h"
 #include "main/startup/hauptfenster.h"
@@ -138,7 +139,7 @@ Zeiten messen(const QString &ordner, const QDate &tag)
         antworten.answerInput(text).answer(plat::vbOK);
         TageslisteErstellen(gitter, false, tag);
     });
-    if (QFile f(ordner + QStringLiteral("/allgdat.doc")); f.open(QIODevice::ReadOnly) && f.readAll().count('\n') < 2 + kZimmer)
+    if (QFile f(ListenDateiPfad()); f.open(QIODevice::ReadOnly) && f.readAll().count('\n') < 2 + kZimmer)
         benchlauf::fehlschlag(QStringLiteral("the day list misses rooms"));
     z.frühstück = median([&] {
         antworten.clear();

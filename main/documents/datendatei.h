@@ -10,8 +10,8 @@
 
 namespace stavenor {
 
-// Writes `inhalt` followed by CR LF in Windows-1252 to `pfad.neu` and renames
-// it over `pfad`. Throws VbError 70 (permission denied) or 75 (path/file
+// Writes `inhalt` followed by CR LF in Windows-1252 under a temporary name of
+// its own beside `pfad` and renames it over `pfad` (plat::replaceTextFile). Throws VbError 70 (permission denied) or 75 (path/file
 // access) when the file cannot be replaced; the temporary file is removed.
 void DatendateiSchreiben(const QString &pfad, const QString &inhalt);
 

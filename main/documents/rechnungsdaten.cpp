@@ -2,7 +2,9 @@
 //
 // The word processor's window clean-up before writing has no counterpart:
 // the engine holds no file open, so Rechn.doc is never locked by an earlier
-// merge.
+// merge. Rechn.doc and the detail files are working files of this
+// workstation, so another workstation's run never replaces them between
+// writing and merging.
 #include "main/documents/rechnungsdaten.h"
 
 #include "main/documents/absender.h"
@@ -17,6 +19,7 @@
 #include "platform/core/programidentity.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/word/datasource.h"
 #include "platform/word/engine.h"
 
@@ -25,11 +28,6 @@
 namespace stavenor {
 
 namespace {
-
-QString imProgrammordner(const QString &name)
-{
-    return plat::files::resolveForWrite(plat::files::joinPath(plat::programFolder(), name));
-}
 
 // Fields 10, 19 and 38: the text their source put into double quotes, which
 // stay, with each quote inside doubled; empty when it holds nothing.
@@ -112,7 +110,7 @@ Belegdaten cldWordSchnittstelle::DruckenRechnung(bool Bestätigung, bool Angebot
 {
     Q_UNUSED(Angebot);
     bool beträge = false;
-    const bool geschrieben = DatendateiErstellen(imProgrammordner(QStringLiteral("Rechn.doc")), [&]() -> std::optional<QString> {
+    const bool geschrieben = DatendateiErstellen(plat::ipc::workingFile(QStringLiteral("Rechn.doc")), [&]() -> std::optional<QString> {
         AbsenderDruckenLesen();
         const clsAbsender absender;
         clsADresse empfänger;
@@ -134,8 +132,8 @@ void RechnungsvorlageZeigen(const QString &Vorlage)
     QString name = Vorlage;
     while (name.startsWith(QLatin1Char('\\')) || name.startsWith(QLatin1Char('/')))
         name.remove(0, 1);
-    plat::word::mergeAndShow(plat::files::joinPath(ordner, name), imProgrammordner(QStringLiteral("Rechn.doc")),
-                             imProgrammordner(QStringLiteral("ReDetail.doc")), QStringLiteral("recherg"));
+    plat::word::mergeAndShow(plat::files::joinPath(ordner, name), plat::ipc::workingFile(QStringLiteral("Rechn.doc")),
+                             plat::ipc::workingFile(QStringLiteral("ReDetail.doc")), QStringLiteral("recherg"));
 }
 
 } // namespace stavenor

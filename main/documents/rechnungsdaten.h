@@ -1,5 +1,6 @@
 // The merge data of the invoice window's documents (invoice, confirmation,
-// offer): Rechn.doc in the program folder, one line of 40 field names and
+// offer): Rechn.doc in this workstation's working folder
+// (plat::ipc::workingFolder), one line of 40 field names and
 // one record, each ended by CR LF, in Windows-1252, read by the templates
 // "rechnung.doc", "Bestät.doc" and "VarAngebot.doc" together with the detail
 // file ReDetail.doc of the document body.
@@ -51,9 +52,9 @@ public:
 
 // Opens the invoice window's template `Vorlage` ("\rechnung.doc",
 // "\Bestät.doc", "\VarAngebot.doc", found without regard to case in the
-// program folder), merges it with the program folder's Rechn.doc and
+// program folder), merges it with the working folder's Rechn.doc and
 // ReDetail.doc, never with a binding of the template, saves the result as
-// "recherg" and shows it. Throws the engine's VbError (5174 missing, 5151
+// "recherg" in the working folder and shows it. Throws the engine's VbError (5174 missing, 5151
 // damaged, 53/75 for a data file, 4198 when the result cannot be written)
 // to the caller, whose trap shows it; nothing is shown then.
 void RechnungsvorlageZeigen(const QString &Vorlage);

@@ -14,12 +14,11 @@
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/error.h"
-#include "platform/core/files.h"
-#include "platform/core/programidentity.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/word/datasource.h"
 
 #include <QHash>
@@ -240,8 +239,7 @@ void DruckenReservierung(DokumentDialog &dialog, bool IstAngebot, bool IstAnmeld
     const QString vorlage = IstAngebot    ? QStringLiteral("\\Angebot.doc")
                             : IstAnmeldung ? QStringLiteral("\\Anmeldung.doc")
                                            : QStringLiteral("\\ResBestätigung.doc");
-    const QString pfad = plat::files::resolveForWrite(plat::files::joinPath(
-        plat::programFolder(), DateienDerArt(DokumentArtVonVorlage(vorlage)).Datendatei));
+    const QString pfad = plat::ipc::workingFile(DateienDerArt(DokumentArtVonVorlage(vorlage)).Datendatei);
     QString kürzel;
     const bool geschrieben = DatendateiErstellen(pfad, [&]() -> std::optional<QString> {
         const qint32 id = plat::numberToLong(dialog.fldID());

@@ -1,6 +1,8 @@
 // The merge data of the reservation documents and their run: the offer
 // (angeb.doc), the confirmation and the registration form (both Best.doc)
-// are written into the program folder from one reservation, its guest
+// are written into this workstation's working folder
+// (plat::ipc::workingFolder, where the templates' binding by name finds
+// them) from one reservation, its guest
 // address, room, booking type and the house's text blocks, and handed to
 // the Word run, which merges, stores and shows the document.
 //

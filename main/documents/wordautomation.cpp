@@ -16,6 +16,7 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/word/engine.h"
 #include "platform/word/errors.h"
 
@@ -111,7 +112,7 @@ void WordDokumentErstellen(DokumentDialog &dialog, bool Vorschau, const QString 
         const bool neuBinden = WordProgrammAktiv();
         const DokumentDateien dateien = DateienDerArt(DokumentArtVonVorlage(Vorlage));
         if (neuBinden)
-            haupt->bindDataSource(imProgrammordner(dateien.Datendatei));
+            haupt->bindDataSource(plat::ipc::workingFile(dateien.Datendatei));
         const plat::word::DataSource daten = plat::word::readBoundDataSource(*haupt);
         plat::word::Document ergebnis = haupt->merged(plat::word::MergeInput{&daten, nullptr});
         if (neuBinden)

@@ -22,9 +22,10 @@ class DokumentDialog;
 
 enum class DokumentArt { Angebot, Anmeldung, Bestätigung };
 
-// The files of a kind: the merge-data file, the main document (as the code
+// The files of a kind: the merge-data file (a working file of this
+// workstation, plat::ipc::workingFolder), the main document (as the code
 // names it, found without regard to case) and the folder of the stored
-// documents, all relative to the program folder.
+// documents, both relative to the program folder.
 struct DokumentDateien {
     QString Datendatei;   // "angeb.doc", "Best.doc"
     QString Hauptdokument; // "angebot.doc", "Anmeldung.doc", "resbestätigung.doc"
@@ -54,8 +55,8 @@ void WordDokumentSpeichern(const QString &Vorlage, bool Vorschau, plat::word::Do
 // The whole run: hourglass; open the main document (on failure, after its
 // description, "Das Programm 'Word' konnte nicht geöffnet werden."); disable
 // cmdBestVorschau and cmdRechnung; when WordProgrammAktiv, bind the main
-// document to the kind's merge-data file in the program folder; merge it
-// with the data file it is bound to; save the main document when it was
+// document to the kind's merge-data file; merge it with the data file it is
+// bound to (found by name in the working folder, Document::dataSourcePath); save the main document when it was
 // bound anew; store and show the result (WordDokumentSpeichern). A failure
 // of binding, merging or saving shows its description and "(<number>/4)"
 // (no icon, the program's name as title). On every way out the normal

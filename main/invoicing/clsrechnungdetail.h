@@ -18,7 +18,8 @@
 // invoice window, the document and objRechnung, and an invoice printed with
 // today's date opens the settle dialog before its payments are listed. The
 // rows are then written into the detail files ReDetail.doc and ReDetail.rtf
-// of the program folder (detaildatei.cpp), which the templates merge.
+// of this workstation's working folder (detaildatei.cpp), which the
+// templates merge.
 //
 // Which texts the rows carry is decided by the print options of the
 // document being produced (druckoptionen.h), the night texts, the room

@@ -1,11 +1,13 @@
 // The detail files of the document body: ReDetail.doc and ReDetail.rtf in
-// the program folder, the data of the templates' detail table. Both hold the
-// field names, the column captions and one line of 23 fields per row; they
-// differ only in how line 1 and line 2 spell the names with umlauts.
+// this workstation's working folder (plat::ipc::workingFolder), the data of
+// the templates' detail table. Both hold the field names, the column
+// captions and one line of 23 fields per row; they differ only in how line 1
+// and line 2 spell the names with umlauts.
 //
-// Both files are written under temporary names and renamed into place after
-// the last row; a failure leaves the previous pair. Every field goes through
-// the data files' quoting rule, so that it is read back exactly.
+// Both files are written under temporary names of their own and renamed into
+// place after the last row; a failure leaves the previous pair. Every field
+// goes through the data files' quoting rule, so that it is read back
+// exactly.
 #include "main/invoicing/clsrechnungdetail.h"
 #include "main/invoicing/druckoptionen.h"
 
@@ -15,10 +17,10 @@
 
 #include "platform/core/error.h"
 #include "platform/core/files.h"
-#include "platform/core/programidentity.h"
 #include "platform/core/textfile.h"
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/word/datasource.h"
 
 #include <QFile>
@@ -112,9 +114,8 @@ void Schreiben(const QString &pfad, const QString &inhalt)
 
 void clsRechnungDetail::DetaildateienSchreiben()
 {
-    const QString ordner = plat::programFolder();
-    const QString doc = plat::files::resolveForWrite(plat::files::joinPath(ordner, QStringLiteral("ReDetail.doc")));
-    const QString rtf = plat::files::resolveForWrite(plat::files::joinPath(ordner, QStringLiteral("ReDetail.rtf")));
+    const QString doc = plat::ipc::workingFile(QStringLiteral("ReDetail.doc"));
+    const QString rtf = plat::ipc::workingFile(QStringLiteral("ReDetail.rtf"));
     const QString crlf = QStringLiteral("\r\n");
 
     QString inhaltDoc =
@@ -157,35 +158,55 @@ void clsRechnungDetail::DetaildateienSchreiben()
 
     // Both new files first; then the pair is swapped in, and a file that
     // cannot be replaced (one still in use) brings the previous pair back.
-    const QString neuDoc = doc + QStringLiteral(".neu");
-    const QString neuRtf = rtf + QStringLiteral(".neu");
-    const QString altDoc = doc + QStringLiteral(".alt");
+    // Every name on the way is this run's own, so that another writer of
+    // the pair never meets it.
     const auto umbenennen = [](const QString &von, const QString &nach) {
         std::error_code fehler;
         std::filesystem::rename(Pfad(von), Pfad(nach), fehler);
         return !fehler;
     };
+    const auto eigeneDatei = [](const QString &pfad, const char *art) {
+        const QString name = plat::files::createTemporaryFile(pfad, QString::fromLatin1(art));
+        if (name.isEmpty())
+            throw plat::VbError(plat::err::PathFileAccess);
+        return name;
+    };
+    QString neuDoc, neuRtf, altDoc;
     try {
+        neuDoc = eigeneDatei(doc, "neu");
+        neuRtf = eigeneDatei(rtf, "neu");
         Schreiben(neuDoc, inhaltDoc);
         Schreiben(neuRtf, inhaltRtf);
         const bool vorher = QFile::exists(doc);
-        if (vorher && !umbenennen(doc, altDoc))
-            throw plat::VbError(plat::err::PermissionDenied);
+        if (vorher) {
+            altDoc = eigeneDatei(doc, "alt");
+            if (!umbenennen(doc, altDoc))
+                throw plat::VbError(plat::err::PermissionDenied);
+        }
         if (!umbenennen(neuDoc, doc)) {
             if (vorher)
                 umbenennen(altDoc, doc);
             throw plat::VbError(plat::err::PermissionDenied);
         }
+        neuDoc.clear();
         if (!umbenennen(neuRtf, rtf)) {
             QFile::remove(doc);
             if (vorher)
                 umbenennen(altDoc, doc);
             throw plat::VbError(plat::err::PermissionDenied);
         }
-        QFile::remove(altDoc);
+        neuRtf.clear();
+        if (!altDoc.isEmpty())
+            QFile::remove(altDoc);
     } catch (const plat::VbError &) {
-        QFile::remove(neuDoc);
-        QFile::remove(neuRtf);
+        // The new files still under this run's names go. The set-aside
+        // previous file is gone from its name once it went back to its
+        // place; it stays only when it could not.
+        for (const QString &eigene : {neuDoc, neuRtf})
+            if (!eigene.isEmpty())
+                QFile::remove(eigene);
+        if (!altDoc.isEmpty() && QFile::exists(doc))
+            QFile::remove(altDoc);
         throw;
     }
 }

@@ -4,8 +4,7 @@
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/feldwerte.h"
 #include "main/startup/hauptfenster.h"
-#include "platform/core/files.h"
-#include "platform/core/programidentity.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/core/textfile.h"
 #include "platform/word/datasource.h"
 
@@ -54,7 +53,7 @@ QString texte(const QString &Titel, const QString &Zeitraum, const QString &Zusa
 
 QString ListenDateiPfad()
 {
-    return plat::files::joinPath(plat::programFolder(), QStringLiteral("allgdat.doc"));
+    return plat::ipc::workingFile(QStringLiteral("allgdat.doc"));
 }
 
 void ListenDateiSchreiben(const QString &gesammelt)

@@ -1,5 +1,7 @@
-// The list data file "allgdat.doc" in the program folder, from which a list's
-// template produces the printout, and the header lines of its kinds.
+// The list data file "allgdat.doc", from which a list's template produces
+// the printout, and the header lines of its kinds. It is a working file of
+// this workstation (plat::ipc::workingFolder), so that two workstations
+// running from one program folder never print or export each other's list.
 //
 // A list collects its rows in one text, each row ended by "~", and puts the
 // two header lines (each ended by "~") in front. Writing cuts that text at
@@ -17,7 +19,8 @@
 
 namespace stavenor {
 
-// The full path of the data file: the program folder + "allgdat.doc".
+// The full path of the data file: the working folder + "allgdat.doc".
+// Throws VbError 76 when there is no working folder.
 QString ListenDateiPfad();
 
 // Replaces the data file by the collected text: line 0 (the field names)

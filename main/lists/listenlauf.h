@@ -37,8 +37,8 @@ void KeineDatenMelden(const QString &text);
 
 // The end of a run: writes the collected text as the data file, then with
 // Drucken merges the template `vorlage` ("tages.doc", in the program folder)
-// with it, saves the result in the program folder as `ergebnis` + ".docx"
-// (replacing the previous one) and shows it; without Drucken shows "Die Daten
+// with it, saves the result in the working folder as `ergebnis` + ".docx"
+// (replacing this workstation's previous one) and shows it; without Drucken shows "Die Daten
 // wurden exportiert nach " + the data file's path + "." (OK, no icon, the
 // application's title). Throws the writer's and the document engine's
 // VbError (a missing or damaged template, a result that cannot be saved);

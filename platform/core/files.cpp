@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -276,6 +279,27 @@ QStringList list(const QString &pattern, Entries which)
     return names;
 }
 
+QString createTemporaryFile(const QString &path, const QString &tag)
+{
+    const QFileInfo info(path);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return QString();
+    const QString stem = info.absoluteFilePath() + QLatin1Char('.') + tag;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate =
+            stem + QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        // O_EXCL: the name is taken only when no entry holds it, links included.
+        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
 bool copyFile(const QString &source, const QString &target, bool failIfExists)
 {
     const QString from = resolve(source);
@@ -290,15 +314,12 @@ bool copyFile(const QString &source, const QString &target, bool failIfExists)
     const QString folder = QFileInfo(to).absolutePath();
     if (!QFileInfo(folder).isDir())
         return false;
-    QString temporary;
-    for (int attempt = 0; attempt < 100 && temporary.isEmpty(); ++attempt) {
-        const QString candidate = to + QStringLiteral(".kopie%1").arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                      QLatin1Char('0'));
-        if (!QFileInfo::exists(candidate))
-            temporary = candidate;
-    }
+    const QString temporary = createTemporaryFile(to, QStringLiteral("kopie"));
     std::error_code ec;
-    if (temporary.isEmpty() || !std::filesystem::copy_file(fsPath(from), fsPath(temporary), ec) || ec) {
+    if (temporary.isEmpty()
+        || !std::filesystem::copy_file(fsPath(from), fsPath(temporary), std::filesystem::copy_options::overwrite_existing,
+                                       ec)
+        || ec) {
         if (!temporary.isEmpty())
             QFile::remove(temporary);
         return false;

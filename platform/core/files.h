@@ -63,6 +63,16 @@ enum class Entries { Files, Folders, FilesAndFolders };
 // separator) lists everything. A missing folder gives an empty list.
 QStringList list(const QString &pattern, Entries which = Entries::Files);
 
+// Creates a new, empty file beside `path` under a name of its own: the file
+// name of `path`, "." + `tag` and eight random hex digits
+// ("Best.doc.neu3f09a1c2"), never the name of an existing entry, with the
+// mode a new file of the program gets. It is where a file is written whole
+// before it is renamed over `path`, so that two writers of one file never
+// share, empty or take each other's temporary file. Returns its path, or ""
+// when the folder does not exist or no file can be created in it. Never
+// throws.
+QString createTemporaryFile(const QString &path, const QString &tag);
+
 // Copies a file (CopyFileA): with `failIfExists` an existing target is left
 // alone and the copy fails, else it is replaced. The copy is written under a
 // temporary name beside the target and then renamed, so that the target is

@@ -2,6 +2,7 @@
 #include "platform/core/textfile.h"
 
 #include "platform/core/error.h"
+#include "platform/core/files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -177,11 +178,16 @@ void TextFile::close()
 
 void replaceTextFile(const QString &path, const QString &text)
 {
-    const QString neu = path + QStringLiteral(".neu");
-    {
+    const QString neu = files::createTemporaryFile(path, QStringLiteral("neu"));
+    if (neu.isEmpty())
+        throw VbError(QFileInfo(QFileInfo(path).absolutePath()).isDir() ? err::PathFileAccess : err::PathNotFound);
+    try {
         TextFile datei(neu, TextFile::Mode::Output);
         datei.print(text);
         datei.close();
+    } catch (const VbError &) {
+        QFile::remove(neu);
+        throw;
     }
     std::error_code fehler;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),

@@ -27,11 +27,13 @@ inline constexpr qint64 maxTextFileSize = 64 * 1024 * 1024;
 // exist, 75 when it cannot be read or is larger than maxTextFileSize.
 QString readTextFile(const QString &path);
 
-// Replaces the file by `text` (Windows-1252, line ends as they stand): written
-// to "<path>.neu" first and renamed over the file, so that a failure leaves
-// the previous one. Throws VbError 76 when the folder does not exist, 75 when
-// the temporary file cannot be written or the file not replaced, 70 when the
-// replacing is refused; the temporary file is removed then.
+// Replaces the file by `text` (Windows-1252, line ends as they stand):
+// written whole under a temporary name of its own beside the file
+// (files::createTemporaryFile) and renamed over it, so that a failure leaves
+// the previous file and two writers never share a temporary file. Throws
+// VbError 76 when the folder does not exist, 75 when the temporary file
+// cannot be written or the file not replaced, 70 when the replacing is
+// refused; the temporary file is removed then.
 void replaceTextFile(const QString &path, const QString &text);
 
 // One open sequential file, like VB's Open ... For Output / Append / Input.

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <filesystem>
+#include <system_error>
+
 #include <sqlite3.h>
 
 #include <new>
@@ -279,15 +282,18 @@ try {
     const QFileInfo targetInfo(target);
     if (!targetInfo.absoluteDir().exists())
         throw VbError(err::PathNotFound);
-    // Written beside the target and moved into place, so that a failed copy
-    // leaves no half file under the target's name.
-    const QString temp = targetInfo.absoluteFilePath() + QStringLiteral(".vel-copy");
-    QFile::remove(temp);
+    // Written beside the target under a name of its own and moved into
+    // place, so that a failed copy leaves no half file under the target's
+    // name and two copies to one target never share their file.
+    const QString temp = plat::files::createTemporaryFile(targetInfo.absoluteFilePath(), QStringLiteral("vel-copy"));
+    if (temp.isEmpty())
+        throw VbError(err::PathFileAccess);
     sqlite3 *dest = nullptr;
     const QByteArray name = QFile::encodeName(temp);
     const int opened = sqlite3_open_v2(name.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (opened != SQLITE_OK) {
         sqlite3_close_v2(dest);
+        QFile::remove(temp);
         throw VbError((opened & 0xff) == SQLITE_NOMEM ? err::OutOfMemory : err::PathFileAccess);
     }
     try {
@@ -299,9 +305,16 @@ try {
     }
     sqlite3_close_v2(dest);
     plat::files::applyCreationMode(temp);
-    if (!failIfExists && QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(temp);
-        throw VbError(err::PermissionDenied);
+    if (!failIfExists) {
+        // Renamed over the target: it is the old file or the whole copy.
+        std::error_code fehler;
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp).toStdString()),
+                                std::filesystem::path(QFile::encodeName(target).toStdString()), fehler);
+        if (fehler) {
+            QFile::remove(temp);
+            throw VbError(err::PermissionDenied);
+        }
+        return;
     }
     if (!QFile::rename(temp, target)) {
         QFile::remove(temp);

@@ -227,9 +227,11 @@ public:
     // target exists, 3031 for a wrong password.
     static void compact(const QString &source, const QString &target, const QString &connect = QString());
     // Copies a database file consistently while other connections may have it
-    // open and be writing (a backup copy). With failIfExists an existing target
-    // throws 58 and is left as it was; otherwise it is replaced. Throws 3024 when
-    // source is missing, 3031 for a wrong password.
+    // open and be writing (a backup copy), under a temporary name of its own
+    // beside the target that then takes the target's name. With failIfExists
+    // an existing target throws 58 and is left as it was; otherwise it is
+    // replaced whole (70 when it cannot be, the old file then stays). Throws
+    // 3024 when source is missing, 3031 for a wrong password.
     static void copy(const QString &source, const QString &target, const QString &connect = QString(),
                      bool failIfExists = true);
     // Replaces the whole content of the live database `target` with that of

@@ -1,9 +1,14 @@
 // The per-user runtime folder.
 #include "platform/ipc/runtimefolder.h"
 
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +44,25 @@ QString runtimeFolder()
         ::mkdir(path.constData(), 0700);
     }
     return privateFolder(path) ? folder : QString();
+}
+
+QString workingFolder()
+{
+    const QString runtime = runtimeFolder();
+    if (!runtime.isEmpty()) {
+        const QString folder = runtime + QStringLiteral("/Arbeitsdateien");
+        if (QFileInfo(folder).isDir() || QDir().mkdir(folder))
+            return folder;
+    }
+    static QTemporaryDir own(QDir::tempPath() + QStringLiteral("/velmora-arbeit-XXXXXX"));
+    if (own.isValid())
+        return own.path();
+    throw VbError(err::PathNotFound);
+}
+
+QString workingFile(const QString &name)
+{
+    return files::resolveForWrite(files::joinPath(workingFolder(), name));
 }
 
 } // namespace plat::ipc

@@ -1,5 +1,6 @@
 // The per-user runtime folder of the system: where the programs announce their
-// windows, listen for close requests and leave the clipboard hand-back.
+// windows, listen for close requests and leave the clipboard hand-back, and
+// where each workstation keeps its working files.
 #pragma once
 
 #include <QString>
@@ -13,5 +14,23 @@ namespace plat::ipc {
 // group and others; otherwise, and when it cannot be created, the result is
 // "" and the operations that need the folder do nothing. Never throws.
 QString runtimeFolder();
+
+// The folder of this workstation's and user's working files: the files a
+// program writes and reads back within one run (the documents' merge data,
+// the printed lists' data file, the detail files, merge results and the
+// copies documents are shown from). Two workstations running from one
+// program folder on a share, or two users of one machine, never see each
+// other's. It is "Arbeitsdateien" in the runtime folder, which lies on this
+// machine and belongs to the user alone, created when missing with the
+// program's creation mode. Without a usable runtime folder it is a folder of
+// this process's own in the system's temporary folder (owner-only, removed
+// when the program ends).
+// Throws VbError 76 when no folder can be had.
+QString workingFolder();
+
+// The path of the working file `name` ("Rechn.doc") in workingFolder(),
+// found without regard to case (files::resolveForWrite).
+// Throws as workingFolder().
+QString workingFile(const QString &name);
 
 } // namespace plat::ipc

@@ -5,6 +5,7 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/programidentity.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/word/errors.h"
 
 #include <QFileInfo>
@@ -222,6 +223,11 @@ QString Document::dataSourcePath() const
     const QString name = dataSourceName();
     if (name.isEmpty())
         return QString();
+    // The data files the runs write are this workstation's working files; a
+    // data file of the user's own lies in the program folder.
+    const QString working = plat::ipc::workingFile(name);
+    if (QFileInfo::exists(working))
+        return working;
     return plat::files::resolveForWrite(plat::files::joinPath(plat::programFolder(), name));
 }
 

@@ -3,9 +3,11 @@
 //
 // A main document's binding is the w:mailMerge element of word/settings.xml
 // with its data-source relationship. Only the data file's name counts: the
-// binding is resolved against the program folder, whatever folder the
-// relationship names (a template bound on another machine still finds its
-// data file), and binding writes the bare file name. Elements and
+// binding is resolved against this workstation's working folder
+// (plat::ipc::workingFolder), where the runs write their merge data, and
+// then against the program folder, whatever folder the relationship names
+// (a template bound on another machine still finds its data file), and
+// binding writes the bare file name. Elements and
 // attributes are recognised by the prefixes word processors write ("w:",
 // "r:").
 #pragma once
@@ -36,8 +38,10 @@ public:
     // when the document is no main document.
     QString dataSourceName() const;
 
-    // The bound data file in the program folder (found without regard to
-    // case), or an empty text when the document is no main document.
+    // The bound data file (found without regard to case): the working
+    // folder's file of that name when there is one, else the program
+    // folder's; an empty text when the document is no main document.
+    // Throws VbError 76 when there is no working folder.
     QString dataSourcePath() const;
 
     // Binds the document to the data file named by the last component of

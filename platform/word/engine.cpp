@@ -3,8 +3,8 @@
 
 #include "platform/core/error.h"
 #include "platform/core/files.h"
-#include "platform/core/programidentity.h"
 #include "platform/ipc/programstarter.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/word/datasource.h"
 #include "platform/word/document.h"
 #include "platform/word/errors.h"
@@ -97,8 +97,7 @@ QString mergeAndShow(const QString &templateName, const QString &recordFile, con
     const std::optional<DataSource> record = readIfNamed(recordFile);
     const std::optional<DataSource> rows = readIfNamed(rowsFile);
     Document result = main.merged(MergeInput{record ? &*record : nullptr, rows ? &*rows : nullptr});
-    const QString target =
-        plat::files::resolveForWrite(plat::files::joinPath(plat::programFolder(), resultName + QStringLiteral(".docx")));
+    const QString target = plat::ipc::workingFile(resultName + QStringLiteral(".docx"));
     result.saveAs(target);
     show(target);
     return target;

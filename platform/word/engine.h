@@ -40,7 +40,7 @@ void show(const QString &path);
 // With a non-empty `dataFile` the template is first bound to that data file
 // and saved with the binding (so a later run without `dataFile` uses it);
 // with an empty one the template's own binding is used, resolved by the
-// data file's name in the program folder.
+// data file's name (Document::dataSourcePath).
 // Returns the path of the saved document.
 // Throws VbError err::DocumentNotFound / err::DocumentDamaged for the
 // template, err::NoDataSource when `dataFile` is empty and the template has
@@ -60,7 +60,7 @@ QString createDocument(const QString &templateName, const QString &dataFile, con
 Document openTemplate(const QString &templateName);
 
 // Reads the data file the main document is bound to (its name looked up in
-// the program folder, Document::dataSourcePath).
+// the working folder, then in the program folder, Document::dataSourcePath).
 // Throws VbError err::NoDataSource ("Die Vorlage … ist mit keiner
 // Datenquelle verbunden.") when the document has no binding, 53/75 for the
 // data file.
@@ -73,12 +73,14 @@ QString saveStoredDocument(Document &result, const QString &folder, const QStrin
 
 // The invoice documents and the printed lists: merges the template with the
 // data files the caller names, never with a binding the template may have,
-// saves the result in the program folder as `resultName` with ".docx"
-// ("recherg" gives "recherg.docx"), replacing the previous one, and shows it.
+// saves the result in this workstation's working folder
+// (plat::ipc::workingFolder) as `resultName` with ".docx" ("recherg" gives
+// "recherg.docx"), replacing its previous one, and shows it.
 // `recordFile` (Rechn.doc) fills the fields from its one record, `rowsFile`
 // (ReDetail.doc, allgdat.doc) gives the caption record and the repeating
 // rows; either may be empty. Returns the path of the saved result.
-// Throws as createDocument (no err::NoDataSource).
+// Throws as createDocument (no err::NoDataSource), and VbError 76 when there
+// is no working folder.
 QString mergeAndShow(const QString &templateName, const QString &recordFile, const QString &rowsFile,
                      const QString &resultName);
 

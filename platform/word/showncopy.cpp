@@ -1,7 +1,9 @@
 // The copies that written results are shown from.
 #include "platform/word/showncopy.h"
 
+#include "platform/core/error.h"
 #include "platform/core/files.h"
+#include "platform/ipc/runtimefolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -29,7 +31,12 @@ QString shownCopy(const QString &path)
     const QFileInfo result(path);
     if (!result.isFile())
         return path;
-    const QDir dir = result.dir();
+    QDir dir;
+    try {
+        dir = QDir(plat::ipc::workingFolder());
+    } catch (const VbError &) {
+        return path;
+    }
     const QString base = result.completeBaseName();
     const QString suffix = result.suffix().isEmpty() ? QString() : QLatin1Char('.') + result.suffix();
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 using namespace plat::db;
@@ -150,6 +151,28 @@ TEST_F(Dateien, kompaktierenUndKopierenBehaltenInhaltUndKennwort)
     c = Database::open(kopie, passwordConnect());
     EXPECT_EQ(column(c, QStringLiteral("SELECT Name FROM tblTest ORDER BY Name")), (QStringList{"drei", "zwei"}));
     EXPECT_FALSE(QFile::exists(kopie + QStringLiteral(".vel-copy")));
+}
+
+// Two copies to one target at once: each is written under a temporary name
+// of its own, so neither removes or takes the other's file under way.
+TEST_F(Dateien, kopierenLaesstDieZwischendateiEinesAnderenStehen)
+{
+    fill(QStringLiteral("Quelle.mdb"), {QStringLiteral("eins")});
+    const QString kopie = path(QStringLiteral("Kopie.mdb"));
+    for (const bool ohneErsetzen : {true, false}) {
+        QFile fremd(kopie + QStringLiteral(".vel-copy"));
+        ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+        fremd.write("fremd");
+        fremd.close();
+        Database::copy(path(QStringLiteral("Quelle.mdb")), kopie, passwordConnect(), ohneErsetzen);
+        ASSERT_TRUE(fremd.open(QIODevice::ReadOnly));
+        EXPECT_EQ(fremd.readAll(), QByteArray("fremd"));
+        fremd.close();
+        Database c = Database::open(kopie, passwordConnect());
+        EXPECT_EQ(column(c, QStringLiteral("SELECT Name FROM tblTest")), QStringList{"eins"});
+    }
+    EXPECT_EQ(QDir(QFileInfo(kopie).path()).entryList({QStringLiteral("Kopie.mdb*")}, QDir::Files | QDir::Hidden),
+              (QStringList{"Kopie.mdb", "Kopie.mdb.vel-copy"}));
 }
 
 TEST_F(Dateien, inhaltErsetzenWaehrendEinAndererProzessLiest)

@@ -26,8 +26,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
+#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -50,12 +52,17 @@ public:
     bool sanduhr = false;
     // Every change, in order: "Vorschau aus", "Rechnung an", "Sanduhr an" ...
     QStringList verlauf;
+    // Runs when the run disables the preview button: after the data file was
+    // written and the main document opened, before the merge.
+    std::function<void()> vorDerMischung;
 
     QString fldID() const override { return id; }
     void cmdBestVorschauAktivieren(bool aktiv) override
     {
         vorschauAktiv = aktiv;
         verlauf << (aktiv ? QStringLiteral("Vorschau an") : QStringLiteral("Vorschau aus"));
+        if (!aktiv && vorDerMischung)
+            vorDerMischung();
     }
     void cmdRechnungAktivieren(bool aktiv) override
     {
@@ -206,9 +213,10 @@ protected:
         return rs.eof() ? QVariant(QStringLiteral("keine Zeile")) : rs.value(0);
     }
 
+    // A working file of the current workstation (the merge data).
     QByteArray datei(const QString &name) const
     {
-        QFile f(env.file(name));
+        QFile f(env.workingFile(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 

@@ -197,10 +197,12 @@ TEST_F(Mergedaten, fehlendeGastadresseSchreibtNichtsUndOeffnetKeineVorlage)
 TEST_F(Mergedaten, einGesperrterSchreibversuchWirdWiederholtUndDannDemAufruferGemeldet)
 {
     DruckenReservierung(dialog, false, false);
-    const QByteArray vorher = datei(QStringLiteral("Best.doc"));
     gezeigt.clear();
-    // The temporary file cannot be created: both attempts fail.
-    ASSERT_TRUE(QDir(env.programFolder()).mkdir(QStringLiteral("Best.doc.neu")));
+    // A folder holds the data file's name, so the file cannot be replaced:
+    // both attempts fail, and neither leaves a temporary file behind.
+    const QString pfad = env.workingFile(QStringLiteral("Best.doc"));
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir().mkpath(pfad + QStringLiteral("/belegt")));
     try {
         DruckenReservierung(dialog, false, false);
         ADD_FAILURE() << "kein Fehler";
@@ -208,7 +210,9 @@ TEST_F(Mergedaten, einGesperrterSchreibversuchWirdWiederholtUndDannDemAufruferGe
         EXPECT_EQ(e.number(), plat::err::PathFileAccess);
     }
     EXPECT_TRUE(antworten.records().isEmpty());
-    EXPECT_EQ(datei(QStringLiteral("Best.doc")), vorher);
+    EXPECT_TRUE(QFileInfo(pfad + QStringLiteral("/belegt")).isDir());
+    EXPECT_EQ(QFileInfo(pfad).dir().entryList({QStringLiteral("Best.doc*")}, QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{"Best.doc"});
     EXPECT_TRUE(gezeigt.isEmpty());
 }
 

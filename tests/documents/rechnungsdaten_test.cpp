@@ -14,7 +14,7 @@ namespace {
 
 class Rechnungsdaten : public RechnungsdokumentTest {
 protected:
-    void vorherigeDatei() { QFile f(env.file(QStringLiteral("Rechn.doc"))); f.open(QIODevice::WriteOnly); f.write("vorher\r\n"); }
+    void vorherigeDatei() { QFile f(env.workingFile(QStringLiteral("Rechn.doc"))); f.open(QIODevice::WriteOnly); f.write("vorher\r\n"); }
     QByteArray vorher() const { return QByteArrayLiteral("vorher\r\n"); }
 };
 
@@ -48,8 +48,8 @@ TEST_F(Rechnungsdaten, TheFileOfInvoiceNine)
     EXPECT_EQ(w[37], QStringLiteral("Danke; bis bald"));
     EXPECT_EQ(w[39], QStringLiteral("1012, 1013"));
     // The body's detail files are this document's.
-    EXPECT_TRUE(QFile::exists(env.file(QStringLiteral("ReDetail.doc"))));
-    EXPECT_TRUE(QFile::exists(env.file(QStringLiteral("ReDetail.rtf"))));
+    EXPECT_TRUE(QFile::exists(env.workingFile(QStringLiteral("ReDetail.doc"))));
+    EXPECT_TRUE(QFile::exists(env.workingFile(QStringLiteral("ReDetail.rtf"))));
     EXPECT_EQ(fx.wert(QStringLiteral("SELECT BetragBrutto FROM tbRechnungen WHERE ReNummer = 9")).toDouble(), 539.5);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Rechnungsdaten, TheValuesThatVary)
     fx.db().execute(QStringLiteral("UPDATE Address SET KKNummer = '4111111111111111', AdressNummer = 4711 WHERE ID = 70"));
     fx.db().execute(QStringLiteral("UPDATE tblTexte SET Inhalt = 'IBAN DE12; BIC MUSTDEFF' WHERE Textbaustein = 'Bank'"));
     for (const auto &[bestätigung, angebot] : {std::pair{false, false}, {true, false}, {false, true}}) {
-        QFile::remove(env.file(QStringLiteral("Rechn.doc")));
+        QFile::remove(env.workingFile(QStringLiteral("Rechn.doc")));
         ASSERT_TRUE(drucken(bestätigung, angebot));
         w = werte();
         ASSERT_EQ(w.size(), 40);
@@ -102,7 +102,7 @@ TEST_F(Rechnungsdaten, ABodyThatCouldNotWriteItsFilesLeavesThePreviousFile)
 {
     // A folder in the place of ReDetail.rtf: the body cannot put its pair in
     // place and asks whether to wait; Cancel.
-    ASSERT_TRUE(QDir(env.programFolder()).mkpath(QStringLiteral("ReDetail.rtf/belegt")));
+    ASSERT_TRUE(QDir().mkpath(env.workingFile(QStringLiteral("ReDetail.rtf/belegt"))));
     antworten.answer(plat::vbCancel);
     vorherigeDatei();
     EXPECT_FALSE(drucken());
@@ -117,7 +117,7 @@ TEST_F(Rechnungsdaten, TheTemplatesMergeWithTheFilesOfTheDocument)
     // Stored in lower case, as the file system of another installation had it.
     ASSERT_TRUE(QFile::rename(env.file(QStringLiteral("Bestät.docx")), env.file(QStringLiteral("bestät.docx"))));
     RechnungsvorlageZeigen(QStringLiteral("\\Bestät.doc"));
-    ASSERT_EQ(gezeigt, QStringList{env.file(QStringLiteral("recherg.docx"))});
+    ASSERT_EQ(gezeigt, QStringList{env.workingFile(QStringLiteral("recherg.docx"))});
     const auto körper = [](const QString &pfad) {
         return plat::word::Package::read(pfad).part(QStringLiteral("word/document.xml"));
     };
@@ -144,3 +144,40 @@ TEST_F(Rechnungsdaten, TheTemplatesMergeWithTheFilesOfTheDocument)
 }
 
 } // namespace
+
+// Two workstations running from one program folder print at the same time:
+// the second writes its guest's invoice data after the first wrote its own
+// and before the first opened its template. Each shows its own guest, and
+// no working file lies in the shared program folder.
+TEST_F(Rechnungsdaten, EachWorkstationMergesTheDataItWroteItself)
+{
+    const auto körper = [](const QString &pfad) {
+        return plat::word::Package::read(pfad).part(QStringLiteral("word/document.xml"));
+    };
+    ASSERT_TRUE(drucken());
+
+    testsupport::Workstation zweiter;
+    {
+        testsupport::Workstation::Current am(zweiter);
+        fx.einfügen(QStringLiteral("Address"), felder({{"ID", 71},
+                                                        {"Anrede", "Herr"},
+                                                        {"FirstName", "Bernd"},
+                                                        {"LastName", "Krause"},
+                                                        {"Address", "Hafenweg 2"},
+                                                        {"PostalCode", "24103"},
+                                                        {"City", "Kiel"}}));
+        fx.db().execute(QStringLiteral("UPDATE tbRechnungen SET IDAdresseRe = 71 WHERE ReNummer = 9"));
+        ASSERT_TRUE(drucken());
+        RechnungsvorlageZeigen(QStringLiteral("\\rechnung.doc"));
+    }
+    RechnungsvorlageZeigen(QStringLiteral("\\rechnung.doc"));
+
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_NE(gezeigt[0], gezeigt[1]) << "each workstation's result is a file of its own";
+    const QByteArray zweites = körper(gezeigt[0]);
+    const QByteArray erstes = körper(gezeigt[1]);
+    EXPECT_TRUE(zweites.contains("Krause"));
+    EXPECT_TRUE(erstes.contains("Wagner") && !erstes.contains("Krause")) << "the first shows the guest it wrote";
+    for (const char *name : {"Rechn.doc", "ReDetail.doc", "ReDetail.rtf", "recherg.docx"})
+        EXPECT_FALSE(QFileInfo::exists(env.file(QString::fromUtf8(name)))) << name;
+}

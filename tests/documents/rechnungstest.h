@@ -112,9 +112,10 @@ protected:
     }
     int anzahl(const char *abfrage) { return fx.wert(QString::fromUtf8(abfrage)).toInt(); }
 
+    // A working file of the current workstation (Rechn.doc, the detail files).
     QByteArray datei(const QString &name) const
     {
-        QFile f(env.file(name));
+        QFile f(env.workingFile(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     // The values of Rechn.doc's record, from field 1.

@@ -212,4 +212,52 @@ TEST_F(Wordlauf, kurzinfoMitSchraegstrichUndUnbekannteVorlage)
     erwarteFreigegeben();
 }
 
+// Two workstations running from one program folder make a confirmation at
+// the same time: the second writes Best.doc for its guest after the first
+// wrote its own and before the first merged. Whether the run binds the
+// template anew or the template's own binding to "Best.doc" is used, each
+// workstation's document holds its own guest.
+TEST_F(Wordlauf, jederArbeitsplatzMischtSeineEigenenDaten)
+{
+    sql(QStringLiteral("INSERT INTO Address (ID, Anrede, FirstName, LastName, Address, PostalCode, City, Country) "
+                       "VALUES (2, 'Herr', 'Bernd', 'Krause', 'Hafenweg 2', '24103', 'Kiel', 'Deutschland')"));
+    sql(QStringLiteral("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, GastID, Belegungsart, Kürzel, AnzahlGäste, "
+                       "AnzahlÜbernachtungen, Preis, PreisProNacht) VALUES (1, ?, ?, 2, 1, 'Krause10_03-12_03', 1, 2, "
+                       "150, 75)"),
+        {QDate(2026, 3, 10), QDate(2026, 3, 12)});
+    TestDialog zweiterDialog;
+    zweiterDialog.id = QString::number(idBelegung + 1);
+    testsupport::Workstation zweiter;
+    dialog.vorDerMischung = [&] {
+        // The other workstation is another process: its run leaves this
+        // one's program-wide values alone.
+        const stavenor::DokumentDatenSatz daten = stavenor::DokumentDaten;
+        const QString letzter = stavenor::LetzterDokumentname;
+        {
+            testsupport::Workstation::Current am(zweiter);
+            DruckenReservierung(zweiterDialog, false, false);
+        }
+        stavenor::DokumentDaten = daten;
+        stavenor::LetzterDokumentname = letzter;
+    };
+    const QString eigenes = env.file(QStringLiteral("Bestätigungen/") + kKürzel + QStringLiteral(".docx"));
+    const QString anderes = env.file(QStringLiteral("Bestätigungen/Krause10_03-12_03.docx"));
+    const auto körper = [](const QString &pfad) {
+        return QString::fromUtf8(plat::word::Document::open(pfad).package().part(QStringLiteral("word/document.xml")));
+    };
+    for (const char *inhalt : {"Nein", "Ja"}) {
+        SCOPED_TRACE(inhalt);
+        text(QStringLiteral("WordProgramm"), QString::fromUtf8(inhalt));
+        gezeigt.clear();
+        DruckenReservierung(dialog, false, false);
+        ASSERT_EQ(gezeigt, (QStringList{anderes, eigenes}));
+        EXPECT_EQ(gebunden(), QStringLiteral("Best.doc"));
+        EXPECT_TRUE(körper(eigenes).contains(QStringLiteral("Wagner")));
+        EXPECT_FALSE(körper(eigenes).contains(QStringLiteral("Krause")));
+        EXPECT_TRUE(körper(anderes).contains(QStringLiteral("Krause")));
+        EXPECT_FALSE(QFileInfo::exists(env.file(QStringLiteral("Best.doc"))));
+    }
+    EXPECT_TRUE(antworten.records().isEmpty()) << antworten.messageTexts().join(QLatin1Char('|')).toStdString();
+}
+
 } // namespace

@@ -163,7 +163,7 @@ TEST_F(Listen, G_DieListenDerTageHaltenDieGaesteZimmerUndEssen)
             wählen(f, l.eintrag);
             EXPECT_TRUE(antworten.messages().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
             EXPECT_FALSE(antworten.unexpected()) << antworten.failures().join(QLatin1Char('\n')).toStdString();
-            ASSERT_EQ(gezeigt, QStringList{datei(l.ergebnis + QStringLiteral(".docx"))});
+            ASSERT_EQ(gezeigt, QStringList{testsupport::TestEnvironment::workingFile(l.ergebnis + QStringLiteral(".docx"))});
             druckdateien << drucke.filePath(druckName + QStringLiteral(".docx"));
 
             const Listendatei d = Listendatei::lesen();

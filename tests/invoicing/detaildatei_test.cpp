@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <functional>
 
@@ -37,7 +38,8 @@ protected:
         strAktKeine_MWST.clear();
         fx.einfügen(QStringLiteral("tblParameter"), felder({{"Satz", "Beschriftungen"}, {"F2", "Zimmer"}}));
     }
-    QString pfad(const char *name) const { return env.file(QString::fromUtf8(name)); }
+    // A working file of the workstation.
+    QString pfad(const char *name) const { return env.workingFile(QString::fromUtf8(name)); }
     QByteArray bytes(const char *name) const
     {
         QFile f(pfad(name));
@@ -163,7 +165,7 @@ TEST_F(DetaildateiTest, AFileThatCannotBeReplacedAsksToWait)
     }
     // A folder in the place of ReDetail.rtf keeps it from being replaced.
     QFile::remove(pfad("ReDetail.rtf"));
-    ASSERT_TRUE(QDir(env.programFolder()).mkpath(QStringLiteral("ReDetail.rtf/gesperrt")));
+    ASSERT_TRUE(QDir().mkpath(pfad("ReDetail.rtf/gesperrt")));
 
     AnswererMitAktion fragen;
     plat::ScopedDialogs scoped(fragen);
@@ -189,14 +191,40 @@ TEST_F(DetaildateiTest, AFileThatCannotBeReplacedAsksToWait)
     fx.db().execute(QStringLiteral("UPDATE tbRechnungen SET Rabatt_Proz = 10 WHERE ReNummer = 1"));
     const QByteArray vorherDoc = bytes("ReDetail.doc");
     QFile::remove(pfad("ReDetail.rtf"));
-    ASSERT_TRUE(QDir(env.programFolder()).mkpath(QStringLiteral("ReDetail.rtf/gesperrt")));
+    ASSERT_TRUE(QDir().mkpath(pfad("ReDetail.rtf/gesperrt")));
     fragen.nachAntwort = nullptr;
     fragen.answer(plat::vbCancel);
     bauen();
     EXPECT_FALSE(detail.Erfolgreich());
     EXPECT_EQ(fragen.messages().size(), 3);
     EXPECT_EQ(bytes("ReDetail.doc"), vorherDoc);
-    EXPECT_EQ(QDir(env.programFolder()).entryList({QStringLiteral("ReDetail*.neu")}, QDir::Files), QStringList());
+    EXPECT_EQ(QFileInfo(pfad("ReDetail.doc")).dir().entryList({QStringLiteral("ReDetail*")}, QDir::Files),
+              QStringList{"ReDetail.doc"});
     // The rows were built all the same.
     EXPECT_EQ(arten(), QStringLiteral("UBZZCWUBWINREMMGO"));
+}
+
+// Two writers of the detail files at once: each writes and swaps under
+// names of its own, so the other's half-written or set-aside files stay.
+TEST_F(DetaildateiTest, AnotherWritersFilesUnderWayStayUntouched)
+{
+    bauen();
+    const QStringList fremde = {QStringLiteral("ReDetail.doc.neu"), QStringLiteral("ReDetail.rtf.neu"),
+                                QStringLiteral("ReDetail.doc.alt")};
+    for (const QString &name : fremde) {
+        QFile f(QFileInfo(pfad("ReDetail.doc")).dir().filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremd");
+    }
+    fx.db().execute(QStringLiteral("UPDATE tbRechnungen SET Rabatt_Proz = 10 WHERE ReNummer = 1"));
+    bauen();
+    EXPECT_TRUE(detail.Erfolgreich());
+    EXPECT_EQ(zeilen("ReDetail.doc").mid(2), zeilen("ReDetail.rtf").mid(2));
+    const QDir ordner = QFileInfo(pfad("ReDetail.doc")).dir();
+    for (const QString &name : fremde) {
+        QFile f(ordner.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll() == "fremd") << name.toStdString();
+    }
+    EXPECT_EQ(ordner.entryList({QStringLiteral("ReDetail*")}, QDir::Files),
+              (QStringList{"ReDetail.doc", "ReDetail.doc.alt", "ReDetail.doc.neu", "ReDetail.rtf", "ReDetail.rtf.neu"}));
 }

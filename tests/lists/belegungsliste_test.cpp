@@ -159,12 +159,12 @@ TEST_F(Belegungsliste, GetippterFilterDruckUndExport)
     wählen(*f, "mnuÜbersDrucken");
     EXPECT_EQ(dateiIDs(), (QList<int>{mühlen, müller})) << "sorted by the current column";
     EXPECT_EQ(ids(*f), (QList<int>{mühlen, müller}));
-    ASSERT_EQ(gezeigt, QStringList{env.file(QStringLiteral("AusdruckErg.docx"))});
+    ASSERT_EQ(gezeigt, QStringList{env.workingFile(QStringLiteral("AusdruckErg.docx"))});
     EXPECT_EQ(antworten.messages().size(), 1);
 
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "no word processor installed";
-    const QString text = pdfText(env.file(QStringLiteral("AusdruckErg.docx")));
+    const QString text = pdfText(env.workingFile(QStringLiteral("AusdruckErg.docx")));
     for (const QString &teil : {QStringLiteral("Belegungsdaten"), QStringLiteral("Gesetzte Filter: Nachname: Mü"),
                                 QStringLiteral("Anna Müller"), QStringLiteral("Cora Mühlen"), QStringLiteral("Zimmer")})
         EXPECT_TRUE(text.contains(teil)) << teil.toStdString() << "\n" << text.toStdString();
@@ -231,7 +231,7 @@ TEST_F(Belegungsliste, AbreiseUndAnreiseDesTages)
     f->FilterTaste(13);
     antworten.answerInput(QStringLiteral(" 15.5.26 "));
     wählen(*f, "mnuAbreisedruck");
-    ASSERT_EQ(gezeigt, QStringList{env.file(QStringLiteral("AusdruckErg.docx"))});
+    ASSERT_EQ(gezeigt, QStringList{env.workingFile(QStringLiteral("AusdruckErg.docx"))});
     ASSERT_EQ(dateiZeilen().size(), 5);
     const QStringList kopf = felder(1);
     EXPECT_EQ(kopf[30], QStringLiteral("Abreise"));
@@ -300,7 +300,7 @@ TEST_F(Belegungsliste, GästeImHaus)
     wählen(*f, "mnuAlleGästeImHausDruck");
     EXPECT_EQ(dateiZeilen().size(), 53);
     EXPECT_EQ(felder(1)[32], QString());
-    EXPECT_EQ(gezeigt, QStringList{env.file(QStringLiteral("AusdruckErg.docx"))});
+    EXPECT_EQ(gezeigt, QStringList{env.workingFile(QStringLiteral("AusdruckErg.docx"))});
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST_F(Essenslisten, DruckErsetztFrueherg)
 {
     aufenthalt(QStringLiteral("Erster"), -1, 1);
     essen(QStringLiteral("Mittag"));
-    const QString ergebnis = env.file(QStringLiteral("frueherg.docx"));
+    const QString ergebnis = env.workingFile(QStringLiteral("frueherg.docx"));
     ASSERT_EQ(gezeigt, QStringList{ergebnis});
     EXPECT_TRUE(plat::word::Package::read(ergebnis).part(QStringLiteral("word/document.xml")).contains("Erster"));
 
@@ -253,7 +253,7 @@ TEST_F(Essenslisten, DieAusdruckeÖffnetEinTextprogramm)
     aufenthalt(QStringLiteral("Gruppe"), -2, 3, [](Reservierung &r) { r.gäste = 12; });
     antworten.answerInput(QStringLiteral("10.05.2026"));
     FrühstückslisteErstellen(gitter, true, kHeute);
-    const QString frühstück = pdfText(env.file(QStringLiteral("frueherg.docx")));
+    const QString frühstück = pdfText(env.workingFile(QStringLiteral("frueherg.docx")));
     for (const QString &teil : {QStringLiteral("Frühstücksliste"), QStringLiteral("für den 10.05.2026"),
                                 QStringLiteral("Jäger"), QStringLiteral("Ohm"), QStringLiteral("Gruppe"),
                                 QStringLiteral("Gäste insgesamt: 16 (davon 1 Kind(er))"),
@@ -262,7 +262,7 @@ TEST_F(Essenslisten, DieAusdruckeÖffnetEinTextprogramm)
 
     antworten.answerInput(QStringLiteral("10.05.2026"));
     TageslisteErstellen(gitter, true, kHeute);
-    const QString tag = pdfText(env.file(QStringLiteral("AusdruckErg.docx")));
+    const QString tag = pdfText(env.workingFile(QStringLiteral("AusdruckErg.docx")));
     for (const QString &teil : {QStringLiteral("Tagesliste"), QStringLiteral("für den 10.05.2026"),
                                 QStringLiteral("Jäger"), QStringLiteral("Ohm"), QStringLiteral("Gruppe"),
                                 QStringLiteral("Zimmer")})

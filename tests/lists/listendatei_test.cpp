@@ -107,7 +107,7 @@ TEST_F(ListenDatei, JedesFeldBleibtInSeinerSpalte)
         for (int i = 0; i < werte.size(); ++i)
             EXPECT_EQ(quelle.value(r, i), werte[i]) << r << '/' << i;
     EXPECT_TRUE(zeile.startsWith(QStringLiteral("\"Zimmer \"\"Blau\"\"\";\"Müller; Söhne\";")));
-    EXPECT_EQ(QDir(env.programFolder()).entryList({QStringLiteral("allgdat.doc.*")}), QStringList());
+    EXPECT_EQ(QFileInfo(ListenDateiPfad()).dir().entryList({QStringLiteral("allgdat.doc.*")}), QStringList());
 }
 
 TEST_F(ListenDatei, KinderUndRechnungsnameMitGebundenerID)

@@ -5,6 +5,8 @@
 #include "tests/lists/listen_support.h"
 
 #include "platform/core/files.h"
+#include "platform/core/textfile.h"
+#include "platform/word/package.h"
 
 using namespace stavenor;
 using namespace listentest;
@@ -136,7 +138,7 @@ TEST_F(Tagesliste, ExportSchreibtDieTageDesTagesInPlanreihenfolge)
 
     EXPECT_TRUE(bytes.contains("J\xe4ger")) << "ä is the byte 0xE4";
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Die Daten wurden exportiert nach ")
-                                       + plat::files::joinPath(env.programFolder(), QStringLiteral("allgdat.doc"))
+                                       + env.workingFile(QStringLiteral("allgdat.doc"))
                                        + QStringLiteral(".")});
     const plat::DialogRecord frage = antworten.records().first();
     EXPECT_EQ(frage.text, QStringLiteral("Datum:"));
@@ -212,7 +214,7 @@ TEST_F(Tagesliste, DieRänderDerDatei)
 
 TEST_F(Tagesliste, AbbruchLässtDieAlteDateiUnberührt)
 {
-    QFile alt(env.file(QStringLiteral("allgdat.doc")));
+    QFile alt(ListenDateiPfad());
     ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
     alt.write("alte Liste\r\n");
     alt.close();
@@ -253,7 +255,7 @@ TEST_F(Tagesliste, DruckFülltTagesUndZeigtAusdruckErg)
     tageFüllen();
     antworten.answerInput(QStringLiteral("10.05.2026"));
     TageslisteErstellen(gitter, true, kHeute);
-    ASSERT_EQ(gezeigt, QStringList{env.file(QStringLiteral("AusdruckErg.docx"))});
+    ASSERT_EQ(gezeigt, QStringList{env.workingFile(QStringLiteral("AusdruckErg.docx"))});
     EXPECT_TRUE(antworten.messages().isEmpty());
     EXPECT_EQ(dateiZeilen().size(), 6);
 }
@@ -268,6 +270,61 @@ TEST_F(Tagesliste, EinFehlerDerAbfrageZeigtDieFalle)
     EXPECT_EQ(antworten.messages()[0].icon, plat::Icon::Information);
     EXPECT_EQ(antworten.messages()[0].title, kTitel);
     EXPECT_FALSE(QFile::exists(ListenDateiPfad()));
+}
+
+// Two workstations running from one program folder print and export the day
+// list at the same time, each for another day: the one on the 12th (Ohm
+// only), the other on the 8th (Jäger only). Each shows, and finds in the
+// file its message names, its own guests, and no list file lies in the
+// shared program folder.
+TEST_F(Tagesliste, JederArbeitsplatzBehältSeineEigeneListe)
+{
+    tageFüllen();
+    testsupport::Workstation zweiter;
+    const auto text = [](const QByteArray &bytes) { return QString::fromUtf8(bytes); };
+    const auto körper = [&](const QString &pfad) {
+        return text(plat::word::Package::read(pfad).part(QStringLiteral("word/document.xml")));
+    };
+    const auto datei = [](const QString &pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? plat::fromWindows1252(f.readAll()) : QString();
+    };
+    const auto druck = [&](const char *tag) {
+        antworten.answerInput(QString::fromUtf8(tag));
+        TageslisteErstellen(gitter, true, kHeute);
+    };
+    const auto export_ = [&](const char *tag) {
+        exportieren(QString::fromUtf8(tag));
+        const QString meldung = antworten.messageTexts().value(antworten.messageTexts().size() - 1);
+        const QString anfang = QStringLiteral("Die Daten wurden exportiert nach ");
+        EXPECT_TRUE(meldung.startsWith(anfang) && meldung.endsWith(QLatin1Char('.'))) << meldung.toStdString();
+        return meldung.mid(anfang.size()).chopped(1);
+    };
+
+    druck("12.05.2026");
+    {
+        testsupport::Workstation::Current am(zweiter);
+        druck("08.05.2026");
+    }
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_NE(gezeigt[0], gezeigt[1]);
+    EXPECT_TRUE(körper(gezeigt[0]).contains(QStringLiteral("Ohm")));
+    EXPECT_FALSE(körper(gezeigt[0]).contains(QStringLiteral("Jäger"))) << "the first shows its own list";
+    EXPECT_TRUE(körper(gezeigt[1]).contains(QStringLiteral("Jäger")));
+
+    const QString erste = export_("12.05.2026");
+    QString zweite;
+    {
+        testsupport::Workstation::Current am(zweiter);
+        zweite = export_("08.05.2026");
+    }
+    EXPECT_NE(erste, zweite);
+    EXPECT_EQ(QFileInfo(erste).fileName(), QStringLiteral("allgdat.doc"));
+    EXPECT_TRUE(datei(erste).contains(QStringLiteral("Ohm")));
+    EXPECT_FALSE(datei(erste).contains(QStringLiteral("Jäger"))) << "the file the message names holds this list";
+    EXPECT_TRUE(datei(zweite).contains(QStringLiteral("Jäger")));
+    for (const char *name : {"allgdat.doc", "AusdruckErg.docx"})
+        EXPECT_FALSE(QFileInfo::exists(env.file(QString::fromUtf8(name)))) << name;
 }
 
 } // namespace

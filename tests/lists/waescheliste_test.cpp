@@ -175,11 +175,11 @@ TEST_F(Waescheliste, MeldungenFrageUndDruck)
     WäschelisteErstellen(gitter, true, kHeute);
     EXPECT_EQ(dateiBytes(), bytes);
     EXPECT_EQ(export_.size(), 5);
-    ASSERT_EQ(gezeigt, QStringList{env.file(QStringLiteral("wascherg.docx"))});
+    ASSERT_EQ(gezeigt, QStringList{env.workingFile(QStringLiteral("wascherg.docx"))});
 
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         GTEST_SKIP() << "no word processor installed";
-    const QString text = pdfText(env.file(QStringLiteral("wascherg.docx")));
+    const QString text = pdfText(env.workingFile(QStringLiteral("wascherg.docx")));
     for (const QString &teil :
          {QStringLiteral("Wäschewechsel: am 11.05.2026"), QStringLiteral("11.05.2026"), QStringLiteral("Jäger"),
           QStringLiteral("Brandt"), QStringLiteral("XX"), QStringLiteral("W1 = Handtücher"),

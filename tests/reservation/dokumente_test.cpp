@@ -132,7 +132,7 @@ protected:
 
     QStringList mergefelder(const QString &datei) const
     {
-        QFile f(env.file(datei));
+        QFile f(env.workingFile(datei));
         if (!f.open(QIODevice::ReadOnly))
             return {};
         const plat::word::DataSource quelle = plat::word::DataSource::parse(f.readAll());

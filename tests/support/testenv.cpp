@@ -51,6 +51,21 @@ QString TestEnvironment::file(const QString &name) const
     return QDir(program_.path()).filePath(name);
 }
 
+Workstation::Workstation()
+{
+    QFile::setPermissions(runtime_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+Workstation::Current::Current(const Workstation &workstation) : old_(qgetenv("XDG_RUNTIME_DIR"))
+{
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(workstation.runtimeFolder()));
+}
+
+Workstation::Current::~Current()
+{
+    qputenv("XDG_RUNTIME_DIR", old_);
+}
+
 QString builtProgramFolder() { return QStringLiteral(VELMORA_PROGRAMM_DIR); }
 QString shippedFolder() { return QStringLiteral(VELMORA_AUSGELIEFERT_DIR); }
 QString testBinFolder() { return QStringLiteral(VELMORA_TEST_BIN_DIR); }

@@ -2,6 +2,8 @@
 // runtime folder, so that no test sees another's files, settings or windows.
 #pragma once
 
+#include "platform/ipc/runtimefolder.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,11 @@ public:
     QString runtimeFolder() const { return runtime_.path(); }
     // A path inside the program folder.
     QString file(const QString &name) const;
+    // The path of a working file (merge data, list data, merge results) of
+    // the workstation whose runtime folder is current (plat::ipc::workingFile;
+    // defined here, so that only the test programs that call it link the
+    // layer's runtime folder).
+    static QString workingFile(const QString &name) { return plat::ipc::workingFile(name); }
 
 private:
     QTemporaryDir program_;
@@ -33,6 +40,30 @@ private:
     QTemporaryDir runtime_;
     QByteArray oldProgram_, oldConfig_, oldRuntime_, oldPrint_;
     bool hadProgram_, hadConfig_, hadRuntime_, hadPrint_;
+};
+
+// A further workstation running from the test's program folder: a runtime
+// folder of its own, and with it working files of its own. While a
+// Workstation::Current lives, XDG_RUNTIME_DIR names that folder; the
+// previous one comes back when it goes.
+class Workstation {
+public:
+    Workstation();
+    QString runtimeFolder() const { return runtime_.path(); }
+
+    class Current {
+    public:
+        explicit Current(const Workstation &workstation);
+        ~Current();
+        Current(const Current &) = delete;
+        Current &operator=(const Current &) = delete;
+
+    private:
+        QByteArray old_;
+    };
+
+private:
+    QTemporaryDir runtime_;
 };
 
 // The built program folder, for the binaries of the four programs only: its

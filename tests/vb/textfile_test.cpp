@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -137,4 +138,39 @@ TEST_F(Textdatei, ganzeDateiAlsText)
 {
     writeBytes("g.doc", "Name;Vorname\r\nM\xFCller;J\xFCrgen\r\n");
     EXPECT_EQ(readTextFile(path("g.doc")), QStringLiteral("Name;Vorname\r\nMüller;Jürgen\r\n"));
+}
+
+// Two writers replacing one file at once each write under a temporary name
+// of their own, so neither empties, takes or removes the other's
+// half-written file; the replaced file is whole.
+TEST_F(Textdatei, ersetzenSchreibtUnterEinemEigenenZwischennamen)
+{
+    writeBytes("Best.doc", "alt\r\n");
+    // Another writer's file under way, under the name a fixed scheme gives.
+    writeBytes("Best.doc.neu", "halb geschrieben");
+    replaceTextFile(path("Best.doc"), QStringLiteral("neu\r\n"));
+    EXPECT_EQ(bytesOf("Best.doc"), QByteArray("neu\r\n"));
+    EXPECT_EQ(bytesOf("Best.doc.neu"), QByteArray("halb geschrieben")) << "the other writer's file stays";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"Best.doc", "Best.doc.neu"})) << "nothing left over";
+}
+
+// A replace that cannot put its file in place (a folder holds the name)
+// fails with 75, leaves what held the name, and leaves nothing temporary.
+TEST_F(Textdatei, einErsetzenDasScheitertLaesstNichtsZurueck)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Rechn.doc/belegt")));
+    try {
+        replaceTextFile(path("Rechn.doc"), QStringLiteral("neu\r\n"));
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), err::PathFileAccess);
+    }
+    EXPECT_TRUE(QFileInfo(path("Rechn.doc/belegt")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    try {
+        replaceTextFile(path("fehlt/Rechn.doc"), QStringLiteral("neu\r\n"));
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const VbError &e) {
+        EXPECT_EQ(e.number(), err::PathNotFound);
+    }
 }

@@ -77,6 +77,22 @@ TEST_F(Bindung, wirdNachDemNamenImProgrammordnerAufgeloest)
     EXPECT_EQ(doc.dataSourcePath(), env.file(QStringLiteral("TestDat.DOC")));
 }
 
+// The data files the runs write lie in the workstation's working folder and
+// are found there first; a name the working folder does not hold (a data
+// file of the user's own) is found in the program folder, as before.
+TEST_F(Bindung, einArbeitsdateiNameWirdImArbeitsordnerGefunden)
+{
+    const word::Document doc = word::Document::open(path);
+    QFile eigene(env.file(QStringLiteral("testdat.doc")));
+    ASSERT_TRUE(eigene.open(QIODevice::WriteOnly));
+    eigene.close();
+    EXPECT_EQ(doc.dataSourcePath(), env.file(QStringLiteral("testdat.doc")));
+    QFile arbeit(env.workingFile(QStringLiteral("TESTDAT.doc")));
+    ASSERT_TRUE(arbeit.open(QIODevice::WriteOnly));
+    arbeit.close();
+    EXPECT_EQ(doc.dataSourcePath(), env.workingFile(QStringLiteral("TESTDAT.doc")));
+}
+
 TEST_F(Bindung, bindetEineAndereDatendatei)
 {
     word::Document doc = word::Document::open(path);

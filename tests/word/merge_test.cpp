@@ -96,7 +96,7 @@ TEST_F(Dokumentlauf, rechnungMitDetaildateiSetztJedenWertAnSeinenPlatz)
 {
     const QString result = word::mergeAndShow(env.file(QStringLiteral("testvorlage.doc")), env.file(QStringLiteral("testdat.doc")),
                                               env.file(QStringLiteral("testdetail.doc")), QStringLiteral("recherg"));
-    EXPECT_EQ(result, env.file(QStringLiteral("recherg.docx")));
+    EXPECT_EQ(result, env.workingFile(QStringLiteral("recherg.docx")));
     EXPECT_EQ(shown, QStringList{result});
 
     const QByteArray body = wordtest::partOf(result, QStringLiteral("word/document.xml"));
@@ -157,14 +157,14 @@ TEST_F(Dokumentlauf, datensatzMitWenigerFeldernMischtDieFehlendenLeer)
 
 TEST_F(Dokumentlauf, ergebnisErsetztDasVorherige)
 {
-    QFile stale(env.file(QStringLiteral("RechErg.docx")));
+    QFile stale(env.workingFile(QStringLiteral("RechErg.docx")));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("alt");
     stale.close();
     const QString result = word::mergeAndShow(env.file(QStringLiteral("testvorlage.doc")), env.file(QStringLiteral("testdat.doc")),
                                               QString(), QStringLiteral("recherg"));
-    EXPECT_EQ(result, env.file(QStringLiteral("RechErg.docx")));
-    EXPECT_FALSE(QFile::exists(env.file(QStringLiteral("recherg.docx"))));
+    EXPECT_EQ(result, env.workingFile(QStringLiteral("RechErg.docx")));
+    EXPECT_EQ(QFileInfo(result).dir().entryList({QStringLiteral("*.docx")}, QDir::Files), QStringList{"RechErg.docx"});
     EXPECT_TRUE(wordtest::paragraphs(wordtest::partOf(result, QStringLiteral("word/document.xml"))).contains("Anrede: Herr"));
 }
 
@@ -178,7 +178,7 @@ TEST_F(Dokumentlauf, listeAusEigenerDatendateiMitUeberschriftsdatensatz)
                 QStringLiteral("\"\";201;Özdemir;01.03.24;07.03.24;;;")});
     const QString result = word::mergeAndShow(env.file(QStringLiteral("testliste.doc")), QString(),
                                               env.file(QStringLiteral("allgdat.doc")), QStringLiteral("AusdruckErg"));
-    EXPECT_EQ(shown, QStringList{env.file(QStringLiteral("AusdruckErg.docx"))});
+    EXPECT_EQ(shown, QStringList{env.workingFile(QStringLiteral("AusdruckErg.docx"))});
     const QByteArray body = wordtest::partOf(result, QStringLiteral("word/document.xml"));
     const QStringList paragraphs = wordtest::paragraphs(body);
     ASSERT_GE(paragraphs.size(), 2);
@@ -254,7 +254,7 @@ TEST_F(Dokumentlauf, fehlendeDatendateiMeldetFehlerUndZeigtNichts)
                                     QStringLiteral("recherg")),
                  plat::VbError);
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_FALSE(QFile::exists(env.file(QStringLiteral("recherg.docx"))));
+    EXPECT_FALSE(QFile::exists(env.workingFile(QStringLiteral("recherg.docx"))));
 }
 
 TEST_F(Dokumentlauf, beschaedigteVorlageGibtKlareMeldung)

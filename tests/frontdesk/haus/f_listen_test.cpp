@@ -78,7 +78,7 @@ TEST_F(Listen, G_AnreiseUndTageslisteWerdenGedruckt)
             antworten.answerInput(l.tag.toString(QStringLiteral("dd.MM.yyyy")));
             wählen(f, l.eintrag);
             EXPECT_TRUE(antworten.messages().isEmpty()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
-            ASSERT_EQ(gezeigt, QStringList{datei(QStringLiteral("AusdruckErg.docx"))});
+            ASSERT_EQ(gezeigt, QStringList{testsupport::TestEnvironment::workingFile(QStringLiteral("AusdruckErg.docx"))});
             druckdateien << drucke.filePath(druckName + QStringLiteral(".docx"));
             const Listendatei d = Listendatei::lesen();
             EXPECT_EQ(d.feld(d.kopf, "WasDrucken"), l.titel);
