@@ -379,4 +379,16 @@ TEST_F(Dokumentlauf, jedesGezeigteErgebnisIstEineEigeneDatei)
     EXPECT_FALSE(QFileInfo::exists(zweite));
     EXPECT_TRUE(QFileInfo::exists(starts.calls[2].url.toLocalFile()));
     EXPECT_TRUE(QFileInfo::exists(ergebnis)) << "the result keeps its own name";
+
+    // A stored document in a folder the workstations share opens from a copy
+    // in this workstation's working folder; the shared folder holds only the
+    // document.
+    const QString gespeichert = word::createDocument(env.file(QStringLiteral("testvorlage.doc")),
+                                                     env.file(QStringLiteral("testdat.doc")), folder(),
+                                                     QStringLiteral("Wagner12_03-15_03"));
+    ASSERT_EQ(starts.calls.size(), 4);
+    const QString kopie = starts.calls[3].url.toLocalFile();
+    EXPECT_EQ(QFileInfo(kopie).path(), QFileInfo(ergebnis).path());
+    EXPECT_TRUE(QFileInfo(kopie).fileName().startsWith(QStringLiteral("Wagner12_03-15_03 ")));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{QFileInfo(gespeichert).fileName()});
 }
