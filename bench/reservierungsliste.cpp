@@ -15,8 +15,11 @@
 // Prints "bench list_billing_state ms=<x>", "bench list_open ms=<x>",
 // "bench list_open_alle ms=<x>", "bench list_alle_sqlite ms=<x>" with the
 // ratio of the two, "bench list_filter ms=<x>", "bench list_view_departures
-// ms=<x>", "bench list_view_open ms=<x>" and "bench list_bulk_billed ms=<x>".
+// ms=<x>", "bench list_view_open ms=<x>", "bench list_bulk_billed ms=<x>"
+// and "bench list_bulk_billed_raw ms=<y> ratio=<x/y>" (the bulk change's
+// statements on the bare connection, their marks set back through it).
 #include "bench/benchdaten.h"
+#include "bench/support/rohverbindung.h"
 
 #include "main/lists/frmsuchen.h"
 #include "main/lists/listenpflege.h"
@@ -203,20 +206,59 @@ int main(int argc, char **argv)
     liste.Schließen();
     antworten.clear(); // the question of the "Offene" view, asked on every run
 
-    Hauptdatenbank.execute(QStringLiteral("CREATE TEMP TABLE offeneBelegungen AS SELECT ID FROM tblBelegung WHERE "
-                                          "Abgerechnet = 0"));
-    Hauptdatenbank.execute(QStringLiteral("CREATE TEMP TABLE offenePosten AS SELECT IDRePosten FROM tbRePosten WHERE "
-                                          "AbgerechnetPo = 'Nein'"));
+    // What is open before the bulk change, so that each run finds the same
+    // rows open again; each connection keeps it in a table of its own.
+    const QStringList offenMerken = {
+        QStringLiteral("CREATE TEMP TABLE offeneBelegungen AS SELECT ID FROM tblBelegung WHERE Abgerechnet = 0"),
+        QStringLiteral("CREATE TEMP TABLE offenePosten AS SELECT IDRePosten FROM tbRePosten WHERE AbgerechnetPo = 'Nein'")};
+    const QStringList zurücksetzen = {
+        QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0 WHERE ID IN (SELECT ID FROM offeneBelegungen)"),
+        QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten IN (SELECT IDRePosten FROM "
+                       "offenePosten)")};
+    for (const QString &sql : offenMerken)
+        Hauptdatenbank.execute(sql);
+    const QDate grenze = plat::Heute().addDays(-30);
     Pflegeanzahl markiert;
-    const double pflege = median([&] { markiert = AlteAbrechnen(plat::Heute().addDays(-30)); },
+    const double pflege = median([&] { markiert = AlteAbrechnen(grenze); },
                                  [&] {
-                                     Hauptdatenbank.execute(QStringLiteral(
-                                         "UPDATE tblBelegung SET Abgerechnet = 0 WHERE ID IN (SELECT ID FROM offeneBelegungen)"));
-                                     Hauptdatenbank.execute(QStringLiteral(
-                                         "UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten IN (SELECT "
-                                         "IDRePosten FROM offenePosten)"));
+                                     for (const QString &sql : zurücksetzen)
+                                         Hauptdatenbank.execute(sql);
                                  });
     std::printf("bench list_bulk_billed ms=%.2f\n", pflege);
+    std::fflush(stdout);
+    // The bulk change's two statements, each on its own, on the bare
+    // connection; the marks set back through it as well.
+    Pflegeanzahl rohMarkiert;
+    {
+        benchlauf::RohVerbindung roh(ordner);
+        for (const QString &sql : offenMerken)
+            roh.ausführen(sql);
+        const double pflegeRoh = median(
+            [&] {
+                rohMarkiert.reservierungen = int(roh.ausführen(
+                    QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE tblBelegung.Bis < ? AND "
+                                   "tblBelegung.Abgerechnet = 0"),
+                    {grenze}));
+                rohMarkiert.posten = int(roh.ausführen(
+                    QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE tbRePosten.AbgerechnetPo = 'Nein' "
+                                   "AND tbRePosten.IDBelegung IN (SELECT tblBelegung.ID FROM tblBelegung WHERE "
+                                   "tblBelegung.Von < ?)"),
+                    {grenze}));
+            },
+            [&] {
+                for (const QString &sql : zurücksetzen)
+                    roh.ausführen(sql);
+            });
+        std::printf("bench list_bulk_billed_raw ms=%.2f ratio=%.2f\n", pflegeRoh, pflege / pflegeRoh);
+        std::fflush(stdout);
+    }
+    if (markiert.posten == 0 || rohMarkiert.reservierungen != markiert.reservierungen ||
+        rohMarkiert.posten != markiert.posten)
+        benchlauf::fehlschlag(QStringLiteral("marked billed: %1 reservations and %2 items, bare SQLite %3 and %4")
+                                  .arg(markiert.reservierungen)
+                                  .arg(markiert.posten)
+                                  .arg(rohMarkiert.reservierungen)
+                                  .arg(rohMarkiert.posten));
     if (monat == 0 || treffer == 0 || abreisen == 0 || offene == 0)
         benchlauf::fehlschlag(QStringLiteral("rows: 1 Monat %1, mü in 1 Jahr %2, departures %3, open %4, marked %5")
                                   .arg(monat).arg(treffer).arg(abreisen).arg(offene).arg(markiert.reservierungen));
