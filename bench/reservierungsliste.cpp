@@ -10,7 +10,8 @@
 // Then, with the period "1 Monat", the departures of one day, the view of
 // what is not fully billed ("Offene", the billing state included), and the
 // bulk marking of reservations older than 30 days as billed (each run on the
-// same open rows: the marks are set back outside the time taken).
+// same open rows: the marks are set back outside the time taken; the median
+// of 3 runs after a warm-up).
 //
 // Prints "bench list_billing_state ms=<x>", "bench list_open ms=<x>",
 // "bench list_open_alle ms=<x>", "bench list_alle_sqlite ms=<x>" with the
@@ -60,12 +61,13 @@ public:
     QString ZimmerÜberschriftText() const override { return QStringLiteral("Zimmer"); }
 };
 
-// The median of 5 runs after a warm-up (the runs take up to seconds, whose
-// spread is small); `danach` runs after each run, outside the time taken.
-double median(const std::function<void()> &lauf, const std::function<void()> &danach = {})
+// The median of `läufe` runs after a warm-up (the runs take up to seconds,
+// whose spread is small); `danach` runs after each run, outside the time
+// taken.
+double median(const std::function<void()> &lauf, const std::function<void()> &danach = {}, int läufe = 5)
 {
     std::vector<double> zeiten;
-    for (int n = 0; n <= benchlauf::laeufe(5); ++n) {
+    for (int n = 0; n <= benchlauf::laeufe(läufe); ++n) {
         QElapsedTimer uhr;
         uhr.start();
         lauf();
@@ -219,11 +221,13 @@ int main(int argc, char **argv)
         Hauptdatenbank.execute(sql);
     const QDate grenze = plat::Heute().addDays(-30);
     Pflegeanzahl markiert;
+    // Each run and each setting back rewrites some 100,000 rows: three runs.
     const double pflege = median([&] { markiert = AlteAbrechnen(grenze); },
                                  [&] {
                                      for (const QString &sql : zurücksetzen)
                                          Hauptdatenbank.execute(sql);
-                                 });
+                                 },
+                                 3);
     std::printf("bench list_bulk_billed ms=%.2f\n", pflege);
     std::fflush(stdout);
     // The bulk change's two statements, each on its own, on the bare
@@ -248,7 +252,8 @@ int main(int argc, char **argv)
             [&] {
                 for (const QString &sql : zurücksetzen)
                     roh.ausführen(sql);
-            });
+            },
+            3);
         std::printf("bench list_bulk_billed_raw ms=%.2f ratio=%.2f\n", pflegeRoh, pflege / pflegeRoh);
         std::fflush(stdout);
     }

@@ -3,7 +3,7 @@
 // reservations through the front end. The save is the mean of 200 saves of
 // one room (the row written in its write transaction, the positions checked);
 // the renumbering closes a gap at position 1, so that every room and all its
-// reservations move, and is the mean of 10 runs, each on the gap made anew.
+// reservations move, and is the mean of 5 runs, each on the gap made anew.
 // Beside it the renumbering's statements on a bare SQLite connection on the
 // same files, the same way.
 //
@@ -29,7 +29,8 @@ namespace {
 constexpr int kZimmer = 70;
 const int kReservierungen = benchlauf::umfang(100000, 5000);
 constexpr int kSpeichern = 200;
-constexpr int kNeuordnen = 10;
+// Each renumbering moves all 100,000 reservations, with little spread.
+constexpr int kNeuordnen = 5;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
