@@ -62,25 +62,6 @@ inline QDate listenHeute(const Umfang &u)
     return benchlauf::schnell() ? start.addDays(tage / 2) : start.addDays(tage).addYears(-1);
 }
 
-// Creates the benchmark installation in `ordner` (which must not hold its
-// files): both data files with every table of the current schema, empty, and
-// the front end linking each of them. Every benchmark builds on it, so that
-// a schema step never leaves one behind a table it reads.
-inline void installationAnlegen(const QString &ordner)
-{
-    QStringList alle;
-    for (const data::Datei datei : {data::Datei::Zentral, data::Datei::Quelldaten})
-        for (const plat::db::TableDef &t : data::sollSchema(datei))
-            alle << t.name;
-    alle.removeDuplicates();
-    data::teilinstallationAnlegen(ordner, alle);
-}
-
-// The installation's open front end.
-inline plat::db::Database frontend(const QString &ordner)
-{
-    return plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
-}
 
 inline const QStringList kNachnamen = {
     "Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker", "Schulz", "Hoffmann",
@@ -155,6 +136,33 @@ inline void ablegen(const QString &ordner, const QString &ablage)
         QDir(zwischen).removeRecursively();
 }
 
+// Creates the benchmark installation in `ordner` (which must not hold its
+// files): both data files with every table of the current schema, empty, and
+// the front end linking each of them. Every benchmark builds on it, so that
+// a schema step never leaves one behind a table it reads. The first one of a
+// run is kept for the others (see ablageOrdner) and copied from then on.
+inline void installationAnlegen(const QString &ordner)
+{
+    const QString basis = qEnvironmentVariable("VELMORA_BENCH_DATEN");
+    const QString ablage = basis.isEmpty() ? QString() : basis + QStringLiteral("/leer");
+    if (!ablage.isEmpty() && dateienKopieren(ablage, ordner))
+        return;
+    QStringList alle;
+    for (const data::Datei datei : {data::Datei::Zentral, data::Datei::Quelldaten})
+        for (const plat::db::TableDef &t : data::sollSchema(datei))
+            alle << t.name;
+    alle.removeDuplicates();
+    data::teilinstallationAnlegen(ordner, alle);
+    if (!ablage.isEmpty())
+        ablegen(ordner, ablage);
+}
+
+// The installation's open front end.
+inline plat::db::Database frontend(const QString &ordner)
+{
+    return plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
+}
+
 // Builds the installation in `ordner` (which must not hold its files) and
 // returns the open front end. Address IDs run from 1 to u.adressen; the
 // first u.adressenMitAnsprechpartnern addresses have the contact persons,
@@ -216,9 +224,9 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, Um
                     QStringLiteral("0%1 %2").arg(eine(9999)).arg(eine(999999)), QDate(2020, 1, 1)});
     }
     for (int i = 0; i < u.ansprechpartner; ++i)
-        db.execute(QStringLiteral("INSERT INTO tbAnsprechpartner (IDAdresse, IDAnrede, Vorname, Nachname, IDLand, "
-                                  "Telefon1) VALUES (?, 1, ?, ?, 1, '0711 1')"),
-                   {i % u.adressenMitAnsprechpartnern + 1, kVornamen[i % kVornamen.size()],
+        db.execute(QStringLiteral("INSERT INTO tbAnsprechpartner (IDAnsprechpartner, IDAdresse, IDAnrede, Vorname, "
+                                  "Nachname, IDLand, Telefon1) VALUES (?, ?, 1, ?, ?, 1, '0711 1')"),
+                   {i + 1, i % u.adressenMitAnsprechpartnern + 1, kVornamen[i % kVornamen.size()],
                     kNachnamen[i % kNachnamen.size()]});
     for (int k = 1; k <= u.kategorien; ++k)
         db.execute(QStringLiteral("INSERT INTO tbAdresskategorie (AdressKatName, FeiertagsBezogen) VALUES (?, 'N')"),
@@ -266,9 +274,10 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, Um
                     vorbei, vorbei ? 1 : 0, QStringLiteral("Bemerkung %1").arg(i)});
     }
     for (int i = 1; i <= u.posten; ++i)
-        db.execute(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo, MengePo, PreisPo, AbgerechnetPo, "
-                                  "IDAdressePo, IST_Belegung) VALUES (?, 'Frühstück', 1, 9.5, 'Nein', ?, 'N')"),
-                   {eine(u.reservierungen), eine(haelfte)});
+        db.execute(QStringLiteral("INSERT INTO tbRePosten (IDRePosten, IDBelegung, ArtikelPo, MengePo, PreisPo, "
+                                  "AbgerechnetPo, IDAdressePo, IST_Belegung) VALUES (?, ?, 'Frühstück', 1, 9.5, 'Nein', ?, "
+                                  "'N')"),
+                   {i, eine(u.reservierungen), eine(haelfte)});
     for (int i = 1; i <= u.dokumente; ++i)
         db.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, IDAdresseRe, DatumRe, BetragBrutto, IST_Rechnung) "
                                   "VALUES (?, ?, ?, ?, 'R')"),
@@ -284,13 +293,13 @@ inline plat::db::Database bauen(const QString &ordner, const QString &plzCsv, Um
     }
     for (int i = 0; i < u.zahlungen; ++i) {
         const int dokument = i % u.dokumente + 1;
-        db.execute(QStringLiteral("INSERT INTO tbZahlung (IdRechnung, ZahlDatum, Betrag, Zahlart, WasBezahlt, IdBelegung) "
-                                  "VALUES (?, ?, ?, 'Bar', 'Anzahlung', ?)"),
-                   {dokument, start.addDays(dokument / 10), 40.0, belegungDes(dokument)});
+        db.execute(QStringLiteral("INSERT INTO tbZahlung (IDZahlung, IdRechnung, ZahlDatum, Betrag, Zahlart, WasBezahlt, "
+                                  "IdBelegung) VALUES (?, ?, ?, ?, 'Bar', 'Anzahlung', ?)"),
+                   {i + 1, dokument, start.addDays(dokument / 10), 40.0, belegungDes(dokument)});
     }
     for (int i = 1; i <= u.weitereGaeste; ++i)
-        db.execute(QStringLiteral("INSERT INTO WeitereGäste (ID_Belegung, Name, ID_Adresse) VALUES (?, 'Gast', ?)"),
-                   {eine(u.reservierungen), eine(haelfte)});
+        db.execute(QStringLiteral("INSERT INTO WeitereGäste (ID_Gast, ID_Belegung, Name, ID_Adresse) VALUES (?, ?, 'Gast', ?)"),
+                   {i, eine(u.reservierungen), eine(haelfte)});
     db.commitTrans();
     if (!ablage.isEmpty()) {
         db.close();

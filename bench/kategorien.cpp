@@ -4,8 +4,9 @@
 // after and 30 years back, run through the categories window's button with
 // its message answered; first the run that inserts the links (they are
 // removed again before each run), then a second run that inserts nothing.
-// The median of several runs, offscreen. Also prints the plan of the range
-// query, to show which index it uses.
+// The median of several runs, offscreen. Also writes the plan of the range
+// query, to show which index it uses, and the first run's message to the
+// error output (shown by scripts/bench only when the benchmark fails).
 //
 // Prints "bench category_assign ms=<x>" and "bench category_assign_again ms=<x>".
 #include "address/lookups/frmkategorie.h"
@@ -66,7 +67,7 @@ int main(int argc, char **argv)
                        "WHERE z.IDAdresse = Address.ID AND z.IDAdressKategorie = ?)"),
         {QDate(2020, 11, 25), QDate(2021, 1, 24), QDate(2020, 11, 25), QDate(2021, 1, 24), id});
     for (; !plan.eof(); plan.moveNext())
-        std::printf("plan %s\n", plan.value(plan.fieldCount() - 1).toString().toUtf8().constData());
+        std::fprintf(stderr, "plan %s\n", plan.value(plan.fieldCount() - 1).toString().toUtf8().constData());
 
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs dialoge(antworten);
@@ -96,7 +97,7 @@ int main(int argc, char **argv)
         benchlauf::fehlschlag(QStringLiteral("the second run said \"%1\"").arg(meldung));
         return 1;
     }
-    std::printf("first run: %s\n", ersteMeldung.toUtf8().constData());
+    std::fprintf(stderr, "first run: %s\n", ersteMeldung.toUtf8().constData());
     std::sort(erste.begin(), erste.end());
     std::sort(zweite.begin(), zweite.end());
     std::printf("bench category_assign ms=%.3f\n", erste[erste.size() / 2]);

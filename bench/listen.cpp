@@ -88,11 +88,11 @@ QDate dateienBauen(const QString &ordner, int anzahl)
         const QDate bis = von.addDays(nächte);
         frei[size_t(zimmer)] = bis;
         spätester = std::max(spätester, bis);
-        db.execute(QStringLiteral("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, Belegungsart, Gelöscht, Checked, "
-                                  "GastID, AnzahlGäste, Anz_Kinder, Frühstück, Mittag, Abendessen, Info, Kürzel, "
-                                  "Preis, PreisProNacht, AnzahlÜbernachtungen, Abg_Temp) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Nein')"),
-                   {zimmer, QDateTime(von, QTime(0, 0)), QDateTime(bis, QTime(0, 0)), 1 + int(zufall.bounded(8)),
+        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Von, Bis, Belegungsart, Gelöscht, "
+                                  "Checked, GastID, AnzahlGäste, Anz_Kinder, Frühstück, Mittag, Abendessen, Info, "
+                                  "Kürzel, Preis, PreisProNacht, AnzahlÜbernachtungen, Abg_Temp) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'Nein')"),
+                   {n + 1, zimmer, QDateTime(von, QTime(0, 0)), QDateTime(bis, QTime(0, 0)), 1 + int(zufall.bounded(8)),
                     n % 100 == 0, n % 3 == 0, 1 + int(zufall.bounded(2000)), 1 + int(zufall.bounded(4)),
                     n % 4 == 0 ? QVariant(1) : QVariant(), n % 5 != 0, n % 2 == 0, n % 3 == 0,
                     QStringLiteral("Bemerkung %1").arg(n), QStringLiteral("K%1").arg(n), 60.0 * nächte, 60.0,

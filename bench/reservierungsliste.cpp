@@ -10,13 +10,17 @@
 // Then, with the period "1 Monat", the departures of one day, the view of
 // what is not fully billed ("Offene", the billing state included), and the
 // bulk marking of reservations older than 30 days as billed (each run on the
-// same open rows: the marks are set back outside the time taken).
+// same open rows: the marks are set back outside the time taken; the median
+// of 3 runs after a warm-up).
 //
 // Prints "bench list_billing_state ms=<x>", "bench list_open ms=<x>",
 // "bench list_open_alle ms=<x>", "bench list_alle_sqlite ms=<x>" with the
 // ratio of the two, "bench list_filter ms=<x>", "bench list_view_departures
-// ms=<x>", "bench list_view_open ms=<x>" and "bench list_bulk_billed ms=<x>".
+// ms=<x>", "bench list_view_open ms=<x>", "bench list_bulk_billed ms=<x>"
+// and "bench list_bulk_billed_raw ms=<y> ratio=<x/y>" (the bulk change's
+// statements on the bare connection, their marks set back through it).
 #include "bench/benchdaten.h"
+#include "bench/support/rohverbindung.h"
 
 #include "main/lists/frmsuchen.h"
 #include "main/lists/listenpflege.h"
@@ -57,12 +61,13 @@ public:
     QString ZimmerÜberschriftText() const override { return QStringLiteral("Zimmer"); }
 };
 
-// The median of 5 runs after a warm-up (the runs take up to seconds, whose
-// spread is small); `danach` runs after each run, outside the time taken.
-double median(const std::function<void()> &lauf, const std::function<void()> &danach = {})
+// The median of `läufe` runs after a warm-up (the runs take up to seconds,
+// whose spread is small); `danach` runs after each run, outside the time
+// taken.
+double median(const std::function<void()> &lauf, const std::function<void()> &danach = {}, int läufe = 5)
 {
     std::vector<double> zeiten;
-    for (int n = 0; n <= benchlauf::laeufe(5); ++n) {
+    for (int n = 0; n <= benchlauf::laeufe(läufe); ++n) {
         QElapsedTimer uhr;
         uhr.start();
         lauf();
@@ -203,20 +208,62 @@ int main(int argc, char **argv)
     liste.Schließen();
     antworten.clear(); // the question of the "Offene" view, asked on every run
 
-    Hauptdatenbank.execute(QStringLiteral("CREATE TEMP TABLE offeneBelegungen AS SELECT ID FROM tblBelegung WHERE "
-                                          "Abgerechnet = 0"));
-    Hauptdatenbank.execute(QStringLiteral("CREATE TEMP TABLE offenePosten AS SELECT IDRePosten FROM tbRePosten WHERE "
-                                          "AbgerechnetPo = 'Nein'"));
+    // What is open before the bulk change, so that each run finds the same
+    // rows open again; each connection keeps it in a table of its own.
+    const QStringList offenMerken = {
+        QStringLiteral("CREATE TEMP TABLE offeneBelegungen AS SELECT ID FROM tblBelegung WHERE Abgerechnet = 0"),
+        QStringLiteral("CREATE TEMP TABLE offenePosten AS SELECT IDRePosten FROM tbRePosten WHERE AbgerechnetPo = 'Nein'")};
+    const QStringList zurücksetzen = {
+        QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0 WHERE ID IN (SELECT ID FROM offeneBelegungen)"),
+        QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten IN (SELECT IDRePosten FROM "
+                       "offenePosten)")};
+    for (const QString &sql : offenMerken)
+        Hauptdatenbank.execute(sql);
+    const QDate grenze = plat::Heute().addDays(-30);
     Pflegeanzahl markiert;
-    const double pflege = median([&] { markiert = AlteAbrechnen(plat::Heute().addDays(-30)); },
+    // Each run and each setting back rewrites some 100,000 rows: three runs.
+    const double pflege = median([&] { markiert = AlteAbrechnen(grenze); },
                                  [&] {
-                                     Hauptdatenbank.execute(QStringLiteral(
-                                         "UPDATE tblBelegung SET Abgerechnet = 0 WHERE ID IN (SELECT ID FROM offeneBelegungen)"));
-                                     Hauptdatenbank.execute(QStringLiteral(
-                                         "UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten IN (SELECT "
-                                         "IDRePosten FROM offenePosten)"));
-                                 });
+                                     for (const QString &sql : zurücksetzen)
+                                         Hauptdatenbank.execute(sql);
+                                 },
+                                 3);
     std::printf("bench list_bulk_billed ms=%.2f\n", pflege);
+    std::fflush(stdout);
+    // The bulk change's two statements, each on its own, on the bare
+    // connection; the marks set back through it as well.
+    Pflegeanzahl rohMarkiert;
+    {
+        benchlauf::RohVerbindung roh(ordner);
+        for (const QString &sql : offenMerken)
+            roh.ausführen(sql);
+        const double pflegeRoh = median(
+            [&] {
+                rohMarkiert.reservierungen = int(roh.ausführen(
+                    QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE tblBelegung.Bis < ? AND "
+                                   "tblBelegung.Abgerechnet = 0"),
+                    {grenze}));
+                rohMarkiert.posten = int(roh.ausführen(
+                    QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE tbRePosten.AbgerechnetPo = 'Nein' "
+                                   "AND tbRePosten.IDBelegung IN (SELECT tblBelegung.ID FROM tblBelegung WHERE "
+                                   "tblBelegung.Von < ?)"),
+                    {grenze}));
+            },
+            [&] {
+                for (const QString &sql : zurücksetzen)
+                    roh.ausführen(sql);
+            },
+            3);
+        std::printf("bench list_bulk_billed_raw ms=%.2f ratio=%.2f\n", pflegeRoh, pflege / pflegeRoh);
+        std::fflush(stdout);
+    }
+    if (markiert.posten == 0 || rohMarkiert.reservierungen != markiert.reservierungen ||
+        rohMarkiert.posten != markiert.posten)
+        benchlauf::fehlschlag(QStringLiteral("marked billed: %1 reservations and %2 items, bare SQLite %3 and %4")
+                                  .arg(markiert.reservierungen)
+                                  .arg(markiert.posten)
+                                  .arg(rohMarkiert.reservierungen)
+                                  .arg(rohMarkiert.posten));
     if (monat == 0 || treffer == 0 || abreisen == 0 || offene == 0)
         benchlauf::fehlschlag(QStringLiteral("rows: 1 Monat %1, mü in 1 Jahr %2, departures %3, open %4, marked %5")
                                   .arg(monat).arg(treffer).arg(abreisen).arg(offene).arg(markiert.reservierungen));

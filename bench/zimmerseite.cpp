@@ -3,10 +3,14 @@
 // reservations through the front end. The save is the mean of 200 saves of
 // one room (the row written in its write transaction, the positions checked);
 // the renumbering closes a gap at position 1, so that every room and all its
-// reservations move, and is the mean of 10 runs, each on the gap made anew.
+// reservations move, and is the mean of 5 runs, each on the gap made anew.
+// Beside it the renumbering's statements on a bare SQLite connection on the
+// same files, the same way.
 //
-// Prints "bench room_save ms=<x>" and "bench room_renumber ms=<x>".
+// Prints "bench room_save ms=<x>", "bench room_renumber ms=<x>" and "bench
+// room_renumber_raw ms=<y> ratio=<x/y>".
 #include "bench/benchdaten.h"
+#include "bench/support/rohverbindung.h"
 
 #include "data/databasefiles.h"
 #include "data/grunddateien.h"
@@ -25,7 +29,8 @@ namespace {
 constexpr int kZimmer = 70;
 const int kReservierungen = benchlauf::umfang(100000, 5000);
 constexpr int kSpeichern = 200;
-constexpr int kNeuordnen = 10;
+// Each renumbering moves all 100,000 reservations, with little spread.
+constexpr int kNeuordnen = 5;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
@@ -44,15 +49,75 @@ plat::db::Database dateienBauen(const QString &ordner)
     return db;
 }
 
-// Moves every room one position down, reservations along, leaving position 1 free.
+// Moves every room one position down, reservations along, leaving position 1
+// free: the statements given to `ausführen` (sql, values), which runs them
+// in one write transaction on the connection that renumbers next.
+template <typename F> void lückeMachen(F &&ausführen)
+{
+    for (int p = kZimmer + 1; p >= 1; --p) {
+        ausführen(QStringLiteral("UPDATE tbZimmernummern SET Zimmernummer = ? WHERE Zimmernummer = ?"),
+                  QVariantList{p + 1, p});
+        ausführen(QStringLiteral("UPDATE tblBelegung SET Zimmernummer = ? WHERE Zimmernummer = ?"), QVariantList{p + 1, p});
+    }
+}
+
 void lückeMachen(plat::db::Database &db)
 {
     db.beginTrans();
-    for (int p = kZimmer + 1; p >= 1; --p) {
-        db.execute(QStringLiteral("UPDATE tbZimmernummern SET Zimmernummer = ? WHERE Zimmernummer = ?"), {p + 1, p});
-        db.execute(QStringLiteral("UPDATE tblBelegung SET Zimmernummer = ? WHERE Zimmernummer = ?"), {p + 1, p});
-    }
+    lückeMachen([&](const QString &sql, const QVariantList &werte) { db.execute(sql, werte); });
     db.commitTrans();
+}
+
+void lückeMachen(benchlauf::RohVerbindung &roh)
+{
+    roh.ausführen(QStringLiteral("BEGIN IMMEDIATE"));
+    lückeMachen([&](const QString &sql, const QVariantList &werte) { roh.ausführen(sql, werte); });
+    roh.ausführen(QStringLiteral("COMMIT"));
+}
+
+// The renumbering's statements on the bare connection: in one write
+// transaction the positions read, each room moved to its new position (the
+// downward moves ascending, then the upward ones descending) and the
+// reservations of all moved rooms in one statement.
+void rohNeuordnen(benchlauf::RohVerbindung &roh)
+{
+    roh.ausführen(QStringLiteral("BEGIN IMMEDIATE"));
+    QList<int> alt;
+    sqlite3_stmt *s = roh.vorbereiten(QStringLiteral("SELECT Zimmernummer FROM tbZimmernummern ORDER BY Zimmernummer"));
+    while (sqlite3_step(s) == SQLITE_ROW)
+        alt.append(sqlite3_column_int(s, 0));
+    sqlite3_finalize(s);
+    QList<std::pair<int, int>> züge;
+    for (int k = 0; k < alt.size(); ++k)
+        if (alt[k] > k + 1)
+            züge.append({alt[k], k + 1});
+    for (int k = int(alt.size()) - 1; k >= 0; --k)
+        if (alt[k] < k + 1)
+            züge.append({alt[k], k + 1});
+    QString fälle, alte;
+    QVariantList werte, alteWerte;
+    for (const auto &[von, nach] : züge) {
+        roh.ausführen(QStringLiteral("UPDATE tbZimmernummern SET Zimmernummer = ? WHERE Zimmernummer = ?"), {nach, von});
+        fälle += QStringLiteral(" WHEN ? THEN ?");
+        alte += alte.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        werte << von << nach;
+        alteWerte << von;
+    }
+    roh.ausführen(QStringLiteral("UPDATE tblBelegung SET Zimmernummer = CASE Zimmernummer%1 END WHERE Zimmernummer IN (%2)")
+                      .arg(fälle, alte),
+                  werte + alteWerte);
+    roh.ausführen(QStringLiteral("COMMIT"));
+}
+
+// Fails the benchmark unless the rooms hold the positions 1 ... 71 and the
+// first room its reservations.
+void inOrdnung(plat::db::Database &db, const QString &wer)
+{
+    const QList<int> positionen = stavenor::ZimmerPositionen(db);
+    plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = 1"));
+    if (positionen.size() != kZimmer + 1 || positionen.first() != 1 || positionen.last() != kZimmer + 1 ||
+        rs.value(0).toInt() == 0)
+        benchlauf::fehlschlag(QStringLiteral("%1 left the rooms out of order").arg(wer));
 }
 
 } // namespace
@@ -83,13 +148,21 @@ int main(int argc, char **argv)
         stavenor::PositionenNeuOrdnen(db, kZimmer);
         ns += uhr.nsecsElapsed();
     }
-    const QList<int> positionen = stavenor::ZimmerPositionen(db);
-    plat::db::Recordset rs = db.openRecordset(QStringLiteral("SELECT COUNT(*) FROM tblBelegung WHERE Zimmernummer = 1"));
-    if (positionen.size() != kZimmer + 1 || positionen.first() != 1 || positionen.last() != kZimmer + 1 ||
-        rs.value(0).toInt() == 0) {
-        benchlauf::fehlschlag(QStringLiteral("renumbering left the rooms out of order"));
-        return 1;
+    inOrdnung(db, QStringLiteral("the renumbering"));
+    const double ms = double(ns) / 1e6 / kNeuordnen;
+    std::printf("bench room_renumber ms=%.3f\n", ms);
+    std::fflush(stdout);
+
+    benchlauf::RohVerbindung roh(ordner.path());
+    ns = 0;
+    for (int i = 0; i < kNeuordnen; ++i) {
+        lückeMachen(roh);
+        uhr.restart();
+        rohNeuordnen(roh);
+        ns += uhr.nsecsElapsed();
     }
-    std::printf("bench room_renumber ms=%.3f\n", double(ns) / 1e6 / kNeuordnen);
+    inOrdnung(db, QStringLiteral("the bare renumbering"));
+    const double rohMs = double(ns) / 1e6 / kNeuordnen;
+    std::printf("bench room_renumber_raw ms=%.3f ratio=%.2f\n", rohMs, ms / rohMs);
     return 0;
 }
