@@ -56,9 +56,9 @@ int zahl(const QVariant &wert)
     // texts, numbers too large) as CLng reads it.
     switch (wert.typeId()) {
     case QMetaType::Int:
-        return wert.toInt();
+        return wert.value<int>();
     case QMetaType::LongLong: {
-        const qlonglong z = wert.toLongLong();
+        const qlonglong z = wert.value<qlonglong>();
         if (z >= std::numeric_limits<qint32>::min() && z <= std::numeric_limits<qint32>::max())
             return int(z);
         break;
@@ -101,8 +101,10 @@ QDateTime datum(const QVariant &wert)
 // stored as a whole number.
 std::optional<qint64> schlüssel(const QVariant &wert)
 {
-    if (wert.typeId() == QMetaType::Int || wert.typeId() == QMetaType::LongLong)
-        return wert.toLongLong();
+    if (wert.typeId() == QMetaType::Int)
+        return wert.value<int>();
+    if (wert.typeId() == QMetaType::LongLong)
+        return wert.value<qlonglong>();
     return std::nullopt;
 }
 
