@@ -118,7 +118,7 @@ struct Nachschlagen {
         QVariant Standardgäste; // AnzahlGästeDefault
     };
     struct Art {
-        QString Name;
+        bool Angebot = false; // named "Angebot", in any case
     };
     QHash<qint64, Zimmer> zimmer;
     QHash<qint64, Art> arten;
@@ -135,7 +135,7 @@ struct Nachschlagen {
             QStringLiteral("SELECT tbBelegArten.BelegungsID, tbBelegArten.BelegungsArt FROM tbBelegArten"));
         for (; !b.eof(); b.moveNext())
             if (const std::optional<qint64> nr = schlüssel(b.value(0)))
-                arten.insert(*nr, Art{text(b.value(1))});
+                arten.insert(*nr, Art{text(b.value(1)).toLower() == QStringLiteral("angebot")});
     }
 };
 
@@ -180,7 +180,7 @@ PlanReservierung reservierung(const plat::db::Recordset &rs, const Nachschlagen 
     r.lnIdAdrRechnung = zahl(rs.value(sIDAdressRechnung));
     r.iAnzGaeste = zahl(gäste);
     r.sKuerzel = text(rs, sKürzel);
-    r.BAngebot = r.ArtBekannt && bekannteArt->Name.toLower() == QStringLiteral("angebot");
+    r.BAngebot = r.ArtBekannt && bekannteArt->Angebot;
     return r;
 }
 
@@ -206,11 +206,17 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
         }
     }
     // Sorted here rather than by the engine, which would copy every row of
-    // the result into a sorter first.
-    std::stable_sort(liste.begin(), liste.end(), [](const PlanReservierung &a, const PlanReservierung &b) {
-        return a.lnIdBelegung < b.lnIdBelegung;
-    });
-    return liste;
+    // the result into a sorter first: their places by ID, then the stays.
+    std::vector<std::pair<qint32, size_t>> folge(liste.size());
+    for (size_t i = 0; i < liste.size(); ++i)
+        folge[i] = {liste[i].lnIdBelegung, i};
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<PlanReservierung> sortiert;
+    sortiert.reserve(liste.size());
+    for (const auto &[id, i] : folge)
+        sortiert.push_back(std::move(liste[i]));
+    return sortiert;
 }
 
 void subReservierungen(PlanAnsicht &a, const QString &Anfang, int inttage)
