@@ -192,11 +192,6 @@ KatalogTabelle tblBelegung()
             // The plan's period query.
             einfach(QStringLiteral("Von"), QStringLiteral("Von")),
             einfach(QStringLiteral("Bis"), QStringLiteral("Bis")),
-            // Arrival and departure together: the period query passes over
-            // the stays that arrived in its range but left before the period
-            // in the index, without reading their rows.
-            index(QStringLiteral("Von_Bis"), {QStringLiteral("Von"), QStringLiteral("Bis")}, false, false,
-                  Von::Schritte),
             // The overlap test of a room's reservations.
             index(QStringLiteral("Zimmer_Bis"), {QStringLiteral("Zimmernummer"), QStringLiteral("Bis")}, false, false,
                   Von::Schritte),

@@ -354,7 +354,6 @@ void liveSchritte(clsTabFelder &tf, SchemaMigrationen &mig)
     // The plan's period query looks reservations up by arrival and departure.
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Von"));
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
-    z.index(QStringLiteral("tblBelegung"), QStringLiteral("Von_Bis"));
     // The overlap test looks a room's reservations up by their departure.
     z.index(QStringLiteral("tblBelegung"), QStringLiteral("Zimmer_Bis"));
     // The guests in the house are looked up by their check-in mark.
@@ -610,7 +609,6 @@ void BeispielDatenbankErweitern(clsTabFelder &tf, SchemaMigrationen &migrationen
     // The plan's period query looks reservations up by arrival and departure.
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Von"));
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Bis"));
-    b.index(QStringLiteral("tblBelegung"), QStringLiteral("Von_Bis"));
     // The overlap test looks a room's reservations up by their departure.
     b.index(QStringLiteral("tblBelegung"), QStringLiteral("Zimmer_Bis"));
     // The guests in the house are looked up by their check-in mark.
