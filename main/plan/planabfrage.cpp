@@ -8,6 +8,12 @@
 #include "platform/core/vbrt.h"
 #include "platform/db/recordset.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace stavenor {
 
 namespace {
@@ -25,12 +31,8 @@ enum Spalte {
     sChecked,
     sIDAdressRechnung,
     sBelegungsart,
-    sBelegungsID,
-    sBelegungsArtName,
     sVorname,
     sNachname,
-    sNeueNummer,
-    sDiff,
 };
 
 } // namespace
@@ -40,14 +42,9 @@ const QString &PlanPeriodenabfrage()
     static const QString sql = QStringLiteral(
         "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.GastID, "
         "tblBelegung.Kürzel, tblBelegung.AnzahlGäste, tblBelegung.Gelöscht, tblBelegung.Checked, "
-        "tblBelegung.IDAdressRechnung, tblBelegung.Belegungsart, tbBelegArten.BelegungsID, "
-        "tbBelegArten.BelegungsArt, Address.FirstName, Address.LastName, tbZimmernummern.NeueNummer, "
-        "tbZimmernummern.AnzahlGästeDefault - tblBelegung.AnzahlGäste AS Diff "
-        "FROM ((tblBelegung LEFT JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer) "
-        "LEFT JOIN Address ON tblBelegung.GastID = Address.ID) "
-        "LEFT JOIN tbBelegArten ON tblBelegung.Belegungsart = tbBelegArten.BelegungsID "
-        "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ? "
-        "ORDER BY tblBelegung.ID");
+        "tblBelegung.IDAdressRechnung, tblBelegung.Belegungsart, Address.FirstName, Address.LastName "
+        "FROM tblBelegung LEFT JOIN Address ON tblBelegung.GastID = Address.ID "
+        "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?");
     return sql;
 }
 
@@ -55,6 +52,20 @@ namespace {
 
 int zahl(const QVariant &wert)
 {
+    // Whole numbers of the range as they are; everything else (decimals,
+    // texts, numbers too large) as CLng reads it.
+    switch (wert.typeId()) {
+    case QMetaType::Int:
+        return wert.value<int>();
+    case QMetaType::LongLong: {
+        const qlonglong z = wert.value<qlonglong>();
+        if (z >= std::numeric_limits<qint32>::min() && z <= std::numeric_limits<qint32>::max())
+            return int(z);
+        break;
+    }
+    default:
+        break;
+    }
     return wert.isNull() ? 0 : plat::CLng(wert);
 }
 
@@ -68,6 +79,15 @@ QString text(const QVariant &wert)
     return wert.isNull() ? QString() : wert.toString();
 }
 
+// A text field: straight from the result where it holds a plain text.
+QString text(const plat::db::Recordset &rs, int spalte)
+{
+    QString t;
+    if (rs.plainText(spalte, t))
+        return t;
+    return text(rs.value(spalte));
+}
+
 QDateTime datum(const QVariant &wert)
 {
     if (wert.typeId() == QMetaType::QDateTime)
@@ -77,27 +97,90 @@ QDateTime datum(const QVariant &wert)
     throw plat::VbError(plat::err::TypeMismatch);
 }
 
-PlanReservierung reservierung(const plat::db::Recordset &rs)
+// A whole number as the engine compares it with another: only a value
+// stored as a whole number.
+std::optional<qint64> schlüssel(const QVariant &wert)
+{
+    if (wert.typeId() == QMetaType::Int)
+        return wert.value<int>();
+    if (wert.typeId() == QMetaType::LongLong)
+        return wert.value<qlonglong>();
+    return std::nullopt;
+}
+
+// The few rows of the room table and of the booking types that the
+// reservations of a period refer to, read once per period and looked up by
+// number in place of a join on every reservation (which costs more than
+// the rest of its row).
+struct Nachschlagen {
+    struct Zimmer {
+        QVariant NeueNummer;
+        QVariant Standardgäste; // AnzahlGästeDefault
+    };
+    struct Art {
+        bool Angebot = false; // named "Angebot", in any case
+    };
+    QHash<qint64, Zimmer> zimmer;
+    QHash<qint64, Art> arten;
+
+    explicit Nachschlagen(plat::db::Database &db)
+    {
+        plat::db::Recordset z = db.openRecordset(QStringLiteral(
+            "SELECT tbZimmernummern.Zimmernummer, tbZimmernummern.NeueNummer, tbZimmernummern.AnzahlGästeDefault "
+            "FROM tbZimmernummern"));
+        for (; !z.eof(); z.moveNext())
+            if (const std::optional<qint64> nr = schlüssel(z.value(0)))
+                zimmer.insert(*nr, Zimmer{z.value(1), z.value(2)});
+        plat::db::Recordset b = db.openRecordset(
+            QStringLiteral("SELECT tbBelegArten.BelegungsID, tbBelegArten.BelegungsArt FROM tbBelegArten"));
+        for (; !b.eof(); b.moveNext())
+            if (const std::optional<qint64> nr = schlüssel(b.value(0)))
+                arten.insert(*nr, Art{text(b.value(1)).toLower() == QStringLiteral("angebot")});
+    }
+};
+
+// The room's default number of guests less the booked one, as the engine
+// subtracts them: empty when either is.
+int gästeDifferenz(const QVariant &standard, const QVariant &gebucht)
+{
+    if (standard.isNull() || gebucht.isNull())
+        return 0;
+    const std::optional<qint64> a = schlüssel(standard);
+    const std::optional<qint64> b = schlüssel(gebucht);
+    if (a && b)
+        return zahl(QVariant(*a - *b));
+    return plat::CLng(plat::CDbl(standard) - plat::CDbl(gebucht));
+}
+
+PlanReservierung reservierung(const plat::db::Recordset &rs, const Nachschlagen &n)
 {
     PlanReservierung r;
     r.lnIdBelegung = zahl(rs.value(sID));
     r.dtmVon = datum(rs.value(sVon));
     r.dtmBis = datum(rs.value(sBis));
-    r.ZiNr = zahl(rs.value(sZimmernummer));
+    const QVariant zimmer = rs.value(sZimmernummer);
+    r.ZiNr = zahl(zimmer);
     const QVariant art = rs.value(sBelegungsart);
-    r.ArtBekannt = !art.isNull() && !rs.value(sBelegungsID).isNull();
+    const std::optional<qint64> artNr = schlüssel(art);
+    const auto bekannteArt = artNr ? n.arten.constFind(*artNr) : n.arten.constEnd();
+    r.ArtBekannt = bekannteArt != n.arten.constEnd();
     r.intArt = art.isNull() ? 0 : zahl(art);
     r.bGelöscht = wahr(rs.value(sGelöscht));
     r.Check = wahr(rs.value(sChecked));
-    r.BElegDiff = zahl(rs.value(sDiff));
-    r.sVorname = text(rs.value(sVorname));
-    r.sNachname = text(rs.value(sNachname));
-    r.SZimmerBez = text(rs.value(sNeueNummer));
+    const QVariant gäste = rs.value(sAnzahlGäste);
+    const std::optional<qint64> zimmerNr = schlüssel(zimmer);
+    const auto raum = zimmerNr ? n.zimmer.constFind(*zimmerNr) : n.zimmer.constEnd();
+    if (raum != n.zimmer.constEnd()) {
+        r.BElegDiff = gästeDifferenz(raum->Standardgäste, gäste);
+        r.SZimmerBez = text(raum->NeueNummer);
+    }
+    r.sVorname = text(rs, sVorname);
+    r.sNachname = text(rs, sNachname);
     r.lnIDAdresse = zahl(rs.value(sGastID));
     r.lnIdAdrRechnung = zahl(rs.value(sIDAdressRechnung));
-    r.iAnzGaeste = zahl(rs.value(sAnzahlGäste));
-    r.sKuerzel = text(rs.value(sKürzel));
-    r.BAngebot = text(rs.value(sBelegungsArtName)).toLower() == QStringLiteral("angebot");
+    r.iAnzGaeste = zahl(gäste);
+    r.sKuerzel = text(rs, sKürzel);
+    r.BAngebot = r.ArtBekannt && bekannteArt->Angebot;
     return r;
 }
 
@@ -110,18 +193,30 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
     const QDateTime ende(start.addDays(tage), QTime(0, 0));
     const QDateTime abreiseAb(start.addDays(-5), QTime(0, 0));
     const QDateTime anreiseAb = abreiseAb.addDays(-LängsterAufenthalt(db));
+    const Nachschlagen nachschlagen(db);
     plat::db::Recordset rs = db.openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
     std::vector<PlanReservierung> liste;
     liste.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
         try {
-            liste.push_back(reservierung(rs));
+            liste.push_back(reservierung(rs, nachschlagen));
         } catch (const plat::VbError &e) {
             if (fehler && fehler->isEmpty())
                 *fehler = e.description();
         }
     }
-    return liste;
+    // Sorted here rather than by the engine, which would copy every row of
+    // the result into a sorter first: their places by ID, then the stays.
+    std::vector<std::pair<qint32, size_t>> folge(liste.size());
+    for (size_t i = 0; i < liste.size(); ++i)
+        folge[i] = {liste[i].lnIdBelegung, i};
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<PlanReservierung> sortiert;
+    sortiert.reserve(liste.size());
+    for (const auto &[id, i] : folge)
+        sortiert.push_back(std::move(liste[i]));
+    return sortiert;
 }
 
 void subReservierungen(PlanAnsicht &a, const QString &Anfang, int inttage)

@@ -10,8 +10,11 @@
 // Every reservation of the period is read: one without guest address, with a
 // booking type that tbBelegArten lacks, or with a room that the room table
 // lacks; empty flags count as False, empty names and short infos as empty
-// texts, an empty number of guests or guest difference as 0. The rows come
-// in ID order, so that of two reservations sharing a box the later one shows.
+// texts, an empty number of guests or guest difference as 0. The room
+// designations, the rooms' default numbers of guests and the booking types'
+// names come from the two small tables, read once with each period and
+// looked up by number. The rows come in ID order, so that of two
+// reservations sharing a box the later one shows.
 #pragma once
 
 #include "main/plan/planzellen.h"
@@ -27,7 +30,7 @@ namespace stavenor {
 
 // The period query: its parameters are the earliest arrival, the latest
 // arrival and the earliest departure; its columns are those the painting
-// takes, in ID order.
+// takes, in no particular order (PlanBelegungenLesen puts them in ID order).
 const QString &PlanPeriodenabfrage();
 
 // The reservations that the plan paints for the period of `tage` days from

@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -53,6 +54,14 @@ public:
 };
 
 } // namespace
+
+QRect GeradeLinienpixel(const QPoint &a, const QPoint &b)
+{
+    if (a.x() != b.x() && a.y() != b.y())
+        return QRect();
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
 
 PlanWidget::PlanWidget(QWidget *eltern) : QWidget(eltern)
 {
@@ -245,6 +254,24 @@ const QStaticText &PlanWidget::statischerText(const QString &text, const QFont &
     return *it;
 }
 
+const QImage &PlanWidget::gepunkteterKasten(const QSize &grösse, qint32 füllung, qint32 rand)
+{
+    const Kastenbild schlüssel{grösse.width(), grösse.height(), füllung, rand};
+    auto it = kästen_.constFind(schlüssel);
+    if (it == kästen_.constEnd()) {
+        // Opaque, so that it is copied rather than blended.
+        QImage bild(grösse, QImage::Format_RGB32);
+        QPainter p(&bild);
+        const QRect r(QPoint(0, 0), grösse);
+        p.fillRect(r, farbe(füllung));
+        p.setPen(QPen(farbe(rand), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.end();
+        it = kästen_.insert(schlüssel, bild);
+    }
+    return *it;
+}
+
 QRect PlanWidget::pixelRechteck(const Rechteck &r) const
 {
     const QPoint lo = Pixel(r.Left, r.Top);
@@ -278,13 +305,29 @@ void PlanWidget::paintEvent(QPaintEvent *)
 {
     dpi_ = plat::logicalDpi();
     QPainter p(this);
+    // On a device of whole pixels (no scaling) a level or upright line is
+    // the rectangle of its pixels, end points included, as the one-pixel pen
+    // draws it, and a checked-in box with its dotted border is the same
+    // picture wherever it lies: filled or copied, they take a fraction of the
+    // time the pen takes pixel by pixel.
+    const QTransform &gerät = p.deviceTransform();
+    const bool ganzePixel = gerät.type() <= QTransform::TxTranslate && gerät.dx() == std::round(gerät.dx()) &&
+                            gerät.dy() == std::round(gerät.dy());
     qint32 stift = -1;
     auto linie = [&](const Linie &l, qint32 f) {
+        const QPoint a = Pixel(l.X1, l.Y1);
+        const QPoint b = Pixel(l.X2, l.Y2);
+        if (ganzePixel) {
+            if (const QRect r = GeradeLinienpixel(a, b); !r.isEmpty()) {
+                p.fillRect(r, farbe(f));
+                return;
+            }
+        }
         if (f != stift) {
             p.setPen(QPen(farbe(f), 1));
             stift = f;
         }
-        p.drawLine(Pixel(l.X1, l.Y1), Pixel(l.X2, l.Y2));
+        p.drawLine(a, b);
     };
     auto text = [&](const PlanBeschriftung &b, const QFont &schrift, bool mittig) {
         if (!b.Sichtbar || b.Text.isEmpty())
@@ -323,23 +366,7 @@ void PlanWidget::paintEvent(QPaintEvent *)
     for (size_t w = 1; w < a_.lblMonday.size(); ++w)
         text(a_.lblMonday[w], markenschrift_, false);
 
-    // Day boxes, in the order of their index (a later box lies over the
-    // 6 twips it shares with the one before): the border in the background
-    // colour around the fill, dotted for a checked-in stay.
-    p.setBrush(Qt::NoBrush);
-    for (const PlanZellbild &b : a_.Zellen) {
-        if (!b.Sichtbar)
-            continue;
-        const QRect r = pixelRechteck(b.Lage);
-        if (b.Gepunktet) {
-            p.fillRect(r, farbe(b.Füllfarbe));
-            p.setPen(QPen(farbe(b.Randfarbe), 1, Qt::DotLine));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        } else {
-            p.fillRect(r, farbe(b.Randfarbe));
-            p.fillRect(r.adjusted(1, 1, -1, -1), farbe(b.Füllfarbe));
-        }
-    }
+    kästenMalen(p, ganzePixel);
 
     p.setPen(Qt::black);
     p.setFont(zimmerschrift_);
@@ -363,6 +390,94 @@ void PlanWidget::paintEvent(QPaintEvent *)
     for (size_t j = 1; j < a_.linTeilung.size(); ++j)
         if (a_.linTeilung[j].Sichtbar)
             linie(a_.linTeilung[j].Lage, a_.linTeilung[j].Farbe);
+}
+
+// Day boxes, in the order of their index (a later box lies over the 6 twips
+// it shares with the one before): the border in the background colour
+// around the fill, dotted for a checked-in stay.
+//
+// Where the shown boxes lie in rows that touch no other row, each row is
+// first filled in the border colour and then only the inside of each box:
+// the same picture with half the fills. The one place where a box's border
+// covers its left neighbour (the shared pixel column of a checked-in box, or
+// an inside reaching into it) is filled once more in that order.
+void PlanWidget::kästenMalen(QPainter &p, bool ganzePixel)
+{
+    const std::vector<PlanZellbild> &zellen = a_.Zellen;
+    std::vector<QRect> lagen(zellen.size());
+    struct Reihe {
+        size_t von = 0;
+        size_t bis = 0; // the boxes von ... bis - 1
+        QRect fläche;
+    };
+    std::vector<Reihe> reihen;
+    for (size_t k = 0; k < zellen.size(); ++k) {
+        const PlanZellbild &b = zellen[k];
+        if (!b.Sichtbar)
+            continue;
+        const QRect r = pixelRechteck(b.Lage);
+        lagen[k] = r;
+        if (!reihen.empty() && reihen.back().bis == k) {
+            const QRect &links = lagen[k - 1];
+            const bool anschluss = r.top() == links.top() && r.height() == links.height() &&
+                                   r.left() > links.left() && r.left() <= links.right() + 1 &&
+                                   r.right() >= links.right() &&
+                                   b.Randfarbe == zellen[k - 1].Randfarbe &&
+                                   (k - 1 == reihen.back().von || !lagen[k - 2].intersects(r));
+            if (anschluss) {
+                reihen.back().bis = k + 1;
+                reihen.back().fläche.setRight(r.right());
+                continue;
+            }
+        }
+        reihen.push_back(Reihe{k, k + 1, r});
+    }
+    bool zeilenweise = ganzePixel;
+    for (size_t i = 0; zeilenweise && i < reihen.size(); ++i)
+        for (size_t j = i + 1; zeilenweise && j < reihen.size(); ++j)
+            zeilenweise = !reihen[i].fläche.intersects(reihen[j].fläche);
+
+    auto gepunktet = [&](const PlanZellbild &b, const QRect &r) {
+        if (ganzePixel && !r.isEmpty()) {
+            p.drawImage(r.topLeft(), gepunkteterKasten(r.size(), b.Füllfarbe, b.Randfarbe));
+        } else {
+            p.fillRect(r, farbe(b.Füllfarbe));
+            p.setPen(QPen(farbe(b.Randfarbe), 1, Qt::DotLine));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    };
+    p.setBrush(Qt::NoBrush);
+    if (!zeilenweise) {
+        for (size_t k = 0; k < zellen.size(); ++k) {
+            const PlanZellbild &b = zellen[k];
+            if (!b.Sichtbar)
+                continue;
+            if (b.Gepunktet) {
+                gepunktet(b, lagen[k]);
+            } else {
+                p.fillRect(lagen[k], farbe(b.Randfarbe));
+                p.fillRect(lagen[k].adjusted(1, 1, -1, -1), farbe(b.Füllfarbe));
+            }
+        }
+        return;
+    }
+    for (const Reihe &reihe : reihen) {
+        p.fillRect(reihe.fläche, farbe(zellen[reihe.von].Randfarbe));
+        for (size_t k = reihe.von; k < reihe.bis; ++k) {
+            const PlanZellbild &b = zellen[k];
+            const QRect &r = lagen[k];
+            if (b.Gepunktet) {
+                gepunktet(b, r);
+                continue;
+            }
+            if (k > reihe.von) {
+                const QRect &links = lagen[k - 1];
+                if (zellen[k - 1].Gepunktet || links.adjusted(1, 1, -1, -1).intersects(r))
+                    p.fillRect(links & r, farbe(b.Randfarbe));
+            }
+            p.fillRect(r.adjusted(1, 1, -1, -1), farbe(b.Füllfarbe));
+        }
+    }
 }
 
 // --- Mouse ------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPointer>
 #include <QStaticText>
 #include <QWidget>
@@ -24,6 +25,7 @@ class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPlainTextEdit;
 class QScrollBar;
 
@@ -96,6 +98,11 @@ private:
     const QColor &farbe(qint32 vb);
     // The laid-out text, kept once made.
     const QStaticText &statischerText(const QString &text, const QFont &schrift);
+    // Paints the shown day boxes.
+    void kästenMalen(QPainter &p, bool ganzePixel);
+    // A box of a checked-in stay of that size, filled and with its dotted
+    // border, kept once made.
+    const QImage &gepunkteterKasten(const QSize &grösse, qint32 füllung, qint32 rand);
 
     PlanAnsicht a_;
     Rechteck ursprung_;
@@ -110,6 +117,18 @@ private:
     double dpi_ = 96.0;
     QHash<qint32, QColor> farben_;
     QHash<QString, QStaticText> texte_[3];
+    struct Kastenbild {
+        int Breite;
+        int Höhe;
+        qint32 Füllung;
+        qint32 Rand;
+        bool operator==(const Kastenbild &) const = default;
+    };
+    friend size_t qHash(const Kastenbild &k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.Breite, k.Höhe, k.Füllung, k.Rand);
+    }
+    QHash<Kastenbild, QImage> kästen_;
     QPointer<QScrollBar> scroll_;
     QPointer<QAbstractButton> erster_;
     QPointer<QAbstractButton> letzter_;
@@ -124,6 +143,10 @@ private:
     QPointer<QLabel> bezahlt_;
     QPointer<QLabel> kürzel_;
 };
+
+// The pixels that the one-pixel pen sets for a level or upright line from
+// `a` to `b`, both end points included; empty for a slanting line.
+QRect GeradeLinienpixel(const QPoint &a, const QPoint &b);
 
 // The program's plan area as a child of `eltern`.
 std::unique_ptr<Planbereich> PlanWidgetErzeugen(QWidget *eltern);

@@ -38,6 +38,26 @@ QString datumstext(const QDate &d, bool vierstellig)
 {
     if (!d.isValid())
         return QString();
+    int jahr = 0, monat = 0, tag = 0;
+    d.getDate(&jahr, &monat, &tag);
+    if (jahr >= 0 && jahr <= 9999) {
+        // The digits written straight away: the painting writes thousands.
+        const int j = vierstellig ? jahr : jahr % 100;
+        QChar z[10];
+        int n = 0;
+        const auto zwei = [&](int wert) {
+            z[n++] = QChar(u'0' + wert / 10);
+            z[n++] = QChar(u'0' + wert % 10);
+        };
+        zwei(tag);
+        z[n++] = u'.';
+        zwei(monat);
+        z[n++] = u'.';
+        if (vierstellig)
+            zwei(j / 100);
+        zwei(j % 100);
+        return QString(z, n);
+    }
     char text[16];
     if (vierstellig)
         std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day(), d.month(), d.year());

@@ -107,6 +107,50 @@ TEST_F(AbfrageTest, LeereFelderWerdenZuLeerenWertenUndUnbekanntesBleibtLesbar)
     EXPECT_FALSE(r.BAngebot);
 }
 
+TEST_F(AbfrageTest, ZimmerbezeichnungGästedifferenzUndBelegungsartKommenAusIhrenTabellen)
+{
+    // Rooms 1 to 4 hold two guests by default (5 is the waiting row); room
+    // 6 has no default, room 9 is not in the room table; type 5 is not among
+    // the booking types.
+    sql(QStringLiteral("UPDATE tbZimmernummern SET NeueNummer = 'Suite', AnzahlGästeDefault = 3 WHERE Zimmernummer = 3"));
+    zimmer(6, QStringLiteral("Dach"), QVariant(), QVariant(), QVariant());
+    sql(QStringLiteral("UPDATE tbBelegArten SET BelegungsArt = 'ANGEBOT' WHERE BelegungsID = 3"));
+    struct Fall {
+        const char *name;
+        QVariant zimmer;
+        QVariant art;
+        QVariant gäste;
+        QString bezeichnung;
+        int differenz;
+        bool artBekannt;
+        bool angebot;
+    };
+    const QList<Fall> fälle = {
+        {"Standardzimmer, ein Gast weniger", 1, 1, 1, QStringLiteral("101"), 1, true, false},
+        {"mehr Gäste als der Standard", 2, 2, 4, QStringLiteral("102"), -2, true, true},
+        {"umbenanntes Zimmer, Angebot in Großbuchstaben", 3, 3, 2, QStringLiteral("Suite"), 1, true, true},
+        {"Zimmer ohne Standardzahl", 6, 1, 1, QStringLiteral("Dach"), 0, true, false},
+        {"Zimmer fehlt in der Zimmertabelle", 9, 1, 1, QString(), 0, true, false},
+        {"Belegungsart fehlt", 1, 5, 2, QStringLiteral("101"), 0, false, false},
+        {"ohne Gästezahl", 4, QVariant(), QVariant(), QStringLiteral("104"), 0, false, false},
+    };
+    QList<int> ids;
+    for (const Fall &f : fälle)
+        ids << belegung({.zimmer = f.zimmer, .von = 1, .bis = 3, .art = f.art, .gaeste = f.gäste});
+
+    const std::vector<PlanReservierung> liste = PlanBelegungenLesen(db(), tag(0), 28);
+    ASSERT_EQ(liste.size(), size_t(fälle.size()));
+    for (int i = 0; i < fälle.size(); ++i) {
+        SCOPED_TRACE(fälle[i].name);
+        const PlanReservierung &r = liste[size_t(i)];
+        EXPECT_EQ(r.lnIdBelegung, ids[i]);
+        EXPECT_EQ(r.SZimmerBez, fälle[i].bezeichnung);
+        EXPECT_EQ(r.BElegDiff, fälle[i].differenz);
+        EXPECT_EQ(r.ArtBekannt, fälle[i].artBekannt);
+        EXPECT_EQ(r.BAngebot, fälle[i].angebot);
+    }
+}
+
 TEST_F(AbfrageTest, EineUnlesbareZeileHältDieAnderenNichtAuf)
 {
     const int vorher = belegung({.zimmer = 1, .von = 1, .bis = 3});

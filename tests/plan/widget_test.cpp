@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -162,6 +163,109 @@ TEST_F(WidgetTest, DasBildZeigtZellenZusatzspalteUndGepunkteteRänder)
     EXPECT_EQ(randfarben(1, 4), QSet<QRgb>{plat::colorFromVb(kHintergrund).rgb()});
     EXPECT_EQ(randfarben(3, 4),
               (QSet<QRgb>{plat::colorFromVb(kHintergrund).rgb(), plat::colorFromVb(kReserviert).rgb()}));
+}
+
+TEST_F(WidgetTest, DieTageskästchenSindGemaltWieMitDemStiftKästchenFürKästchen)
+{
+    // Checked-in stays (dotted borders) beside plain ones in both orders, at
+    // the period's first and last day, and two checked-in ones side by side.
+    sql(QStringLiteral("INSERT INTO tbZusätze (ZusatzFeld, Beschriftung, Bedeutung, Farbe) VALUES "
+                       "(5, 'B', 'Balkon', 255)"));
+    for (int i = 1; i <= 12; ++i)
+        zimmer(i, QString::number(100 + i));
+    zimmer(13, QStringLiteral("Warteliste"));
+    belegung({.zimmer = 1, .von = 2, .bis = 5, .art = 1, .checked = true});
+    belegung({.zimmer = 1, .von = 5, .bis = 9, .art = 2});
+    belegung({.zimmer = 2, .von = 3, .bis = 6, .art = 3});
+    belegung({.zimmer = 2, .von = 6, .bis = 8, .art = 1, .checked = true});
+    belegung({.zimmer = 2, .von = 8, .bis = 10, .art = 2});
+    belegung({.zimmer = 3, .von = -4, .bis = 3, .art = 2, .checked = true});
+    belegung({.zimmer = 3, .von = 3, .bis = 6, .art = 3, .checked = true});
+    belegung({.zimmer = 4, .von = 24, .bis = 40, .art = 1, .checked = true});
+    belegung({.zimmer = 12, .von = 1, .bis = 4, .art = 1, .checked = true}); // a hidden row
+
+    // Without and with an extra room column: the day columns lie a third of
+    // a pixel apart, and only in the second layout do neighbouring boxes
+    // share a pixel column.
+    int gemeinsameSpalten = 0;
+    for (const bool zusatzspalte : {false, true}) {
+        SCOPED_TRACE(zusatzspalte ? "mit Zusatzspalte" : "ohne Zusatzspalte");
+        if (zusatzspalte) {
+            sql(QStringLiteral("UPDATE tbZimmernummern SET Zusatz1 = 5 WHERE Zimmernummer = 1"));
+            delete plan;
+            plan = new PlanWidget(fläche.get());
+        }
+        fensterAufbauen(12);
+        fläche->resize(plan->geometry().right() + 40, plan->geometry().bottom() + 20);
+        const QImage bild = plan->grab().toImage();
+
+        // Painted once more over the picture, box by box in the order of
+        // their index, with the pen: where the plan painted the same,
+        // nothing changes.
+        QImage nachgemalt = bild.copy();
+        QPainter maler(&nachgemalt);
+        QRect links;
+        for (const PlanZellbild &b : plan->Ansicht().Zellen) {
+            if (!b.Sichtbar)
+                continue;
+            const QPoint lo = plan->Pixel(b.Lage.Left, b.Lage.Top);
+            const QPoint ru = plan->Pixel(b.Lage.Rechts(), b.Lage.Unten());
+            const QRect r(lo, QSize(std::max(0, ru.x() - lo.x()), std::max(0, ru.y() - lo.y())));
+            if (r.intersects(links))
+                ++gemeinsameSpalten;
+            links = r;
+            if (b.Gepunktet) {
+                maler.fillRect(r, plat::colorFromVb(b.Füllfarbe));
+                maler.setPen(QPen(plat::colorFromVb(b.Randfarbe), 1, Qt::DotLine));
+                maler.drawRect(r.adjusted(0, 0, -1, -1));
+            } else {
+                maler.fillRect(r, plat::colorFromVb(b.Randfarbe));
+                maler.fillRect(r.adjusted(1, 1, -1, -1), plat::colorFromVb(b.Füllfarbe));
+            }
+        }
+        maler.end();
+        // The boxes of the extra column are painted after the day boxes and
+        // cover the edge of the first one.
+        QRegion zusatz;
+        for (const PlanKasten &k : plan->Ansicht().txtSpalte1)
+            if (k.Sichtbar)
+                zusatz += QRect(plan->Pixel(k.Lage.Left, k.Lage.Top), plan->Pixel(k.Lage.Rechts(), k.Lage.Unten()));
+        int abweichend = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                if (bild.pixel(x, y) != nachgemalt.pixel(x, y) && !zusatz.contains(QPoint(x, y)) &&
+                    ++abweichend <= 3)
+                    ADD_FAILURE() << "Pixel " << x << "," << y;
+        EXPECT_EQ(abweichend, 0);
+    }
+    EXPECT_GT(gemeinsameSpalten, 0);
+}
+
+TEST(Planlinien, GeradeLinienSindDieRechteckeIhrerPixel)
+{
+    const QList<QPair<QPoint, QPoint>> linien = {
+        {{5, 3}, {5, 40}},   // upright
+        {{5, 40}, {5, 3}},   // the other way
+        {{2, 7}, {30, 7}},   // level
+        {{30, 7}, {2, 7}},
+        {{9, 9}, {9, 9}},    // a single point
+        {{0, 0}, {47, 0}},   // along the edge
+    };
+    for (const auto &[a, b] : linien) {
+        SCOPED_TRACE(testing::Message() << a.x() << "," << a.y() << " - " << b.x() << "," << b.y());
+        QImage stift(48, 48, QImage::Format_ARGB32_Premultiplied);
+        stift.fill(Qt::white);
+        QImage gefüllt = stift.copy();
+        QPainter s(&stift);
+        s.setPen(QPen(QColor(Qt::red), 1));
+        s.drawLine(a, b);
+        s.end();
+        QPainter f(&gefüllt);
+        f.fillRect(GeradeLinienpixel(a, b), QColor(Qt::red));
+        f.end();
+        EXPECT_TRUE(stift == gefüllt);
+    }
+    EXPECT_TRUE(GeradeLinienpixel({1, 1}, {20, 30}).isEmpty()) << "a slanting line keeps the pen";
 }
 
 TEST_F(WidgetTest, DieBildlaufleisteUndIhreKnöpfeVerschiebenDieZeilen)
