@@ -90,16 +90,16 @@ QVariant RecordsetData::cellValue(int row, int col) const
     return detail::convertValue(raw, columns()[size_t(col)].jetType);
 }
 
-bool RecordsetData::cellText(int row, int col, QString &out) const
+bool RecordsetData::cellText(int row, int col, QByteArrayView &out) const
 {
     const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
     if (cell.storage == SQLITE_NULL) {
-        out.clear();
+        out = QByteArrayView();
         return true;
     }
     if (cell.storage != SQLITE_TEXT || !detail::textReadAsText(columns()[size_t(col)].jetType, cell.length))
         return false;
-    out = QString::fromUtf8(text.data() + cell.integer, cell.length);
+    out = QByteArrayView(text.data() + cell.integer, cell.length);
     return true;
 }
 
@@ -352,14 +352,23 @@ try {
 
 bool Recordset::plainText(int i, QString &text) const
 try {
+    QByteArrayView utf8;
+    if (!plainTextUtf8(i, utf8))
+        return false;
+    text = QString::fromUtf8(utf8);
+    return true;
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
+}
+
+bool Recordset::plainTextUtf8(int i, QByteArrayView &utf8) const
+{
     const RecordsetData &d = data(d_);
     checkedColumn(d, i);
     if (d.mode != EditNone)
         return false;
     requireCurrent(d);
-    return d.cellText(d.pos, i, text);
-} catch (const std::bad_alloc &) {
-    detail::outOfMemory();
+    return d.cellText(d.pos, i, utf8);
 }
 
 Value Recordset::value(const QString &name) const

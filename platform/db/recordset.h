@@ -13,6 +13,7 @@
 
 #include "platform/db/types.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -85,6 +86,9 @@ public:
     // for Null; false for any other (value(i) gives it then). Throws as
     // value(i).
     bool plainText(int i, QString &text) const;
+    // The same as the text's UTF-8 bytes, which stay valid while the set is
+    // open and not read again (Requery, close).
+    bool plainTextUtf8(int i, QByteArrayView &utf8) const;
 
     // --- Changes -------------------------------------------------------------
 

@@ -43,16 +43,19 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
     grid.Clear();
     grid.setCols(fixedCols + fields);
     // The result is in memory: room for all its rows at once, each value
-    // written straight into its cell, the rows not reached cut off.
+    // written straight into its cell (a text from its bytes), the rows not
+    // reached cut off.
     grid.setRows(fixedRows + rs.recordCount());
     int row = fixedRows;
-    QString text;
+    QByteArrayView utf8;
     for (; !rs.eof(); rs.moveNext(), ++row)
         for (int i = 0; i < fields; ++i) {
-            if (!rs.plainText(i, text))
-                text = cellText(rs.value(i));
-            if (!text.isEmpty())
-                grid.setTextMatrix(row, fixedCols + i, std::move(text));
+            if (rs.plainTextUtf8(i, utf8)) {
+                if (!utf8.isEmpty())
+                    grid.setTextMatrixUtf8(row, fixedCols + i, utf8);
+            } else if (const QString text = cellText(rs.value(i)); !text.isEmpty()) {
+                grid.setTextMatrix(row, fixedCols + i, text);
+            }
         }
     grid.setRows(row);
     grid.resetPosition();
