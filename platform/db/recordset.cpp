@@ -103,6 +103,15 @@ bool RecordsetData::cellText(int row, int col, QByteArrayView &out) const
     return true;
 }
 
+bool RecordsetData::cellInteger(int row, int col, qint64 &out) const
+{
+    const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
+    if (cell.storage != SQLITE_INTEGER || !detail::integerReadAsInteger(columns()[size_t(col)].jetType))
+        return false;
+    out = cell.integer;
+    return true;
+}
+
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset &&) noexcept = default;
@@ -369,6 +378,16 @@ bool Recordset::plainTextUtf8(int i, QByteArrayView &utf8) const
         return false;
     requireCurrent(d);
     return d.cellText(d.pos, i, utf8);
+}
+
+bool Recordset::plainInteger(int i, qint64 &value) const
+{
+    const RecordsetData &d = data(d_);
+    checkedColumn(d, i);
+    if (d.mode != EditNone)
+        return false;
+    requireCurrent(d);
+    return d.cellInteger(d.pos, i, value);
 }
 
 Value Recordset::value(const QString &name) const

@@ -89,6 +89,9 @@ public:
     // The same as the text's UTF-8 bytes, which stay valid while the set is
     // open and not read again (Requery, close).
     bool plainTextUtf8(int i, QByteArrayView &utf8) const;
+    // The same for a field that value(i) gives as an integer number: true
+    // with the number, false for any other value.
+    bool plainInteger(int i, qint64 &value) const;
 
     // --- Changes -------------------------------------------------------------
 

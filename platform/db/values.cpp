@@ -348,6 +348,11 @@ bool textReadAsText(int jetType, int length)
     }
 }
 
+bool integerReadAsInteger(int jetType)
+{
+    return jetType != dbBoolean && jetType != dbDouble;
+}
+
 QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType)
 {
     RawValue raw{sqlite3_column_type(stmt, col)};

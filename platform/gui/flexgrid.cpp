@@ -27,7 +27,6 @@ const char16_t *chars(const QString &text) { return reinterpret_cast<const char1
 
 [[noreturn]] void badRow() { throw VbError(30009, QStringLiteral("Ungültiger Wert für Zeile")); }
 [[noreturn]] void badCol() { throw VbError(30010, QStringLiteral("Ungültiger Wert für Spalte")); }
-[[noreturn]] void badIndex() { throw VbError(381, QStringLiteral("Ungültiger Index für Eigenschaftenfeld")); }
 [[noreturn]] void badValue() { throw VbError(380, QStringLiteral("Ungültiger Eigenschaftswert")); }
 
 // The VB key code of a Qt key, 0 for keys without one; the digits of the
@@ -201,16 +200,9 @@ void FlexGrid::writeCell(int row, int col, const Char *text, size_t length)
     ref(row, col) = TextRef{start, quint32(length)};
 }
 
-void FlexGrid::checkRow(int row) const
+void FlexGrid::badIndex()
 {
-    if (row < 0 || row >= Rows())
-        badIndex();
-}
-
-void FlexGrid::checkCol(int col) const
-{
-    if (col < 0 || col >= cols_)
-        badIndex();
+    throw VbError(381, QStringLiteral("Ungültiger Index für Eigenschaftenfeld"));
 }
 
 // --- size ------------------------------------------------------------------
@@ -578,10 +570,9 @@ void FlexGrid::updateScrollBars()
     syncingScroll_ = false;
 }
 
-void FlexGrid::repaint_()
+void FlexGrid::repaintNow()
 {
-    if (redraw_)
-        viewport()->update();
+    viewport()->update();
 }
 
 void FlexGrid::resizeEvent(QResizeEvent *event)

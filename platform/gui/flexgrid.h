@@ -294,8 +294,17 @@ private:
         int alignment = flexAlignGeneral;
     };
 
-    void checkRow(int row) const;
-    void checkCol(int col) const;
+    void checkRow(int row) const
+    {
+        if (row < 0 || row >= Rows())
+            badIndex();
+    }
+    void checkCol(int col) const
+    {
+        if (col < 0 || col >= cols_)
+            badIndex();
+    }
+    [[noreturn]] static void badIndex();
     // Inserts `count` empty rows at `at`, each with cells of its own.
     void insertRows(int at, int count);
     TextRef &ref(int row, int col) { return refs_[rows_[size_t(row)].slot * size_t(cols_) + size_t(col)]; }
@@ -321,7 +330,12 @@ private:
     int maxLeftCol() const;
     void keepInGrid();
     void updateScrollBars();
-    void repaint_();
+    void repaint_()
+    {
+        if (redraw_)
+            repaintNow();
+    }
+    void repaintNow();
     // Moves the current cell and the marked range, with the events.
     void moveTo(int row, int col, int rowSel, int colSel);
     void ensureVisible(int row, int col);

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <charconv>
+
 namespace plat {
 
 namespace {
@@ -48,11 +50,17 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
     grid.setRows(fixedRows + rs.recordCount());
     int row = fixedRows;
     QByteArrayView utf8;
+    qint64 zahl = 0;
     for (; !rs.eof(); rs.moveNext(), ++row)
         for (int i = 0; i < fields; ++i) {
             if (rs.plainTextUtf8(i, utf8)) {
                 if (!utf8.isEmpty())
                     grid.setTextMatrixUtf8(row, fixedCols + i, utf8);
+            } else if (rs.plainInteger(i, zahl)) {
+                // Its digits as CStr writes them, without a string made.
+                char ziffern[24];
+                const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+                grid.setTextMatrixUtf8(row, fixedCols + i, QByteArrayView(ziffern, ende - ziffern));
             } else if (const QString text = cellText(rs.value(i)); !text.isEmpty()) {
                 grid.setTextMatrix(row, fixedCols + i, text);
             }

@@ -575,6 +575,38 @@ TEST(GitterDaten, TexteUndDatenZeigenWasDerWertZeigt)
     }
 }
 
+// Integers go into the grid as their digits; where the field's type reads
+// one as Yes/No or as a number with a fraction, its value's text stays.
+TEST(GitterDaten, GanzzahlenZeigenWasDerWertZeigt)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    db.execute("CREATE TABLE t (ID INTEGER, Groß INTEGER, Ja YESNO_INT, Betrag DOUBLE, Tag DATE_TEXT)");
+    db.execute("INSERT INTO t VALUES (1, -2147483648, -1, 3, 5)");
+    db.execute("INSERT INTO t VALUES (2, 9223372036854775807, 0, -0.5, NULL)");
+    db.execute("INSERT INTO t VALUES (-3, -9223372036854775808, 1, 1e20, NULL)");
+
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    plat::FlexGridData data(grid);
+    data.setDatabase(&db);
+    data.setRecordSource("SELECT ID, Groß, Ja, Betrag, Tag, ID * 4294967296 AS Ausdruck, ID = 1 AS Vergleich FROM t "
+                         "ORDER BY ABS(ID)");
+    data.Refresh();
+    ASSERT_EQ(grid.Rows(), 4);
+    const QStringList erwartet[] = {
+        {"1", "-2147483648", "Wahr", "3", "5", "4294967296", "1"},
+        {"2", "9223372036854775807", "Falsch", "-0,5", "", "8589934592", "0"},
+        {"-3", "-9223372036854775808", "Wahr", "1E+20", "", "-12884901888", "0"},
+    };
+    for (int r = 0; r < 3; ++r) {
+        QStringList zeile;
+        for (int c = 0; c < 7; ++c)
+            zeile << grid.TextMatrix(r + 1, c);
+        EXPECT_EQ(zeile, erwartet[r]) << "Zeile " << r + 1;
+    }
+}
+
 // Texts are decoded from the result's bytes into the grid; whatever bytes a
 // text field holds (a leading byte order mark, characters outside the basic
 // plane, sequences that are no UTF-8), the grid shows what the value reads.
