@@ -112,6 +112,15 @@ bool RecordsetData::cellInteger(int row, int col, qint64 &out) const
     return true;
 }
 
+bool RecordsetData::cellDay(int row, int col, QDate &out) const
+{
+    const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
+    if (cell.storage != SQLITE_TEXT)
+        return false;
+    out = detail::midnightDateRead(columns()[size_t(col)].jetType, text.data() + cell.integer, cell.length);
+    return out.isValid();
+}
+
 Recordset::Recordset() = default;
 Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset &&) noexcept = default;
@@ -388,6 +397,16 @@ bool Recordset::plainInteger(int i, qint64 &value) const
         return false;
     requireCurrent(d);
     return d.cellInteger(d.pos, i, value);
+}
+
+bool Recordset::plainDay(int i, QDate &day) const
+{
+    const RecordsetData &d = data(d_);
+    checkedColumn(d, i);
+    if (d.mode != EditNone)
+        return false;
+    requireCurrent(d);
+    return d.cellDay(d.pos, i, day);
 }
 
 Value Recordset::value(const QString &name) const

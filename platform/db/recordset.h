@@ -14,6 +14,7 @@
 #include "platform/db/types.h"
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -92,6 +93,9 @@ public:
     // The same for a field that value(i) gives as an integer number: true
     // with the number, false for any other value.
     bool plainInteger(int i, qint64 &value) const;
+    // The same for a field that value(i) gives as a date at midnight: true
+    // with its day (without building the date and time value).
+    bool plainDay(int i, QDate &day) const;
 
     // --- Changes -------------------------------------------------------------
 

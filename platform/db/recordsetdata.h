@@ -40,6 +40,8 @@ struct RecordsetData {
     bool cellText(int row, int col, QByteArrayView &out) const;
     // The same for a cell that cellValue gives as an integer number.
     bool cellInteger(int row, int col, qint64 &out) const;
+    // The same for a cell that cellValue gives as a date at midnight.
+    bool cellDay(int row, int col, QDate &out) const;
     std::vector<qint64> rowids;              // rows x items; kNoRow where the item has no row
     int rows = 0;
     int pos = 0;                             // -1: before the first row; rows: after the last

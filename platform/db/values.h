@@ -54,6 +54,9 @@ bool textReadAsText(int jetType, int length);
 // True when convertValue gives a stored integer back as that integer number
 // (false where it reads it as Yes/No or as a floating-point number).
 bool integerReadAsInteger(int jetType);
+// The day of a stored text that convertValue reads as a date at midnight;
+// an invalid date for any other text.
+QDate midnightDateRead(int jetType, const char *text, int length);
 
 // The value of result column `col` of the current row, converted as convertValue.
 QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType);

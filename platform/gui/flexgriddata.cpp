@@ -51,6 +51,7 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
     int row = fixedRows;
     QByteArrayView utf8;
     qint64 zahl = 0;
+    QDate tag;
     for (; !rs.eof(); rs.moveNext(), ++row)
         for (int i = 0; i < fields; ++i) {
             if (rs.plainTextUtf8(i, utf8)) {
@@ -61,6 +62,8 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
                 char ziffern[24];
                 const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
                 grid.setTextMatrixUtf8(row, fixedCols + i, QByteArrayView(ziffern, ende - ziffern));
+            } else if (rs.plainDay(i, tag)) {
+                grid.setTextMatrix(row, fixedCols + i, CStr(tag));
             } else if (const QString text = cellText(rs.value(i)); !text.isEmpty()) {
                 grid.setTextMatrix(row, fixedCols + i, text);
             }

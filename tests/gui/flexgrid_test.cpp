@@ -607,6 +607,42 @@ TEST(GitterDaten, GanzzahlenZeigenWasDerWertZeigt)
     }
 }
 
+// Days go into the grid without their date and time value; what shows must
+// stay what the value shows, for the two stored forms, a day that does not
+// exist, a time of day and an expression.
+TEST(GitterDaten, TageZeigenWasDerWertZeigt)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    db.execute("CREATE TABLE t (ID INTEGER, Tag DATE_TEXT, Name TEXT)");
+    for (const char *tag : {"2026-03-04 00:00:00", "2026-03-04", "2026-02-30 00:00:00", "2026-03-04 00:00:01",
+                            "1899-12-30 00:00:00", "0100-01-01 00:00:00", "2026-3-04 00:00:0"})
+        db.execute("INSERT INTO t VALUES ((SELECT COUNT(*) FROM t), ?, ?)", {QString::fromUtf8(tag), QString::fromUtf8(tag)});
+
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    plat::FlexGridData data(grid);
+    data.setDatabase(&db);
+    data.setRecordSource("SELECT Tag, Name || '' AS Ausdruck, substr(Name, 1, 10) AS Kurz FROM t ORDER BY ID");
+    data.Refresh();
+    ASSERT_EQ(grid.Rows(), 8);
+    const QStringList erwartet[] = {
+        {"04.03.2026", "04.03.2026", "2026-03-04"},
+        {"04.03.2026", "2026-03-04", "2026-03-04"},
+        {"2026-02-30 00:00:00", "2026-02-30 00:00:00", "2026-02-30"},
+        {"04.03.2026 00:00:01", "04.03.2026 00:00:01", "2026-03-04"},
+        {"00:00:00", "00:00:00", "1899-12-30"},
+        {"01.01.0100", "01.01.0100", "0100-01-01"},
+        {"2026-3-04 00:00:0", "2026-3-04 00:00:0", "2026-3-04 "},
+    };
+    for (int r = 0; r < 7; ++r) {
+        QStringList zeile;
+        for (int c = 0; c < 3; ++c)
+            zeile << grid.TextMatrix(r + 1, c);
+        EXPECT_EQ(zeile, erwartet[r]) << "Zeile " << r + 1;
+    }
+}
+
 // Texts are decoded from the result's bytes into the grid; whatever bytes a
 // text field holds (a leading byte order mark, characters outside the basic
 // plane, sequences that are no UTF-8), the grid shows what the value reads.
