@@ -379,34 +379,37 @@ try {
     detail::outOfMemory();
 }
 
+namespace {
+
+// The result for a field read without a value: none during addNew/edit.
+const RecordsetData *plainRow(const std::unique_ptr<RecordsetData> &p, int i)
+{
+    const RecordsetData &d = data(p);
+    checkedColumn(d, i);
+    if (d.mode != Recordset::EditNone)
+        return nullptr;
+    requireCurrent(d);
+    return &d;
+}
+
+} // namespace
+
 bool Recordset::plainTextUtf8(int i, QByteArrayView &utf8) const
 {
-    const RecordsetData &d = data(d_);
-    checkedColumn(d, i);
-    if (d.mode != EditNone)
-        return false;
-    requireCurrent(d);
-    return d.cellText(d.pos, i, utf8);
+    const RecordsetData *d = plainRow(d_, i);
+    return d && d->cellText(d->pos, i, utf8);
 }
 
 bool Recordset::plainInteger(int i, qint64 &value) const
 {
-    const RecordsetData &d = data(d_);
-    checkedColumn(d, i);
-    if (d.mode != EditNone)
-        return false;
-    requireCurrent(d);
-    return d.cellInteger(d.pos, i, value);
+    const RecordsetData *d = plainRow(d_, i);
+    return d && d->cellInteger(d->pos, i, value);
 }
 
 bool Recordset::plainDay(int i, QDate &day) const
 {
-    const RecordsetData &d = data(d_);
-    checkedColumn(d, i);
-    if (d.mode != EditNone)
-        return false;
-    requireCurrent(d);
-    return d.cellDay(d.pos, i, day);
+    const RecordsetData *d = plainRow(d_, i);
+    return d && d->cellDay(d->pos, i, day);
 }
 
 Value Recordset::value(const QString &name) const

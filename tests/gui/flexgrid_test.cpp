@@ -66,6 +66,15 @@ protected:
     QStringList events;
 };
 
+// The texts of one row of a grid, from column 0.
+QStringList zeileDesGitters(const FlexGrid &grid, int row)
+{
+    QStringList zeile;
+    for (int c = 0; c < grid.Cols(); ++c)
+        zeile << grid.TextMatrix(row, c);
+    return zeile;
+}
+
 int errorOf(const std::function<void()> &f)
 {
     try {
@@ -373,12 +382,9 @@ TEST(GitterSpeicher, JedeZelleBehältWasZuletztHineinkamDurchAlleÄnderungenHind
     const auto vergleichen = [&](int schritt, const char *was) {
         ASSERT_EQ(grid.Rows(), int(modell.size())) << schritt << " " << was;
         ASSERT_EQ(grid.Cols(), int(modell[0].size())) << schritt << " " << was;
-        for (int r = 0; r < grid.Rows(); ++r) {
-            QStringList zeile;
-            for (int c = 0; c < grid.Cols(); ++c)
-                zeile << grid.TextMatrix(r, c);
-            ASSERT_EQ(zeilenText(zeile), zeilenText(modell[size_t(r)])) << "Schritt " << schritt << " (" << was << "), Zeile " << r;
-        }
+        for (int r = 0; r < grid.Rows(); ++r)
+            ASSERT_EQ(zeilenText(zeileDesGitters(grid, r)), zeilenText(modell[size_t(r)]))
+                << "Schritt " << schritt << " (" << was << "), Zeile " << r;
     };
     std::mt19937 zufall(4711);
     const auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
@@ -599,12 +605,8 @@ TEST(GitterDaten, GanzzahlenZeigenWasDerWertZeigt)
         {"2", "9223372036854775807", "Falsch", "-0,5", "", "8589934592", "0"},
         {"-3", "-9223372036854775808", "Wahr", "1E+20", "", "-12884901888", "0"},
     };
-    for (int r = 0; r < 3; ++r) {
-        QStringList zeile;
-        for (int c = 0; c < 7; ++c)
-            zeile << grid.TextMatrix(r + 1, c);
-        EXPECT_EQ(zeile, erwartet[r]) << "Zeile " << r + 1;
-    }
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(zeileDesGitters(grid, r + 1), erwartet[r]) << "Zeile " << r + 1;
 }
 
 // Days go into the grid without their date and time value; what shows must
@@ -635,12 +637,8 @@ TEST(GitterDaten, TageZeigenWasDerWertZeigt)
         {"01.01.0100", "01.01.0100", "0100-01-01"},
         {"2026-3-04 00:00:0", "2026-3-04 00:00:0", "2026-3-04 "},
     };
-    for (int r = 0; r < 7; ++r) {
-        QStringList zeile;
-        for (int c = 0; c < 3; ++c)
-            zeile << grid.TextMatrix(r + 1, c);
-        EXPECT_EQ(zeile, erwartet[r]) << "Zeile " << r + 1;
-    }
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(zeileDesGitters(grid, r + 1), erwartet[r]) << "Zeile " << r + 1;
 }
 
 // Texts are decoded from the result's bytes into the grid; whatever bytes a
