@@ -149,21 +149,56 @@ QDateTime CDate(double serial)
     return serialToDate(serial);
 }
 
+namespace {
+
+// "dd.mm.yyyy", "hh:mm:ss" or both, written digit by digit: lists show
+// thousands of dates, and the formats of QDate and QTime cost microseconds
+// each.
+QString dateTimeText(const QDate &day, const QTime &time)
+{
+    const bool withDay = day != zeroDay();
+    const bool withTime = !withDay || time != QTime(0, 0, 0);
+    const int year = day.year();
+    if (withDay && (year < 0 || year > 9999)) {
+        const QString d = day.toString(QStringLiteral("dd.MM.yyyy"));
+        return withTime ? d + u' ' + time.toString(QStringLiteral("HH:mm:ss")) : d;
+    }
+    char16_t text[19];
+    int n = 0;
+    const auto two = [&](int v) {
+        text[n++] = char16_t(u'0' + v / 10);
+        text[n++] = char16_t(u'0' + v % 10);
+    };
+    if (withDay) {
+        two(day.day());
+        text[n++] = u'.';
+        two(day.month());
+        text[n++] = u'.';
+        two(year / 100);
+        two(year % 100);
+    }
+    if (withTime) {
+        if (withDay)
+            text[n++] = u' ';
+        two(time.hour());
+        text[n++] = u':';
+        two(time.minute());
+        text[n++] = u':';
+        two(time.second());
+    }
+    return QString(reinterpret_cast<const QChar *>(text), n);
+}
+
+} // namespace
+
 QString CStr(const QDateTime &date)
 {
-    if (!date.isValid())
-        return QString();
-    const QTime t = date.time();
-    const QString time = t.toString(QStringLiteral("HH:mm:ss"));
-    if (date.date() == zeroDay())
-        return time;
-    const QString day = date.date().toString(QStringLiteral("dd.MM.yyyy"));
-    return t == QTime(0, 0, 0) ? day : day + u' ' + time;
+    return date.isValid() ? dateTimeText(date.date(), date.time()) : QString();
 }
 
 QString CStr(const QDate &date)
 {
-    return date.isValid() ? CStr(QDateTime(date, QTime(0, 0, 0))) : QString();
+    return date.isValid() ? dateTimeText(date, QTime(0, 0, 0)) : QString();
 }
 
 int Weekday(const QDate &date)

@@ -90,17 +90,35 @@ QVariant RecordsetData::cellValue(int row, int col) const
     return detail::convertValue(raw, columns()[size_t(col)].jetType);
 }
 
-bool RecordsetData::cellText(int row, int col, QString &out) const
+bool RecordsetData::cellText(int row, int col, QByteArrayView &out) const
 {
     const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
     if (cell.storage == SQLITE_NULL) {
-        out.clear();
+        out = QByteArrayView();
         return true;
     }
     if (cell.storage != SQLITE_TEXT || !detail::textReadAsText(columns()[size_t(col)].jetType, cell.length))
         return false;
-    out = QString::fromUtf8(text.data() + cell.integer, cell.length);
+    out = QByteArrayView(text.data() + cell.integer, cell.length);
     return true;
+}
+
+bool RecordsetData::cellInteger(int row, int col, qint64 &out) const
+{
+    const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
+    if (cell.storage != SQLITE_INTEGER || !detail::integerReadAsInteger(columns()[size_t(col)].jetType))
+        return false;
+    out = cell.integer;
+    return true;
+}
+
+bool RecordsetData::cellDay(int row, int col, QDate &out) const
+{
+    const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
+    if (cell.storage != SQLITE_TEXT)
+        return false;
+    out = detail::midnightDateRead(columns()[size_t(col)].jetType, text.data() + cell.integer, cell.length);
+    return out.isValid();
 }
 
 Recordset::Recordset() = default;
@@ -352,14 +370,46 @@ try {
 
 bool Recordset::plainText(int i, QString &text) const
 try {
-    const RecordsetData &d = data(d_);
-    checkedColumn(d, i);
-    if (d.mode != EditNone)
+    QByteArrayView utf8;
+    if (!plainTextUtf8(i, utf8))
         return false;
-    requireCurrent(d);
-    return d.cellText(d.pos, i, text);
+    text = QString::fromUtf8(utf8);
+    return true;
 } catch (const std::bad_alloc &) {
     detail::outOfMemory();
+}
+
+namespace {
+
+// The result for a field read without a value: none during addNew/edit.
+const RecordsetData *plainRow(const std::unique_ptr<RecordsetData> &p, int i)
+{
+    const RecordsetData &d = data(p);
+    checkedColumn(d, i);
+    if (d.mode != Recordset::EditNone)
+        return nullptr;
+    requireCurrent(d);
+    return &d;
+}
+
+} // namespace
+
+bool Recordset::plainTextUtf8(int i, QByteArrayView &utf8) const
+{
+    const RecordsetData *d = plainRow(d_, i);
+    return d && d->cellText(d->pos, i, utf8);
+}
+
+bool Recordset::plainInteger(int i, qint64 &value) const
+{
+    const RecordsetData *d = plainRow(d_, i);
+    return d && d->cellInteger(d->pos, i, value);
+}
+
+bool Recordset::plainDay(int i, QDate &day) const
+{
+    const RecordsetData *d = plainRow(d_, i);
+    return d && d->cellDay(d->pos, i, day);
 }
 
 Value Recordset::value(const QString &name) const

@@ -13,6 +13,8 @@
 
 #include "platform/db/types.h"
 
+#include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <memory>
@@ -85,6 +87,15 @@ public:
     // for Null; false for any other (value(i) gives it then). Throws as
     // value(i).
     bool plainText(int i, QString &text) const;
+    // The same as the text's UTF-8 bytes, which stay valid while the set is
+    // open and not read again (Requery, close).
+    bool plainTextUtf8(int i, QByteArrayView &utf8) const;
+    // The same for a field that value(i) gives as an integer number: true
+    // with the number, false for any other value.
+    bool plainInteger(int i, qint64 &value) const;
+    // The same for a field that value(i) gives as a date at midnight: true
+    // with its day (without building the date and time value).
+    bool plainDay(int i, QDate &day) const;
 
     // --- Changes -------------------------------------------------------------
 

@@ -34,9 +34,14 @@ struct RecordsetData {
     std::string text; // bytes of all texts and blobs
     void storeRow(sqlite3_stmt *stmt, int first, int count, Cell *out);
     QVariant cellValue(int row, int col) const;
-    // The cell as the text cellValue would give, straight from its bytes:
-    // false when it holds no text read as a text (a number, a date, a blob).
-    bool cellText(int row, int col, QString &out) const;
+    // The cell as the UTF-8 bytes of the text cellValue would give (empty for
+    // Null): false when it holds no text read as a text (a number, a date, a
+    // blob).
+    bool cellText(int row, int col, QByteArrayView &out) const;
+    // The same for a cell that cellValue gives as an integer number.
+    bool cellInteger(int row, int col, qint64 &out) const;
+    // The same for a cell that cellValue gives as a date at midnight.
+    bool cellDay(int row, int col, QDate &out) const;
     std::vector<qint64> rowids;              // rows x items; kNoRow where the item has no row
     int rows = 0;
     int pos = 0;                             // -1: before the first row; rows: after the last

@@ -141,25 +141,49 @@ QString dateText(const QDateTime &value)
     return QString::fromLatin1(dateTextUtf8(value));
 }
 
-QDateTime parseDateText(const char *p, int n)
+namespace {
+
+// The parts of a text in the stored form "yyyy-mm-dd" or "yyyy-mm-dd
+// hh:mm:ss"; false for any other text (the parts are not checked as a date).
+bool dateParts(const char *p, int n, int &y, int &m, int &d, int &hh, int &mi, int &ss)
 {
     if (n != 19 && n != 10)
-        return QDateTime();
+        return false;
     if (p[4] != '-' || p[7] != '-')
-        return QDateTime();
-    const int y = digits(p, 4), m = digits(p + 5, 2), d = digits(p + 8, 2);
+        return false;
+    y = digits(p, 4);
+    m = digits(p + 5, 2);
+    d = digits(p + 8, 2);
     if (y < 0 || m < 0 || d < 0)
-        return QDateTime();
-    int hh = 0, mi = 0, ss = 0;
+        return false;
+    hh = mi = ss = 0;
     if (n == 19) {
         if (p[10] != ' ' || p[13] != ':' || p[16] != ':')
-            return QDateTime();
+            return false;
         hh = digits(p + 11, 2);
         mi = digits(p + 14, 2);
         ss = digits(p + 17, 2);
         if (hh < 0 || mi < 0 || ss < 0)
-            return QDateTime();
+            return false;
     }
+    return true;
+}
+
+} // namespace
+
+QDate midnightDateRead(int jetType, const char *p, int n)
+{
+    int y, m, d, hh, mi, ss;
+    if (textReadAsText(jetType, n) || !dateParts(p, n, y, m, d, hh, mi, ss) || hh != 0 || mi != 0 || ss != 0)
+        return QDate();
+    return QDate(y, m, d);
+}
+
+QDateTime parseDateText(const char *p, int n)
+{
+    int y, m, d, hh, mi, ss;
+    if (!dateParts(p, n, y, m, d, hh, mi, ss))
+        return QDateTime();
     // A local QDateTime costs microseconds to build (the time zone is looked
     // up); result sets hold the same few dates many times over.
     thread_local QHash<qint64, QDateTime> recent;
@@ -346,6 +370,11 @@ bool textReadAsText(int jetType, int length)
     case dbMemo: return true;
     default: return length != 19;
     }
+}
+
+bool integerReadAsInteger(int jetType)
+{
+    return jetType != dbBoolean && jetType != dbDouble;
 }
 
 QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType)

@@ -51,6 +51,12 @@ QVariant convertValue(const RawValue &raw, int jetType);
 // True when convertValue gives a stored text of this length back as that
 // text in any case (false where it might read it as a date).
 bool textReadAsText(int jetType, int length);
+// True when convertValue gives a stored integer back as that integer number
+// (false where it reads it as Yes/No or as a floating-point number).
+bool integerReadAsInteger(int jetType);
+// The day of a stored text that convertValue reads as a date at midnight;
+// an invalid date for any other text.
+QDate midnightDateRead(int jetType, const char *text, int length);
 
 // The value of result column `col` of the current row, converted as convertValue.
 QVariant columnValue(sqlite3_stmt *stmt, int col, int jetType);

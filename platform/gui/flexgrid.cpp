@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <limits>
 
 namespace plat {
 
@@ -22,9 +23,10 @@ namespace {
 
 constexpr int kCellMargin = 3; // pixels of text inside a cell's edge
 
+const char16_t *chars(const QString &text) { return reinterpret_cast<const char16_t *>(text.constData()); }
+
 [[noreturn]] void badRow() { throw VbError(30009, QStringLiteral("Ungültiger Wert für Zeile")); }
 [[noreturn]] void badCol() { throw VbError(30010, QStringLiteral("Ungültiger Wert für Spalte")); }
-[[noreturn]] void badIndex() { throw VbError(381, QStringLiteral("Ungültiger Index für Eigenschaftenfeld")); }
 [[noreturn]] void badValue() { throw VbError(380, QStringLiteral("Ungültiger Eigenschaftswert")); }
 
 // The VB key code of a Qt key, 0 for keys without one; the digits of the
@@ -94,8 +96,7 @@ FlexGrid::FlexGrid(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     cols_ = 2;
     colData_.resize(2);
-    rows_.push_back(newRow());
-    rows_.push_back(newRow());
+    insertRows(0, 2);
     fixedRows_ = 1;
     fixedCols_ = 1;
     row_ = rowSel_ = topRow_ = 1;
@@ -105,23 +106,103 @@ FlexGrid::FlexGrid(QWidget *parent)
 
 FlexGrid::~FlexGrid() = default;
 
-FlexGrid::RowData FlexGrid::newRow() const
+void FlexGrid::insertRows(int at, int count)
 {
-    RowData r;
-    r.cells.resize(size_t(cols_));
-    return r;
+    if (count <= 0)
+        return;
+    const size_t firstSlot = cols_ > 0 ? refs_.size() / size_t(cols_) : 0;
+    refs_.resize(refs_.size() + size_t(count) * size_t(cols_));
+    rows_.insert(rows_.begin() + at, size_t(count), RowData{});
+    for (int i = 0; i < count; ++i)
+        rows_[size_t(at + i)].slot = firstSlot + size_t(i);
 }
 
-void FlexGrid::checkRow(int row) const
+// --- the text store ----------------------------------------------------------
+// A text written into a cell that held a longer or equal one takes its place;
+// a longer one goes to the end of the store. Texts no cell refers to any more
+// (overwritten, or of rows and columns removed) stay until at least half of
+// the store is unused; then the store is written anew with the texts in use.
+// The store keeps the room it once had, so that refilling a list allocates
+// nothing.
+
+QStringView FlexGrid::cellView(int row, int col) const
 {
-    if (row < 0 || row >= Rows())
-        badIndex();
+    const TextRef &r = ref(row, col);
+    return r.length ? QStringView(texts_.data() + r.start, qsizetype(r.length)) : QStringView();
 }
 
-void FlexGrid::checkCol(int col) const
+void FlexGrid::compactIfSparse()
 {
-    if (col < 0 || col >= cols_)
-        badIndex();
+    const size_t plätze = cols_ > 0 ? refs_.size() / size_t(cols_) : 0;
+    if (plätze > 2 * rows_.size() + 16 || (unusedChars_ > 4096 && unusedChars_ * 2 > textsUsed_))
+        compact();
+}
+
+void FlexGrid::compact()
+{
+    const size_t cols = size_t(cols_);
+    size_t used = 0;
+    for (const RowData &row : rows_)
+        for (size_t c = 0; c < cols; ++c)
+            used += refs_[row.slot * cols + c].length;
+    std::vector<char16_t> texts;
+    texts.reserve(used);
+    std::vector<TextRef> refs(rows_.size() * cols);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        RowData &row = rows_[i];
+        for (size_t c = 0; c < cols; ++c) {
+            const TextRef &alt = refs_[row.slot * cols + c];
+            if (alt.length == 0)
+                continue;
+            TextRef &neu = refs[i * cols + c];
+            neu.start = quint32(texts.size());
+            neu.length = alt.length;
+            texts.insert(texts.end(), texts_.data() + alt.start, texts_.data() + alt.start + alt.length);
+        }
+        row.slot = i;
+    }
+    // Into the room the store has: the next fill of a list that was emptied
+    // finds it ready.
+    std::copy(texts.begin(), texts.end(), texts_.begin());
+    textsUsed_ = texts.size();
+    refs_.assign(refs.begin(), refs.end());
+    unusedChars_ = 0;
+}
+
+quint32 FlexGrid::appendRoom(size_t length)
+{
+    constexpr size_t kMost = std::numeric_limits<quint32>::max();
+    if ((unusedChars_ > 4096 && unusedChars_ * 2 > textsUsed_) || textsUsed_ + length > kMost)
+        compact();
+    if (textsUsed_ + length > kMost)
+        throw VbError(7, QStringLiteral("Nicht genügend Speicher"));
+    const size_t start = textsUsed_;
+    if (start + length > texts_.size())
+        texts_.resize(std::min(kMost, std::max({start + length, 2 * texts_.size(), size_t(4096)})));
+    textsUsed_ = start + length;
+    return quint32(start);
+}
+
+template <typename Char>
+void FlexGrid::writeCell(int row, int col, const Char *text, size_t length)
+{
+    TextRef &r = ref(row, col);
+    if (length <= r.length) {
+        std::copy(text, text + length, texts_.data() + r.start);
+        unusedChars_ += r.length - length;
+        r.length = quint32(length);
+        return;
+    }
+    unusedChars_ += r.length;
+    r = TextRef{};
+    const quint32 start = appendRoom(length); // may rewrite the store
+    std::copy(text, text + length, texts_.data() + start);
+    ref(row, col) = TextRef{start, quint32(length)};
+}
+
+void FlexGrid::badIndex()
+{
+    throw VbError(381, QStringLiteral("Ungültiger Index für Eigenschaftenfeld"));
 }
 
 // --- size ------------------------------------------------------------------
@@ -130,12 +211,11 @@ void FlexGrid::setRows(int rows)
 {
     if (rows < 0 || rows < fixedRows_)
         badRow();
-    if (rows < Rows())
+    if (rows < Rows()) {
         rows_.erase(rows_.begin() + rows, rows_.end());
-    else {
-        rows_.reserve(size_t(rows));
-        while (Rows() < rows)
-            rows_.push_back(newRow());
+        compactIfSparse();
+    } else {
+        insertRows(Rows(), rows - Rows());
     }
     keepInGrid();
 }
@@ -144,13 +224,29 @@ void FlexGrid::setCols(int cols)
 {
     if (cols < 0 || cols < fixedCols_)
         badCol();
-    cols_ = cols;
+    if (cols != cols_) {
+        // The cells of each row anew, the texts of columns cut off unused.
+        const size_t alt = size_t(cols_), neu = size_t(cols);
+        std::vector<TextRef> refs(rows_.size() * neu);
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            RowData &row = rows_[i];
+            for (size_t c = 0; c < alt; ++c) {
+                const TextRef &r = refs_[row.slot * alt + c];
+                if (c < neu)
+                    refs[i * neu + c] = r;
+                else
+                    unusedChars_ += r.length;
+            }
+            row.slot = i;
+        }
+        refs_.assign(refs.begin(), refs.end());
+        cols_ = cols;
+    }
     colData_.resize(size_t(cols));
-    for (RowData &r : rows_) {
-        r.cells.resize(size_t(cols));
+    for (RowData &r : rows_)
         if (!r.formats.empty())
             r.formats.resize(size_t(cols));
-    }
+    compactIfSparse();
     keepInGrid();
 }
 
@@ -212,22 +308,34 @@ QString FlexGrid::TextMatrix(int row, int col) const
 {
     checkRow(row);
     checkCol(col);
-    return rows_[size_t(row)].cells[size_t(col)];
+    return cellView(row, col).toString();
 }
 
 void FlexGrid::setTextMatrix(int row, int col, const QString &text)
 {
     checkRow(row);
     checkCol(col);
-    rows_[size_t(row)].cells[size_t(col)] = text;
+    writeCell(row, col, chars(text), size_t(text.size()));
     repaint_();
 }
 
-void FlexGrid::setTextMatrix(int row, int col, QString &&text)
+void FlexGrid::setTextMatrixUtf8(int row, int col, QByteArrayView utf8)
 {
     checkRow(row);
     checkCol(col);
-    rows_[size_t(row)].cells[size_t(col)] = std::move(text);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
+    const size_t length = size_t(utf8.size());
+    unsigned char oben = 0;
+    for (size_t i = 0; i < length; ++i)
+        oben |= bytes[i];
+    if (oben < 0x80) {
+        // ASCII, as most texts are: each byte is its character, widened
+        // straight into the store.
+        writeCell(row, col, bytes, length);
+    } else {
+        const QString text = QString::fromUtf8(utf8);
+        writeCell(row, col, chars(text), size_t(text.size()));
+    }
     repaint_();
 }
 
@@ -250,7 +358,7 @@ void FlexGrid::setFormatString(const QString &format)
             }
         }
         if (fixedRows_ > 0)
-            rows_[0].cells[size_t(c)] = heading;
+            writeCell(0, c, chars(heading), size_t(heading.size()));
         colData_[size_t(c)].width = pixelsToTwips(fm.horizontalAdvance(heading) + 2 * kCellMargin + 2);
     }
     keepInGrid();
@@ -258,9 +366,12 @@ void FlexGrid::setFormatString(const QString &format)
 
 void FlexGrid::Clear()
 {
-    for (RowData &r : rows_) {
-        std::fill(r.cells.begin(), r.cells.end(), QString());
-        r.formats.clear();
+    textsUsed_ = 0;
+    refs_.assign(rows_.size() * size_t(cols_), TextRef{});
+    unusedChars_ = 0;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].slot = i;
+        rows_[i].formats.clear();
     }
     repaint_();
 }
@@ -269,14 +380,19 @@ void FlexGrid::AddItem(const QString &item, int index)
 {
     if (index < -1 || index > Rows())
         badRow();
-    RowData r = newRow();
-    const QStringList parts = item.split(QLatin1Char('\t'));
-    for (int c = 0; c < int(parts.size()) && c < cols_; ++c)
-        r.cells[size_t(c)] = parts[c];
-    if (index == -1)
-        rows_.push_back(std::move(r));
-    else
-        rows_.insert(rows_.begin() + index, std::move(r));
+    const int row = index == -1 ? Rows() : index;
+    insertRows(row, 1);
+    // The tab-separated parts into the cells from column 0, straight from the item.
+    qsizetype from = 0;
+    for (int c = 0; c < cols_; ++c) {
+        const qsizetype tab = item.indexOf(QLatin1Char('\t'), from);
+        const qsizetype end = tab < 0 ? item.size() : tab;
+        if (end > from)
+            writeCell(row, c, chars(item) + from, size_t(end - from));
+        if (tab < 0)
+            break;
+        from = tab + 1;
+    }
     keepInGrid();
 }
 
@@ -289,6 +405,7 @@ void FlexGrid::RemoveItem(int index)
     if (index < fixedRows_)
         badRow();
     rows_.erase(rows_.begin() + index);
+    compactIfSparse();
     keepInGrid();
 }
 
@@ -453,10 +570,9 @@ void FlexGrid::updateScrollBars()
     syncingScroll_ = false;
 }
 
-void FlexGrid::repaint_()
+void FlexGrid::repaintNow()
 {
-    if (redraw_)
-        viewport()->update();
+    viewport()->update();
 }
 
 void FlexGrid::resizeEvent(QResizeEvent *event)
@@ -679,29 +795,31 @@ void FlexGrid::setSort(int setting)
     collator.setCaseSensitivity(Qt::CaseSensitive);
     // The keys of each row once: a number for a text that reads as one, else
     // the collation key of the text. Equal texts share one key, so that a
-    // column of few values (marks, flags) needs few collation keys.
+    // column of few values (marks, flags) needs few collation keys. The texts
+    // are read where they lie in the store, which the sort does not change.
     struct Schlüssel {
         bool zahl;
         double wert;
         QCollatorSortKey text;
-        const QString *roh; // the text itself, for a comparison set by the list
+        QString roh; // the text itself, for a comparison set by the list
     };
     const int n = last - first + 1;
     const int breite = c2 - c1 + 1;
     std::vector<Schlüssel> eindeutig;
     const QCollatorSortKey leer = collator.sortKey(QString());
-    QHash<QString, int> schonGesehen;
+    QHash<QStringView, int> schonGesehen;
     std::vector<int> keys;
     keys.reserve(size_t(n) * size_t(breite));
     for (int r = first; r <= last; ++r)
         for (int c = c1; c <= c2; ++c) {
-            const QString &t = rows_[size_t(r)].cells[size_t(c)];
-            auto it = schonGesehen.constFind(t);
+            const QStringView v = cellView(r, c);
+            auto it = schonGesehen.constFind(v);
             if (it == schonGesehen.constEnd()) {
+                const QString t = QString::fromRawData(reinterpret_cast<const QChar *>(v.data()), v.size());
                 const bool zahl = isNumericText(t);
                 // With a comparison of its own the texts are compared as they are.
-                eindeutig.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0, textVergleich_ ? leer : collator.sortKey(t), &t});
-                it = schonGesehen.insert(t, int(eindeutig.size()) - 1);
+                eindeutig.push_back({zahl, zahl ? parseGermanNumber(t) : 0.0, textVergleich_ ? leer : collator.sortKey(t), t});
+                it = schonGesehen.insert(v, int(eindeutig.size()) - 1);
             }
             keys.push_back(*it);
         }
@@ -712,7 +830,7 @@ void FlexGrid::setSort(int setting)
         const Schlüssel &b = eindeutig[size_t(j)];
         if (a.zahl && b.zahl)
             return a.wert < b.wert ? -1 : (a.wert > b.wert ? 1 : 0);
-        return textVergleich_ ? textVergleich_(*a.roh, *b.roh) : a.text.compare(b.text);
+        return textVergleich_ ? textVergleich_(a.roh, b.roh) : a.text.compare(b.text);
     };
     const bool descending = setting == flexSortGenericDescending;
     std::vector<int> order(static_cast<size_t>(n));
@@ -803,8 +921,9 @@ void FlexGrid::paintEvent(QPaintEvent *)
             p.setPen(fixed ? lineFixed : lineData);
             p.drawLine(cell.topRight(), cell.bottomRight());
             p.drawLine(cell.bottomLeft(), cell.bottomRight());
-            const QString &s = rows_[size_t(r)].cells[size_t(c)];
-            if (!s.isEmpty()) {
+            const QStringView v = cellView(r, c);
+            if (!v.isEmpty()) {
+                const QString s = v.toString();
                 p.setFont(cellFontBoldAt(r, c) ? bold : normal);
                 p.setPen(inMark ? highlightText : text);
                 const QRect inner = cell.adjusted(kCellMargin, 0, -kCellMargin, 0);

@@ -5,8 +5,11 @@
 // the names and numbers the windows were written against (Rows, TextMatrix,
 // Row, RowSel, TopRow, ColWidth, CellBackColor, Click, SelChange, LeaveCell …).
 //
-// The texts live in a compact table and the grid paints only the cells in
-// view, so that lists of tens of thousands of rows fill and scroll fast.
+// The texts of all cells lie one after the other in one store, each cell
+// knowing where its text begins and how long it is, and the grid paints only
+// the cells in view, so that lists of tens of thousands of rows fill, scroll
+// and empty fast: a fill allocates no string per cell, and emptying the grid
+// frees a few large blocks instead of one string per cell.
 //
 // Rows and columns are counted from 0, fixed ones included: with one fixed row
 // the data rows are 1 to Rows() - 1, and Rows() == FixedRows() means that the
@@ -44,7 +47,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -112,7 +117,10 @@ public:
     // grid.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString &text);
-    void setTextMatrix(int row, int col, QString &&text);
+    // The same with the text as UTF-8 bytes (read as QString::fromUtf8 reads
+    // them), for fills from stored texts: an ASCII text goes into the store
+    // without a string made for it.
+    void setTextMatrixUtf8(int row, int col, QByteArrayView utf8);
     // The text of the current cell.
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString &text) { setTextMatrix(row_, col_, text); }
@@ -271,8 +279,13 @@ private:
         qint32 back = -1; // -1: the grid's colour
         bool bold = false;
     };
+    // Where the text of a cell lies in texts_ (length 0: empty).
+    struct TextRef {
+        quint32 start = 0;
+        quint32 length = 0;
+    };
     struct RowData {
-        std::vector<QString> cells;
+        size_t slot = 0;                 // its cells are refs_[slot * cols_ …]
         std::vector<CellFormat> formats; // empty until a cell gets a format
         int height = -1;                 // twips; -1 the default
     };
@@ -281,9 +294,33 @@ private:
         int alignment = flexAlignGeneral;
     };
 
-    void checkRow(int row) const;
-    void checkCol(int col) const;
-    RowData newRow() const;
+    void checkRow(int row) const
+    {
+        if (row < 0 || row >= Rows())
+            badIndex();
+    }
+    void checkCol(int col) const
+    {
+        if (col < 0 || col >= cols_)
+            badIndex();
+    }
+    [[noreturn]] static void badIndex();
+    // Inserts `count` empty rows at `at`, each with cells of its own.
+    void insertRows(int at, int count);
+    TextRef &ref(int row, int col) { return refs_[rows_[size_t(row)].slot * size_t(cols_) + size_t(col)]; }
+    const TextRef &ref(int row, int col) const { return refs_[rows_[size_t(row)].slot * size_t(cols_) + size_t(col)]; }
+    // The text of a cell as it lies in the store (valid until the next change).
+    QStringView cellView(int row, int col) const;
+    // Room for `length` more characters at the end of the store; its start.
+    // Throws VbError 7 when the store cannot take them.
+    quint32 appendRoom(size_t length);
+    // Writes a text of UTF-16 units (or ASCII bytes) into a cell.
+    template <typename Char>
+    void writeCell(int row, int col, const Char *text, size_t length);
+    // Rewrites the store with only the texts and rows still in use, when
+    // at least half of it is no longer used.
+    void compactIfSparse();
+    void compact();
     int rowHeightPx(int row) const;
     int colWidthPx(int col) const;
     int fixedHeightPx() const;
@@ -293,7 +330,12 @@ private:
     int maxLeftCol() const;
     void keepInGrid();
     void updateScrollBars();
-    void repaint_();
+    void repaint_()
+    {
+        if (redraw_)
+            repaintNow();
+    }
+    void repaintNow();
     // Moves the current cell and the marked range, with the events.
     void moveTo(int row, int col, int rowSel, int colSel);
     void ensureVisible(int row, int col);
@@ -313,6 +355,10 @@ private:
     int edgeAt(const QPoint &pos) const;
 
     std::vector<RowData> rows_;
+    std::vector<char16_t> texts_; // the texts of the cells, one after the other, up to textsUsed_
+    size_t textsUsed_ = 0;
+    std::vector<TextRef> refs_;   // cols_ per row slot
+    size_t unusedChars_ = 0;      // characters of texts_ no cell refers to any more
     std::vector<ColData> colData_;
     int cols_ = 0;
     int fixedRows_ = 0;

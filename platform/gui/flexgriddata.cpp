@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 
+#include <charconv>
+
 namespace plat {
 
 namespace {
@@ -43,16 +45,28 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
     grid.Clear();
     grid.setCols(fixedCols + fields);
     // The result is in memory: room for all its rows at once, each value
-    // written straight into its cell, the rows not reached cut off.
+    // written straight into its cell (a text from its bytes), the rows not
+    // reached cut off.
     grid.setRows(fixedRows + rs.recordCount());
     int row = fixedRows;
-    QString text;
+    QByteArrayView utf8;
+    qint64 zahl = 0;
+    QDate tag;
     for (; !rs.eof(); rs.moveNext(), ++row)
         for (int i = 0; i < fields; ++i) {
-            if (!rs.plainText(i, text))
-                text = cellText(rs.value(i));
-            if (!text.isEmpty())
-                grid.setTextMatrix(row, fixedCols + i, std::move(text));
+            if (rs.plainTextUtf8(i, utf8)) {
+                if (!utf8.isEmpty())
+                    grid.setTextMatrixUtf8(row, fixedCols + i, utf8);
+            } else if (rs.plainInteger(i, zahl)) {
+                // Its digits as CStr writes them, without a string made.
+                char ziffern[24];
+                const auto ende = std::to_chars(ziffern, ziffern + sizeof ziffern, zahl).ptr;
+                grid.setTextMatrixUtf8(row, fixedCols + i, QByteArrayView(ziffern, ende - ziffern));
+            } else if (rs.plainDay(i, tag)) {
+                grid.setTextMatrix(row, fixedCols + i, CStr(tag));
+            } else if (const QString text = cellText(rs.value(i)); !text.isEmpty()) {
+                grid.setTextMatrix(row, fixedCols + i, text);
+            }
         }
     grid.setRows(row);
     grid.resetPosition();

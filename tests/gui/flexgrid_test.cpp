@@ -11,6 +11,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 using plat::FlexGrid;
 
 namespace {
@@ -61,6 +65,15 @@ protected:
     FlexGrid grid;
     QStringList events;
 };
+
+// The texts of one row of a grid, from column 0.
+QStringList zeileDesGitters(const FlexGrid &grid, int row)
+{
+    QStringList zeile;
+    for (int c = 0; c < grid.Cols(); ++c)
+        zeile << grid.TextMatrix(row, c);
+    return zeile;
+}
 
 int errorOf(const std::function<void()> &f)
 {
@@ -354,6 +367,114 @@ TEST_F(Gitter, GenericSortComparesNumbersAsNumbersAndKeepsEqualRows)
     EXPECT_EQ(order, QStringList({"e", "d", "a", "c", "b"}));
 }
 
+// The texts of all cells share one store; every way of changing cells, rows
+// and columns, many times over (so that the store is rewritten on the way),
+// must leave each cell with what was written last, as a plain table of texts
+// says it holds.
+TEST(GitterSpeicher, JedeZelleBehältWasZuletztHineinkamDurchAlleÄnderungenHindurch)
+{
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    grid.setCols(4);
+    grid.setRows(1);
+    std::vector<QStringList> modell(1, QStringList(4, QString()));
+    const auto zeilenText = [](const QStringList &z) { return z.join(QLatin1Char('|')).toStdString(); };
+    const auto vergleichen = [&](int schritt, const char *was) {
+        ASSERT_EQ(grid.Rows(), int(modell.size())) << schritt << " " << was;
+        ASSERT_EQ(grid.Cols(), int(modell[0].size())) << schritt << " " << was;
+        for (int r = 0; r < grid.Rows(); ++r)
+            ASSERT_EQ(zeilenText(zeileDesGitters(grid, r)), zeilenText(modell[size_t(r)]))
+                << "Schritt " << schritt << " (" << was << "), Zeile " << r;
+    };
+    std::mt19937 zufall(4711);
+    const auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
+    const QString zeichen = QString::fromUtf8("abcXYZ äöüß€ 0123456789,.-");
+    const auto text = [&] {
+        QString t;
+        for (int i = zahl(0, 3) == 0 ? 0 : zahl(1, 40); i > 0; --i)
+            t += zeichen.at(zahl(0, int(zeichen.size()) - 1));
+        return t;
+    };
+    for (int schritt = 0; schritt < 4000; ++schritt) {
+        const int spalten = int(modell[0].size());
+        const int was = zahl(0, 99);
+        if (was < 55) {
+            const int r = zahl(0, int(modell.size()) - 1), c = zahl(0, spalten - 1);
+            const QString t = text();
+            grid.setTextMatrix(r, c, t);
+            modell[size_t(r)][c] = t;
+            vergleichen(schritt, "setTextMatrix");
+        } else if (was < 70) {
+            QStringList teile;
+            for (int i = zahl(1, spalten + 1); i > 0; --i)
+                teile << text();
+            const int an = zahl(0, 2) == 0 ? -1 : zahl(1, int(modell.size()));
+            grid.AddItem(teile.join(QLatin1Char('\t')), an);
+            QStringList zeile(spalten, QString());
+            for (int c = 0; c < spalten && c < int(teile.size()); ++c)
+                zeile[c] = teile[c];
+            modell.insert(an == -1 ? modell.end() : modell.begin() + an, zeile);
+            vergleichen(schritt, "AddItem");
+        } else if (was < 78 && modell.size() > 2) {
+            const int r = zahl(1, int(modell.size()) - 1);
+            grid.RemoveItem(r);
+            modell.erase(modell.begin() + r);
+            vergleichen(schritt, "RemoveItem");
+        } else if (was < 86) {
+            const int n = zahl(1, 60);
+            grid.setRows(n);
+            modell.resize(size_t(n), QStringList(spalten, QString()));
+            vergleichen(schritt, "setRows");
+        } else if (was < 91) {
+            const int n = zahl(1, 7);
+            grid.setCols(n);
+            for (QStringList &z : modell) {
+                while (int(z.size()) > n)
+                    z.removeLast();
+                while (int(z.size()) < n)
+                    z << QString();
+            }
+            vergleichen(schritt, "setCols");
+        } else if (was < 93) {
+            grid.Clear();
+            for (QStringList &z : modell)
+                z.fill(QString());
+            vergleichen(schritt, "Clear");
+        } else if (modell.size() > 2) {
+            // A sort by column 0, after every data row got a number there.
+            std::vector<int> nummern;
+            for (size_t r = 1; r < modell.size(); ++r) {
+                nummern.push_back(zahl(-500, 500));
+                grid.setTextMatrix(int(r), 0, QString::number(nummern.back()));
+                modell[r][0] = QString::number(nummern.back());
+            }
+            grid.setCol(0);
+            grid.setColSel(0);
+            grid.setRow(1);
+            grid.setSort(FlexGrid::flexSortGenericAscending);
+            std::stable_sort(modell.begin() + 1, modell.end(),
+                             [](const QStringList &a, const QStringList &b) { return a[0].toInt() < b[0].toInt(); });
+            vergleichen(schritt, "setSort");
+        }
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+    // One cell written over and over with longer and shorter texts, until
+    // most of the store is unused and it is rewritten.
+    grid.setRows(3);
+    grid.setCols(2);
+    modell.assign(3, QStringList(2, QString()));
+    for (int i = 0; i < 2000; ++i) {
+        const int r = i % 3, c = (i / 3) % 2;
+        const QString t = QString((i / 6) % 2 ? 40 : 1, QChar(u'a' + i % 26)) + QString::number(i);
+        grid.setTextMatrix(r, c, t);
+        modell[size_t(r)][c] = t;
+        vergleichen(i, "immer wieder");
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
 } // namespace
 
 // --- the fill from a data-layer result ------------------------------------------
@@ -458,6 +579,93 @@ TEST(GitterDaten, TexteUndDatenZeigenWasDerWertZeigt)
             zeile << grid.TextMatrix(r + 1, c);
         EXPECT_EQ(zeile, erwartet[r]) << "Zeile " << r + 1;
     }
+}
+
+// Integers go into the grid as their digits; where the field's type reads
+// one as Yes/No or as a number with a fraction, its value's text stays.
+TEST(GitterDaten, GanzzahlenZeigenWasDerWertZeigt)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    db.execute("CREATE TABLE t (ID INTEGER, Groß INTEGER, Ja YESNO_INT, Betrag DOUBLE, Tag DATE_TEXT)");
+    db.execute("INSERT INTO t VALUES (1, -2147483648, -1, 3, 5)");
+    db.execute("INSERT INTO t VALUES (2, 9223372036854775807, 0, -0.5, NULL)");
+    db.execute("INSERT INTO t VALUES (-3, -9223372036854775808, 1, 1e20, NULL)");
+
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    plat::FlexGridData data(grid);
+    data.setDatabase(&db);
+    data.setRecordSource("SELECT ID, Groß, Ja, Betrag, Tag, ID * 4294967296 AS Ausdruck, ID = 1 AS Vergleich FROM t "
+                         "ORDER BY ABS(ID)");
+    data.Refresh();
+    ASSERT_EQ(grid.Rows(), 4);
+    const QStringList erwartet[] = {
+        {"1", "-2147483648", "Wahr", "3", "5", "4294967296", "1"},
+        {"2", "9223372036854775807", "Falsch", "-0,5", "", "8589934592", "0"},
+        {"-3", "-9223372036854775808", "Wahr", "1E+20", "", "-12884901888", "0"},
+    };
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(zeileDesGitters(grid, r + 1), erwartet[r]) << "Zeile " << r + 1;
+}
+
+// Days go into the grid without their date and time value; what shows must
+// stay what the value shows, for the two stored forms, a day that does not
+// exist, a time of day and an expression.
+TEST(GitterDaten, TageZeigenWasDerWertZeigt)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    db.execute("CREATE TABLE t (ID INTEGER, Tag DATE_TEXT, Name TEXT)");
+    for (const char *tag : {"2026-03-04 00:00:00", "2026-03-04", "2026-02-30 00:00:00", "2026-03-04 00:00:01",
+                            "1899-12-30 00:00:00", "0100-01-01 00:00:00", "2026-3-04 00:00:0"})
+        db.execute("INSERT INTO t VALUES ((SELECT COUNT(*) FROM t), ?, ?)", {QString::fromUtf8(tag), QString::fromUtf8(tag)});
+
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    plat::FlexGridData data(grid);
+    data.setDatabase(&db);
+    data.setRecordSource("SELECT Tag, Name || '' AS Ausdruck, substr(Name, 1, 10) AS Kurz FROM t ORDER BY ID");
+    data.Refresh();
+    ASSERT_EQ(grid.Rows(), 8);
+    const QStringList erwartet[] = {
+        {"04.03.2026", "04.03.2026", "2026-03-04"},
+        {"04.03.2026", "2026-03-04", "2026-03-04"},
+        {"2026-02-30 00:00:00", "2026-02-30 00:00:00", "2026-02-30"},
+        {"04.03.2026 00:00:01", "04.03.2026 00:00:01", "2026-03-04"},
+        {"00:00:00", "00:00:00", "1899-12-30"},
+        {"01.01.0100", "01.01.0100", "0100-01-01"},
+        {"2026-3-04 00:00:0", "2026-3-04 00:00:0", "2026-3-04 "},
+    };
+    for (int r = 0; r < 7; ++r)
+        EXPECT_EQ(zeileDesGitters(grid, r + 1), erwartet[r]) << "Zeile " << r + 1;
+}
+
+// Texts are decoded from the result's bytes into the grid; whatever bytes a
+// text field holds (a leading byte order mark, characters outside the basic
+// plane, sequences that are no UTF-8), the grid shows what the value reads.
+TEST(GitterDaten, TexteAusDenBytesSindWasDerWertLiest)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    db.execute("CREATE TABLE t (ID INTEGER, Name TEXT)");
+    const char *bytes[] = {"EFBBBF41", "41EFBBBF", "F09F9880", "41C328", "C3", "E282", "ED A080", "C3A4C3B6"};
+    int id = 0;
+    for (const char *hex : bytes)
+        db.execute(QStringLiteral("INSERT INTO t VALUES (%1, CAST(x'%2' AS TEXT))")
+                       .arg(++id)
+                       .arg(QString::fromLatin1(hex).remove(QLatin1Char(' '))));
+
+    FlexGrid grid;
+    grid.setFixedCols(0);
+    plat::FlexGridData data(grid);
+    data.setDatabase(&db);
+    data.setRecordSource("SELECT Name FROM t ORDER BY ID");
+    data.Refresh();
+    ASSERT_EQ(grid.Rows(), id + 1);
+    plat::db::Recordset rs = db.openRecordset("SELECT Name FROM t ORDER BY ID");
+    for (int r = 1; !rs.eof(); rs.moveNext(), ++r)
+        EXPECT_EQ(grid.TextMatrix(r, 0), rs.value(0).toString()) << bytes[r - 1];
 }
 
 } // namespace

@@ -61,6 +61,8 @@ TEST(CStrDatum, DatumUndZeitNurWennSieNichtNullIst)
     EXPECT_EQ(CStr(dt(2010, 5, 3, 13, 49, 40)), "03.05.2010 13:49:40");
     EXPECT_EQ(CStr(dt(2010, 5, 3, 0, 0, 1)), "03.05.2010 00:00:01");
     EXPECT_EQ(CStr(QDate(2031, 1, 1)), "01.01.2031");
+    EXPECT_EQ(CStr(dt(100, 1, 2, 23, 59, 59)), "02.01.0100 23:59:59");
+    EXPECT_EQ(CStr(QDate(1899, 12, 30)), "00:00:00");
     EXPECT_EQ(CStr(zeroDate()), "00:00:00");
     EXPECT_EQ(CStr(dt(1899, 12, 30, 6, 0)), "06:00:00");
     EXPECT_EQ(CStr(QDateTime()), "");
