@@ -573,12 +573,8 @@ TEST(GitterDaten, TexteUndDatenZeigenWasDerWertZeigt)
         {"", "kein Datum", "", "kein Datum", "", ""},
         {"kurz", "", "1234567890123456789", "", "kurz", "1234567890123456789"},
     };
-    for (int r = 0; r < 3; ++r) {
-        QStringList zeile;
-        for (int c = 0; c < 6; ++c)
-            zeile << grid.TextMatrix(r + 1, c);
-        EXPECT_EQ(zeile, erwartet[r]) << "Zeile " << r + 1;
-    }
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(zeileDesGitters(grid, r + 1), erwartet[r]) << "Zeile " << r + 1;
 }
 
 // Integers go into the grid as their digits; where the field's type reads
