@@ -350,7 +350,7 @@ TEST_F(Anzeigeseite, EineUnlesbareZeileWirdGemeldetUndVonOKNichtÜberschrieben)
          QStringLiteral("CHF")},
     };
     const auto zeile = [](const QString &satz) {
-        return zeilen(QStringLiteral("SELECT * FROM tblParameter WHERE Satz = '%1'").arg(satz));
+        return zeilen(QStringLiteral("SELECT * FROM tblParameter WHERE Satz = ?"), {satz});
     };
     for (const Fall &f : fälle) {
         SCOPED_TRACE(f.name);

@@ -155,10 +155,10 @@ void Einstellungsdialog::parameterLöschen(const QString &datei, const QString &
     ausführen(datei, QStringLiteral("DELETE FROM tblParameter WHERE Satz = ?"), {satz});
 }
 
-QStringList Einstellungsdialog::zeilen(const QString &sql)
+QStringList Einstellungsdialog::zeilen(const QString &sql, const QVariantList &werte)
 {
     QStringList z;
-    plat::db::Recordset rs = stavenor::Hauptdatenbank.openRecordset(sql);
+    plat::db::Recordset rs = stavenor::Hauptdatenbank.openRecordset(sql, werte);
     for (; !rs.eof(); rs.moveNext()) {
         QStringList spalten;
         for (int i = 0; i < rs.fieldCount(); ++i)

@@ -9,6 +9,7 @@
 #include "tests/mainwindow/hauptfenster_support.h"
 
 #include <QStringList>
+#include <QVariantList>
 
 namespace einstellungstest {
 
@@ -74,8 +75,8 @@ protected:
     void parameterSetzen(const QString &datei, const QString &satz, const QString &feld, const QVariant &wert);
     void parameterLöschen(const QString &datei, const QString &satz);
     // Every row of a statement on Hauptdatenbank, its columns joined by "|"
-    // (Null as "<Null>").
-    static QStringList zeilen(const QString &sql);
+    // (Null as "<Null>"), its values bound.
+    static QStringList zeilen(const QString &sql, const QVariantList &werte = QVariantList());
 };
 
 // The fixture with the extra-column entries "PG1" (left column, colour 255)

@@ -42,17 +42,8 @@ QWidget *einstellung(const char *name)
     return w;
 }
 
-class Einrichten : public ::testing::Test {
+class Einrichten : public HausSchritt {
 protected:
-    plat::ScriptedAnswerer antworten;
-    plat::ScopedDialogs dialoge{antworten};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(bereit());
-        ASSERT_TRUE(stavenorLäuft(antworten, plat::vbNo));
-        antworten.clear();
-    }
     void TearDown() override
     {
         frmArtikel::WährendOffen() = nullptr;

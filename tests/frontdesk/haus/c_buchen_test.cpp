@@ -24,17 +24,8 @@ using namespace stavenor;
 namespace frontdesk {
 namespace {
 
-class Buchen : public ::testing::Test {
+class Buchen : public HausSchritt {
 protected:
-    plat::ScriptedAnswerer antworten;
-    plat::ScopedDialogs dialoge{antworten};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(bereit());
-        ASSERT_TRUE(stavenorLäuft(antworten, plat::vbNo));
-        antworten.clear();
-    }
     void TearDown() override
     {
         frmReservierung::BeimZeigen() = nullptr;

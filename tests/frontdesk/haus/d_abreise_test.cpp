@@ -31,10 +31,8 @@ namespace {
 QString betrag(double wert) { return plat::Format(wert, QStringLiteral("#,##0.00")); }
 double gerundet(double wert) { return std::round(wert * 100) / 100; }
 
-class Abreise : public ::testing::Test {
+class Abreise : public HausSchritt {
 protected:
-    plat::ScriptedAnswerer antworten;
-    plat::ScopedDialogs dialoge{antworten};
     QStringList gezeigt;
     // The settle dialog the printed invoice opens is closed unanswered: the
     // payments are the next step's.
@@ -43,9 +41,9 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(bereit());
-        ASSERT_TRUE(stavenorLäuft(antworten, plat::vbNo));
-        antworten.clear();
+        HausSchritt::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_GT(tagWerte().ersteBuchung, 0) << "the booking step did not run";
         plat::word::setShowFunction([this](const QString &pfad) { gezeigt << pfad; });
         KontextmenüAnzeigen() = nullptr;

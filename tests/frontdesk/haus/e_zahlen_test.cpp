@@ -17,16 +17,14 @@ using namespace stavenor;
 namespace frontdesk {
 namespace {
 
-class Zahlen : public ::testing::Test {
+class Zahlen : public HausSchritt {
 protected:
-    plat::ScriptedAnswerer antworten;
-    plat::ScopedDialogs dialoge{antworten};
 
     void SetUp() override
     {
-        ASSERT_TRUE(bereit());
-        ASSERT_TRUE(stavenorLäuft(antworten, plat::vbNo));
-        antworten.clear();
+        HausSchritt::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_GT(tagWerte().rechnung, 0) << "the invoice step did not run";
     }
     void TearDown() override { frmReservierung::Instanz().Schließen(); }

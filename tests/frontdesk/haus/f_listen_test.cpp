@@ -23,19 +23,17 @@ using namespace stavenor;
 namespace frontdesk {
 namespace {
 
-class Listen : public ::testing::Test {
+class Listen : public HausSchritt {
 protected:
-    plat::ScriptedAnswerer antworten;
-    plat::ScopedDialogs dialoge{antworten};
     QTemporaryDir drucke;
     QStringList gezeigt;
     QString druckName;
 
     void SetUp() override
     {
-        ASSERT_TRUE(bereit());
-        ASSERT_TRUE(stavenorLäuft(antworten, plat::vbNo));
-        antworten.clear();
+        HausSchritt::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_GT(tagWerte().zweiteBuchung, 0) << "the booking step did not run";
         ASSERT_TRUE(drucke.isValid());
         plat::word::setShowFunction([this](const QString &pfad) {
