@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QStringList>
 
-#include <filesystem>
 #include <system_error>
 
 namespace stavenor {
@@ -98,11 +97,6 @@ bool Eine(const QString &art, std::initializer_list<const char *> arten)
     return false;
 }
 
-std::filesystem::path Pfad(const QString &pfad)
-{
-    return std::filesystem::path(QFile::encodeName(pfad).toStdString());
-}
-
 void Schreiben(const QString &pfad, const QString &inhalt)
 {
     plat::TextFile datei(pfad, plat::TextFile::Mode::Output);
@@ -161,9 +155,7 @@ void clsRechnungDetail::DetaildateienSchreiben()
     // Every name on the way is this run's own, so that another writer of
     // the pair never meets it.
     const auto umbenennen = [](const QString &von, const QString &nach) {
-        std::error_code fehler;
-        std::filesystem::rename(Pfad(von), Pfad(nach), fehler);
-        return !fehler;
+        return !plat::files::renameOver(von, nach);
     };
     const auto eigeneDatei = [](const QString &pfad, const char *art) {
         const QString name = plat::files::createTemporaryFile(pfad, QString::fromLatin1(art));

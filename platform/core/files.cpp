@@ -330,12 +330,18 @@ bool copyFile(const QString &source, const QString &target, bool failIfExists)
         QFile::remove(temporary);
         return taken;
     }
-    std::filesystem::rename(fsPath(temporary), fsPath(to), ec);
-    if (ec) {
+    if (renameOver(temporary, to)) {
         QFile::remove(temporary);
         return false;
     }
     return true;
+}
+
+std::error_code renameOver(const QString &from, const QString &to)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    return ec;
 }
 
 void kill(const QString &pattern)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <system_error>
+
 namespace plat::files {
 
 // `folder` + separator + `name` in the platform's form ("/"); "\" in either
@@ -72,6 +74,11 @@ QStringList list(const QString &pattern, Entries which = Entries::Files);
 // when the folder does not exist or no file can be created in it. Never
 // throws.
 QString createTemporaryFile(const QString &path, const QString &tag);
+
+// Renames `from` over `to` in one step: a file of that name is replaced, so
+// that `to` is the old file or the new one, never neither. Returns the error
+// (none when done); throws nothing.
+std::error_code renameOver(const QString &from, const QString &to);
 
 // Copies a file (CopyFileA): with `failIfExists` an existing target is left
 // alone and the copy fails, else it is replaced. The copy is written under a

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 
 #include <array>
-#include <filesystem>
 #include <system_error>
 
 namespace plat {
@@ -189,10 +188,7 @@ void replaceTextFile(const QString &path, const QString &text)
         QFile::remove(neu);
         throw;
     }
-    std::error_code fehler;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(neu).toStdString()),
-                            std::filesystem::path(QFile::encodeName(path).toStdString()), fehler);
-    if (fehler) {
+    if (const std::error_code fehler = files::renameOver(neu, path)) {
         QFile::remove(neu);
         throw VbError(fehler == std::errc::permission_denied ? err::PermissionDenied : err::PathFileAccess);
     }

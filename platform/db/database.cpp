@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <filesystem>
 #include <system_error>
 
 #include <sqlite3.h>
@@ -307,10 +306,7 @@ try {
     plat::files::applyCreationMode(temp);
     if (!failIfExists) {
         // Renamed over the target: it is the old file or the whole copy.
-        std::error_code fehler;
-        std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp).toStdString()),
-                                std::filesystem::path(QFile::encodeName(target).toStdString()), fehler);
-        if (fehler) {
+        if (plat::files::renameOver(temp, target)) {
             QFile::remove(temp);
             throw VbError(err::PermissionDenied);
         }
