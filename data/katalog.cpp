@@ -659,7 +659,11 @@ KatalogTabelle tbRePosten()
         {primaer(QStringLiteral("primary key"), QStringLiteral("IDRePosten")),
          // The items of a reservation and of an address (the plan's payment state).
          einfach(QStringLiteral("IDBelegung"), QStringLiteral("IDBelegung")),
-         einfach(QStringLiteral("IDAdressePo"), QStringLiteral("IDAdressePo"))});
+         einfach(QStringLiteral("IDAdressePo"), QStringLiteral("IDAdressePo")),
+         // Whether a reservation has an item not yet billed (the reservation
+         // list's billing state of every reservation), read from the index.
+         index(QStringLiteral("IDBelegung_AbgerechnetPo"), {QStringLiteral("IDBelegung"), QStringLiteral("AbgerechnetPo")},
+               false, false, Von::Schritte)});
 }
 
 KatalogTabelle tbZahlung()

@@ -116,7 +116,8 @@ void beispielKopieren(const QString &pfad, const QString &sql)
 
 // The indexes of the invoicing core's look-ups: a document's lines, the lines
 // and items of a reservation, the payments of a document and of a
-// reservation, the items and documents of an address, and the reservations
+// reservation, the items and documents of an address, whether a reservation
+// has an item not yet billed, and the reservations
 // in which an address is a further person; and of the numbers a new document
 // or reservation draws: the last line position, the last invoice counter and
 // the running reservation numbers; and of the rows that hang on an address:
@@ -130,6 +131,7 @@ void dokumentIndizes(Schritte &s)
     s.index(QStringLiteral("tbZahlung"), QStringLiteral("IdBelegung"));
     s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDBelegung"));
     s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDAdressePo"));
+    s.index(QStringLiteral("tbRePosten"), QStringLiteral("IDBelegung_AbgerechnetPo"));
     s.index(QStringLiteral("tbRechnungen"), QStringLiteral("IDAdresseRe"));
     s.index(QStringLiteral("WeitereGäste"), QStringLiteral("ID_Adresse"));
     s.index(QStringLiteral("tbRechnungen_zu_Posten"), QStringLiteral("Reihenfolge"));

@@ -234,19 +234,27 @@ bool KeineDaten(const ListenAnweisung &anweisung)
     return Hauptdatenbank.openRecordset(anweisung.sql, anweisung.werte).eof();
 }
 
-void AbrechnungsstatusAktualisieren()
+QString AbrechnungsstatusAnweisung()
 {
     // The booking types are looked at once for all reservations (a type
-    // without row ends "Ja"); the items through their index by reservation.
+    // without row ends "Ja"); the items' billed marks are read from the index
+    // on reservation and mark alone, without their rows.
     static const QString kWert = QStringLiteral(
         "(CASE WHEN tblBelegung.Belegungsart IN (SELECT BelegungsID FROM tbBelegArten)"
         " AND ((tblBelegung.Abgerechnet = 0 AND tblBelegung.Gelöscht = 0 AND tblBelegung.Belegungsart NOT IN"
         " (SELECT BelegungsID FROM tbBelegArten WHERE BelegungsArt LIKE 'Angebot'))"
         " OR EXISTS (SELECT 1 FROM tbRePosten WHERE tbRePosten.IDBelegung = tblBelegung.ID"
         " AND tbRePosten.AbgerechnetPo <> 'Ja')) THEN 'Nein' ELSE 'Ja' END)");
+    static const QString kAnweisung =
+        QStringLiteral("UPDATE tblBelegung SET Abg_Temp = %1 WHERE Abg_Temp IS NOT %1").arg(kWert);
+    return kAnweisung;
+}
+
+void AbrechnungsstatusAktualisieren()
+{
     Hauptdatenbank.beginTrans();
     try {
-        Hauptdatenbank.execute(QStringLiteral("UPDATE tblBelegung SET Abg_Temp = %1 WHERE Abg_Temp IS NOT %1").arg(kWert));
+        Hauptdatenbank.execute(AbrechnungsstatusAnweisung());
         Hauptdatenbank.commitTrans();
     } catch (...) {
         if (Hauptdatenbank.inTransaction())

@@ -64,4 +64,7 @@ bool KeineDaten(const ListenAnweisung &anweisung);
 // Errors reach the caller (the transaction is rolled back).
 void AbrechnungsstatusAktualisieren();
 
+// The statement of that recompute.
+QString AbrechnungsstatusAnweisung();
+
 } // namespace stavenor

@@ -61,6 +61,16 @@ protected:
         return r;
     }
 
+    // The steps of the engine's plan for a statement, joined by " / ".
+    static QString abfrageplan(const QString &sql, const QVariantList &werte = {})
+    {
+        plat::db::Recordset plan = Hauptdatenbank.openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, werte);
+        QStringList schritte;
+        for (; !plan.eof(); plan.moveNext())
+            schritte << plan.value(3).toString();
+        return schritte.join(QStringLiteral(" / "));
+    }
+
     // The IDs (column 29) of the filtered list.
     QList<int> ids(const ListenFilter &f)
     {
@@ -239,6 +249,11 @@ TEST_F(Abfrage, Abrechnungsstatus)
     EXPECT_FALSE(Hauptdatenbank.inTransaction());
     AbrechnungsstatusAktualisieren();
     EXPECT_EQ(Hauptdatenbank.recordsAffected(), 0);
+
+    // Every reservation's items are looked up by the reservation, their
+    // billed marks read from the index alone.
+    const QString plan = abfrageplan(AbrechnungsstatusAnweisung());
+    EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH tbRePosten USING COVERING INDEX"))) << plan.toStdString();
 }
 
 TEST_F(Abfrage, GästeImHausÜberDenIndexDerAnmeldungInZimmerfolge)
@@ -265,12 +280,8 @@ TEST_F(Abfrage, GästeImHausÜberDenIndexDerAnmeldungInZimmerfolge)
     // The few checked-in rows among all stays are found through the index of
     // the check-in mark, not by walking every reservation.
     const ListenAnweisung a = GefilterteListe(f);
-    plat::db::Recordset plan = Hauptdatenbank.openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + a.sql, a.werte);
-    QStringList schritte;
-    for (; !plan.eof(); plan.moveNext())
-        schritte << plan.value(3).toString();
-    EXPECT_TRUE(schritte.join(QLatin1Char('/')).contains(QStringLiteral("SEARCH tblBelegung USING INDEX tblBelegung.Checked")))
-        << schritte.join(QStringLiteral(" / ")).toStdString();
+    const QString plan = abfrageplan(a.sql, a.werte);
+    EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH tblBelegung USING INDEX tblBelegung.Checked"))) << plan.toStdString();
 }
 
 } // namespace
