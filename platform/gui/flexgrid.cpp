@@ -183,6 +183,16 @@ quint32 FlexGrid::appendRoom(size_t length)
     return quint32(start);
 }
 
+void FlexGrid::reserveTexts(size_t characters)
+{
+    // Exactly that room: a store that already holds it stays as it is. Beyond
+    // what the store can address, the writes themselves fail.
+    const size_t most = std::numeric_limits<quint32>::max();
+    const size_t wanted = textsUsed_ + std::min(characters, most - std::min(most, textsUsed_));
+    if (wanted > texts_.size())
+        texts_.resize(wanted);
+}
+
 template <typename Char>
 void FlexGrid::writeCell(int row, int col, const Char *text, size_t length)
 {

@@ -121,6 +121,11 @@ public:
     // them), for fills from stored texts: an ASCII text goes into the store
     // without a string made for it.
     void setTextMatrixUtf8(int row, int col, QByteArrayView utf8);
+    // The characters the cells' texts take in the store, and room for that
+    // many more at its end, so that a fill of known size grows it once
+    // instead of doubling it step by step.
+    size_t textCharacters() const { return textsUsed_ - unusedChars_; }
+    void reserveTexts(size_t characters);
     // The text of the current cell.
     QString Text() const { return TextMatrix(row_, col_); }
     void setText(const QString &text) { setTextMatrix(row_, col_, text); }

@@ -32,6 +32,9 @@ QString cellText(const QVariant &v)
     }
 }
 
+// The rows of a fill whose texts measure the room for the rest.
+constexpr int kProbeRows = 1024;
+
 } // namespace
 
 void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
@@ -47,12 +50,18 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
     // The result is in memory: room for all its rows at once, each value
     // written straight into its cell (a text from its bytes), the rows not
     // reached cut off.
-    grid.setRows(fixedRows + rs.recordCount());
+    const int rows = rs.recordCount();
+    grid.setRows(fixedRows + rows);
     int row = fixedRows;
     QByteArrayView utf8;
     qint64 zahl = 0;
     QDate tag;
-    for (; !rs.eof(); rs.moveNext(), ++row)
+    for (; !rs.eof(); rs.moveNext(), ++row) {
+        // After the first rows of a long result, room for the rest by their
+        // measure and a quarter more, so that the store is not doubled and
+        // copied again and again.
+        if (row - fixedRows == kProbeRows && rows > 2 * kProbeRows)
+            grid.reserveTexts(grid.textCharacters() / kProbeRows * size_t(rows - kProbeRows) / 4 * 5);
         for (int i = 0; i < fields; ++i) {
             if (rs.plainTextUtf8(i, utf8)) {
                 if (!utf8.isEmpty())
@@ -68,6 +77,7 @@ void fillFlexGrid(FlexGrid &grid, db::Recordset &rs)
                 grid.setTextMatrix(row, fixedCols + i, text);
             }
         }
+    }
     grid.setRows(row);
     grid.resetPosition();
     if (fixedRows > 0)

@@ -664,6 +664,49 @@ TEST(GitterDaten, TexteAusDenBytesSindWasDerWertLiest)
         EXPECT_EQ(grid.TextMatrix(r, 0), rs.value(0).toString()) << bytes[r - 1];
 }
 
+// A long fill takes room for its rest by the measure of its first rows; the
+// rows after them may be longer or shorter than those, and every cell shows
+// its own text, also after later writes and a refill.
+TEST(GitterDaten, EineLangeFuellungZeigtJedenTextWieLangDieZeilenDanachAuchSind)
+{
+    QTemporaryDir dir;
+    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    const struct {
+        const char *fall;
+        int vorne, hinten; // characters of the first 1,100 rows and of the rest
+    } fälle[] = {{"danach länger", 1, 60}, {"danach kürzer", 50, 0}, {"gleich lang", 7, 7}};
+    const auto erwartet = [](int länge, int nr) { return QString(länge, QChar(u'ä')) + QString::number(nr); };
+    for (const auto &f : fälle) {
+        FlexGrid grid;
+        grid.setFixedCols(0);
+        plat::FlexGridData data(grid);
+        data.setDatabase(&db);
+        data.setRecordSource("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                             "SELECT i AS Nr, replace(hex(zeroblob(CASE WHEN i <= 1100 THEN ? ELSE ? END)), '00', 'ä') "
+                             "|| i AS Text FROM n",
+                             {f.vorne, f.hinten});
+        data.Refresh();
+        ASSERT_EQ(grid.Rows(), 3001) << f.fall;
+        for (int r = 1; r <= 3000; ++r) {
+            ASSERT_EQ(grid.TextMatrix(r, 0), QString::number(r)) << f.fall << " " << r;
+            ASSERT_EQ(grid.TextMatrix(r, 1), erwartet(r <= 1100 ? f.vorne : f.hinten, r)) << f.fall << " " << r;
+        }
+        grid.setTextMatrix(3000, 1, QString(100, QLatin1Char('z')));
+        grid.setTextMatrix(1, 1, QStringLiteral("a"));
+        EXPECT_EQ(grid.TextMatrix(3000, 1), QString(100, QLatin1Char('z'))) << f.fall;
+        EXPECT_EQ(grid.TextMatrix(2999, 1), erwartet(f.hinten, 2999)) << f.fall;
+        EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("a")) << f.fall;
+        EXPECT_EQ(grid.TextMatrix(2, 1), erwartet(f.vorne, 2)) << f.fall;
+
+        data.setRecordSource("SELECT 'kurz' AS Nr, 'x' AS Text");
+        data.Refresh();
+        ASSERT_EQ(grid.Rows(), 2) << f.fall;
+        EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("kurz")) << f.fall;
+        EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("x")) << f.fall;
+        EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("Text")) << f.fall;
+    }
+}
+
 } // namespace
 
 namespace {
