@@ -129,7 +129,10 @@ void postenZeilen(const PostenAuswahl &a, qint32 id, const Aufenthalt &aufenthal
                        " INNER JOIN tbZimmernummern ON tblBelegung.Zimmernummer = tbZimmernummern.Zimmernummer"
                        " LEFT JOIN Address ON tbRePosten.IDAdressePo = Address.ID"
                        " WHERE tbRePosten.IDBelegung = ?") +
-            bedingung + QStringLiteral(" ORDER BY tbRePosten.IST_Belegung DESC, tbRePosten.DatumPo"),
+            // Items of one day in the order of their numbers, which is the
+            // order they were entered in, whichever index the engine reads.
+            bedingung +
+            QStringLiteral(" ORDER BY tbRePosten.IST_Belegung DESC, tbRePosten.DatumPo, tbRePosten.IDRePosten"),
         werte);
     for (; !rs.eof(); rs.moveNext()) {
         const QVariant adresse = rs.value(QStringLiteral("IDAdressePo"));

@@ -70,6 +70,21 @@ TEST_F(Postenraster, EinzelansichtUndWeitereFüllungen)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+TEST_F(Postenraster, PostenDesselbenTagesStehenInDerFolgeIhrerEingabe)
+{
+    // Items of one day keep the order in which they were entered, whatever
+    // their billing state.
+    fx.posten(5, felder({{"IDRePosten", 105}, {"ArtikelPo", "Sauna"}, {"MengePo", 1}, {"PreisPo", 8.0},
+                         {"IDSteuerschlüssel", 1}, {"DatumPo", QDate(2026, 3, 3)}, {"AbgerechnetPo", "Warten"}}));
+    fx.posten(5, felder({{"IDRePosten", 106}, {"ArtikelPo", "Wein"}, {"MengePo", 1}, {"PreisPo", 19.0},
+                         {"IDSteuerschlüssel", 1}, {"DatumPo", QDate(2026, 3, 3)}, {"AbgerechnetPo", "Ja"}}));
+    fx.posten(5, felder({{"IDRePosten", 107}, {"ArtikelPo", "Kaffee"}, {"MengePo", 1}, {"PreisPo", 3.0},
+                         {"IDSteuerschlüssel", 1}, {"DatumPo", QDate(2026, 3, 3)}, {"AbgerechnetPo", "Nein"}}));
+    laden(5);
+    EXPECT_EQ(zeilen(), (QStringList{"B5", "Z101", "Z102", "Z105", "Z106", "Z107", "B6", "B8"}));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
 TEST_F(Postenraster, AngebotNurImAngebotsmodus)
 {
     EXPECT_FALSE(laden(7));
