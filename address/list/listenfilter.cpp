@@ -208,7 +208,7 @@ bool FilterAufbauen(frmSuchen &f, int &Spalte, bool &FlexGridAktualisieren, bool
         return false;
     // One run both tests for rows and gives them: a statement without rows
     // leaves the list, its marks and colours as they are.
-    plat::db::Recordset rs = DBLokal().openRecordset(liste.sql, liste.werte);
+    plat::db::Recordset rs = DBLokal().openSnapshot(liste.sql, liste.werte);
     if (rs.eof())
         return false;
     f.adoLokal().setResult(liste.sql, liste.werte, rs);

@@ -1106,7 +1106,7 @@ void frmAdressDetail::BoxVerlassen(const QString &name, const QString &datensteu
 void frmAdressDetail::FlexFüllen(qint32 IDAdresse)
 {
     // Rows of one last name keep the order in which they were entered.
-    plat::db::Recordset rs = DBLokal().openRecordset(
+    plat::db::Recordset rs = DBLokal().openSnapshot(
         QStringLiteral("SELECT IDAnsprechpartner, Vorname, Nachname, Telefon1 AS Telefon FROM tbAnsprechpartner "
                        "WHERE IDAdresse = ? ORDER BY Nachname, IDAnsprechpartner"),
         {IDAdresse});

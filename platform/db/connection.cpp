@@ -439,15 +439,18 @@ detail::Statement &Connection::prepare(const QString &sql, Purpose purpose)
         if (it != statements_.begin())
             statements_.splice(statements_.begin(), statements_, it);
         detail::Statement &st = *it;
-        if (purpose == ForRecordset &&
-            sqlite3_stmt_status(st.stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != st.reprepareCount)
-            computeColumns(st);
+        if (st.forRecordset && sqlite3_stmt_status(st.stmt, SQLITE_STMTSTATUS_REPREPARE, 0) != st.reprepareCount) {
+            if (purpose == ForReading)
+                describeSnapshot(st);
+            else
+                computeColumns(st);
+        }
         return st;
     }
 
     detail::Statement st;
     st.key = sql;
-    st.forRecordset = purpose == ForRecordset;
+    st.forRecordset = purpose == ForRecordset || purpose == ForReading;
     QString rowids;
     if (purpose == Internal) {
         st.sql = sql;
@@ -480,7 +483,9 @@ detail::Statement &Connection::prepare(const QString &sql, Purpose purpose)
     statements_.push_front(std::move(st));
     detail::Statement &stored = statements_.front();
     index.insert(sql, statements_.begin());
-    if (purpose == ForRecordset)
+    if (purpose == ForReading)
+        describeSnapshot(stored);
+    else if (purpose == ForRecordset)
         computeColumns(stored);
     while (statements_.size() > kStatementCacheSize) {
         detail::Statement &old = statements_.back();
@@ -503,6 +508,21 @@ void Connection::computeColumns(detail::Statement &st)
     result->items = st.items;
     result->buildNameIndex();
     st.result = std::move(result);
+}
+
+void Connection::describeSnapshot(detail::Statement &st)
+{
+    // The same fields under the same names (a join's same-named fields after
+    // their tables), without the rowid columns that only editing reads.
+    const detail::Statement &änderbar = prepare(st.key, ForRecordset);
+    st.reprepareCount = sqlite3_stmt_status(st.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (sqlite3_column_count(st.stmt) != änderbar.visibleColumns) {
+        computeColumns(st);
+        return;
+    }
+    st.visibleColumns = änderbar.visibleColumns;
+    st.columns = änderbar.columns;
+    st.result = änderbar.result;
 }
 
 void Connection::describeColumns(detail::Statement &st)
@@ -712,9 +732,9 @@ bool Connection::hasTable(const QString &schema, const QString &table)
                 .isEmpty();
 }
 
-std::unique_ptr<RecordsetData> Connection::query(const QString &sql, const QVariantList &params)
+std::unique_ptr<RecordsetData> Connection::query(const QString &sql, const QVariantList &params, Purpose purpose)
 {
-    detail::Statement &st = prepare(sql, ForRecordset);
+    detail::Statement &st = prepare(sql, purpose);
     bind(st, params);
     auto data = std::make_unique<RecordsetData>();
     data->conn = shared_from_this();

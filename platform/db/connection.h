@@ -128,9 +128,10 @@ public:
 
     // --- Statements -----------------------------------------------------------
     // The cached statement for an SQL text, reset and with its bindings
-    // cleared; link names are qualified, and for result sets the rowid columns
-    // are added. Throws the mapped error when SQLite refuses the text.
-    enum Purpose { Internal, Execute, ForRecordset };
+    // cleared; link names are qualified, and for result sets that may be
+    // edited the rowid columns are added. Throws the mapped error when SQLite
+    // refuses the text.
+    enum Purpose { Internal, Execute, ForRecordset, ForReading };
     detail::Statement &prepare(const QString &sql, Purpose purpose);
     // Binds params; throws 3075 when their number does not match.
     void bind(detail::Statement &st, const QVariantList &params);
@@ -140,8 +141,9 @@ public:
     long long run(detail::Statement &st, const QVariantList &params);
     // Runs an internal statement (no link qualification); cached like the others.
     long long exec(const QString &sql, const QVariantList &params = QVariantList());
-    // Reads all rows of a result-set statement.
-    std::unique_ptr<RecordsetData> query(const QString &sql, const QVariantList &params);
+    // Reads all rows of a result-set statement (ForRecordset or ForReading).
+    std::unique_ptr<RecordsetData> query(const QString &sql, const QVariantList &params,
+                                         Purpose purpose = ForRecordset);
     void fillRows(RecordsetData &data, detail::Statement &st);
     // Drops every cached statement (after schema or link changes).
     void clearStatements();
@@ -213,6 +215,9 @@ private:
     void verifyPassword();
     QString attachFile(const QString &file, int &error);
     void computeColumns(detail::Statement &st);
+    // A statement read as a snapshot takes its fields as the result set that
+    // may be edited describes them.
+    void describeSnapshot(detail::Statement &st);
     bool retryAfterBusy(int rc, int attempt, qint64 elapsedMs) const;
     void describeColumns(detail::Statement &st);
     QString qualifiedLinkName(const QString &name) const;
@@ -227,7 +232,7 @@ private:
 
     // Statement cache with least-recently-used eviction.
     std::list<detail::Statement> statements_;
-    QHash<QString, std::list<detail::Statement>::iterator> statementIndex_[3];
+    QHash<QString, std::list<detail::Statement>::iterator> statementIndex_[4];
     QHash<QString, detail::SchemaCatalogue> catalogues_;
 };
 

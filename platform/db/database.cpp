@@ -102,16 +102,34 @@ QString Database::changeStamp() const
     return teile.join(QLatin1Char('|'));
 }
 
-Recordset Database::openRecordset(const QString &source, const QVariantList &params)
-try {
-    Connection &c = plat::db::open(conn_);
+namespace {
+
+// A result set on a SELECT statement or on all rows of the table or link
+// named by `source`.
+std::unique_ptr<RecordsetData> resultSet(Connection &c, const QString &source, const QVariantList &params,
+                                         Connection::Purpose purpose)
+{
     QString sql = source;
     const QList<detail::SqlToken> tokens = detail::tokenize(source);
     if (tokens.size() == 1 && (tokens[0].kind == detail::SqlToken::QuotedName ||
                                (tokens[0].kind == detail::SqlToken::Word &&
                                 tokens[0].text.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0)))
         sql = QStringLiteral("SELECT * FROM ") + detail::quoteName(tokens[0].text);
-    return Recordset(c.query(sql, params));
+    return c.query(sql, params, purpose);
+}
+
+} // namespace
+
+Recordset Database::openRecordset(const QString &source, const QVariantList &params)
+try {
+    return Recordset(resultSet(plat::db::open(conn_), source, params, Connection::ForRecordset));
+} catch (const std::bad_alloc &) {
+    detail::outOfMemory();
+}
+
+Recordset Database::openSnapshot(const QString &source, const QVariantList &params)
+try {
+    return Recordset(resultSet(plat::db::open(conn_), source, params, Connection::ForReading));
 } catch (const std::bad_alloc &) {
     detail::outOfMemory();
 }

@@ -125,6 +125,10 @@ public:
     // read at once and the statement finished; see recordset.h. Throws as
     // execute().
     Recordset openRecordset(const QString &source, const QVariantList &params = QVariantList());
+    // The same rows and values as a result set that is only read (a
+    // snapshot), as a grid shows them: without the row identities that
+    // editing needs, so that it reads faster. addNew and edit raise 3027.
+    Recordset openSnapshot(const QString &source, const QVariantList &params = QVariantList());
 
     // --- Transactions ------------------------------------------------------
 

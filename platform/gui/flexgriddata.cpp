@@ -96,7 +96,7 @@ void FlexGridData::Refresh()
 {
     if (!database_)
         throw VbError(3420);
-    db::Recordset rs = database_->openRecordset(sql_, params_);
+    db::Recordset rs = database_->openSnapshot(sql_, params_);
     recordCount_ = rs.recordCount();
     fillFlexGrid(grid_, rs);
 }
@@ -105,7 +105,7 @@ bool FlexGridData::RefreshWhenRows(const QString &sql, const QVariantList &param
 {
     if (!database_)
         throw VbError(3420);
-    db::Recordset rs = database_->openRecordset(sql, params);
+    db::Recordset rs = database_->openSnapshot(sql, params);
     if (rs.eof())
         return false;
     setResult(sql, params, rs);

@@ -191,6 +191,44 @@ TEST_F(Ergebnis, nichtAenderbareErgebnisse)
     EXPECT_EQ(errorOf([&] { Recordset().value(0); }), 3420);
 }
 
+// A snapshot, as the grids read it, gives the same fields, types and values
+// row by row as a result set that may be edited, and refuses every change.
+TEST_F(Ergebnis, schnappschussLiestDasselbeUndIstNichtAenderbar)
+{
+    db.execute(QStringLiteral("INSERT INTO Address (LastName) VALUES ('Gast'), ('Zweiter'), (NULL)"));
+    db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, GastID, Info) VALUES (10, 1, 'x'), (11, 2, NULL), (12, 3, 'z')"));
+    const struct {
+        QString quelle;
+        QVariantList werte;
+    } fälle[] = {
+        {QStringLiteral("SELECT tblBelegung.ID, Address.ID, Address.LastName AS Name, tblBelegung.Info FROM tblBelegung "
+                        "INNER JOIN Address ON tblBelegung.GastID = Address.ID WHERE tblBelegung.ID >= ? ORDER BY Name"),
+         {11}},
+        {QStringLiteral("tblBelegung"), {}},
+        {QStringLiteral("SELECT * FROM Address LEFT JOIN tblBelegung ON tblBelegung.GastID = Address.ID ORDER BY Address.ID"), {}},
+    };
+    for (const auto &f : fälle) {
+        const std::string fall = f.quelle.toStdString();
+        Recordset änderbar = db.openRecordset(f.quelle, f.werte);
+        Recordset schnappschuss = db.openSnapshot(f.quelle, f.werte);
+        ASSERT_EQ(schnappschuss.fieldCount(), änderbar.fieldCount()) << fall;
+        ASSERT_EQ(schnappschuss.recordCount(), änderbar.recordCount()) << fall;
+        for (int i = 0; i < änderbar.fieldCount(); ++i) {
+            EXPECT_EQ(schnappschuss.fieldName(i), änderbar.fieldName(i)) << fall;
+            EXPECT_EQ(schnappschuss.fieldType(i), änderbar.fieldType(i)) << fall;
+        }
+        for (; !änderbar.eof(); änderbar.moveNext(), schnappschuss.moveNext())
+            for (int i = 0; i < änderbar.fieldCount(); ++i)
+                EXPECT_EQ(schnappschuss.value(i), änderbar.value(i)) << fall << " " << i;
+        schnappschuss.moveFirst();
+        EXPECT_EQ(errorOf([&] { schnappschuss.edit(); }), 3027) << fall;
+        EXPECT_EQ(errorOf([&] { schnappschuss.addNew(); }), 3027) << fall;
+        EXPECT_EQ(errorOf([&] { schnappschuss.deleteRecord(); }), 3027) << fall;
+    }
+    EXPECT_EQ(column(db, QStringLiteral("SELECT coalesce(Info, 'Null') FROM tblBelegung ORDER BY ID")),
+              (QStringList{"x", "Null", "z"}));
+}
+
 TEST_F(Ergebnis, zeileVonAndererVerbindungGeloescht)
 {
     db.execute(QStringLiteral("INSERT INTO tbZahlart VALUES ('bar'), ('EC')"));
