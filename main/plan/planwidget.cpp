@@ -29,6 +29,7 @@
 #include <QShortcut>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace stavenor {
@@ -432,10 +433,19 @@ void PlanWidget::kästenMalen(QPainter &p, bool ganzePixel)
         }
         reihen.push_back(Reihe{k, k + 1, r});
     }
+    // Whether no two rows of boxes overlap: by their tops, each row is
+    // compared only with the rows that begin before it ends.
     bool zeilenweise = ganzePixel;
-    for (size_t i = 0; zeilenweise && i < reihen.size(); ++i)
-        for (size_t j = i + 1; zeilenweise && j < reihen.size(); ++j)
-            zeilenweise = !reihen[i].fläche.intersects(reihen[j].fläche);
+    if (zeilenweise) {
+        std::vector<const QRect *> vonOben;
+        vonOben.reserve(reihen.size());
+        for (const Reihe &reihe : reihen)
+            vonOben.push_back(&reihe.fläche);
+        std::sort(vonOben.begin(), vonOben.end(), [](const QRect *a, const QRect *b) { return a->top() < b->top(); });
+        for (size_t i = 0; zeilenweise && i < vonOben.size(); ++i)
+            for (size_t j = i + 1; zeilenweise && j < vonOben.size() && vonOben[j]->top() <= vonOben[i]->bottom(); ++j)
+                zeilenweise = !vonOben[i]->intersects(*vonOben[j]);
+    }
 
     auto gepunktet = [&](const PlanZellbild &b, const QRect &r) {
         if (ganzePixel && !r.isEmpty()) {

@@ -134,7 +134,7 @@ QStringView FlexGrid::cellView(int row, int col) const
 void FlexGrid::compactIfSparse()
 {
     const size_t plätze = cols_ > 0 ? refs_.size() / size_t(cols_) : 0;
-    if (plätze > 2 * rows_.size() + 16 || (unusedChars_ > 4096 && unusedChars_ * 2 > textsUsed_))
+    if (plätze > 2 * rows_.size() + 16 || textsSparse())
         compact();
 }
 
@@ -172,7 +172,7 @@ void FlexGrid::compact()
 quint32 FlexGrid::appendRoom(size_t length)
 {
     constexpr size_t kMost = std::numeric_limits<quint32>::max();
-    if ((unusedChars_ > 4096 && unusedChars_ * 2 > textsUsed_) || textsUsed_ + length > kMost)
+    if (textsSparse() || textsUsed_ + length > kMost)
         compact();
     if (textsUsed_ + length > kMost)
         throw VbError(7, QStringLiteral("Nicht genügend Speicher"));
@@ -187,8 +187,7 @@ void FlexGrid::reserveTexts(size_t characters)
 {
     // Exactly that room: a store that already holds it stays as it is. Beyond
     // what the store can address, the writes themselves fail.
-    const size_t most = std::numeric_limits<quint32>::max();
-    const size_t wanted = textsUsed_ + std::min(characters, most - std::min(most, textsUsed_));
+    const size_t wanted = textsUsed_ + std::min(characters, std::numeric_limits<quint32>::max() - textsUsed_);
     if (wanted > texts_.size())
         texts_.resize(wanted);
 }

@@ -322,8 +322,10 @@ private:
     // Writes a text of UTF-16 units (or ASCII bytes) into a cell.
     template <typename Char>
     void writeCell(int row, int col, const Char *text, size_t length);
+    // Whether at least half of the store (beyond a few pages) is no longer used.
+    bool textsSparse() const { return unusedChars_ > 4096 && unusedChars_ * 2 > textsUsed_; }
     // Rewrites the store with only the texts and rows still in use, when
-    // at least half of it is no longer used.
+    // it is sparse or holds many more row slots than rows.
     void compactIfSparse();
     void compact();
     int rowHeightPx(int row) const;

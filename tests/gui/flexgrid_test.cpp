@@ -486,19 +486,29 @@ TEST(GitterSpeicher, JedeZelleBehältWasZuletztHineinkamDurchAlleÄnderungenHind
 
 namespace {
 
-TEST(GitterDaten, DieAbfrageFuelltKopfzeileUndZeilenUndRefreshLiestNeu)
-{
+// A grid without fixed columns, filled from the statements of a database
+// of its own.
+class GitterDaten : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setFixedCols(0);
+        data.setDatabase(&db);
+    }
+
     QTemporaryDir dir;
     plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
+    FlexGrid grid;
+    plat::FlexGridData data{grid};
+};
+
+TEST_F(GitterDaten, DieAbfrageFuelltKopfzeileUndZeilenUndRefreshLiestNeu)
+{
     db.execute("CREATE TABLE t (ID INTEGER, Name TEXT, Tag DATE_TEXT, Ja YESNO_INT, Betrag DOUBLE)");
     db.execute("INSERT INTO t VALUES (1, 'Neujahr', '2026-01-01 00:00:00', -1, 1.5)");
     db.execute("INSERT INTO t VALUES (2, NULL, NULL, 0, NULL)");
 
-    FlexGrid grid;
-    grid.setFixedCols(0);
     grid.setColWidth(0, 0);
-    plat::FlexGridData data(grid);
-    data.setDatabase(&db);
     data.setRecordSource("SELECT ID, Name AS Feiertag, Tag AS Datum, Ja, Betrag FROM t WHERE ID >= ? ORDER BY ID", {1});
     data.Refresh();
     EXPECT_EQ(data.RecordCount(), 2);
@@ -551,19 +561,13 @@ TEST(GitterDaten, DieAbfrageFuelltKopfzeileUndZeilenUndRefreshLiestNeu)
 
 // Texts go into the grid straight from the result; what is shown must stay
 // what the field's value shows, where a text is a date and where it is not.
-TEST(GitterDaten, TexteUndDatenZeigenWasDerWertZeigt)
+TEST_F(GitterDaten, TexteUndDatenZeigenWasDerWertZeigt)
 {
-    QTemporaryDir dir;
-    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
     db.execute("CREATE TABLE t (ID INTEGER, Name TEXT, Tag DATE_TEXT, Notiz MEMO)");
     db.execute("INSERT INTO t VALUES (1, '2026-03-04 05:06:07', '2026-03-04 00:00:00', 'Zimmer ü/ß')");
     db.execute("INSERT INTO t VALUES (2, '', 'kein Datum', NULL)");
     db.execute("INSERT INTO t VALUES (3, 'kurz', NULL, '1234567890123456789')");
 
-    FlexGrid grid;
-    grid.setFixedCols(0);
-    plat::FlexGridData data(grid);
-    data.setDatabase(&db);
     data.setRecordSource("SELECT Name, Tag, Notiz, MAX(Tag, '') AS Ausdruck, Name || '' AS Textausdruck, "
                          "Notiz || '' AS Zahlenausdruck FROM t ORDER BY ID");
     data.Refresh();
@@ -579,19 +583,13 @@ TEST(GitterDaten, TexteUndDatenZeigenWasDerWertZeigt)
 
 // Integers go into the grid as their digits; where the field's type reads
 // one as Yes/No or as a number with a fraction, its value's text stays.
-TEST(GitterDaten, GanzzahlenZeigenWasDerWertZeigt)
+TEST_F(GitterDaten, GanzzahlenZeigenWasDerWertZeigt)
 {
-    QTemporaryDir dir;
-    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
     db.execute("CREATE TABLE t (ID INTEGER, Groß INTEGER, Ja YESNO_INT, Betrag DOUBLE, Tag DATE_TEXT)");
     db.execute("INSERT INTO t VALUES (1, -2147483648, -1, 3, 5)");
     db.execute("INSERT INTO t VALUES (2, 9223372036854775807, 0, -0.5, NULL)");
     db.execute("INSERT INTO t VALUES (-3, -9223372036854775808, 1, 1e20, NULL)");
 
-    FlexGrid grid;
-    grid.setFixedCols(0);
-    plat::FlexGridData data(grid);
-    data.setDatabase(&db);
     data.setRecordSource("SELECT ID, Groß, Ja, Betrag, Tag, ID * 4294967296 AS Ausdruck, ID = 1 AS Vergleich FROM t "
                          "ORDER BY ABS(ID)");
     data.Refresh();
@@ -608,19 +606,13 @@ TEST(GitterDaten, GanzzahlenZeigenWasDerWertZeigt)
 // Days go into the grid without their date and time value; what shows must
 // stay what the value shows, for the two stored forms, a day that does not
 // exist, a time of day and an expression.
-TEST(GitterDaten, TageZeigenWasDerWertZeigt)
+TEST_F(GitterDaten, TageZeigenWasDerWertZeigt)
 {
-    QTemporaryDir dir;
-    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
     db.execute("CREATE TABLE t (ID INTEGER, Tag DATE_TEXT, Name TEXT)");
     for (const char *tag : {"2026-03-04 00:00:00", "2026-03-04", "2026-02-30 00:00:00", "2026-03-04 00:00:01",
                             "1899-12-30 00:00:00", "0100-01-01 00:00:00", "2026-3-04 00:00:0"})
         db.execute("INSERT INTO t VALUES ((SELECT COUNT(*) FROM t), ?, ?)", {QString::fromUtf8(tag), QString::fromUtf8(tag)});
 
-    FlexGrid grid;
-    grid.setFixedCols(0);
-    plat::FlexGridData data(grid);
-    data.setDatabase(&db);
     data.setRecordSource("SELECT Tag, Name || '' AS Ausdruck, substr(Name, 1, 10) AS Kurz FROM t ORDER BY ID");
     data.Refresh();
     ASSERT_EQ(grid.Rows(), 8);
@@ -640,10 +632,8 @@ TEST(GitterDaten, TageZeigenWasDerWertZeigt)
 // Texts are decoded from the result's bytes into the grid; whatever bytes a
 // text field holds (a leading byte order mark, characters outside the basic
 // plane, sequences that are no UTF-8), the grid shows what the value reads.
-TEST(GitterDaten, TexteAusDenBytesSindWasDerWertLiest)
+TEST_F(GitterDaten, TexteAusDenBytesSindWasDerWertLiest)
 {
-    QTemporaryDir dir;
-    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
     db.execute("CREATE TABLE t (ID INTEGER, Name TEXT)");
     const char *bytes[] = {"EFBBBF41", "41EFBBBF", "F09F9880", "41C328", "C3", "E282", "ED A080", "C3A4C3B6"};
     int id = 0;
@@ -652,10 +642,6 @@ TEST(GitterDaten, TexteAusDenBytesSindWasDerWertLiest)
                        .arg(++id)
                        .arg(QString::fromLatin1(hex).remove(QLatin1Char(' '))));
 
-    FlexGrid grid;
-    grid.setFixedCols(0);
-    plat::FlexGridData data(grid);
-    data.setDatabase(&db);
     data.setRecordSource("SELECT Name FROM t ORDER BY ID");
     data.Refresh();
     ASSERT_EQ(grid.Rows(), id + 1);
@@ -667,43 +653,42 @@ TEST(GitterDaten, TexteAusDenBytesSindWasDerWertLiest)
 // A long fill takes room for its rest by the measure of its first rows; the
 // rows after them may be longer or shorter than those, and every cell shows
 // its own text, also after later writes and a refill.
-TEST(GitterDaten, EineLangeFuellungZeigtJedenTextWieLangDieZeilenDanachAuchSind)
+TEST_F(GitterDaten, EineLangeFuellungZeigtJedenTextWieLangDieZeilenDanachAuchSind)
 {
-    QTemporaryDir dir;
-    plat::db::Database db = plat::db::Database::create(dir.filePath("t.mdb"));
     const struct {
         const char *fall;
         int vorne, hinten; // characters of the first 1,100 rows and of the rest
     } fälle[] = {{"danach länger", 1, 60}, {"danach kürzer", 50, 0}, {"gleich lang", 7, 7}};
     const auto erwartet = [](int länge, int nr) { return QString(länge, QChar(u'ä')) + QString::number(nr); };
     for (const auto &f : fälle) {
-        FlexGrid grid;
-        grid.setFixedCols(0);
-        plat::FlexGridData data(grid);
-        data.setDatabase(&db);
-        data.setRecordSource("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        // Each case the first fill of a grid of its own.
+        FlexGrid gitter;
+        gitter.setFixedCols(0);
+        plat::FlexGridData daten(gitter);
+        daten.setDatabase(&db);
+        daten.setRecordSource("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                              "SELECT i AS Nr, replace(hex(zeroblob(CASE WHEN i <= 1100 THEN ? ELSE ? END)), '00', 'ä') "
                              "|| i AS Text FROM n",
                              {f.vorne, f.hinten});
-        data.Refresh();
-        ASSERT_EQ(grid.Rows(), 3001) << f.fall;
+        daten.Refresh();
+        ASSERT_EQ(gitter.Rows(), 3001) << f.fall;
         for (int r = 1; r <= 3000; ++r) {
-            ASSERT_EQ(grid.TextMatrix(r, 0), QString::number(r)) << f.fall << " " << r;
-            ASSERT_EQ(grid.TextMatrix(r, 1), erwartet(r <= 1100 ? f.vorne : f.hinten, r)) << f.fall << " " << r;
+            ASSERT_EQ(gitter.TextMatrix(r, 0), QString::number(r)) << f.fall << " " << r;
+            ASSERT_EQ(gitter.TextMatrix(r, 1), erwartet(r <= 1100 ? f.vorne : f.hinten, r)) << f.fall << " " << r;
         }
-        grid.setTextMatrix(3000, 1, QString(100, QLatin1Char('z')));
-        grid.setTextMatrix(1, 1, QStringLiteral("a"));
-        EXPECT_EQ(grid.TextMatrix(3000, 1), QString(100, QLatin1Char('z'))) << f.fall;
-        EXPECT_EQ(grid.TextMatrix(2999, 1), erwartet(f.hinten, 2999)) << f.fall;
-        EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("a")) << f.fall;
-        EXPECT_EQ(grid.TextMatrix(2, 1), erwartet(f.vorne, 2)) << f.fall;
+        gitter.setTextMatrix(3000, 1, QString(100, QLatin1Char('z')));
+        gitter.setTextMatrix(1, 1, QStringLiteral("a"));
+        EXPECT_EQ(gitter.TextMatrix(3000, 1), QString(100, QLatin1Char('z'))) << f.fall;
+        EXPECT_EQ(gitter.TextMatrix(2999, 1), erwartet(f.hinten, 2999)) << f.fall;
+        EXPECT_EQ(gitter.TextMatrix(1, 1), QStringLiteral("a")) << f.fall;
+        EXPECT_EQ(gitter.TextMatrix(2, 1), erwartet(f.vorne, 2)) << f.fall;
 
-        data.setRecordSource("SELECT 'kurz' AS Nr, 'x' AS Text");
-        data.Refresh();
-        ASSERT_EQ(grid.Rows(), 2) << f.fall;
-        EXPECT_EQ(grid.TextMatrix(1, 0), QStringLiteral("kurz")) << f.fall;
-        EXPECT_EQ(grid.TextMatrix(1, 1), QStringLiteral("x")) << f.fall;
-        EXPECT_EQ(grid.TextMatrix(0, 1), QStringLiteral("Text")) << f.fall;
+        daten.setRecordSource("SELECT 'kurz' AS Nr, 'x' AS Text");
+        daten.Refresh();
+        ASSERT_EQ(gitter.Rows(), 2) << f.fall;
+        EXPECT_EQ(gitter.TextMatrix(1, 0), QStringLiteral("kurz")) << f.fall;
+        EXPECT_EQ(gitter.TextMatrix(1, 1), QStringLiteral("x")) << f.fall;
+        EXPECT_EQ(gitter.TextMatrix(0, 1), QStringLiteral("Text")) << f.fall;
     }
 }
 
