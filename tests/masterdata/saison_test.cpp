@@ -578,3 +578,22 @@ TEST_F(Saisonzeiten, KeinSpeicherwegSpeichertEinenNamenDerKeineSaisonIst)
         f.reset();
     }
 }
+
+TEST_F(Saisonzeiten, EinGespeicherterNameDerKeineSaisonIstWirdNichtWiederGespeichert)
+{
+    // A period stored under a name that is no season: its save asks for a season.
+    periode(1, "hauptsaison", "01.06.2026", "01.09.2026");
+    öffnen();
+    ASSERT_EQ(name()->currentText(), "hauptsaison");
+    tippen("txtBis", "15.09.2026");
+    antworten.answer(plat::vbOK);
+    knopf("cmdSpeichern")->click();
+    ASSERT_EQ(antworten.records().size(), 1);
+    meldungPrüfen(0, "Bitte wählen Sie einen Eintrag aus der Liste.", plat::Icon::Information, "Saisonzeiten");
+    EXPECT_TRUE(name()->hasFocus());
+    EXPECT_EQ(perioden(), QStringList{"hauptsaison;01.06.2026;01.09.2026"});
+    name()->setCurrentIndex(0);
+    knopf("cmdSpeichern")->click();
+    EXPECT_EQ(perioden(), QStringList{"Hauptsaison;01.06.2026;15.09.2026"});
+    EXPECT_EQ(antworten.records().size(), 1);
+}
