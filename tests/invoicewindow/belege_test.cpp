@@ -11,6 +11,7 @@
 #include "main/startup/installation.h"
 #include "main/startup/standardwerte.h"
 #include "tests/support/attrappen/fensterattrappen.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/shippedfolder.h"
 #include "main/startup/zahlungsfenster.h"
 
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace stavenor;
 
@@ -669,6 +671,65 @@ TEST_F(Belege, DieRechnungAlsGedrucktesDokument)
     EXPECT_TRUE(text.contains(QStringLiteral("Rechnungsnummer: ") + nummer)) << nummer.toStdString() << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("466,50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Wagner"))) << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// A second invoice never bears a printed number that invoice 1 bears: typed
+// into the own-number field of reservation 6's invoice (another billing
+// address) and the invoice made by either button's access key with the
+// focus still in the field.
+TEST_F(Belege, EineVergebeneEigeneNummerGehtAnKeinenZweitenBeleg)
+{
+    const QString vergeben = QStringLiteral("R  0001 ");
+    struct Weg {
+        const char *name;
+        Qt::Key taste;
+        const char *knopf;
+        int index;
+    } wege[] = {{"Rechnung ohne Dr&uck", Qt::Key_U, "cmdEinzelRechnung", 0}, {"&Rechnung", Qt::Key_R, "cmdDrucken", -1}};
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen"));
+        fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0"));
+        fx.dokument(1, felder({{"DatumRe", QDate(2026, 3, 5)}, {"Renummer_eigen", vergeben}, {"IST_Rechnung", "R"},
+                               {"ReZaehler", 1}, {"IDAdresseRe", 1}}));
+        fx.zeile(1, 5, 0);
+        fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE ID = 5"));
+        laden(6);
+        fenster.Dialog()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.Dialog()));
+        klicken(6);
+        ASSERT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
+        QWidget *eigen = w("txtReNummer_Eigen");
+        ASSERT_TRUE(eigen->isEnabled());
+        testsupport::tippen(eigen, vergeben);
+        ASSERT_EQ(fenster.txtReNummer_Eigen(), vergeben);
+        EXPECT_EQ(plat::backColor(eigen), kLachs);
+        antworten.clear();
+        antworten.answer(plat::vbOK);
+        antworten.answer(plat::vbOK);
+        // The button's click comes once its animated press is over.
+        auto *knopf = qobject_cast<QPushButton *>(w(weg.knopf, weg.index));
+        QTest::keyClick(fenster.Dialog()->windowHandle(), weg.taste, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+        EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM tbRechnungen WHERE Renummer_eigen = ?"), {vergeben}).toInt(),
+                  1);
+        EXPECT_EQ(zeilenVon(1), QStringList{QStringLiteral("B5")});
+        EXPECT_EQ(meldungen(),
+                  (QStringList{QStringLiteral("Die Nummer 'R  0001 ' trägt bereits ein anderer Beleg. Bitte geben Sie "
+                                              "eine andere Nummer ein."),
+                               QStringLiteral("Der Vorgang konnte nicht durchgeführt werden.")}));
+        // The run that made nothing shows the header of a new document again.
+        EXPECT_EQ(fenster.txtReNummer_Eigen(), QStringLiteral("0"));
+        EXPECT_EQ(fenster.txtRenummer(), QStringLiteral("0"));
+        EXPECT_EQ(abgerechnetB(6), 0);
+        EXPECT_FALSE(antworten.unexpected());
+        EXPECT_TRUE(fenster.Entladen());
+    }
 }
 
 } // namespace
