@@ -287,7 +287,7 @@ void StammdatenFenster::Datenübergabe(qint32 i)
         if (schliessenMeldung_ == QLatin1String("1")) {
             const int antwort = plat::msgBox(QStringLiteral("Änderung bzw. neue Daten speichern?"), plat::vbYesNoCancel);
             if (antwort == plat::vbYes) {
-                if (Speichern()) {
+                if (GeprüftSpeichern().value_or(false)) {
                     ZeileMarkieren(i);
                     schliessenMeldung_ = QStringLiteral("0");
                 } else {
@@ -314,10 +314,17 @@ void StammdatenFenster::Datenübergabe(qint32 i)
 
 // --- save, new, delete -----------------------------------------------------
 
+std::optional<bool> StammdatenFenster::GeprüftSpeichern()
+{
+    if (!plat::checkFocusedControl(this))
+        return std::nullopt;
+    return Speichern();
+}
+
 void StammdatenFenster::SpeichernUndAnzeigen()
 {
     Falle([&] {
-        if (Speichern()) {
+        if (GeprüftSpeichern().value_or(false)) {
             schliessenMeldung_ = QStringLiteral("0");
             AktuelleZeileLaden();
             schliessenMeldung_ = QStringLiteral("0");
@@ -330,8 +337,12 @@ void StammdatenFenster::NeueDatenVorbereiten()
     Falle([&] {
         if (!Hauptfeld()->text().isEmpty() && schliessenMeldung_ == QLatin1String("1")) {
             if (plat::msgBox(QStringLiteral("Änderungen oder neue Daten speichern?"), plat::vbYesNo,
-                             QStringLiteral("Änderungen speichern")) == plat::vbYes)
-                Speichern();
+                             QStringLiteral("Änderungen speichern")) == plat::vbYes) {
+                // A failed save clears the fields too; a refusal of the
+                // focused field keeps its entry and the focus.
+                if (!GeprüftSpeichern().has_value())
+                    return;
+            }
         }
         EingabefelderLeeren();
         NeuVorschlagen();
@@ -512,7 +523,7 @@ bool StammdatenFenster::SchliessenPrüfen()
             const int antwort = SchliessfrageMitFensterTitel() ? plat::msgBox(text, stil, FensterTitel)
                                                                 : plat::msgBox(text, stil, plat::emptyTitle);
             if (antwort == plat::vbYes)
-                schliessen = Speichern();
+                schliessen = GeprüftSpeichern().value_or(false);
             else if (antwort == plat::vbCancel)
                 schliessen = false;
         }

@@ -28,6 +28,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -122,7 +123,9 @@ protected:
     // Reads the row of key i into the fields; false when there is none (the
     // fields stay as they are). Null fields become empty texts.
     virtual bool ZeileInFelder(qint32 i) = 0;
-    // The window's save; true when saved.
+    // The window's save; true when saved. The frame calls it on every road
+    // (button, menu, access key, the questions of new, of another row and of
+    // closing) only after the field holding the focus passed its check.
     virtual bool Speichern() = 0;
     // The window's own tests before the row of id is deleted.
     virtual bool LöschenErlaubt(qint32 id) { Q_UNUSED(id); return true; }
@@ -199,6 +202,11 @@ protected:
     const StammdatenWerte w_;
 
 private:
+    // Every road into the window's save goes through here: the field holding
+    // the focus is first checked as leaving it would be (plat::checkFocusedControl).
+    // Nothing when that field refused (its entry and the focus stay), else
+    // whether the window's save saved.
+    std::optional<bool> GeprüftSpeichern();
     bool SchliessenPrüfen();
     void Gitter_MouseDown(int Button, double X, double Y);
     void Gitter_MouseUp();

@@ -75,7 +75,10 @@ public:
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (!refused || o != refused.data())
+        // A press on the refused control's viewport or line edit is the
+        // control's press.
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!refused || !w || (w != refused.data() && !refused->isAncestorOf(w)))
             return false;
         if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
             return true;
@@ -156,6 +159,10 @@ public:
         focused = false;
         run(lostFocus);
     }
+
+    // LostFocus for a save that the control's check let through: the control
+    // keeps the focus and stays focused.
+    void runLostFocusStaying() { run(lostFocus); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -485,6 +492,23 @@ bool validateControl(QWidget *c)
         return true;
     if (!e->runValidate())
         return false;
+    return true;
+}
+
+bool checkFocusedControl(QWidget *c)
+{
+    QWidget *window = c->window();
+    for (QWidget *w = window->focusWidget(); w && w != window; w = w->parentWidget()) {
+        Events *e = w->findChild<Events *>(QStringLiteral("plat_events"), Qt::FindDirectChildrenOnly);
+        if (!e || (!e->validate && !e->lostFocus))
+            continue;
+        if (!e->runValidate()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        e->runLostFocusStaying();
+        return true;
+    }
     return true;
 }
 

@@ -100,6 +100,19 @@ void press(QAbstractButton *button);
 // control has no Validate handler).
 bool validateControl(QWidget *control);
 
+// --- Before a save -------------------------------------------------------------
+
+// The one check every road into a save makes first (a button, a menu entry,
+// an access key, the question of "Neu", of closing, of a record or row change,
+// of the status line): the control holding the focus in control's window (the
+// focused widget, or the control whose line edit or viewport it is) runs its
+// check as leaving it would, its Validate, and when that passed its LostFocus.
+// A refusal keeps the input and puts the focus back into the control: false,
+// and the save must not run. True when the focused control has passed or has
+// no Validate, and when nothing in the window holds the focus. The control
+// counts as still focused: its LostFocus runs again when the focus leaves it.
+bool checkFocusedControl(QWidget *control);
+
 // --- Help line and the window's surface -----------------------------------------
 
 // Moving the mouse over control writes text into the help line helpLine (a

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -181,6 +182,58 @@ TEST(Fensterregeln, ValidateHaeltDenFokusBeiAbbruch)
     setText(f.a(), "");
     EXPECT_FALSE(validateControl(f.a()));
     EXPECT_TRUE(validateControl(f.b()));
+}
+
+TEST(Fensterregeln, VorDemSpeichernPrueftDasFeldImFokusWieBeimVerlassen)
+{
+    Fenster f;
+    auto *name = new QComboBox(&f.w);
+    name->setEditable(true);
+    name->show();
+    auto *liste = new QPlainTextEdit(&f.w);
+    liste->setGeometry(200, 10, 80, 60);
+    liste->show();
+    QStringList spur;
+    onValidate(f.a(), [&](bool &cancel) {
+        spur << "Validate " + f.a()->text();
+        cancel = f.a()->text() == "0";
+    });
+    onLostFocus(f.a(), [&] { spur << "LostFocus A"; });
+    onGotFocus(f.b(), [&] { spur << "GotFocus B"; });
+    onValidate(name, [&](bool &cancel) { cancel = name->currentText() != "Hauptsaison"; });
+    onMouseDown(liste, [&](int, int, double, double) { spur << "MouseDown Liste"; });
+
+    // Refused: the entry and the focus stay, and nothing else runs.
+    f.a()->setFocus();
+    setText(f.a(), "0");
+    EXPECT_FALSE(checkFocusedControl(f.c("cmdOK")));
+    EXPECT_EQ(QApplication::focusWidget(), f.a());
+    EXPECT_EQ(f.a()->text(), "0");
+    EXPECT_EQ(spur, QStringList{"Validate 0"});
+    // Leaving for a control with a viewport is refused with its click.
+    spur.clear();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(QApplication::focusWidget(), f.a());
+    EXPECT_EQ(spur, QStringList{"Validate 0"});
+
+    // Passed: Validate and LostFocus; the field keeps the focus and its
+    // LostFocus runs again when it is left.
+    spur.clear();
+    setText(f.a(), "2");
+    EXPECT_TRUE(checkFocusedControl(&f.w));
+    EXPECT_EQ(QApplication::focusWidget(), f.a());
+    QTest::keyClick(f.a(), Qt::Key_Tab);
+    EXPECT_EQ(spur, (QStringList{"Validate 2", "LostFocus A", "Validate 2", "LostFocus A", "GotFocus B"}));
+
+    // The line edit of an editable combo speaks for its combo.
+    name->lineEdit()->setFocus();
+    name->setEditText("hauptsaison");
+    EXPECT_FALSE(checkFocusedControl(&f.w));
+    name->setEditText("Hauptsaison");
+    EXPECT_TRUE(checkFocusedControl(&f.w));
+    // A focused control without a check passes.
+    f.c("cmdOK")->setFocus();
+    EXPECT_TRUE(checkFocusedControl(&f.w));
 }
 
 TEST(Fensterregeln, HilfezeileUndFensterflaeche)

@@ -4,6 +4,7 @@
 // fields, the key repair, and binding the successor that was picked.
 #include "main/masterdata/frmmwst.h"
 #include "tests/masterdata/mwst_support.h"
+#include "tests/masterdata/speicherwege.h"
 
 #include "platform/gui/controlevents.h"
 
@@ -400,4 +401,40 @@ TEST_F(MwSt, DerOeffnerZeigtDasFensterModalAmZuletztGezeigtenSatz)
     EXPECT_EQ(gezeigt, QStringList({"1:modal", "2:modal"}));
     EXPECT_EQ(antworten.messageTexts(), QStringList{"Änderungen oder neue Daten speichern?"});
     EXPECT_FALSE(feldwert("Standard", 2).toBool());
+}
+
+TEST_F(MwSt, KeinSpeicherwegBeendetEinenSatzOhneGebundenenNachfolger)
+{
+    const QString keinEintrag = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
+    for (const testsupport::Speicherweg &weg : testsupport::Speicherwege()) {
+        SCOPED_TRACE(weg.name);
+        db().execute("DELETE FROM tbSteuerschluessel");
+        satz(1, 19, QVariant(), true);
+        satz(2, 7);
+        stavenor::MwStID = 0;
+        öffnen();
+        zeigen(2);
+        ASSERT_EQ(feld("txtName")->text(), "19");
+        tippen("txtGueltigBis", "31.12.2026");
+        QTest::keyClick(feld("txtGueltigBis"), Qt::Key_Tab);
+        ASSERT_TRUE(boxOffen());
+        // 20 is no rate; the focus stays in the box.
+        tippen(nachfolger(), "20");
+        antworten.clear();
+        for (int a : weg.fragen)
+            antworten.answer(a);
+        antworten.answer(plat::vbOK);
+        weg.speichern(*f, [this] { zeigen(1); });
+        EXPECT_EQ(antworten.messageTexts().size(), weg.fragen.size() + 1) << antworten.messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(antworten.messageTexts().value(weg.fragen.size()), keinEintrag);
+        EXPECT_EQ(datum("GUeltigBis", 1), "Null");
+        EXPECT_TRUE(feldwert("IDNachfolger", 1).isNull());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(nachfolger()->hasFocus());
+        EXPECT_EQ(nachfolger()->text(), "20");
+        EXPECT_EQ(feld("txtGueltigBis")->text(), "31.12.2026");
+        EXPECT_EQ(f->txtID(), "1");
+        f->setSchliessenMeldung("0");
+        f.reset();
+    }
 }
