@@ -264,6 +264,10 @@ bool Rechnungsfenster::PostenSpeichern(bool OhneAuswahl, bool OhneLeeren, bool A
     const plat::EventGate::Hold halten(tor_);
     bool geschrieben = false;
     mitFalle([&] {
+        // Every road into the save (the button, Alt+S, Enter in the price, the
+        // questions) first checks the field holding the focus as leaving it would.
+        if (!plat::checkFocusedControl(dialog_))
+            return;
         const auto melden = [this](const QString &text, const char *fokus = nullptr) {
             plat::msgBox(text, plat::vbOKOnly, FensterTitel);
             if (fokus)
