@@ -678,9 +678,10 @@ TEST_F(Belege, DieRechnungAlsGedrucktesDokument)
 
 namespace {
 
-// Reservation 6 (billing address 3) shown with its stay row chosen, invoice
-// 1 "R  0001 " holding reservation 5.
-class EigeneNummer : public Belege {
+// The invoice buttons pressed by their access keys with the focus in a
+// header field: reservation 6 (billing address 3) shown with its stay row
+// chosen, invoice 1 "R  0001 " holding reservation 5.
+class Belegtasten : public Belege {
 protected:
     const QString vergeben = QStringLiteral("R  0001 ");
     struct Weg {
@@ -734,7 +735,7 @@ protected:
 // as leaving the field empties it, whichever button's access key starts the
 // invoice with the focus still in the field: the invoice gets a number of
 // its own.
-TEST_F(EigeneNummer, EineVergebeneNummerGehtAnKeinenZweitenBeleg)
+TEST_F(Belegtasten, EineVergebeneNummerGehtAnKeinenZweitenBeleg)
 {
     for (const Weg &weg : wege) {
         SCOPED_TRACE(weg.name);
@@ -758,7 +759,7 @@ TEST_F(EigeneNummer, EineVergebeneNummerGehtAnKeinenZweitenBeleg)
 // Two workstations type the same free number at once: the one that stores
 // first gets it; the other's run finds it taken inside the transaction that
 // would store its document, tells the user and stores nothing.
-TEST_F(EigeneNummer, EineZugleichGetippteNummerBekommtNurEinBeleg)
+TEST_F(Belegtasten, EineZugleichGetippteNummerBekommtNurEinBeleg)
 {
     const QString frei = QStringLiteral("R  0005 ");
     for (const Weg &weg : wege) {
@@ -788,6 +789,29 @@ TEST_F(EigeneNummer, EineZugleichGetippteNummerBekommtNurEinBeleg)
         EXPECT_EQ(nummerVon6(), QString());
         EXPECT_EQ(abgerechnetB(6), 0);
         EXPECT_FALSE(antworten.unexpected());
+        EXPECT_TRUE(fenster.Entladen());
+    }
+}
+
+// A document date the date check refuses, typed last: either button's
+// access key shows the field's message, keeps the focus there and makes no
+// document.
+TEST_F(Belegtasten, EinAbgelehntesBelegdatumGibtKeinenBeleg)
+{
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        vorbereiten();
+        QWidget *datum = w("txtDatumRechnung");
+        testsupport::tippen(datum, QStringLiteral("31.02.2026"));
+        antworten.answer(plat::vbOK);
+        zugriffstaste(weg);
+        EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Bitte überprüfen Sie das Datum.")});
+        EXPECT_EQ(dokumente(), 1);
+        EXPECT_EQ(abgerechnetB(6), 0);
+        EXPECT_EQ(text("txtDatumRechnung"), QStringLiteral("31.02.2026"));
+        EXPECT_EQ(QApplication::focusWidget(), datum);
+        EXPECT_FALSE(antworten.unexpected());
+        fenster.TextSetzen(QStringLiteral("txtDatumRechnung"), QStringLiteral("10.03.2026"));
         EXPECT_TRUE(fenster.Entladen());
     }
 }
