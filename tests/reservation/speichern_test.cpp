@@ -796,6 +796,7 @@ TEST_F(Speichern, KeinSpeicherwegSpeichertEinenAbgelehntenWert)
         {"&Speichern", Qt::Key_S, "cmdReservieren"},
         {"Schließ&en", Qt::Key_E, "cmdZu"},
         {"Schließen", Qt::Key_unknown, nullptr},
+        {"Adresse s&peichern", Qt::Key_P, "cmdAdresseSpeichern"},
     };
     const QVariant landVorher =
         Hauptdatenbank.openRecordset(QStringLiteral("SELECT Country FROM Address WHERE ID = 1")).value(0);
@@ -817,7 +818,9 @@ TEST_F(Speichern, KeinSpeicherwegSpeichertEinenAbgelehntenWert)
             if (!weg.knopf)
                 antworten.answer(plat::vbYes);
             // The field's message, then that the reservation was not saved.
-            antworten.answer(plat::vbOK).answer(plat::vbOK);
+            antworten.answer(plat::vbOK);
+            if (QByteArray(weg.name) != "Adresse s&peichern")
+                antworten.answer(plat::vbOK);
             if (weg.knopf) {
                 auto *knopf = qobject_cast<QAbstractButton *>(s(f, weg.knopf));
                 QTest::keyClick(f, weg.taste, Qt::AltModifier);
