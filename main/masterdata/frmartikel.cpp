@@ -271,7 +271,22 @@ bool frmArtikel::ArtikelSpeichern()
             txtName_->setFocus();
             return;
         }
-        cboMwSt_->MwStSatzBinden();
+        // A VAT box naming no rate is refused whichever road led here, and so
+        // is a rate that no longer exists: an article keeps a rate it has.
+        const auto keinSatz = [this] {
+            plat::msgBox(kKeinEintrag, plat::vbOKOnly);
+            cboMwSt_->setFocus();
+        };
+        if (cboMwSt_->MwStSatzBinden()) {
+            keinSatz();
+            return;
+        }
+        const QString mwst = cboMwSt_->GebundenerSchlüssel();
+        if (!mwst.isEmpty() && !SteuersatzVorhanden(mwst.toInt())) {
+            cboMwSt_->refresh();
+            keinSatz();
+            return;
+        }
         if (txtID().isEmpty())
             setTxtID(QStringLiteral("0"));
         const int board = Verpflegung();
@@ -291,7 +306,6 @@ bool frmArtikel::ArtikelSpeichern()
         rs.setValue(QStringLiteral("IstStandard"), chStandard_->isChecked() ? 1 : 0);
         rs.setValue(QStringLiteral("istVerpflegung"), board);
         rs.setValue(QStringLiteral("Bem_ArtKategorie"), txtBemerkung_->text());
-        const QString mwst = cboMwSt_->GebundenerSchlüssel();
         rs.setValue(QStringLiteral("MWST_SL"), mwst.isEmpty() ? QVariant() : QVariant(mwst.toInt()));
         rs.setValue(QStringLiteral("KeinDatum"), chKeinDatum_->isChecked() ? 1 : 0);
         rs.update();

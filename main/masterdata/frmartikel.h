@@ -11,7 +11,8 @@
 // standard mark, as far as the user's own clicks go: loading an article sets
 // its values without these checks. Opened with ArtikelID 0, articles without
 // key get the lowest free keys first, in one write transaction; a repair that
-// fails is shown once and the window opens on the list as it is.
+// fails is shown once and the window opens on the list as it is. The save
+// refuses a VAT box that names no rate, and a key whose rate is gone.
 #pragma once
 
 #include "main/masterdata/stammdatenfenster.h"

@@ -286,11 +286,23 @@ bool frmMwSt::MwStSpeichern()
             NeueDatenVorbereiten();
             return;
         }
-        cboMwStNachfolger_->MwStSatzBinden();
+        // A successor box naming no rate is refused whichever road led here,
+        // and so is a successor that no longer exists when the rate is
+        // written: a rate must not end without a rate that follows it.
+        const auto keinNachfolger = [this] {
+            plat::msgBox(kKeinEintrag, plat::vbOKOnly);
+            cboMwStNachfolger_->setFocus();
+        };
+        if (cboMwStNachfolger_->MwStSatzBinden()) {
+            keinNachfolger();
+            return;
+        }
         const QString nachfolger = cboMwStNachfolger_->GebundenerSchlüssel();
         // The rate and the two hand-overs to its successor are stored whole or
         // not at all.
-        const qint32 schluessel = InEinerTransaktion(Hauptdatenbank, [&] {
+        const std::optional<qint32> schluessel = InEinerTransaktion(Hauptdatenbank, [&]() -> std::optional<qint32> {
+            if (!nachfolger.isEmpty() && !SteuersatzVorhanden(nachfolger.toInt()))
+                return std::nullopt;
             plat::db::Recordset rs;
             if (!txtID().isEmpty()) {
                 rs = Hauptdatenbank.openRecordset(
@@ -329,12 +341,17 @@ bool frmMwSt::MwStSpeichern()
             }
             return id;
         });
+        if (!schluessel) {
+            cboMwStNachfolger_->refresh();
+            keinNachfolger();
+            return;
+        }
         setSchliessenMeldung(QStringLiteral("0"));
         Data1().Refresh();
         cboMwStNachfolger_->refresh();
         gespeichert = true;
         sperren(txtName_, true);
-        ZeileMarkieren(schluessel);
+        ZeileMarkieren(*schluessel);
     });
     return gespeichert;
 }

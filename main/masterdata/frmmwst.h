@@ -9,7 +9,8 @@
 // rate with a successor or once an end date has been accepted. A save writes
 // the rate and hands its standard flag and the day after its end date to its
 // successor, the three writes in one transaction: a failure stores none of
-// them. Every attempt to close empties the start date of every rate that is
+// them. A successor box naming no rate is refused, and so is a successor that
+// no longer exists when the transaction writes. Every attempt to close empties the start date of every rate that is
 // nobody's successor. Opening on a list whose first rate has no key gives
 // the rates without key the lowest free keys from 1.
 #pragma once

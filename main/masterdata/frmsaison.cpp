@@ -94,8 +94,7 @@ frmSaison::frmSaison(QWidget *parent) : StammdatenFenster(kWerte, parent)
         Falle([&] {
             const QString name = txtName_->currentText();
             if (!name.isEmpty() && !kSaisonnamen.contains(name, Qt::CaseSensitive)) {
-                plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."), plat::vbInformation,
-                             QStringLiteral("Saisonzeiten"));
+                SaisonnameAbweisen();
                 cancel = true;
             }
         });
@@ -213,6 +212,13 @@ void frmSaison::AuswahlGeändert()
 
 // --- saving ---------------------------------------------------------------------
 
+void frmSaison::SaisonnameAbweisen()
+{
+    plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."), plat::vbInformation,
+                 QStringLiteral("Saisonzeiten"));
+    txtName_->setFocus();
+}
+
 bool frmSaison::SaisonzeitenPruefen(const QDate &von, const QDate &bis)
 {
     if (von == bis) {
@@ -244,6 +250,12 @@ bool frmSaison::SaisonSpeichern()
                              plat::vbOKOnly, FensterTitel);
                 return;
             }
+        }
+        // The name is one of the four seasons whichever road led here: the
+        // season price compares it exactly.
+        if (!kSaisonnamen.contains(txtName_->currentText(), Qt::CaseSensitive)) {
+            SaisonnameAbweisen();
+            return;
         }
         if (txtID().isEmpty())
             setTxtID(QStringLiteral("0"));

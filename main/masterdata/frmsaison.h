@@ -13,7 +13,8 @@
 // The dates are shown and proposed as "dd.mm.yyyy", read with the German date
 // rule and stored as dates. A period may touch another but not share a night
 // with it; the overlap test and the write run in one write transaction
-// (saisonzeiten.h).
+// (saisonzeiten.h). The save stores only a name of the four seasons, which
+// the season price compares exactly.
 #pragma once
 
 #include "main/masterdata/stammdatenfenster.h"
@@ -59,6 +60,9 @@ protected:
 
 private:
     bool SaisonSpeichern();
+    // A name that is none of the four seasons: the list's message, the focus
+    // in the name.
+    void SaisonnameAbweisen();
     // The date checks of a period before the overlap test: equal days, and an
     // end that is not after the start, each with its message.
     bool SaisonzeitenPruefen(const QDate &von, const QDate &bis);

@@ -161,6 +161,10 @@ void frmSaisonpreise::DatenübergabeZustand(qint32 i)
 
 bool frmSaisonpreise::SaisonpreiseSpeichern()
 {
+    // Every road (button, menu, access key, the closing question) first
+    // checks the price holding the focus as leaving it would.
+    if (!plat::checkFocusedControl(this))
+        return false;
     bool gespeichert = false;
     StammdatenFenster::Falle([&] {
         plat::db::Recordset rs = Hauptdatenbank.openRecordset(kZeile, {qint32(plat::Val(txtID_))});

@@ -50,6 +50,7 @@ protected:
     void reject() override;
 
 private:
+    // The save of every road, after the price holding the focus passed its check.
     bool SaisonpreiseSpeichern();
     void SaisonpreiseNeuLaden();
     void SpeichernUndNeuLaden();

@@ -8,6 +8,7 @@
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/vbnumber.h"
+#include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 
 #include <QKeyEvent>
@@ -45,6 +46,14 @@ std::optional<double> SteuersatzLesen(const QString &text)
     return satz;
 }
 
+bool SteuersatzVorhanden(qint32 schluessel)
+{
+    return !Hauptdatenbank
+                .openRecordset(QStringLiteral("SELECT IDSteuerschluessel FROM tbSteuerschluessel WHERE IDSteuerschluessel = ?"),
+                               {schluessel})
+                .eof();
+}
+
 QString MwStListenfeld::ListeArtikel()
 {
     // The percentage as the German number text, as the grids show it.
@@ -71,7 +80,7 @@ MwStListenfeld::MwStListenfeld(const QString &zeilenquelle, QWidget *parent)
     plat::onValidate(this, [this](bool &cancel) {
         falle([&] {
             if (MwStSatzBinden()) {
-                plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."), plat::vbOKOnly);
+                plat::msgBox(kKeinEintrag, plat::vbOKOnly);
                 cancel = true;
             }
         });
@@ -194,7 +203,7 @@ void MwStListenfeld::Eingabetaste()
             return;
         // The text the look-up found no rate for: stored as the look-up read it.
         if (!AnzeigeZahl(text())) {
-            plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."), plat::vbOKOnly);
+            plat::msgBox(kKeinEintrag, plat::vbOKOnly);
             return;
         }
         const std::optional<double> gelesen = SteuersatzLesen(text());

@@ -37,6 +37,13 @@ std::optional<double> SteuersatzLesen(const QString &text);
 // The message for a typed rate that is no number from 0 to 100.
 inline const QString kSteuersatzUngültig = QStringLiteral("Bitte geben Sie einen Steuersatz von 0 bis 100 ein.");
 
+// The message of a VAT-rate box whose text names no rate.
+inline const QString kKeinEintrag = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
+
+// Whether tbSteuerschluessel of Hauptdatenbank holds the rate of that key
+// (the saves test the key they bind inside their write transaction).
+bool SteuersatzVorhanden(qint32 schluessel);
+
 class MwStListenfeld : public plat::DataCombo {
     Q_OBJECT
 public:
@@ -57,7 +64,7 @@ public:
     QString GebundenerSchlüssel() const { return gebunden_; }
     // Loads a key (the window's record): bound key := the key ("" for Null),
     // the box shows its rate, or an empty text when the rate is not in the
-    // list (the save then writes the key unchanged).
+    // list (the saves then refuse the key, whose rate is gone).
     void SchlüsselLaden(const QVariant &schluessel);
     // Empties text and bound key.
     void Leeren();

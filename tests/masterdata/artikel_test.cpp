@@ -3,6 +3,7 @@
 // engine's name check, deleting, the key repair at opening, and its opener.
 #include "main/masterdata/frmartikel.h"
 #include "tests/masterdata/mwst_support.h"
+#include "tests/masterdata/speicherwege.h"
 
 using stavenor::frmArtikel;
 
@@ -323,11 +324,19 @@ TEST_F(Artikel, F2LoeschtNurEinenSatzDenKeinPostenBenutzt)
     f.reset();
     öffnen();
     EXPECT_EQ(spalte(3), QStringList({"", "19"}));
-    // The save writes the key it loaded, also when its rate is gone.
+    // The save refuses the key it loaded when its rate is gone: the box
+    // shows no rate until one is chosen.
     zeigen("Kaffee");
     tippen("txtPreis", "2,75");
+    antworten.answer(plat::vbOK);
     knopf("cmdSpeichern")->click();
-    EXPECT_EQ(wert("SELECT MWST_SL FROM tbArtKategorie WHERE ArtKategorie = 'Kaffee'").toInt(), 1);
+    EXPECT_EQ(antworten.messageTexts().value(3), "Bitte wählen Sie einen Eintrag aus der Liste.");
+    EXPECT_TRUE(box("cboMwSt")->hasFocus());
+    EXPECT_EQ(wert("SELECT Preis FROM tbArtKategorie WHERE ArtKategorie = 'Kaffee'").toDouble(), 2.5);
+    wählen(box("cboMwSt"), 2);
+    knopf("cmdSpeichern")->click();
+    EXPECT_EQ(wert("SELECT MWST_SL FROM tbArtKategorie WHERE ArtKategorie = 'Kaffee'").toInt(), 2);
+    EXPECT_EQ(antworten.records().size(), 4);
 }
 
 TEST_F(Artikel, ArtikelMitPostenWirdNachDerFrageGeloescht)
@@ -465,4 +474,67 @@ TEST_F(Artikel, DieBezeichnungNimmtHoechstensIhreFeldgroesse)
     öffnen();
     feld<QLineEdit>("txtName")->setText(QString(60, QLatin1Char('n')));
     EXPECT_EQ(feld<QLineEdit>("txtName")->text().size(), 50);
+}
+
+TEST_F(Artikel, KeinSpeicherwegSpeichertEinenMwStSatzDenEsNichtGibt)
+{
+    // A new article, and a stored one whose key 7 % would stay.
+    for (const bool neu : {true, false}) {
+        for (const testsupport::Speicherweg &weg : testsupport::Speicherwege()) {
+            SCOPED_TRACE(std::string(weg.name) + (neu ? ", neuer Artikel" : ", gespeicherter Artikel"));
+            db().execute("DELETE FROM tbArtKategorie");
+            db().execute("DELETE FROM tbSteuerschluessel");
+            satz(1, 7);
+            satz(2, 19);
+            artikel(1, "Kaffee", 2.5, 1);
+            artikel(2, "Tee", 2, 1);
+            stavenor::ArtikelID = 0;
+            öffnen();
+            if (neu) {
+                knopf("CmdNeueDaten")->click();
+                tippen("txtName", "Sekt");
+                tippen("txtPreis", "25");
+            } else {
+                zeigen("Tee");
+            }
+            tippen(box("cboMwSt"), "8");
+            antworten.clear();
+            for (int a : weg.fragen)
+                antworten.answer(a);
+            antworten.answer(plat::vbOK);
+            weg.speichern(*f, [this] { zeigen("Kaffee"); });
+            EXPECT_EQ(antworten.messageTexts().size(), weg.fragen.size() + 1)
+                << antworten.messageTexts().join(" | ").toStdString();
+            EXPECT_EQ(antworten.messageTexts().value(weg.fragen.size()), "Bitte wählen Sie einen Eintrag aus der Liste.");
+            EXPECT_EQ(wert("SELECT count(*) FROM tbArtKategorie").toInt(), 2);
+            EXPECT_EQ(wert("SELECT MWST_SL FROM tbArtKategorie WHERE ArtKategorie = 'Tee'").toInt(), 1);
+            EXPECT_EQ(wert("SELECT Preis FROM tbArtKategorie WHERE ArtKategorie = 'Tee'").toDouble(), 2);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(box("cboMwSt")->hasFocus());
+            EXPECT_EQ(box("cboMwSt")->text(), "8");
+            EXPECT_EQ(feld("txtName")->text(), neu ? "Sekt" : "Tee");
+            f->setSchliessenMeldung("0");
+            f.reset();
+        }
+    }
+}
+
+TEST_F(Artikel, DasSpeichernPrueftDassDerGewaehlteSatzNochBesteht)
+{
+    satz(1, 7);
+    satz(2, 19);
+    artikel(1, "Kaffee", 2.5, 1);
+    öffnen();
+    wählen(box("cboMwSt"), 2);
+    tippen("txtPreis", "3");
+    // Another workstation deletes the picked rate meanwhile.
+    db().execute("DELETE FROM tbSteuerschluessel WHERE IDSteuerschluessel = 2");
+    antworten.answer(plat::vbOK);
+    knopf("cmdSpeichern")->click();
+    EXPECT_EQ(antworten.messageTexts(), QStringList{"Bitte wählen Sie einen Eintrag aus der Liste."});
+    EXPECT_EQ(wert("SELECT MWST_SL FROM tbArtKategorie").toInt(), 1);
+    EXPECT_EQ(wert("SELECT Preis FROM tbArtKategorie").toDouble(), 2.5);
+    EXPECT_TRUE(box("cboMwSt")->hasFocus());
+    EXPECT_EQ(f->SchliessenMeldung(), "1");
+    f->setSchliessenMeldung("0");
 }

@@ -16,6 +16,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/flexgrid.h"
+#include "tests/masterdata/speicherwege.h"
 #include "tests/support/teilinstallation.h"
 #include "tests/support/testenv.h"
 
@@ -696,4 +697,35 @@ TEST_F(Feiertage, DieBezeichnungNimmtHoechstensIhreFeldgroesse)
     öffnen();
     tippen("txtName", QString(60, QLatin1Char('n')));
     EXPECT_EQ(feld("txtName")->text().size(), 50);
+}
+
+TEST_F(Feiertage, KeinSpeicherwegSpeichertEinDatumDasDasFeldAbweist)
+{
+    // A date the check refuses: beyond the years it takes, and no day of the calendar.
+    for (const QString datum : {QStringLiteral("01.01.2600"), QStringLiteral("31.02.2026")}) {
+        for (const testsupport::Speicherweg &weg : testsupport::Speicherwege()) {
+            SCOPED_TRACE(std::string(weg.name) + ", " + datum.toStdString());
+            db().execute("DELETE FROM tbFeiertage");
+            feiertag(1, "Neujahr", QDate(2026, 1, 1));
+            feiertag(2, "Ostern", QDate(2026, 4, 5));
+            stavenor::FeiertagID = 0;
+            öffnen();
+            tippen("txtName", "Neujahrstag");
+            tippen("txtKurzbezeichnung", datum);
+            antworten.clear();
+            for (int a : weg.fragen)
+                antworten.answer(a);
+            antworten.answer(plat::vbOK);
+            weg.speichern(*f, [this] { zeileKlicken(2); });
+            EXPECT_EQ(antworten.messageTexts().size(), weg.fragen.size() + 1)
+                << antworten.messageTexts().join(" | ").toStdString();
+            EXPECT_EQ(antworten.messageTexts().value(weg.fragen.size()), "Bitte überprüfen Sie das Datum");
+            EXPECT_EQ(zeilen(), QStringList({"1;Neujahr;01.01.2026", "2;Ostern;05.04.2026"}));
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(feld("txtKurzbezeichnung")->hasFocus());
+            EXPECT_EQ(feld("txtKurzbezeichnung")->text(), datum);
+            f->setSchliessenMeldung("0");
+            f.reset();
+        }
+    }
 }

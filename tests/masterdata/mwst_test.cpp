@@ -438,3 +438,24 @@ TEST_F(MwSt, KeinSpeicherwegBeendetEinenSatzOhneGebundenenNachfolger)
         f.reset();
     }
 }
+
+TEST_F(MwSt, DasSpeichernPrueftDassDerNachfolgerNochBestehtUndBehaeltDieEingabe)
+{
+    satz(1, 19, QVariant(), true);
+    satz(2, 7);
+    öffnen();
+    zeigen(2);
+    tippen("txtGueltigBis", "31.12.2026");
+    QTest::keyClick(feld("txtGueltigBis"), Qt::Key_Tab);
+    wählen(nachfolger(), 2);
+    // Another workstation deletes the picked rate meanwhile.
+    db().execute("DELETE FROM tbSteuerschluessel WHERE IDSteuerschluessel = 2");
+    antworten.answer(plat::vbOK);
+    knopf("cmdSpeichern")->click();
+    EXPECT_EQ(antworten.messageTexts(), QStringList{"Bitte wählen Sie einen Eintrag aus der Liste."});
+    EXPECT_EQ(datum("GUeltigBis", 1), "Null");
+    EXPECT_TRUE(nachfolger()->hasFocus());
+    EXPECT_EQ(feld("txtGueltigBis")->text(), "31.12.2026");
+    EXPECT_EQ(f->SchliessenMeldung(), "1");
+    f->setSchliessenMeldung("0");
+}

@@ -15,6 +15,7 @@
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
+#include "tests/masterdata/speicherwege.h"
 #include "tests/support/teilinstallation.h"
 #include "tests/support/testenv.h"
 
@@ -542,4 +543,57 @@ TEST_F(Saisonzeiten, DieBezeichnungNimmtHoechstensIhreFeldgroesse)
     öffnen();
     plat::setText(name(), QString(300, QLatin1Char('n')));
     EXPECT_EQ(name()->currentText().size(), 255);
+}
+
+TEST_F(Saisonzeiten, KeinSpeicherwegSpeichertEinenNamenDerKeineSaisonIst)
+{
+    for (const testsupport::Speicherweg &weg : testsupport::Speicherwege()) {
+        SCOPED_TRACE(weg.name);
+        db().execute("DELETE FROM tbSaisonzeiten");
+        periode(1, "Nebensaison", "01.01.2026", "01.04.2026");
+        periode(2, "Zwischensaison", "01.04.2026", "01.06.2026");
+        stavenor::SaisonID = 0;
+        öffnen();
+        knopf("CmdNeueDaten")->click();
+        tippen("txtVon", "01.06.2026");
+        tippen("txtBis", "01.09.2026");
+        // The name typed last: the focus is still in it.
+        tippen(name()->lineEdit(), "hauptsaison");
+        antworten.clear();
+        for (int a : weg.fragen)
+            antworten.answer(a);
+        antworten.answer(plat::vbOK);
+        weg.speichern(*f, [this] { zeileKlicken(1); });
+        EXPECT_EQ(antworten.messageTexts().size(), weg.fragen.size() + 1)
+            << antworten.messageTexts().join(" | ").toStdString();
+        if (antworten.records().size() == weg.fragen.size() + 1)
+            meldungPrüfen(weg.fragen.size(), "Bitte wählen Sie einen Eintrag aus der Liste.", plat::Icon::Information,
+                          "Saisonzeiten");
+        EXPECT_EQ(perioden(), QStringList({"Nebensaison;01.01.2026;01.04.2026", "Zwischensaison;01.04.2026;01.06.2026"}));
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(name()->hasFocus());
+        EXPECT_EQ(name()->currentText(), "hauptsaison");
+        EXPECT_EQ(feld("txtBis")->text(), "01.09.2026");
+        f->setSchliessenMeldung("0");
+        f.reset();
+    }
+}
+
+TEST_F(Saisonzeiten, EinGespeicherterNameDerKeineSaisonIstWirdNichtWiederGespeichert)
+{
+    // A period stored under a name that is no season: its save asks for a season.
+    periode(1, "hauptsaison", "01.06.2026", "01.09.2026");
+    öffnen();
+    ASSERT_EQ(name()->currentText(), "hauptsaison");
+    tippen("txtBis", "15.09.2026");
+    antworten.answer(plat::vbOK);
+    knopf("cmdSpeichern")->click();
+    ASSERT_EQ(antworten.records().size(), 1);
+    meldungPrüfen(0, "Bitte wählen Sie einen Eintrag aus der Liste.", plat::Icon::Information, "Saisonzeiten");
+    EXPECT_TRUE(name()->hasFocus());
+    EXPECT_EQ(perioden(), QStringList{"hauptsaison;01.06.2026;01.09.2026"});
+    name()->setCurrentIndex(0);
+    knopf("cmdSpeichern")->click();
+    EXPECT_EQ(perioden(), QStringList{"Hauptsaison;01.06.2026;15.09.2026"});
+    EXPECT_EQ(antworten.records().size(), 1);
 }

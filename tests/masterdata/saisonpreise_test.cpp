@@ -256,3 +256,41 @@ TEST_F(Saisonpreise, ZeitenUndPreiseAusDenFensternErgebenDenSaisonpreis)
 }
 
 } // namespace
+
+TEST_F(Saisonpreise, KeinSpeicherwegSpeichertEinenPreisDenDasFeldAbweist)
+{
+    const std::pair<const char *, std::function<void(frmSaisonpreise &)>> wege[] = {
+        {"Menü Datei / Speichern", [](frmSaisonpreise &f) { f.findChild<QAction *>("mnuSpeichern")->trigger(); }},
+        {"Alt+S",
+         [](frmSaisonpreise &f) {
+             QTest::keyClick(f.windowHandle(), Qt::Key_S, Qt::AltModifier);
+             auto *knopf = f.findChild<QPushButton *>("cmdSpeichern");
+             EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+         }},
+        {"Ja auf die Schließfrage",
+         [](frmSaisonpreise &f) { f.findChild<QAction *>("mniSchliessen")->trigger(); }},
+    };
+    for (const auto &[name, speichern] : wege) {
+        SCOPED_TRACE(name);
+        const QString vorher = zimmer(3);
+        öffnen(3, "12", [&](frmSaisonpreise &f) {
+            QLineEdit *haupt = feld(f, "txtHaupt");
+            tippen(haupt, "1,,5");
+            antworten.clear();
+            const bool frage = QString::fromUtf8(name).contains("Schließfrage");
+            if (frage)
+                antworten.answer(plat::vbYes);
+            antworten.answer(plat::vbOK);
+            speichern(f);
+            EXPECT_EQ(antworten.messageTexts().size(), frage ? 2 : 1) << antworten.messageTexts().join(" | ").toStdString();
+            EXPECT_EQ(antworten.messageTexts().value(frage ? 1 : 0), "Bitte überprüfen Sie die Eingabe");
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(haupt->hasFocus());
+            EXPECT_EQ(haupt->text(), "1,,5");
+            antworten.clear();
+            plat::setText(haupt, "60,00");
+            antworten.answer(plat::vbNo);
+        });
+        EXPECT_EQ(zimmer(3), vorher);
+    }
+}
