@@ -298,6 +298,10 @@ void frmKategorie::cboFeiertag_Validate(bool &cancel)
 void frmKategorie::cmdSpeichern_Click()
 {
     Falle([this] {
+        // The button and its access key check the field holding the focus
+        // first, as the questions' save does.
+        if (!plat::checkFocusedControl(this))
+            return;
         if (!txtID_.isEmpty()) {
             const qint32 id = plat::CLng(plat::Val(txtID_));
             DatensatzÄndern();

@@ -385,6 +385,11 @@ void frmNachschlagliste::cmdSpeichern_Click()
 
 bool frmNachschlagliste::Speichern()
 {
+    // Every road into the save (the button, its access key, the questions of
+    // "Neu" and of closing) first checks the field holding the focus as
+    // leaving it would: a new country's name proposes its key.
+    if (!plat::checkFocusedControl(this))
+        return false;
     return txtID_.isEmpty() ? DatensatzNeu() : DatensatzÄndern();
 }
 

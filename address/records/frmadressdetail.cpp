@@ -1103,6 +1103,18 @@ void frmAdressDetail::BoxVerlassen(const QString &name, const QString &datensteu
     }
 }
 
+void frmAdressDetail::ListenboxenPrüfen(bool ansprechpartner)
+{
+    for (const Liste &l : Listen())
+        for (const QString &name : l.boxen) {
+            if (name.endsWith(QLatin1String("Ansprech")) != ansprechpartner)
+                continue;
+            plat::DataCombo *c = box(name);
+            if (!c->text().isEmpty() && !c->boundText().isValid())
+                BoxVerlassen(name, QString::fromUtf8(l.daten));
+        }
+}
+
 void frmAdressDetail::FlexFüllen(qint32 IDAdresse)
 {
     // Rows of one last name keep the order in which they were entered.
@@ -1250,6 +1262,12 @@ void frmAdressDetail::cmdNeu_Click()
 void frmAdressDetail::cmdSpeichern_Click()
 {
     try {
+        // Every road into the save (the buttons, their access keys, the
+        // question of closing, of "Neu" and of stepping through the list)
+        // first checks the field holding the focus as leaving it would.
+        if (!plat::checkFocusedControl(this))
+            return;
+        ListenboxenPrüfen(false);
         if (Text(QStringLiteral("txtName2")).isEmpty()) {
             plat::msgBox(QStringLiteral("Bitte geben Sie den Namen ein."), plat::vbOKOnly, kTitel);
             control(QStringLiteral("txtName2"))->setFocus();
@@ -1344,6 +1362,9 @@ void frmAdressDetail::cmdNeuAnsprech_Click()
 void frmAdressDetail::cmdSpeichernAnsprech_Click()
 {
     try {
+        if (!plat::checkFocusedControl(this))
+            return;
+        ListenboxenPrüfen(true);
         const std::pair<const char *, const char *> pflicht[] = {
             {"txtName2Ansprech", "Bitte geben Sie den Namen ein."},
             {"cboLandAnsprech", "Bitte geben Sie das Land an."},

@@ -130,6 +130,11 @@ private:
     // Leaving a lookup box: chooses the entry of its text, or stores a new
     // one after a question.
     void BoxVerlassen(const QString &name, const QString &datensteuerelement);
+    // The save's own test of the look-up boxes it stores by their key (those
+    // of the contact person or those of the address): a box whose text binds
+    // no entry goes through its check as leaving it does, so that it holds
+    // an entry of its list or nothing when the save reads it.
+    void ListenboxenPrüfen(bool ansprechpartner);
     // Loads the contact person of the grid's current row into the fields.
     void flexAnsprech_SelChange();
     // The ID of the contact person in the grid's current row, 0 when none.

@@ -568,6 +568,11 @@ void frmWeitere::cmdReservieren_Click() { zeilenSpeichern(); }
 bool frmWeitere::zeilenSpeichern()
 {
     try {
+        // Every road into a save (the buttons, their access keys, the
+        // closing question) first checks the field holding the focus as
+        // leaving it would.
+        if (!plat::checkFocusedControl(this))
+            return false;
         for (int i = 1; i <= AnzahlZeilen(); ++i) {
             const Zeile &zeile = z(i);
             if (!zeile.txtName->text().isEmpty()) {
@@ -612,6 +617,8 @@ void frmWeitere::cmdLöschen_Click()
 void frmWeitere::cmdAdressSpeichern_Click()
 {
     try {
+        if (!plat::checkFocusedControl(this))
+            return;
         int gespeichert = 0;
         for (int i = 1; i <= AnzahlZeilen(); ++i)
             if (markiert(i) && !z(i).txtName->text().trimmed().isEmpty()) {
@@ -631,6 +638,8 @@ void frmWeitere::cmdAdressSpeichern_Click()
 void frmWeitere::cmdAlleSpeichern_Click()
 {
     try {
+        if (!plat::checkFocusedControl(this))
+            return;
         for (int i = 1; i <= AnzahlZeilen(); ++i)
             if (!z(i).txtName->text().trimmed().isEmpty()) {
                 GastAlsAdresseSpeichern(i);
@@ -657,9 +666,13 @@ void frmWeitere::cmdAbbrechen_Click()
 
 void frmWeitere::closeEvent(QCloseEvent *event)
 {
-    // The close box closes as the close button does.
+    // The close box closes as the close button does; a refused save keeps
+    // the window open with its rows.
     cmdAbbrechen_Click();
-    event->accept();
+    if (entladen_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void frmWeitere::reject() { cmdAbbrechen_Click(); }

@@ -1047,7 +1047,10 @@ void Gastpanel::kennzeichenVerbinden()
 
     plat::onClick(c("cmdAdresseSpeichern"), [this] {
         try {
-            AdressSpeichern();
+            // The button and its access key check the field holding the
+            // focus first, as the reservation's save does.
+            if (plat::checkFocusedControl(c("cmdAdresseSpeichern")))
+                AdressSpeichern();
         } catch (const plat::VbError &e) {
             FehlerMelden(e);
         }

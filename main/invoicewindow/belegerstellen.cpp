@@ -303,11 +303,13 @@ void Rechnungsfenster::belegeVerbinden()
 
 // --- The click handlers --------------------------------------------------------------------
 
-// The questions before an invoice or confirmation: the billing address, the
-// unsaved item and today's date for a confirmation's number.
+// The questions before an invoice or confirmation: the field holding the
+// focus checked as leaving it would (a taken own number is emptied), the
+// billing address, the unsaved item and today's date for a confirmation's
+// number.
 bool Rechnungsfenster::BelegFragen()
 {
-    if (!RechnungsadresseGeprüft() || !PostenSpeichernFragen())
+    if (!plat::checkFocusedControl(dialog_) || !RechnungsadresseGeprüft() || !PostenSpeichernFragen())
         return false;
     if (HeutigesDatumFragen() && plat::msgBox(QStringLiteral("Heutiges Datum benutzen?"), plat::vbYesNo) == plat::vbYes)
         TextSetzen(QStringLiteral("txtDatumRechnung"), plat::CStr(plat::Heute()));
@@ -416,7 +418,7 @@ void Rechnungsfenster::cmdAngebot_Click()
     if (!RechnungsfensterGeladen || !dialog_)
         return;
     try {
-        if (!PostenSpeichernFragen())
+        if (!plat::checkFocusedControl(dialog_) || !PostenSpeichernFragen())
             return;
         knopf(QStringLiteral("cmdAngebot"))->setVisible(false);
         DokumentOptionenSetzen(QStringLiteral("A"));

@@ -367,7 +367,7 @@ bool Rechnungsfenster::Schliesspruefung()
     switch (plat::msgBox(QStringLiteral("Änderungen oder neue Daten speichern?"), plat::vbYesNoCancel | plat::vbQuestion,
                          FensterTitel)) {
     case plat::vbYes:
-        return PostenSchreiben(plat::Val(Text(QStringLiteral("txtID"))) == 0);
+        return plat::checkFocusedControl(dialog_) && PostenSchreiben(plat::Val(Text(QStringLiteral("txtID"))) == 0);
     case plat::vbNo:
         return true;
     default:

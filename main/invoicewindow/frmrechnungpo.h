@@ -238,6 +238,7 @@ private:
     void cmdSpeichern_Click();
     bool PostenSpeichern(bool OhneAuswahl, bool OhneLeeren, bool AuswahlPosten);
     bool PostenSchreiben(bool neu);
+    bool PostenfelderGültig();
     void MwStSatzSuchen();
     void cmdLöschen_Click();
     void RasterNeuFüllen();

@@ -49,6 +49,16 @@ QString heute()
     return Datumsfeldtext(plat::Heute());
 }
 
+const QString kKeinEintrag = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
+const QString kDatumPrüfen = QStringLiteral("Bitte überprüfen Sie das Datum.");
+
+// Whether a billed state is one the item can hold: exactly "Ja", "Nein" or
+// "Warten" (case counts: the invoice run compares exactly).
+bool AbrechnungsstandGültig(const QString &text)
+{
+    return text == QStringLiteral("Ja") || text == QStringLiteral("Nein") || text == QStringLiteral("Warten");
+}
+
 // A date text that DatumPrüfen accepts, as a date; an invalid date otherwise.
 QDate datumVon(QString text)
 {
@@ -202,7 +212,7 @@ void Rechnungsfenster::Datum_Validate(const QString &name, bool &abbrechen)
         if (text.trimmed().isEmpty()) {
             TextSetzen(name, QString());
         } else if (!DatumPrüfen(text)) {
-            plat::msgBox(QStringLiteral("Bitte überprüfen Sie das Datum."), plat::vbOKOnly, FensterTitel);
+            plat::msgBox(kDatumPrüfen, plat::vbOKOnly, FensterTitel);
             abbrechen = true;
             return;
         }
@@ -254,6 +264,10 @@ bool Rechnungsfenster::PostenSpeichern(bool OhneAuswahl, bool OhneLeeren, bool A
     const plat::EventGate::Hold halten(tor_);
     bool geschrieben = false;
     mitFalle([&] {
+        // Every road into the save (the button, Alt+S, Enter in the price, the
+        // questions) first checks the field holding the focus as leaving it would.
+        if (!plat::checkFocusedControl(dialog_))
+            return;
         const auto melden = [this](const QString &text, const char *fokus = nullptr) {
             plat::msgBox(text, plat::vbOKOnly, FensterTitel);
             if (fokus)
@@ -316,12 +330,37 @@ void Rechnungsfenster::MwStSatzSuchen()
         EintragWählen(box, i);
 }
 
+// What the write checks on every road, whatever the fields' own checks let
+// through: both dates are dates the date check accepts, the billed state is
+// one of the three states and the VAT box has bound a rate of its list. The
+// first refusal shows the field's own message and puts the focus there.
+bool Rechnungsfenster::PostenfelderGültig()
+{
+    const auto abgelehnt = [this](const QString &meldung, const QString &feldname) {
+        plat::msgBox(meldung, plat::vbOKOnly, FensterTitel);
+        Steuerelement(feldname)->setFocus();
+        return false;
+    };
+    for (const QString &name : {QStringLiteral("txtDatum"), QStringLiteral("txtDatBis")}) {
+        QString datum = Text(name);
+        if (!datum.trimmed().isEmpty() && !DatumPrüfen(datum))
+            return abgelehnt(kDatumPrüfen, name);
+    }
+    if (!AbrechnungsstandGültig(Text(QStringLiteral("cboAbgerechnet"))))
+        return abgelehnt(kKeinEintrag, QStringLiteral("cboAbgerechnet"));
+    if (EintragsIndex(form_.get<QComboBox>(QStringLiteral("cboMwSt"))) < 0)
+        return abgelehnt(kKeinEintrag, QStringLiteral("cboMwSt"));
+    return true;
+}
+
 bool Rechnungsfenster::PostenSchreiben(bool neu)
 {
     if (!dialog_ || !knopf(QStringLiteral("cmdSpeichern"))->isEnabled())
         return false;
     bool geschrieben = false;
     mitFalle([&] {
+        if (!PostenfelderGültig())
+            return;
         const qint32 belegung = plat::CLng(QVariant(Text(QStringLiteral("txtIDBelegung"))));
         const qint32 rechnungsadresse = RechnungsadresseBelegung(belegung);
         qint32 adresse = plat::CLng(QVariant(cboGastNeu()));
@@ -347,8 +386,6 @@ bool Rechnungsfenster::PostenSchreiben(bool neu)
             f.insert(QStringLiteral("AbgerechnetPo"), status);
         auto *mwst = form_.get<QComboBox>(QStringLiteral("cboMwSt"));
         const int eintrag = EintragsIndex(mwst);
-        if (eintrag < 0)
-            throw plat::VbError(381);
         f.insert(QStringLiteral("IDSteuerschlüssel"), mwst->itemData(eintrag));
         f.insert(QStringLiteral("BemerkungPo"), Text(QStringLiteral("txtBemerkung")));
         const QString bis = Text(QStringLiteral("txtDatBis"));
@@ -443,8 +480,12 @@ void Rechnungsfenster::CmdNeueDaten_Click()
                 TextSetzen(kMarke, QStringLiteral("0"));
             if (Text(kMarke) == QStringLiteral("1") &&
                 plat::msgBox(QStringLiteral("Änderungen oder neue Daten speichern?"), plat::vbYesNo,
-                             QStringLiteral("Änderungen speichern")) == plat::vbYes)
+                             QStringLiteral("Änderungen speichern")) == plat::vbYes) {
                 plat::press(knopf(QStringLiteral("cmdSpeichern")));
+                // A save that stored nothing keeps the entry (its mark stays "1").
+                if (dialog_ && Text(kMarke) == QStringLiteral("1"))
+                    return;
+            }
         }
         LeerenPosten();
         knopf(QStringLiteral("cmdSpeichern"))->setEnabled(true);
@@ -534,9 +575,8 @@ void Rechnungsfenster::postenfelderVerbinden()
             mitFalle([this] { cboAbgerechnet_Click(); });
     });
     plat::onValidate(status, [this, status](bool &abbrechen) {
-        const QString t = status->currentText();
-        if (t != QStringLiteral("Ja") && t != QStringLiteral("Nein") && t != QStringLiteral("Warten")) {
-            plat::msgBox(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."), plat::vbOKOnly, FensterTitel);
+        if (!AbrechnungsstandGültig(status->currentText())) {
+            plat::msgBox(kKeinEintrag, plat::vbOKOnly, FensterTitel);
             abbrechen = true;
         }
     });

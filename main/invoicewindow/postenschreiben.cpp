@@ -15,6 +15,9 @@ const QString kFelder = QStringLiteral(
     "IDRePosten, AbgerechnetPo, IDAdressePo, AnzGästePo, DatumPo, DatumPoBis, IDBelegung, ArtikelPo, MengePo, "
     "PreisPo, IDSteuerschlüssel, BemerkungPo, KeinDatum, IDArtikel, IstVerpflegung");
 
+const QString kSatzFehlt =
+    QStringLiteral("Dieser MwSt-Satz ist nicht mehr vorhanden. Bitte wählen Sie einen Eintrag aus der Liste.");
+
 } // namespace
 
 bool PostenAbgerechnet(plat::db::Database db, qint32 id)
@@ -36,6 +39,12 @@ qint32 PostenSatzSchreiben(qint32 id, const QVariantMap &felder, bool offenGezei
     return InEinerTransaktion(Hauptdatenbank, [&]() -> qint32 {
         if (id != 0 && offenGezeigt && PostenAbgerechnet(Hauptdatenbank, id))
             return 0;
+        // The VAT key names a rate that exists when the row is stored.
+        if (Hauptdatenbank
+                .openRecordset(QStringLiteral("SELECT 1 FROM tbSteuerschluessel WHERE IDSteuerschluessel = ?"),
+                               {felder.value(QStringLiteral("IDSteuerschlüssel"))})
+                .eof())
+            throw plat::VbError(0, kSatzFehlt);
         plat::db::Recordset rs =
             Hauptdatenbank.openRecordset(QStringLiteral("SELECT ") + kFelder +
                                              QStringLiteral(" FROM tbRePosten WHERE IDRePosten = ?"),

@@ -23,7 +23,8 @@ bool PostenAbgerechnet(plat::db::Database db, qint32 id);
 // When `offenGezeigt` is set (the window shows the item not billed) and the
 // stored item is invoiced, nothing is written and the result is 0. The
 // engine's errors (a text longer than its field …) reach the caller with
-// nothing written.
+// nothing written, and so does a refusal when the VAT key names no rate of
+// tbSteuerschluessel (another workstation deleted it).
 qint32 PostenSatzSchreiben(qint32 id, const QVariantMap &felder, bool offenGezeigt);
 
 // Deletes the item and its document lines; false, with nothing deleted, when

@@ -10,6 +10,7 @@
 #include "main/invoicewindow/fensterfalle.h"
 #include "main/invoicewindow/rechnungsdialog.h"
 
+#include "main/invoicing/dokumentnummern.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 
@@ -256,12 +257,7 @@ void Rechnungsfenster::StatusTabelle(const QString &status, qint32 nummer, const
 
 bool Rechnungsfenster::EigeneNummerVergeben(const QString &eigen, qint32 nummer)
 {
-    // The own number is compared as typed, an apostrophe included.
-    return !Hauptdatenbank
-                .openRecordset(QStringLiteral("SELECT Renummer FROM tbRechnungen WHERE Renummer_eigen = ? AND "
-                                              "Renummer <> ? LIMIT 1"),
-                               {eigen, nummer})
-                .eof();
+    return GedruckteNummerVergeben(eigen, nummer);
 }
 
 void Rechnungsfenster::EigeneNummerPrüfen()

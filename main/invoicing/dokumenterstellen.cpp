@@ -86,9 +86,11 @@ QVariant oderNull(const QString &text)
 }
 
 // Writes the header fields the window holds into the row being edited or
-// added.
+// added, its ReNummer set; a printed number another document bears is
+// refused there, inside the transaction that stores the document.
 void kopfSchreiben(Recordset &rs, const frmRechnungPo &f)
 {
+    GedruckteNummerFreiPrüfen(f.txtReNummer_Eigen(), plat::CLng(rs.value(QStringLiteral("ReNummer"))));
     rs.setValue(QStringLiteral("Renummer_eigen"), f.txtReNummer_Eigen());
     rs.setValue(QStringLiteral("DatumRe"), oderNull(f.txtDatumRechnung()));
     const QString zahlart = f.cboZahlart();

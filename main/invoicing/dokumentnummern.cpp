@@ -5,6 +5,7 @@
 #include "main/startup/rechnungsfenster.h"
 #include "main/startup/rechnungsobjekt.h"
 
+#include "platform/core/error.h"
 #include "platform/core/vbformat.h"
 #include "platform/db/recordset.h"
 
@@ -141,6 +142,23 @@ bool GedruckteNummerFehlt(const QString &feld)
 {
     const QString text = feld.trimmed();
     return text.isEmpty() || text == QLatin1String("0");
+}
+
+bool GedruckteNummerVergeben(const QString &eigen, qint32 nummer)
+{
+    return !Hauptdatenbank
+                .openRecordset(QStringLiteral("SELECT Renummer FROM tbRechnungen WHERE Renummer_eigen = ? AND "
+                                              "Renummer <> ? LIMIT 1"),
+                               {eigen, nummer})
+                .eof();
+}
+
+void GedruckteNummerFreiPrüfen(const QString &eigen, qint32 nummer)
+{
+    if (!GedruckteNummerFehlt(eigen) && GedruckteNummerVergeben(eigen, nummer))
+        throw plat::VbError(0, QStringLiteral("Die Nummer '%1' trägt bereits ein anderer Beleg. Bitte geben Sie eine "
+                                              "andere Nummer ein.")
+                                   .arg(eigen));
 }
 
 } // namespace stavenor

@@ -33,4 +33,14 @@ QString GedruckteNummer(const QString &buchstabe, const QString &vorNummer, qint
 // once leading and trailing blanks are gone.
 bool GedruckteNummerFehlt(const QString &feld);
 
+// Whether a document other than `nummer` bears the printed number `eigen`,
+// compared as the database compares texts (an apostrophe is a letter).
+bool GedruckteNummerVergeben(const QString &eigen, qint32 nummer);
+
+// The test inside the write transaction that stores document `nummer` with
+// the printed number `eigen`: a number another document bears already is
+// refused with a German message (VbError); an empty number or "0" is
+// never taken.
+void GedruckteNummerFreiPrüfen(const QString &eigen, qint32 nummer);
+
 } // namespace stavenor

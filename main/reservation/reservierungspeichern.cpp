@@ -170,6 +170,11 @@ bool Reservierungsspeicher::Reserv()
         return ergebnis;
     };
     try {
+        // Every road into the save (the buttons, their access keys, the
+        // closing questions) first checks the field holding the focus as
+        // leaving it would.
+        if (!plat::checkFocusedControl(&f_))
+            return false;
         // The dates in their order.
         const QDateTime bis = datumOderNull(text("fldBis"));
         const QDateTime von = datumOderNull(text("fldVon"));

@@ -11,6 +11,8 @@
 
 #include <QTabWidget>
 
+#include <functional>
+
 namespace adresstest {
 namespace {
 
@@ -377,6 +379,114 @@ TEST_F(Detail, SchließanforderungStelltDieSpeicherfrage)
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(plat::ipc::clipboardText(), QString::number(a));
     EXPECT_EQ(beendet, 1);
+}
+
+} // namespace
+} // namespace adresstest
+
+namespace adresstest {
+namespace {
+
+// Every road into the address save with the focus still in the salutation
+// or country box holding a text that is no list entry: the box's own check
+// runs first (the question whether to add the entry), so the row never holds
+// a text without its key. Cancel empties the box as leaving it does: a
+// country is then missing and nothing is stored; OK adds the entry and the
+// address is stored with its key.
+TEST_F(Detail, KeinSpeicherwegSpeichertAnredeOderLandOhneSchlüssel)
+{
+    const QString landFrage = QStringLiteral("Dieses Land existiert noch nicht in der Liste. Soll es jetzt gespeichert werden?");
+    const QString anredeFrage = QStringLiteral("Diese Anrede existiert noch nicht. Soll sie jetzt gespeichert werden?");
+    const QString keinDatum = QStringLiteral("Bitte überprüfen Sie das Datum.");
+    struct Fall {
+        const char *box;
+        const char *getippt;
+        QList<int> antworten; // to the field's own check (its question or its message)
+        bool gespeichert;
+        QString meldung;
+    } fälle[] = {
+        {"cboLand", "Atlantis", {plat::vbCancel}, false, landFrage},
+        {"cboLand", "Utopia", {plat::vbOK}, true, landFrage},
+        {"cboAnrede", "Graf", {plat::vbOK}, true, anredeFrage},
+        {"cboAnrede", "Baron", {plat::vbCancel}, true, anredeFrage},
+        {"cboKlasse", "Gold", {plat::vbOK}, true,
+         QStringLiteral("Diese Klassifizierung existiert noch nicht. Soll sie jetzt gespeichert werden?")},
+        {"txtGeburtsdatum", "31.04.2010", {plat::vbOK}, false, keinDatum},
+    };
+    struct Weg {
+        const char *name;
+        std::function<void(frmAdressDetail *)> speichern;
+        int frage; // "Änderungen  speichern?": 0 not asked, 1 before the box's check, 2 after it
+    } wege[] = {
+        {"Alt+S",
+         [](frmAdressDetail *f) {
+             QTest::keyClick(f, Qt::Key_S, Qt::AltModifier);
+             QApplication::processEvents();
+         },
+         0},
+        {"Schließen", [](frmAdressDetail *f) { f->close(); }, 1},
+        {"Alt+N",
+         [](frmAdressDetail *f) {
+             QTest::keyClick(f, Qt::Key_N, Qt::AltModifier);
+             QApplication::processEvents();
+         },
+         2},
+    };
+    for (const Weg &weg : wege)
+        for (const Fall &fall : fälle) {
+            SCOPED_TRACE(std::string(weg.name) + " / " + fall.box + " " + fall.getippt);
+            // A new entry for each road: the entries a road adds stay in the lists.
+            const QString getippt = QString::fromUtf8(fall.getippt) +
+                                    (QLatin1String(fall.box).startsWith(QLatin1String("cbo"))
+                                         ? QString(QChar(u'a' + int(&weg - wege)))
+                                         : QString());
+            sql(QStringLiteral("DELETE FROM Address"));
+            frmAdressDetail *f = öffnen(0);
+            aktivieren(f);
+            setzen(f, "txtName2", QStringLiteral("Huber"));
+            QWidget *box = ctl(f, fall.box);
+            box->setFocus();
+            auto *zeile = qobject_cast<QLineEdit *>(box);
+            if (!zeile)
+                zeile = qobject_cast<QComboBox *>(box)->lineEdit();
+            zeile->selectAll();
+            QTest::keyClick(zeile, Qt::Key_Delete);
+            tippen(box, getippt);
+            ASSERT_EQ(text(f, fall.box), getippt);
+            antworten.clear();
+            if (weg.frage == 1)
+                antworten.answer(plat::vbYes);
+            for (int a : fall.antworten)
+                antworten.answer(a);
+            const bool land = QLatin1String(fall.box) == QLatin1String("cboLand");
+            const bool refused = !fall.gespeichert;
+            if (weg.frage == 2 && !(refused && !land))
+                antworten.answer(plat::vbYes);
+            if (refused && land)
+                antworten.answer(plat::vbOK); // "Bitte geben Sie das Land an."
+            weg.speichern(f);
+            const QStringList gezeigt = meldungen();
+            EXPECT_TRUE(gezeigt.contains(fall.meldung)) << gezeigt.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_FALSE(antworten.unexpected());
+            EXPECT_EQ(anzahl(QStringLiteral("Address")), fall.gespeichert ? 1 : 0);
+            EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM Address WHERE (IDLand IS NULL AND Country <> '') OR "
+                                          "(IDAnrede IS NULL AND Anrede <> '')"))
+                          .toInt(),
+                      0);
+            if (fall.gespeichert && fall.antworten.first() == plat::vbOK) {
+                const QString spalteText = land ? QStringLiteral("Country")
+                                           : QLatin1String(fall.box) == QLatin1String("cboAnrede")
+                                               ? QStringLiteral("Anrede")
+                                               : QStringLiteral("IDKlasse");
+                const QVariant gespeichert = wert(QStringLiteral("SELECT \"%1\" FROM Address").arg(spalteText));
+                if (spalteText == QLatin1String("IDKlasse"))
+                    EXPECT_EQ(gespeichert.toInt(), idVon(QStringLiteral("tbKlasse"), QStringLiteral("Klasse"),
+                                                         QStringLiteral("IDKlasse"), getippt));
+                else
+                    EXPECT_EQ(gespeichert.toString(), getippt);
+            }
+            AdressfensterAufräumen();
+        }
 }
 
 } // namespace

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <functional>
+
 namespace adresstest {
 namespace {
 
@@ -606,6 +608,57 @@ TEST_F(Kategorienfenster, AdressfensterBeimSchliessen)
     EXPECT_EQ(links(alt + 1), QList<int>{a});
     EXPECT_EQ(boxen(), (QStringList{"Änderungen oder neue Daten speichern?||YesNoCancel|Question", zugeordnet(1),
                                     gespeichert()}));
+}
+
+} // namespace
+} // namespace adresstest
+
+namespace adresstest {
+namespace {
+
+// A holiday name that is no holiday typed last, with the focus still in its
+// box, on every road into the save: the box's own check refuses it and no
+// category is stored.
+TEST_F(Kategorienfenster, KeinSpeicherwegSpeichertEinenUnbekanntenFeiertag)
+{
+    feiertag("Pfingstmontag", {QDate(2024, 5, 20)});
+    struct Weg {
+        const char *name;
+        std::function<void(frmKategorie *)> speichern;
+        bool frage;
+    } wege[] = {
+        {"Alt+S",
+         [](frmKategorie *f) {
+             auto *knopf = qobject_cast<QAbstractButton *>(f->control(QStringLiteral("cmdSpeichern")));
+             QTest::keyClick(f, Qt::Key_S, Qt::AltModifier);
+             EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+         },
+         false},
+        {"Schließen", [](frmKategorie *f) { f->close(); }, true},
+    };
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        frmKategorie *f = laden();
+        aktivieren(f);
+        feiertagTippen(f, "Ostern", "", "2", "1", "1");
+        QWidget *box = f->control(QStringLiteral("cboFeiertag"));
+        box->setFocus();
+        tippen(box, QStringLiteral("Ostermontag"));
+        antworten.clear();
+        if (weg.frage)
+            antworten.answer(plat::vbYes);
+        antworten.answer(plat::vbOK);
+        const int vorher = wert("SELECT count(*) FROM tbAdresskategorie").toInt();
+        weg.speichern(f);
+        const QStringList gezeigt = meldungen();
+        EXPECT_TRUE(gezeigt.contains(QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.")))
+            << gezeigt.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(antworten.unexpected());
+        EXPECT_EQ(wert("SELECT count(*) FROM tbAdresskategorie").toInt(), vorher);
+        EXPECT_EQ(feld(f, "cboFeiertag"), QStringLiteral("Ostermontag"));
+        EXPECT_TRUE(f->isVisible());
+        kw.reset();
+    }
 }
 
 } // namespace

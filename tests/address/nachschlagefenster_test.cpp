@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 
+#include <functional>
+
 namespace adresstest {
 namespace {
 
@@ -503,6 +505,56 @@ TEST_F(Listenfenster, LandSchlägtDenSchlüsselVor)
     f->txtBemerkung()->setFocus();
     EXPECT_EQ(f->txtBemerkung()->text(), "41");
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+// A new country typed last and saved with the focus still in its name, by
+// every road into the save: leaving the name proposes the country's key
+// first, so the country is stored with it rather than refused for want of it.
+TEST_F(Listenfenster, JederSpeicherwegSchlägtDenLänderschlüsselVor)
+{
+    struct Weg {
+        const char *name;
+        std::function<bool(frmNachschlagliste *)> speichern; // false: the road asked and the window stays open
+        bool frage;
+    } wege[] = {
+        {"Alt+S",
+         [](frmNachschlagliste *f) {
+             // The button's click comes once its animated press is over.
+             auto *knopf = qobject_cast<QAbstractButton *>(f->control(QStringLiteral("cmdSpeichern")));
+             QTest::keyClick(f, Qt::Key_S, Qt::AltModifier);
+             EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+             return true;
+         },
+         false},
+        {"Alt+N",
+         [](frmNachschlagliste *f) {
+             // The button's click comes once its animated press is over.
+             auto *knopf = qobject_cast<QAbstractButton *>(f->control(QStringLiteral("CmdNeueDaten")));
+             QTest::keyClick(f, Qt::Key_N, Qt::AltModifier);
+             EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+             return true;
+         },
+         true},
+        {"Schließen", [this](frmNachschlagliste *f) { return schliessen(f); }, true},
+    };
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        sql(QStringLiteral("DELETE FROM tbLänder WHERE Länder = 'Italien'"));
+        const int vorher = wert(QStringLiteral("SELECT max(CAST(LänderSchlüssel AS INTEGER)) FROM tbLänder")).toInt();
+        frmNachschlagliste *f = laden(QStringLiteral("frmLand"));
+        aktivieren(f);
+        drücken(f, "CmdNeueDaten");
+        f->txtName()->setFocus();
+        QTest::keyClicks(f->txtName(), QStringLiteral("Italien"));
+        antworten.clear();
+        if (weg.frage)
+            antworten.answer(plat::vbYes);
+        EXPECT_TRUE(weg.speichern(f));
+        EXPECT_EQ(boxen().size(), weg.frage ? 1 : 0);
+        EXPECT_FALSE(antworten.unexpected());
+        EXPECT_EQ(wert(QStringLiteral("SELECT LänderSchlüssel FROM tbLänder WHERE Länder = 'Italien'")).toString(),
+                  QString::number(vorher + 1));
+    }
 }
 
 // --- Deleting --------------------------------------------------------------------------------

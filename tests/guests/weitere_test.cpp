@@ -8,7 +8,9 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace stavenor;
@@ -595,6 +597,61 @@ TEST_F(Weitere, TheDialogsAddressBoxesListTheNewAddressAndKeepTheInvoiceAddress)
     }
     antworten.answer(plat::vbNo);
     w->close();
+}
+
+// A country that is no list entry typed last into a person's row and saved
+// with the focus still in the box, on every road into a save: the box's own
+// check refuses it, nothing is stored and the window stays open with the row.
+TEST_F(Weitere, NoSaveRoadStoresACountryThatIsNoEntry)
+{
+    const QString keinEintrag = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
+    struct Weg {
+        const char *name;
+        Qt::Key taste; // the access key, or Qt::Key_unknown for the close box
+        const char *knopf;
+        bool frage; // "Änderungen speichern?" comes first
+    } wege[] = {
+        {"&Speichern", Qt::Key_S, "cmdReservieren", false},
+        {"Ausgewählte &Einträge als Adressen speichern", Qt::Key_E, "cmdAdressSpeichern", false},
+        {"&Alle Einträge als Adressen speichern", Qt::Key_A, "cmdAlleSpeichern", false},
+        {"Schließen", Qt::Key_unknown, nullptr, true},
+    };
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        sql("DELETE FROM WeitereGäste");
+        const qint64 adressen = zählen("SELECT Count(*) FROM Address");
+        auto w = fenster(true);
+        aktivieren(*w);
+        setzen(*w, "txtName", 1, QStringLiteral("Adler"));
+        markieren(*w, 1);
+        auto *land = qobject_cast<QComboBox *>(e(*w, "cboLand", 1));
+        land->setFocus();
+        land->lineEdit()->selectAll();
+        QTest::keyClick(land->lineEdit(), Qt::Key_Delete);
+        QTest::keyClicks(land->lineEdit(), QStringLiteral("Atlantis"));
+        antworten.clear();
+        if (weg.frage)
+            antworten.answer(plat::vbYes);
+        antworten.answer(plat::vbOK);
+        if (weg.knopf) {
+            auto *knopf = qobject_cast<QAbstractButton *>(e(*w, weg.knopf));
+            QTest::keyClick(w.get(), weg.taste, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+        } else {
+            w->close();
+        }
+        EXPECT_EQ(antworten.messageTexts().count(keinEintrag), 1) << antworten.messageTexts().join('|').toStdString();
+        EXPECT_FALSE(antworten.unexpected());
+        EXPECT_EQ(zählen("SELECT Count(*) FROM WeitereGäste"), 0);
+        EXPECT_EQ(zählen("SELECT Count(*) FROM Address"), adressen);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(land->currentText(), QStringLiteral("Atlantis"));
+        EXPECT_TRUE(land->hasFocus() || QApplication::focusWidget() == land->lineEdit());
+        setzen(*w, "cboLand", 1, QStringLiteral("Deutschland"));
+        antworten.clear();
+        antworten.answer(plat::vbNo);
+        w->close();
+    }
 }
 
 } // namespace

@@ -186,4 +186,33 @@ TEST_F(Arbeitsplaetze, BestätigungUndRechnungZugleich)
     }
 }
 
+// Two workstations type the same free printed number for invoices of two
+// billing addresses and press "Rechnung ohne Druck" at once: one invoice
+// bears the number, the other workstation is told and makes none.
+TEST_F(Arbeitsplaetze, EineGedruckteNummerGehtAnNurEinenBeleg)
+{
+    const QString nummer = QStringLiteral("R  0007 ");
+    const QStringList vergeben{
+        QStringLiteral("Die Nummer 'R  0007 ' trägt bereits ein anderer Beleg. Bitte geben Sie eine andere Nummer ein."),
+        QStringLiteral("Der Vorgang konnte nicht durchgeführt werden.")};
+    for (int lauf = 0; lauf < 4; ++lauf) {
+        SCOPED_TRACE(lauf);
+        zurücksetzen();
+        const QStringList fünf{QStringLiteral("eigen"), QStringLiteral("5"), nummer};
+        const QStringList sechs{QStringLiteral("eigen"), QStringLiteral("6"), nummer};
+        const QList<QStringList> meldungen =
+            zugleich(lauf % 2 == 0 ? QList<QStringList>{fünf, sechs} : QList<QStringList>{sechs, fünf});
+        ASSERT_EQ(meldungen.size(), 2);
+        EXPECT_TRUE((meldungen[0].isEmpty() && meldungen[1] == vergeben) ||
+                    (meldungen[1].isEmpty() && meldungen[0] == vergeben))
+            << meldungen[0].join(QLatin1Char('|')).toStdString() << " / "
+            << meldungen[1].join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(zahl("SELECT count(*) FROM tbRechnungen"), 1);
+        EXPECT_EQ(wert(QStringLiteral("SELECT count(*) FROM tbRechnungen WHERE Renummer_eigen = ?"), {nummer}).toInt(), 1);
+        // The rows of the one that was told stay open.
+        EXPECT_EQ(zahl("SELECT count(*) FROM tblBelegung WHERE ID IN (5, 6) AND Abgerechnet = 1"),
+                  zahl("SELECT count(*) FROM tbRechnungen_zu_Posten WHERE IDBelegung IN (5, 6)"));
+    }
+}
+
 } // namespace

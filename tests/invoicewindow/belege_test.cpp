@@ -11,6 +11,7 @@
 #include "main/startup/installation.h"
 #include "main/startup/standardwerte.h"
 #include "tests/support/attrappen/fensterattrappen.h"
+#include "tests/support/eingabe.h"
 #include "tests/support/shippedfolder.h"
 #include "main/startup/zahlungsfenster.h"
 
@@ -24,12 +25,14 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace stavenor;
 
 namespace {
 
 constexpr qint32 kLachs = 0xA4BBFF;
+constexpr qint32 kGrün = 0xADFF95;
 
 class Belege : public RechnungsfensterTest {
 protected:
@@ -669,6 +672,148 @@ TEST_F(Belege, DieRechnungAlsGedrucktesDokument)
     EXPECT_TRUE(text.contains(QStringLiteral("Rechnungsnummer: ") + nummer)) << nummer.toStdString() << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("466,50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Wagner"))) << text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The invoice buttons pressed by their access keys with the focus in a
+// header field: reservation 6 (billing address 3) shown with its stay row
+// chosen, invoice 1 "R  0001 " holding reservation 5.
+class Belegtasten : public Belege {
+protected:
+    const QString vergeben = QStringLiteral("R  0001 ");
+    struct Weg {
+        const char *name;
+        Qt::Key taste;
+        const char *knopf;
+        int index;
+    };
+    static constexpr Weg wege[] = {{"Rechnung ohne Dr&uck", Qt::Key_U, "cmdEinzelRechnung", 0},
+                                   {"&Rechnung", Qt::Key_R, "cmdDrucken", -1}};
+
+    void vorbereiten()
+    {
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen"));
+        fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0"));
+        fx.dokument(1, felder({{"DatumRe", QDate(2026, 3, 5)}, {"Renummer_eigen", vergeben}, {"IST_Rechnung", "R"},
+                               {"ReZaehler", 1}, {"IDAdresseRe", 1}}));
+        fx.zeile(1, 5, 0);
+        fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE ID = 5"));
+        laden(6);
+        fenster.Dialog()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.Dialog()));
+        klicken(6);
+        ASSERT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
+        ASSERT_TRUE(w("txtReNummer_Eigen")->isEnabled());
+        antworten.clear();
+    }
+    // The button's access key with the focus where it is; its click comes
+    // once its animated press is over.
+    void zugriffstaste(const Weg &weg)
+    {
+        auto *knopf = qobject_cast<QPushButton *>(w(weg.knopf, weg.index));
+        QTest::keyClick(fenster.Dialog()->windowHandle(), weg.taste, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+    }
+    int mitNummer(const QString &eigen)
+    {
+        return wert(QStringLiteral("SELECT count(*) FROM tbRechnungen WHERE Renummer_eigen = ?"), {eigen}).toInt();
+    }
+    // The printed number of the document holding reservation 6.
+    QString nummerVon6()
+    {
+        return wert(QStringLiteral("SELECT r.Renummer_eigen FROM tbRechnungen r INNER JOIN tbRechnungen_zu_Posten z ON "
+                                   "z.IDRechnung = r.ReNummer WHERE z.IDBelegung = 6"))
+            .toString();
+    }
+};
+
+// A taken number typed into the own-number field is emptied before the run,
+// as leaving the field empties it, whichever button's access key starts the
+// invoice with the focus still in the field: the invoice gets a number of
+// its own.
+TEST_F(Belegtasten, EineVergebeneNummerGehtAnKeinenZweitenBeleg)
+{
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        vorbereiten();
+        QWidget *eigen = w("txtReNummer_Eigen");
+        testsupport::tippen(eigen, vergeben);
+        ASSERT_EQ(fenster.txtReNummer_Eigen(), vergeben);
+        EXPECT_EQ(plat::backColor(eigen), kLachs);
+        zugriffstaste(weg);
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(mitNummer(vergeben), 1);
+        EXPECT_EQ(zeilenVon(1), QStringList{QStringLiteral("B5")});
+        EXPECT_EQ(abgerechnetB(6), 1);
+        EXPECT_EQ(nummerVon6(), QStringLiteral("R  0002 "));
+        EXPECT_EQ(fenster.txtReNummer_Eigen(), QStringLiteral("R  0002 "));
+        EXPECT_FALSE(antworten.unexpected());
+        EXPECT_TRUE(fenster.Entladen());
+    }
+}
+
+// Two workstations type the same free number at once: the one that stores
+// first gets it; the other's run finds it taken inside the transaction that
+// would store its document, tells the user and stores nothing.
+TEST_F(Belegtasten, EineZugleichGetippteNummerBekommtNurEinBeleg)
+{
+    const QString frei = QStringLiteral("R  0005 ");
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        vorbereiten();
+        QWidget *eigen = w("txtReNummer_Eigen");
+        testsupport::tippen(eigen, frei);
+        EXPECT_EQ(plat::backColor(eigen), kGrün);
+        // The other workstation stores its document with that number now.
+        {
+            plat::db::Database zweite =
+                plat::db::Database::open(env.file(data::kLokal), plat::db::passwordConnect());
+            zweite.execute(QStringLiteral("INSERT INTO tbRechnungen (ReNummer, Renummer_eigen, IST_Rechnung, "
+                                          "ReZaehler, IDAdresseRe) VALUES (2, ?, 'R', 2, 4)"),
+                           {frei});
+            zweite.close();
+        }
+        antworten.answer(plat::vbOK);
+        antworten.answer(plat::vbOK);
+        zugriffstaste(weg);
+        EXPECT_EQ(meldungen(),
+                  (QStringList{QStringLiteral("Die Nummer 'R  0005 ' trägt bereits ein anderer Beleg. Bitte geben Sie "
+                                              "eine andere Nummer ein."),
+                               QStringLiteral("Der Vorgang konnte nicht durchgeführt werden.")}));
+        EXPECT_EQ(mitNummer(frei), 1);
+        EXPECT_EQ(dokumente(), 2);
+        EXPECT_EQ(nummerVon6(), QString());
+        EXPECT_EQ(abgerechnetB(6), 0);
+        EXPECT_FALSE(antworten.unexpected());
+        EXPECT_TRUE(fenster.Entladen());
+    }
+}
+
+// A document date the date check refuses, typed last: either button's
+// access key shows the field's message, keeps the focus there and makes no
+// document.
+TEST_F(Belegtasten, EinAbgelehntesBelegdatumGibtKeinenBeleg)
+{
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        vorbereiten();
+        QWidget *datum = w("txtDatumRechnung");
+        testsupport::tippen(datum, QStringLiteral("31.02.2026"));
+        antworten.answer(plat::vbOK);
+        zugriffstaste(weg);
+        EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Bitte überprüfen Sie das Datum.")});
+        EXPECT_EQ(dokumente(), 1);
+        EXPECT_EQ(abgerechnetB(6), 0);
+        EXPECT_EQ(text("txtDatumRechnung"), QStringLiteral("31.02.2026"));
+        EXPECT_EQ(QApplication::focusWidget(), datum);
+        EXPECT_FALSE(antworten.unexpected());
+        fenster.TextSetzen(QStringLiteral("txtDatumRechnung"), QStringLiteral("10.03.2026"));
+        EXPECT_TRUE(fenster.Entladen());
+    }
 }
 
 } // namespace

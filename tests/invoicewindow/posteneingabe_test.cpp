@@ -3,6 +3,7 @@
 // fields, deleting, unsaved changes, the article presets and amounts, the
 // VAT-rate box and "Brutto".
 #include "tests/invoicewindow/rechnungsfenstertest.h"
+#include "tests/support/eingabe.h"
 
 #include "main/masterdata/frmartikel.h"
 #include "main/masterdata/stammdatenwerte.h"
@@ -10,6 +11,7 @@
 #include "data/databasefiles.h"
 #include "platform/core/vbnumber.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/controlstate.h"
 
@@ -20,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 using namespace stavenor;
 
@@ -271,6 +275,84 @@ TEST_F(Eingabe, EinMisslungenesSchreibenBehältDieEingabe)
     EXPECT_FALSE(antworten.unexpected());
 }
 
+// Every road into a save with the focus still in an entry field that holds a
+// value the field refuses: Alt+S, "Ja" to the question of "Neuer Eintrag"
+// (by its access key) and "Ja" to the closing question. Nothing is stored,
+// the field's message is shown and the input stays.
+TEST_F(Eingabe, KeinSpeicherwegSpeichertEinenAbgelehntenWert)
+{
+    const QString keinEintrag = QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste.");
+    const QString keinDatum = QStringLiteral("Bitte überprüfen Sie das Datum.");
+    struct Feld {
+        const char *name;
+        qint32 posten; // the item loaded first, 0: a new "Minibar"
+        const char *getippt;
+        QString meldung;
+    } felderListe[] = {
+        {"cboAbgerechnet", 101, "ja", keinEintrag},
+        {"cboAbgerechnet", 101, "nein", keinEintrag},
+        {"cboAbgerechnet", 0, "JA", keinEintrag},
+        {"cboMwSt", 0, "8", keinEintrag},
+        {"txtDatum", 0, "01.01.1900", keinDatum},
+        {"txtDatum", 101, "31.12.2501", keinDatum},
+    };
+    struct Weg {
+        const char *name;
+        std::function<void()> speichern;
+        bool frage; // the road asks "Änderungen oder neue Daten speichern?" first
+    } wege[] = {
+        {"Alt+S",
+         [this] {
+             QTest::keyClick(fenster.Dialog()->windowHandle(), Qt::Key_S, Qt::AltModifier);
+             EXPECT_TRUE(QTest::qWaitFor([this] { return !qobject_cast<QPushButton *>(w("cmdSpeichern"))->isDown(); }));
+         },
+         false},
+        {"Neuer Eintrag",
+         [this] {
+             QTest::keyClick(fenster.Dialog()->windowHandle(), Qt::Key_N, Qt::AltModifier);
+             EXPECT_TRUE(QTest::qWaitFor([this] { return !qobject_cast<QPushButton *>(w("CmdNeueDaten"))->isDown(); }));
+         },
+         true},
+        {"Schließen", [this] { fenster.Dialog()->close(); }, true},
+    };
+    const QString abfrage = QStringLiteral("SELECT IDRePosten, AbgerechnetPo, DatumPo, IDSteuerschlüssel FROM tbRePosten "
+                                           "ORDER BY IDRePosten");
+    const auto stand = [&] {
+        QStringList z;
+        for (plat::db::Recordset rs = fx.db().openRecordset(abfrage); !rs.eof(); rs.moveNext())
+            z << rs.value(0).toString() + QLatin1Char(' ') + rs.value(1).toString() + QLatin1Char(' ') +
+                     rs.value(2).toString() + QLatin1Char(' ') + rs.value(3).toString();
+        return z;
+    };
+    const QStringList vorher = stand();
+    for (const Weg &weg : wege)
+        for (const Feld &f : felderListe) {
+            SCOPED_TRACE(std::string(weg.name) + " / " + f.name + " " + f.getippt);
+            öffnen();
+            if (f.posten)
+                klicken(f.posten);
+            else
+                minibar();
+            setzen("txtBemerkung", QStringLiteral("geändert"));
+            antworten.clear();
+            testsupport::tippen(w(f.name), QString::fromUtf8(f.getippt));
+            ASSERT_EQ(text(f.name), QString::fromUtf8(f.getippt));
+            if (weg.frage)
+                antworten.answer(plat::vbYes);
+            antworten.answer(plat::vbOK);
+            weg.speichern();
+            EXPECT_TRUE(antworten.messageTexts().contains(f.meldung))
+                << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_FALSE(antworten.unexpected()) << antworten.messageTexts().join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(stand(), vorher);
+            ASSERT_NE(fenster.Dialog(), nullptr);
+            EXPECT_EQ(text(f.name), QString::fromUtf8(f.getippt));
+            EXPECT_EQ(text("txtBemerkung"), QStringLiteral("geändert"));
+            setzen("txtSchliessenMeldung", QStringLiteral("0"));
+            EXPECT_TRUE(fenster.Entladen());
+        }
+}
+
 // --- The VAT box ------------------------------------------------------------------------------------
 
 TEST_F(Eingabe, GetippteSätze)
@@ -292,6 +374,23 @@ TEST_F(Eingabe, GetippteSätze)
     EXPECT_EQ(letzteMeldung(), QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."));
     tippen("cboMwSt", QStringLiteral("x,5,"));
     EXPECT_EQ(text("cboMwSt"), QStringLiteral("8,5"));
+    EXPECT_FALSE(antworten.unexpected());
+}
+
+// A rate another workstation deleted after the box was filled is not stored
+// as the item's VAT key.
+TEST_F(Eingabe, EinInzwischenGelöschterSatzWirdNichtGespeichert)
+{
+    öffnen();
+    minibar();
+    fx.db().execute(QStringLiteral("DELETE FROM tbSteuerschluessel WHERE IDSteuerschluessel = 1"));
+    antworten.answer(plat::vbOK);
+    drücken("cmdSpeichern");
+    EXPECT_EQ(antworten.messageTexts(), QStringList{QStringLiteral("Dieser MwSt-Satz ist nicht mehr vorhanden. Bitte "
+                                                                   "wählen Sie einen Eintrag aus der Liste.")});
+    EXPECT_EQ(anzahlPosten(), 3);
+    EXPECT_EQ(text("cboArtikel"), QStringLiteral("Minibar"));
+    EXPECT_EQ(text("txtSchliessenMeldung"), QStringLiteral("1"));
     EXPECT_FALSE(antworten.unexpected());
 }
 

@@ -19,6 +19,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
+#include <QTest>
+#include <QLineEdit>
+#include <QComboBox>
 
 using namespace stavenor;
 using namespace restest;
@@ -769,6 +772,74 @@ TEST_F(Speichern, SchaltflaechenUndSchliessfragen)
               (QStringList{"Änderungen der Reservierung speichern?", "Änderungen der Adresse speichern?"}));
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(anzahl(), 1);
+}
+
+// A country that is no list entry or a date the date check refuses, typed
+// last with the focus still in its field, on every road into the save: the
+// field's own check refuses it first, nothing is written and the dialog
+// stays open with the input.
+TEST_F(Speichern, KeinSpeicherwegSpeichertEinenAbgelehntenWert)
+{
+    struct Feld {
+        const char *name;
+        const char *getippt;
+        const char *meldung;
+    } felderListe[] = {
+        {"cboLand", "Atlantis", "Bitte wählen Sie einen Eintrag aus der Liste."},
+        {"fldVon", "31.02.2010", "Bitte überprüfen Sie das Datum"},
+    };
+    struct Weg {
+        const char *name;
+        Qt::Key taste; // the access key, Qt::Key_unknown: the close box
+        const char *knopf;
+    } wege[] = {
+        {"&Speichern", Qt::Key_S, "cmdReservieren"},
+        {"Schließ&en", Qt::Key_E, "cmdZu"},
+        {"Schließen", Qt::Key_unknown, nullptr},
+        {"Adresse s&peichern", Qt::Key_P, "cmdAdresseSpeichern"},
+    };
+    const QVariant landVorher =
+        Hauptdatenbank.openRecordset(QStringLiteral("SELECT Country FROM Address WHERE ID = 1")).value(0);
+    for (const Weg &weg : wege)
+        for (const Feld &feldFall : felderListe) {
+            SCOPED_TRACE(std::string(weg.name) + " / " + feldFall.name);
+            ReservierungsFenster *f = neueReservierung(mai(13), mai(14));
+            QWidget *w = s(f, feldFall.name);
+            w->setFocus();
+            QLineEdit *zeile = qobject_cast<QLineEdit *>(w);
+            if (!zeile)
+                zeile = qobject_cast<QComboBox *>(w)->lineEdit();
+            zeile->selectAll();
+            QTest::keyClick(zeile, Qt::Key_Delete);
+            QTest::keyClicks(zeile, QString::fromUtf8(feldFall.getippt));
+            ASSERT_EQ(text(f, feldFall.name), QString::fromUtf8(feldFall.getippt));
+            plat::setText(s(f, "Änderung"), "Ja");
+            antworten.clear();
+            if (!weg.knopf)
+                antworten.answer(plat::vbYes);
+            // The field's message, then that the reservation was not saved.
+            antworten.answer(plat::vbOK);
+            if (QByteArray(weg.name) != "Adresse s&peichern")
+                antworten.answer(plat::vbOK);
+            if (weg.knopf) {
+                auto *knopf = qobject_cast<QAbstractButton *>(s(f, weg.knopf));
+                QTest::keyClick(f, weg.taste, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([knopf] { return !knopf->isDown(); }));
+            } else {
+                f->close();
+            }
+            EXPECT_TRUE(antworten.messageTexts().contains(QString::fromUtf8(feldFall.meldung)))
+                << antworten.messageTexts().join(" | ").toStdString();
+            EXPECT_FALSE(antworten.unexpected()) << antworten.messageTexts().join(" | ").toStdString();
+            EXPECT_EQ(anzahl(), 0);
+            EXPECT_EQ(Hauptdatenbank.openRecordset(QStringLiteral("SELECT Country FROM Address WHERE ID = 1")).value(0),
+                      landVorher);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_EQ(text(f, feldFall.name), QString::fromUtf8(feldFall.getippt));
+            plat::setText(s(f, "Änderung"), "Nein");
+            plat::setText(s(f, "AdressÄnderung"), "Nein");
+            frmReservierung::Instanz().Schließen();
+        }
 }
 
 TEST_F(Speichern, SpeichernUndSchliessen)

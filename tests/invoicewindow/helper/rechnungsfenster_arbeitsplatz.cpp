@@ -4,12 +4,15 @@
 //
 //   rechnungsfenster_arbeitsplatz einzeln <Alle|Freilassen> <first reservation> <count>
 //   rechnungsfenster_arbeitsplatz beleg <R|B> <reservation> [gefiltert]
+//   rechnungsfenster_arbeitsplatz eigen <reservation> <printed number>
 //
 // "einzeln" opens the window for each reservation in turn and presses
 // "Rechnung ohne Druck". "beleg" opens the window for the reservation first
 // and then presses "Rechnung ohne Druck" (R) or the confirmation button (B);
 // with "gefiltert" the window shows only the rows of the billing address
 // before the press, so that the press refills nothing before it bills.
+// "eigen" opens the window for the reservation, types the printed number
+// into the own-number field and presses "Rechnung ohne Druck".
 // It prints "bereit" once the window is open and waits for one line on its
 // standard input, so that several start together; at the end it prints the
 // texts of the messages shown, joined by "|", and ends with 0. A failure to
@@ -97,6 +100,12 @@ int main(int argc, char **argv)
                 drücken(f, 0);
                 f.Entladen();
             }
+        } else if (modus == QLatin1String("eigen")) {
+            laden(f, args.at(2).toInt());
+            f.txtReNummer_EigenSetzen(args.at(3));
+            warten();
+            drücken(f, 0);
+            f.Entladen();
         } else {
             laden(f, args.at(3).toInt());
             if (args.size() > 4 && args.at(4) == QLatin1String("gefiltert"))
