@@ -542,9 +542,14 @@ bool Rechnungsfenster::BelegErstellenDrucken(bool Bestätigung, bool Angebot, bo
             return true;
         }
 
-        // A discount typed gross goes to the core, and into the document, as
-        // the net amount at the standard rate of the document date.
+        // A discount typed gross goes into the document as a net amount; the
+        // body lowers the gross total by exactly the typed amount and hands
+        // back the net it took off, which the document keeps.
+        struct BruttorabattEndet {
+            ~BruttorabattEndet() { objRechnung().RabattBrutto = 0; }
+        } bisZumEnde;
         if (cboRabatt() == QStringLiteral("Betrag (brutto)") && plat::isNumericText(cboRabatt_betrag())) {
+            objRechnung().RabattBrutto = plat::parseGermanNumber(cboRabatt_betrag());
             cboRabatt_betragSetzen(RabattNetto(cboRabatt_betrag()));
             cboRabattSetzen(QStringLiteral("Betrag"));
         }

@@ -4,6 +4,7 @@
 // or by the whole-number conversions (which round halves to even).
 #pragma once
 
+#include <QList>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -15,6 +16,18 @@ double Gerundet(double betrag);
 
 // The amount in whole cents, rounded as Gerundet: 0,1 + 0,2 gives 30.
 qint64 InCent(double betrag);
+
+// An amount of whole cents as a number: 3389 gives 33,89.
+inline double AusCent(qint64 cent)
+{
+    return double(cent) / 100.0;
+}
+
+// `summe` cents in shares proportional to `gewichte`: every share rounded to
+// the cent as Gerundet, the last share of a weight other than 0 the rest, so
+// that the shares add up to `summe` (100,00 in three equal shares: 33,33,
+// 33,33 and 33,34). Without any weight every share is 0.
+QList<qint64> Anteile(qint64 summe, const QList<double> &gewichte);
 
 // A stored amount as a number; an empty field (Null, as older data and
 // other programs' writes leave a reservation's price) counts as 0.

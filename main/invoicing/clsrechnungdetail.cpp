@@ -2,6 +2,8 @@
 // and what follows the last line.
 #include "main/invoicing/clsrechnungdetail.h"
 
+#include "main/invoicing/betraege.h"
+
 #include "main/startup/beschriftunglesen.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/objmwst.h"
@@ -91,6 +93,7 @@ QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestäti
     }
     objMwStFreigeben();
     saisonpreis_.reset();
+    objRechnung().RabattBrutto = 0;
     return QString();
 }
 
@@ -106,7 +109,7 @@ void clsRechnungDetail::Gruppensumme(bool mitÜberschrift)
     DetailZeile &summe = Zeile();
     summe.Artikel = QStringLiteral("Summe für ") +
                     (mitÜberschrift ? Zimmerüberschrift() + QLatin1Char(' ') : QString()) + Lauf.LetztesZimmer;
-    summe.Gesamtpreis = Lauf.Zimmersumme;
+    summe.Gesamtpreis = Gerundet(Lauf.Zimmersumme);
     summe.Zeilenart = QStringLiteral("W");
 }
 
@@ -119,7 +122,7 @@ void clsRechnungDetail::Zimmergruppe(const QString &zimmer, double betrag, bool 
         ++Lauf.ZeilenNr;
         Zeile();
     } else {
-        Lauf.Zimmersumme += betrag;
+        Lauf.Zimmersumme = Gerundet(Lauf.Zimmersumme + betrag);
     }
     Lauf.LetztesZimmer = zimmer;
 }

@@ -166,7 +166,8 @@ TEST_F(Belege, RechnungImBlockMitAllenPosten)
     EXPECT_EQ(zeilenVon(n), (QStringList{"B5", "P101", "B8"}));
     EXPECT_EQ(dokumentfeld("IST_Rechnung", n).toString(), QStringLiteral("R"));
     EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 466.5);
-    EXPECT_NEAR(dokumentfeld("BetragMWST", n).toDouble(), 64.3, 0.005);
+    // The VAT rows as printed: 57,24 at 19 % and 7,07 at 7 %.
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragMWST", n).toDouble(), 64.31);
     for (qint32 id : {5, 101, 8})
         EXPECT_EQ(stand(id), QStringLiteral("Ja")) << id;
     EXPECT_EQ(stand(102), QStringLiteral("Warten"));
@@ -271,7 +272,8 @@ TEST_F(Belege, OhneMergeDatenWirdKeineVorlageGeöffnet)
     EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(n)});
     // The invoice keeps the totals its body stored.
     EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 466.5);
-    EXPECT_NEAR(dokumentfeld("BetragMWST", n).toDouble(), 64.3, 0.005);
+    // The VAT rows as printed: 57,24 at 19 % and 7,07 at 7 %.
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragMWST", n).toDouble(), 64.31);
     EXPECT_EQ(stand(5), QStringLiteral("Ja"));
 }
 
@@ -434,10 +436,12 @@ TEST_F(Belege, RabattUndBeträge)
         double brutto; // the body's total, by its rounding; a cash discount is not taken off
     };
     const Fall fälle[] = {
-        {"Prozent", "5,5", "Rabatt", "Rabatt_Proz", 5.5, 440.85},
+        {"Prozent", "5,5", "Rabatt", "Rabatt_Proz", 5.5, 440.84},
         {"Betrag", "10", "Skonto", "Skonto_Proz", 10, 466.5},
         {"Betrag", "5", "O'Brien-Rabatt", "Rabatt_Betrag", 5, 466.5 - 5 * 1.19},
-        {"Betrag (brutto)", "119", "Rabatt", "Rabatt_Betrag", 100, 466.5 - 119},
+        // 119,00 off the gross, spread over 19 % and 7 %: the document keeps
+        // the net that fell.
+        {"Betrag (brutto)", "119", "Rabatt", "Rabatt_Betrag", 102.59, 466.5 - 119},
     };
     for (const Fall &f : fälle) {
         fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
@@ -468,7 +472,10 @@ TEST_F(Belege, BruttorabattNachDemSatzDesBelegdatums)
     fenster.cboRabattSetzen(QStringLiteral("Betrag (brutto)"));
     fenster.cboRabatt_betragSetzen(QStringLiteral("116"));
     drücken("cmdEinzelRechnung", 0);
-    EXPECT_NEAR(dokumentfeld("Rabatt_Betrag", neuesteNummer()).toDouble(), 100, 1e-9);
+    // The total falls by the amount typed; the net kept is what fell at
+    // 16 % and 7 %.
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", neuesteNummer()).toDouble(), 466.5 - 116);
+    EXPECT_DOUBLE_EQ(dokumentfeld("Rabatt_Betrag", neuesteNummer()).toDouble(), 101.94);
 }
 
 TEST_F(Belege, BeträgeAbTausendWerdenNachDeutscherRegelGelesen)
