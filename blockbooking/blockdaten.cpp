@@ -1,6 +1,7 @@
 // The block-booking program's reads and writes.
 #include "blockbooking/blockdaten.h"
 
+#include "common/betraege.h"
 #include "common/transaktion.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbnumber.h"
@@ -106,10 +107,13 @@ void Block::BlockAnlegen()
 
 void Block::GemeinsamerPreis(double preisProNacht)
 {
-    InEinerTransaktion(db_, [this, preisProNacht] {
+    // The price per night to the cent, and each stay's price its nights
+    // times that price, so that the prices shown add up.
+    const double preis = stavenor::Gerundet(preisProNacht);
+    InEinerTransaktion(db_, [this, preis] {
         for (const Reservierung &m : std::as_const(Mitglieder))
             db_.execute(QStringLiteral("UPDATE tblBelegung SET PreisProNacht = ?, Preis = ?, Fix = ? WHERE ID = ?"),
-                        {preisProNacht, preisProNacht * double(m.Nächte()), true, m.ID});
+                        {preis, stavenor::Gerundet(preis * double(m.Nächte())), true, m.ID});
     });
     Laden();
 }

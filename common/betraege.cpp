@@ -1,5 +1,5 @@
 // Rounding of amounts.
-#include "main/invoicing/betraege.h"
+#include "common/betraege.h"
 
 #include "platform/core/vbformat.h"
 #include "platform/core/vbnumber.h"
