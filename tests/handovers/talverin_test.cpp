@@ -1,5 +1,6 @@
 // The block-booking program driven in this process: its command line, the
 // front end it opens, what it shows and the rows it writes.
+#include "common/betraege.h"
 #include "tests/handovers/uebergabe_support.h"
 
 #include "blockbooking/talverinfenster.h"
@@ -134,12 +135,26 @@ TEST_F(Talverin, ACommonPriceAndTheCheckInGoToTheMembers)
     EXPECT_TRUE(wert("SELECT Checked FROM tblBelegung WHERE ID = 2").toBool());
     EXPECT_FALSE(wert("SELECT Checked FROM tblBelegung WHERE ID = 1").toBool());
 
+    // A price of more than two decimals is stored as shown, to the cent,
+    // and each stay's price is its nights times it.
+    teil<QLineEdit>(fenster.get(), "txtPreis")->setText(QStringLiteral("33,335"));
+    fenster->PreisFürAlle();
+    for (qint32 id : {1, 2, 3}) {
+        SCOPED_TRACE(id);
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT PreisProNacht, Preis, Von, Bis FROM tblBelegung WHERE ID = ?"), {id});
+        const qint64 nächte = rs.value(2).toDateTime().date().daysTo(rs.value(3).toDateTime().date());
+        EXPECT_DOUBLE_EQ(rs.value(0).toDouble(), 33.34);
+        EXPECT_EQ(InCent(rs.value(1).toDouble()), 3334 * nächte);
+        EXPECT_DOUBLE_EQ(rs.value(1).toDouble(), Gerundet(rs.value(1).toDouble()));
+    }
+
     // A price that is no number writes nothing.
     teil<QLineEdit>(fenster.get(), "txtPreis")->setText(QStringLiteral("viel"));
     antworten.answer(plat::vbOK);
     fenster->PreisFürAlle();
     EXPECT_EQ(antworten.messages().size(), 1);
-    EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 2").toDouble(), 50);
+    EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 2").toDouble(), 33.34);
 }
 
 TEST_F(Talverin, DeletingTheBaseReservationRemovesItsTwoRows)
