@@ -218,8 +218,9 @@ void erstellen(clsRechnung &r, qint32 &nummer, bool KeinAusdruck, bool IStrechnu
     for (const ZuordnungEintrag &eintrag : std::as_const(RechnungsZuordnungen)) {
         if (objRechnung().RechnungFinden(eintrag.IDBelegung, eintrag.IDPosten) != 0)
             continue;
-        if (eintrag.IDBelegung > 0 && IStrechnung &&
-            !objRechnung().offenePosten(eintrag.IDBelegung, eintrag.IDBelegung, false))
+        // The payments booked on a reservation billed here go to the invoice
+        // with it, whether or not items of the stay are still open.
+        if (eintrag.IDBelegung > 0 && IStrechnung)
             Hauptdatenbank.execute(
                 QStringLiteral("UPDATE tbZahlung SET IdRechnung = ? WHERE IdBelegung = ? AND IdRechnung IS NULL"),
                 {neu, eintrag.IDBelegung});
