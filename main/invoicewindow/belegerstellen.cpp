@@ -575,6 +575,8 @@ bool Rechnungsfenster::BelegErstellenDrucken(bool Bestätigung, bool Angebot, bo
                 plat::msgBox(kNichtDurchgeführt, plat::vbOKOnly, FensterTitel);
                 return false;
             }
+            if (Belegpunkt)
+                Belegpunkt(QStringLiteral("abgeschlossen"));
             const Belegdaten daten = BelegdruckAufrufe().Drucken(Bestätigung, Angebot, zahl(txtRenummer()));
             if (daten == Belegdaten::OhneBeträge) {
                 // The document has no totals: it is taken back whole.

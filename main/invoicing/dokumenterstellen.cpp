@@ -10,6 +10,7 @@
 #include "main/invoicing/dokumentsaetze.h"
 
 #include "main/invoicing/clsrechnungabrechnen.h"
+#include "main/invoicing/clsrechnungdetail.h"
 
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
@@ -239,6 +240,12 @@ void erstellen(clsRechnung &r, qint32 &nummer, bool KeinAusdruck, bool IStrechnu
                                {Abrechnungsstatus::PostenAbgerechnet, neu});
         r.IST_Rechnung_Sezten(Dokumentart::Rechnung, neu);
     }
+    // The totals of the body in the same transaction: a document is never
+    // stored without them, whatever ends the run after the commit.
+    clsRechnungDetail().SummenBerechnen(neu);
+    summenSpeichern(neu);
+    if (Belegpunkt)
+        Belegpunkt(QStringLiteral("zugeordnet"));
     nummer = neu;
 }
 

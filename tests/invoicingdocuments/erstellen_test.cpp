@@ -159,11 +159,10 @@ TEST_F(Erstellen, InvoiceGetsHeaderLinesMarksAndPaymentLinks)
     EXPECT_EQ(kopf(1, "ReZaehler").toInt(), 2);
     EXPECT_EQ(kopf(1, "ReNummer_eigen").toString(), QStringLiteral("R  0002 "));
     EXPECT_EQ(f.txtRenummer(), QStringLiteral("1"));
-    // Reservation 5 has no open item: its payments go to the invoice; the
-    // item of 6 was still open while the lines were written.
-    EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {z5a}).toInt(), 1);
-    EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {z5b}).toInt(), 1);
-    EXPECT_TRUE(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {z6}).isNull());
+    // The payments of both reservations go to the invoice, also those of 6,
+    // whose item was still open while the lines were written.
+    for (const qint32 zahlung : {z5a, z5b, z6})
+        EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {zahlung}).toInt(), 1) << zahlung;
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 
