@@ -140,9 +140,19 @@ QString PostenEinesGespeichertenDokuments(const QString &postenSpalte)
         .arg(postenSpalte);
 }
 
-void BelegungLöschen(qint32 id)
+bool ZahlungenGebucht(qint32 id)
 {
-    InEinerTransaktion(Hauptdatenbank, [id] {
+    return !Hauptdatenbank.openRecordset(QStringLiteral("SELECT 1 FROM tbZahlung WHERE IdBelegung = ? LIMIT 1"), {id})
+                .eof();
+}
+
+bool BelegungLöschen(qint32 id)
+{
+    bool gelöscht = false;
+    InEinerTransaktion(Hauptdatenbank, [id, &gelöscht] {
+        if (ZahlungenGebucht(id))
+            return;
+        gelöscht = true;
         Hauptdatenbank.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {id});
         Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRePosten WHERE IDBelegung = ? AND NOT ") +
                                    PostenEinesGespeichertenDokuments(QStringLiteral("tbRePosten.IDRePosten")),
@@ -151,6 +161,7 @@ void BelegungLöschen(qint32 id)
                                    GespeichertesDokument(QStringLiteral("tbRechnungen_zu_Posten.IDRechnung")),
                                {id});
     });
+    return gelöscht;
 }
 
 void FixFürBlockSetzen(qint32 id, bool fix)
