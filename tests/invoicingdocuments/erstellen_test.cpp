@@ -231,6 +231,39 @@ TEST_F(Erstellen, CancellationKeepsAPaymentAndItsRefundAttached)
     EXPECT_EQ(fx.wert("SELECT count(*) FROM tbZahlung WHERE IdBelegung = 8 AND IdRechnung IS NULL").toInt(), 2);
 }
 
+// An invoice of items alone: its payments without reservation go to the
+// reservation of its first item; with no reservation to go to (items of no
+// reservation) the cancellation is refused and nothing changes, so that no
+// payment is left with neither invoice nor reservation.
+TEST_F(Erstellen, CancellationOfItemsAloneKeepsItsPaymentsFound)
+{
+    fx.belegung(5, {{QStringLiteral("Abgerechnet"), 1}});
+    fx.posten(5, {{QStringLiteral("IDRePosten"), 77}, {QStringLiteral("AbgerechnetPo"), QStringLiteral("Ja")}});
+    fx.dokument(3, {{QStringLiteral("IST_Rechnung"), QStringLiteral("R")}});
+    fx.zeile(3, 0, 77);
+    const qint32 ohne = fx.zahlung(10, QDate(2026, 3, 1), 3, QVariant());
+    const qint32 null = fx.zahlung(5, QDate(2026, 3, 1), 3, 0);
+    EXPECT_TRUE(stornieren(3));
+    for (const qint32 zahlung : {ohne, null}) {
+        EXPECT_EQ(fx.wert("SELECT IdBelegung FROM tbZahlung WHERE IDZahlung = ?", {zahlung}).toInt(), 5) << zahlung;
+        EXPECT_TRUE(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {zahlung}).isNull()) << zahlung;
+    }
+
+    fx.posten(0, {{QStringLiteral("IDRePosten"), 78}, {QStringLiteral("AbgerechnetPo"), QStringLiteral("Ja")}});
+    fx.dokument(4, {{QStringLiteral("IST_Rechnung"), QStringLiteral("R")}});
+    fx.zeile(4, 0, 78);
+    const qint32 verloren = fx.zahlung(20, QDate(2026, 3, 2), 4, QVariant());
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(stornieren(4));
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Die Rechnung kann nicht storniert werden, weil ihre Zahlungen keiner "
+                                         "Reservierung zugeordnet sind. Löschen Sie zuerst die Zahlungen der Rechnung "
+                                         "oder buchen Sie sie auf eine Reservierung um.")});
+    EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {verloren}).toInt(), 4);
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen")), 1);
+    EXPECT_EQ(fx.wert("SELECT AbgerechnetPo FROM tbRePosten WHERE IDRePosten = 78").toString(), QStringLiteral("Ja"));
+}
+
 TEST_F(Erstellen, FailureLeavesNothingOfTheCall)
 {
     fx.dokument(100);
