@@ -1,6 +1,7 @@
 // The block-booking program's reads and writes.
 #include "blockbooking/blockdaten.h"
 
+#include "common/gebuchtezahlungen.h"
 #include "common/transaktion.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbnumber.h"
@@ -122,13 +123,22 @@ void Block::CheckedSetzen(qint32 id, bool checked)
     Laden();
 }
 
-void Block::BasisLöschen()
+bool Block::BasisHatZahlungen()
 {
-    InEinerTransaktion(db_, [this] {
+    return ZahlungenGebucht(db_, basisId_);
+}
+
+bool Block::BasisLöschen()
+{
+    const bool gelöscht = InEinerTransaktion(db_, [this] {
+        if (BasisHatZahlungen())
+            return false;
         db_.execute(QStringLiteral("DELETE FROM tbBlockbuchung WHERE IDBelegung = ?"), {basisId_});
         db_.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {basisId_});
+        return true;
     });
     Laden();
+    return gelöscht;
 }
 
 } // namespace talverin

@@ -1,6 +1,7 @@
 // The write transaction of a reservation row.
 #include "main/reservation/belegungschreiben.h"
 
+#include "common/gebuchtezahlungen.h"
 #include "common/transaktion.h"
 #include "main/reservation/preisregeln.h"
 #include "main/reservation/ueberschneidung.h"
@@ -140,17 +141,11 @@ QString PostenEinesGespeichertenDokuments(const QString &postenSpalte)
         .arg(postenSpalte);
 }
 
-bool ZahlungenGebucht(qint32 id)
-{
-    return !Hauptdatenbank.openRecordset(QStringLiteral("SELECT 1 FROM tbZahlung WHERE IdBelegung = ? LIMIT 1"), {id})
-                .eof();
-}
-
 bool BelegungLöschen(qint32 id)
 {
     bool gelöscht = false;
     InEinerTransaktion(Hauptdatenbank, [id, &gelöscht] {
-        if (ZahlungenGebucht(id))
+        if (ZahlungenGebucht(Hauptdatenbank, id))
             return;
         gelöscht = true;
         Hauptdatenbank.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {id});

@@ -97,9 +97,6 @@ Schreibergebnis BelegungSchreiben(Belegungszeile &zeile, qint32 prüfZimmer, con
 // conflict. Throws the engine's errors.
 void BelegungEntfernen(qint32 id);
 
-// Whether a payment is booked on reservation `id` (tbZahlung.IdBelegung).
-bool ZahlungenGebucht(qint32 id);
-
 // Deletes reservation `id` for good, in one transaction on Hauptdatenbank:
 // its row, its items and its document lines, but not what a stored document
 // needs (its lines on a stored invoice and the items these lines name).

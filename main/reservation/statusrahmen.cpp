@@ -1,5 +1,6 @@
 // The reservation dialog's booking type, check-in state, waiting position
 // and deletion.
+#include "common/gebuchtezahlungen.h"
 #include "main/reservation/belegungschreiben.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/preisregeln.h"
@@ -280,7 +281,7 @@ void Statusrahmen::LöschenKlick()
             knopf->setEnabled(true);
             return;
         }
-        if (ZahlungenGebucht(belegung)) {
+        if (ZahlungenGebucht(Hauptdatenbank, belegung)) {
             plat::msgBox(kZahlungenGebucht, plat::vbOKOnly + plat::vbExclamation, FensterTitel);
             knopf->setEnabled(true);
             return;
