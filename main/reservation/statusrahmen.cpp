@@ -1,6 +1,5 @@
 // The reservation dialog's booking type, check-in state, waiting position
 // and deletion.
-#include "common/gebuchtezahlungen.h"
 #include "main/reservation/belegungschreiben.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/preisregeln.h"
@@ -10,6 +9,7 @@
 #include "main/startup/datumpruefen.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
+#include "common/gebuchtezahlungen.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"
