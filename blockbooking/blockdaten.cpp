@@ -2,6 +2,7 @@
 #include "blockbooking/blockdaten.h"
 
 #include "common/betraege.h"
+#include "common/gebuchtezahlungen.h"
 #include "common/transaktion.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbnumber.h"
@@ -126,13 +127,22 @@ void Block::CheckedSetzen(qint32 id, bool checked)
     Laden();
 }
 
-void Block::BasisLöschen()
+bool Block::BasisHatZahlungen()
 {
-    InEinerTransaktion(db_, [this] {
+    return ZahlungenGebucht(db_, basisId_);
+}
+
+bool Block::BasisLöschen()
+{
+    const bool gelöscht = InEinerTransaktion(db_, [this] {
+        if (BasisHatZahlungen())
+            return false;
         db_.execute(QStringLiteral("DELETE FROM tbBlockbuchung WHERE IDBelegung = ?"), {basisId_});
         db_.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {basisId_});
+        return true;
     });
     Laden();
+    return gelöscht;
 }
 
 } // namespace talverin

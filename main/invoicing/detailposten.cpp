@@ -182,9 +182,10 @@ void clsRechnungDetail::Postenzeile(qint32 IDPostenRe, qint32 Reihenfolge)
             z.Steuersatz = plat::CDbl(mwst.GueltSteuerSatz);
         } else {
             z.Steuersatz = zahl(feld("Steuersatz"));
-            plat::msgBox(QStringLiteral("Achtung!! Es wurde kein gültiger Steuersatz gefunden. Bitte überprüfen Sie die "
-                                        "Einstellungen der Mehrwertsteuer."),
-                         plat::vbOKOnly);
+            if (!nurSummen_)
+                plat::msgBox(QStringLiteral("Achtung!! Es wurde kein gültiger Steuersatz gefunden. Bitte überprüfen "
+                                            "Sie die Einstellungen der Mehrwertsteuer."),
+                             plat::vbOKOnly);
         }
     }
     z.Reihenfolge = Reihenfolge;

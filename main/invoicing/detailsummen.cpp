@@ -274,6 +274,8 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
     Hauptdatenbank.execute(QStringLiteral("UPDATE tbRechnungen SET BetragBrutto = ?, BetragMWST = ? WHERE ReNummer = ?"),
                            {AusCent(endbetrag), AusCent(steuerGesamt), idRechnung});
     beträgeGespeichert_ = true;
+    if (nurSummen_)
+        return;
     QCoreApplication::processEvents();
 
     // An invoice printed with today's date is settled now, so that a payment

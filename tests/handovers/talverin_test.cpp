@@ -172,6 +172,25 @@ TEST_F(Talverin, DeletingTheBaseReservationRemovesItsTwoRows)
     EXPECT_FALSE(fenster->isVisible());
 }
 
+// A payment booked on the base reservation keeps it: the deletion is refused
+// before the question, and nothing is deleted.
+TEST_F(Talverin, ABaseReservationWithAPaymentIsNotDeleted)
+{
+    sql("INSERT INTO tbZahlung (IDZahlung, IdBelegung, Betrag, ZahlDatum, Zahlart) VALUES "
+        "(1, 1, 100, '2026-05-01', 'Bar')");
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    antworten.answer(plat::vbOK);
+    fenster->BasisLöschen();
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Auf die Basisreservierung sind Zahlungen gebucht. Löschen Sie zuerst die "
+                                         "Zahlungen oder buchen Sie sie auf eine andere Reservierung um; erst dann kann "
+                                         "die Basisreservierung gelöscht werden.")});
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tblBelegung WHERE ID = 1").toInt(), 1);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBelegung = 1").toInt(), 1);
+    EXPECT_TRUE(fenster->isVisible());
+}
+
 TEST_F(Talverin, OpensTheFrontEndOfTheInstallationThatStartedIt)
 {
     // Installation 1's front end holds another reservation 1.

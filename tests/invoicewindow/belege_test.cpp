@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,8 @@ protected:
     std::optional<Belegdaten> druckErgebnis;
     // The documents the settle dialog was opened for; it is closed unanswered.
     QList<qint32> abgerechnet;
+    // The amount the settle dialog proposed, each time it was opened.
+    QStringList vorgeschlagen;
     QTimer wächter;
 
     void SetUp() override
@@ -49,6 +52,7 @@ protected:
         QObject::connect(&wächter, &QTimer::timeout, [this] {
             if (auto *dialog = dynamic_cast<frmAbrechnen *>(QApplication::activeModalWidget())) {
                 abgerechnet << dialog->idRechnung;
+                vorgeschlagen << dialog->txtBetrag()->text();
                 dialog->cmdAbrrechen()->click();
             }
         });
@@ -371,15 +375,22 @@ TEST_F(Belege, EineBestehendeRechnungWirdNurNeuGedruckt)
     EXPECT_EQ(aufrufe, (QStringList{"Drucken(False,False,12)", "Vorlage(\\rechnung.doc)"}));
 }
 
+// With the print option "Zahlung" a payment without invoice that the run
+// would leave unassigned stops it: one of a reservation reached only through
+// an item of the billing address (the payments of a reservation billed as a
+// row go to the invoice with it).
 TEST_F(Belege, NichtZugeordneteZahlungen)
 {
     strZahlungR = QStringLiteral("Ja");
-    fx.zahlung(5, QDate(2026, 3, 2), QVariant(), 5);
+    fx.db().execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten = 102"));
+    const qint32 zahlung = fx.zahlung(5, QDate(2026, 3, 2), QVariant(), 5);
     const QString frage = QStringLiteral("Die Rechnung kann noch nicht gedruckt werden, weil es noch nicht zugeordnete "
                                          "Zahlungen gibt. Möchten Sie jetzt die Rechnung ohne Druck erstellen?");
 
     // No changes nothing.
-    laden(5);
+    laden(6);
+    klicken(6);
+    ASSERT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
     antworten.answer(plat::vbNo);
     drücken("cmdDrucken");
     ASSERT_EQ(antworten.messages().size(), 1);
@@ -398,13 +409,14 @@ TEST_F(Belege, NichtZugeordneteZahlungen)
     EXPECT_EQ(meldungen(), QStringList{frage});
     ASSERT_EQ(dokumente(), 1);
     const qint32 n = neuesteNummer();
+    EXPECT_EQ(zeilenVon(n), (QStringList{"P102", "B6"}));
     EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(n)});
     EXPECT_TRUE(abgerechnet.isEmpty());
     EXPECT_FALSE(MitHeutigemDatum);
-    EXPECT_EQ(stand(5), QStringLiteral("Ja"));
+    EXPECT_EQ(stand(6), QStringLiteral("Ja"));
+    EXPECT_TRUE(wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).isNull());
 
     // The row of the invoice: the payments are to be assigned first.
-    fx.zahlung(7, QDate(2026, 3, 3), QVariant(), 5);
     aufrufe.clear();
     antworten.clear();
     antworten.answer(plat::vbOK);
@@ -414,9 +426,9 @@ TEST_F(Belege, NichtZugeordneteZahlungen)
         gezeigt = true;
         EXPECT_FALSE(ZahlungMerker2);
         EXPECT_EQ(ZahlungModus, QStringLiteral("IDBelegung"));
-        EXPECT_EQ(z.IDBelegungbeiTeilzahlung, 5);
+        EXPECT_EQ(z.IDBelegungbeiTeilzahlung, 6);
     };
-    klicken(5);
+    klicken(6);
     drücken("cmdDrucken");
     ASSERT_EQ(antworten.messages().size(), 1);
     EXPECT_EQ(antworten.messages().at(0).text,
@@ -426,6 +438,47 @@ TEST_F(Belege, NichtZugeordneteZahlungen)
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(aufrufe.isEmpty());
     EXPECT_EQ(dokumente(), 1);
+}
+
+// A deposit booked on the reservation before any invoice goes to the
+// invoice that bills the reservation, with or without extra items and
+// whatever the print option "Zahlung": the settle dialog proposes the rest.
+TEST_F(Belege, DieAnzahlungDerReservierungGehtAufIhreRechnung)
+{
+    struct Fall {
+        bool zahlungDrucken;
+        bool minibar;
+        const char *rest;
+    };
+    for (const Fall &f : {Fall{false, true, "150,00"}, Fall{true, true, "150,00"}, Fall{false, false, "140,00"},
+                          Fall{true, false, "140,00"}}) {
+        SCOPED_TRACE(testing::Message() << f.zahlungDrucken << f.minibar);
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbZahlung"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRePosten WHERE IDBelegung = 6"));
+        fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0"));
+        if (f.minibar)
+            fx.posten(6, felder({{"IDRePosten", 104}, {"ArtikelPo", "Minibar"}, {"MengePo", 1}, {"PreisPo", 10.0},
+                                 {"IDSteuerschlüssel", 1}, {"DatumPo", QDate(2026, 3, 3)}, {"IDAdressePo", 3},
+                                 {"AbgerechnetPo", "Nein"}}));
+        const qint32 anzahlung = fx.zahlung(50, QDate(2026, 2, 20), QVariant(), 6);
+        strZahlungR = f.zahlungDrucken ? QStringLiteral("Ja") : QStringLiteral("Nein");
+        antworten.clear();
+        abgerechnet.clear();
+        vorgeschlagen.clear();
+        laden(6);
+        klicken(6);
+        drücken("cmdDrucken");
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(dokumente(), 1);
+        const qint32 n = neuesteNummer();
+        EXPECT_EQ(zeilenVon(n), f.minibar ? (QStringList{"B6", "P104"}) : QStringList{"B6"});
+        EXPECT_EQ(wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {anzahlung}).toInt(), n);
+        EXPECT_EQ(abgerechnet, QList<qint32>{n});
+        EXPECT_EQ(vorgeschlagen, QStringList{QString::fromUtf8(f.rest)});
+        fenster.Entladen();
+    }
 }
 
 TEST_F(Belege, RabattUndBeträge)
