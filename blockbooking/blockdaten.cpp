@@ -1,6 +1,8 @@
 // The block-booking program's reads and writes.
 #include "blockbooking/blockdaten.h"
 
+#include "common/betraege.h"
+#include "common/gebuchtezahlungen.h"
 #include "common/transaktion.h"
 #include "platform/core/vbdate.h"
 #include "platform/core/vbnumber.h"
@@ -106,10 +108,13 @@ void Block::BlockAnlegen()
 
 void Block::GemeinsamerPreis(double preisProNacht)
 {
-    InEinerTransaktion(db_, [this, preisProNacht] {
+    // The price per night to the cent, and each stay's price its nights
+    // times that price, so that the prices shown add up.
+    const double preis = stavenor::Gerundet(preisProNacht);
+    InEinerTransaktion(db_, [this, preis] {
         for (const Reservierung &m : std::as_const(Mitglieder))
             db_.execute(QStringLiteral("UPDATE tblBelegung SET PreisProNacht = ?, Preis = ?, Fix = ? WHERE ID = ?"),
-                        {preisProNacht, preisProNacht * double(m.Nächte()), true, m.ID});
+                        {preis, stavenor::Gerundet(preis * double(m.Nächte())), true, m.ID});
     });
     Laden();
 }
@@ -122,13 +127,22 @@ void Block::CheckedSetzen(qint32 id, bool checked)
     Laden();
 }
 
-void Block::BasisLöschen()
+bool Block::BasisHatZahlungen()
 {
-    InEinerTransaktion(db_, [this] {
+    return ZahlungenGebucht(db_, basisId_);
+}
+
+bool Block::BasisLöschen()
+{
+    const bool gelöscht = InEinerTransaktion(db_, [this] {
+        if (BasisHatZahlungen())
+            return false;
         db_.execute(QStringLiteral("DELETE FROM tbBlockbuchung WHERE IDBelegung = ?"), {basisId_});
         db_.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {basisId_});
+        return true;
     });
     Laden();
+    return gelöscht;
 }
 
 } // namespace talverin

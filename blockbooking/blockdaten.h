@@ -60,8 +60,12 @@ public:
     void GemeinsamerPreis(double preisProNacht);
     // Checks a member in (true) or out.
     void CheckedSetzen(qint32 id, bool checked);
-    // Deletes the base reservation and its block row together.
-    void BasisLöschen();
+    // Whether a payment is booked on the base reservation.
+    bool BasisHatZahlungen();
+    // Deletes the base reservation and its block row together; while a
+    // payment is booked on it (read inside the transaction) nothing is
+    // deleted and false is returned.
+    bool BasisLöschen();
 
 private:
     QList<Reservierung> lesen(const QString &bedingung, const QVariantList &werte);

@@ -153,11 +153,20 @@ void TalverinFenster::BasisLöschen()
 {
     bool gelöscht = false;
     trap([this, &gelöscht] {
+        const auto abgelehnt = [] {
+            plat::msgBox(QStringLiteral("Auf die Basisreservierung sind Zahlungen gebucht. Löschen Sie zuerst die "
+                                        "Zahlungen oder buchen Sie sie auf eine andere Reservierung um; erst dann kann "
+                                        "die Basisreservierung gelöscht werden."),
+                         plat::vbOKOnly + plat::vbExclamation, kTitel);
+        };
+        if (block_.BasisHatZahlungen())
+            return abgelehnt();
         if (plat::msgBox(QStringLiteral("Soll die Basisreservierung wirklich gelöscht werden?"),
                          plat::vbYesNo + plat::vbQuestion, kTitel) != plat::vbYes)
             return;
-        block_.BasisLöschen();
-        gelöscht = true;
+        gelöscht = block_.BasisLöschen();
+        if (!gelöscht)
+            abgelehnt();
     });
     if (gelöscht)
         close();

@@ -4,6 +4,8 @@
 // engine's text comparison ignores letter case.
 #include "common/clssaisonpreis.h"
 
+#include "common/betraege.h"
+
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/vbdate.h"
@@ -85,7 +87,9 @@ double clsSaisonpreis::Saisonpreis_Ausrechnen(qint32 iZimmernummer, const QStrin
             }
             if (g != OhneSaison || NurOhneSaison > 0)
                 ++NurOhneSaison;
-            const double preis = SaisonpreisLesen(iZimmernummer, Gruppe(g));
+            // The price per night as it is shown, to the cent, so that each
+            // part is its nights times the shown price.
+            const double preis = stavenor::Gerundet(SaisonpreisLesen(iZimmernummer, Gruppe(g)));
             if (preis == 0) {
                 fehlgeschlagen = true;
                 continue;
@@ -96,8 +100,8 @@ double clsSaisonpreis::Saisonpreis_Ausrechnen(qint32 iZimmernummer, const QStrin
             meldung += QString::number(n) + (n == 1 ? QStringLiteral(" Nacht") : QStringLiteral(" Nächte")) +
                        kGruppen[g].zeile + plat::Format(preis, QStringLiteral("#,##0.00")) +
                        QStringLiteral(" pro Nacht");
-            anteil = SaisonAnteil{n, kGruppen[g].text, preis, n * preis};
-            summe += n * preis;
+            anteil = SaisonAnteil{n, kGruppen[g].text, preis, stavenor::Gerundet(n * preis)};
+            summe = stavenor::Gerundet(summe + anteil.Betrag);
         }
         bool saisonNacht = false;
         for (int g = 0; g < kSaisons; ++g)

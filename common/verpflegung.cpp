@@ -2,6 +2,7 @@
 #include "common/verpflegung.h"
 
 #include "common/artkategorie.h"
+#include "common/betraege.h"
 #include "common/clsmwst.h"
 #include "common/transaktion.h"
 
@@ -120,6 +121,9 @@ void VerpflegungAnlegen(Database db, const QString &fensterTitel, qint32 idBeleg
         neu.Artikel = idArtikel;
         const short artikelArt =
             ArtKategorieLesen(db, idArtikel, neu.Preis, neu.Artikelname, neu.Steuer, neu.KeinDatum);
+        // The posting's price is the article's price as shown, to the cent,
+        // so that its amount is its quantity times that price.
+        neu.Preis = stavenor::Gerundet(neu.Preis);
 
         bool frühstück = false, mittag = false, abend = false;
         Recordset rs = db.openRecordset(

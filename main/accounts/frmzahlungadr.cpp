@@ -4,6 +4,7 @@
 
 #include "main/accounts/kontoabfragen.h"
 #include "main/guests/clsadresse.h"
+#include "main/invoicing/betraege.h"
 #include "main/invoicing/rechnungsbaender.h"
 #include "main/invoicing/rechnungslisten.h"
 #include "main/reservation/frmreservierung.h"
@@ -35,7 +36,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 
 namespace stavenor {
@@ -123,10 +123,10 @@ double betragAus(const QString &text)
 // text counts 0), rounded to cents.
 double spaltensumme(const plat::FlexGrid &g, int c)
 {
-    double summe = 0;
+    qint64 summe = 0;
     for (int r = 1; c < g.Cols() && r < g.Rows(); ++r)
-        summe += betragAus(g.TextMatrix(r, c));
-    return std::round(summe * 100) / 100;
+        summe += InCent(betragAus(g.TextMatrix(r, c)));
+    return AusCent(summe);
 }
 
 QList<plat::ControlSpec> steuerelemente()
@@ -639,7 +639,9 @@ void Kontofenster::OffenenPostenAuswählen(qint32 ID)
     else
         feldSetzen("txtIDBelegungEinz",
                    QString::number(objRechnung().IDBelegungFinden(Schlüsselwert(g.TextMatrix(r, 0)))));
-    feldSetzen("txtSumOffenPosten", betragText(spaltensumme(g, 14)));
+    // The sum of the amounts the list shows (column 12), not of the hidden
+    // unrounded ones.
+    feldSetzen("txtSumOffenPosten", betragText(spaltensumme(g, 12)));
 }
 
 // --- the reservations tab --------------------------------------------------------------
@@ -678,16 +680,17 @@ void Kontofenster::AngeboteKennzeichnen()
     for (int r = 1; r < g.Rows(); ++r)
         ids << Schlüsselwert(g.TextMatrix(r, 0));
     const QSet<qint32> angebote = AngeboteUnter(ids);
-    double summe = 0;
+    // The sum of the prices the list shows (column 12).
+    qint64 summe = 0;
     for (int r = 1; r < g.Rows(); ++r) {
         if (angebote.contains(ids[r - 1])) {
             g.setTextMatrix(r, 1, QStringLiteral("Ja"));
         } else {
             g.setTextMatrix(r, 1, QStringLiteral("Nein"));
-            summe += betragAus(g.TextMatrix(r, 14));
+            summe += InCent(betragAus(g.TextMatrix(r, 12)));
         }
     }
-    feldSetzen("txtSumBelegungen", betragText(summe));
+    feldSetzen("txtSumBelegungen", betragText(AusCent(summe)));
 }
 
 void Kontofenster::ctrFlexBelegung_GotFocus()

@@ -484,27 +484,30 @@ void Rechnungsfenster::DokumentOptionenSetzen(const QString &Art)
     DruckoptionenÜbernehmen(Art, chFruestueckUnterdruecken());
 }
 
-// The reservations of the invoice: of the first unbilled row's billing
-// address for a new one, else those of the shown document; "0" for none.
+// The reservations whose payments without invoice the run would leave
+// unassigned: for a new invoice those reached only through the open items of
+// the billing address (the payments of a reservation billed as a row go to
+// the invoice with it), else those of the shown document; "0" for none.
 QString Rechnungsfenster::BelegBelegungen() const
 {
     QStringList ids;
     const qint32 nummer = zahl(Text(QStringLiteral("txtRenummer")));
     if (nummer == 0) {
-        QString adresse;
-        bool erste = true;
+        const QString adresse = QString::number(zahl(cboGastNeu()));
+        QList<qint32> zeilen;
+        QList<qint32> über;
         for (int i = 1; i < grid_->Rows(); ++i) {
-            if (zelle(i, 5) != QStringLiteral("Nein"))
+            if (zelle(i, 5) != QStringLiteral("Nein") || zelle(i, 2) != adresse)
                 continue;
-            if (erste) {
-                adresse = zelle(i, 2);
-                erste = false;
-            } else if (zelle(i, 2) != adresse) {
-                continue;
-            }
             const qint32 id = zahl(zelle(i, 0));
-            ids << QString::number(zelle(i, 1) == QStringLiteral("B") ? id : objRechnung().IDBelegungFinden(id));
+            if (zelle(i, 1) == QStringLiteral("B"))
+                zeilen << id;
+            else
+                über << objRechnung().IDBelegungFinden(id);
         }
+        for (qint32 id : std::as_const(über))
+            if (!zeilen.contains(id))
+                ids << QString::number(id);
     } else {
         const QString alle = objRechnung().AlleBelegungenFindenFuerRechnung(nummer);
         if (!alle.isEmpty())
@@ -544,9 +547,14 @@ bool Rechnungsfenster::BelegErstellenDrucken(bool Bestätigung, bool Angebot, bo
             return true;
         }
 
-        // A discount typed gross goes to the core, and into the document, as
-        // the net amount at the standard rate of the document date.
+        // A discount typed gross goes into the document as a net amount; the
+        // body lowers the gross total by exactly the typed amount and hands
+        // back the net it took off, which the document keeps.
+        struct BruttorabattEndet {
+            ~BruttorabattEndet() { objRechnung().RabattBrutto = 0; }
+        } bisZumEnde;
         if (cboRabatt() == QStringLiteral("Betrag (brutto)") && plat::isNumericText(cboRabatt_betrag())) {
+            objRechnung().RabattBrutto = plat::parseGermanNumber(cboRabatt_betrag());
             cboRabatt_betragSetzen(RabattNetto(cboRabatt_betrag()));
             cboRabattSetzen(QStringLiteral("Betrag"));
         }
@@ -574,6 +582,8 @@ bool Rechnungsfenster::BelegErstellenDrucken(bool Bestätigung, bool Angebot, bo
                 plat::msgBox(kNichtDurchgeführt, plat::vbOKOnly, FensterTitel);
                 return false;
             }
+            if (Belegpunkt)
+                Belegpunkt(QStringLiteral("abgeschlossen"));
             const Belegdaten daten = BelegdruckAufrufe().Drucken(Bestätigung, Angebot, zahl(txtRenummer()));
             if (daten == Belegdaten::OhneBeträge) {
                 // The document has no totals: it is taken back whole.

@@ -1,5 +1,6 @@
 // Splitting the window's reservation into billable parts "Übernachtungen",
-// each with its share of the price, and removing the parts again.
+// each with its share of the price, rounded to the cent, the last part
+// taking the rest, and removing the parts again.
 //
 // The count is asked before anything is locked; the writes then run in one
 // write transaction without window events, so that the reservation's marks
@@ -10,6 +11,7 @@
 #include "main/invoicewindow/fensterfalle.h"
 
 #include "common/transaktion.h"
+#include "main/invoicing/betraege.h"
 #include "main/startup/objmwst.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
@@ -95,7 +97,11 @@ bool Rechnungsfenster::ReservierungTeilen(bool bTeilen, double dblEinzelpreis, d
         const QVariant adressePo = adresse == 0 ? QVariant() : QVariant(adresse);
         const qint32 schlüssel = bTeilen ? objMwSt().IDMwSTStandardVonDatum(plat::CStr(datBis.date())) : 0;
         const double menge = dblEinzelpreis == 0 ? 1 : intMenge;
-        const double preis = (dblEinzelpreis == 0 ? dblGesamtpreis : dblEinzelpreis) / (teile == 0 ? 1 : teile);
+        // Each part's price (per night, or the whole price) is the share
+        // rounded to the cent, and the last part takes the rest, so that the
+        // parts add up to the price.
+        const QList<qint64> preise = Anteile(InCent(dblEinzelpreis == 0 ? dblGesamtpreis : dblEinzelpreis),
+                                             QList<double>(teile, 1.0));
 
         bool verweigert = false;
         InEinerTransaktion(Hauptdatenbank, [&] {
@@ -114,8 +120,8 @@ bool Rechnungsfenster::ReservierungTeilen(bool bTeilen, double dblEinzelpreis, d
                     QStringLiteral("INSERT INTO tbRePosten (IDBelegung, ArtikelPo, MengePo, PreisPo, AnzGästePo, "
                                    "IDSteuerschlüssel, IST_Belegung, DatumPo, DatumPoBis, IDAdressePo, AbgerechnetPo) "
                                    "VALUES (?, ?, ?, ?, 1, ?, 'Y', ?, ?, ?, 'Nein')"),
-                    {id, QStringLiteral("Übernachtungen"), menge, preis, schlüssel, datVon.date(), datBis.date(),
-                     adressePo});
+                    {id, QStringLiteral("Übernachtungen"), menge, AusCent(preise[i]), schlüssel, datVon.date(),
+                     datBis.date(), adressePo});
         });
         if (verweigert)
             plat::msgBox(kTeilAbgerechnet, plat::vbOKOnly, FensterTitel);

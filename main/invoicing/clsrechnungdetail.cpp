@@ -2,6 +2,8 @@
 // and what follows the last line.
 #include "main/invoicing/clsrechnungdetail.h"
 
+#include "main/invoicing/betraege.h"
+
 #include "main/startup/beschriftunglesen.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/objmwst.h"
@@ -31,9 +33,8 @@ QString clsRechnungDetail::DatumVonIDRechnung(qint32 idRechnung)
     return plat::CStr(datum.toDateTime());
 }
 
-QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestätigung)
+void clsRechnungDetail::Aufbauen(qint32 idRechnung)
 {
-    Q_UNUSED(BBestätigung);
     DetailZeilen = {DetailZeile()};
     Lauf = Laufwerte();
     Lauf.Anreisedatum = plat::zeroDate();
@@ -41,33 +42,58 @@ QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestäti
     beträgeGespeichert_ = false;
     überschrift_.reset();
     saisonpreis_.reset();
+    Lauf.DokumentDatum = DatumVonIDRechnung(idRechnung);
+    Lauf.StandardSatz = objMwSt().MwSTSSatztandardVonDatum(Lauf.DokumentDatum);
+
+    plat::db::Recordset zeilen = Hauptdatenbank.openRecordset(
+        QStringLiteral("SELECT IDPostenRe, IDBelegung, Reihenfolge FROM tbRechnungen_zu_Posten "
+                       "WHERE IDRechnung = ? ORDER BY tbRechnungen_zu_Posten.Reihenfolge"),
+        {idRechnung});
+    for (; !zeilen.eof(); zeilen.moveNext()) {
+        const QVariant posten = zeilen.value(QStringLiteral("IDPostenRe"));
+        if (plat::CLng(posten) == 0)
+            Reservierungszeile(plat::CLng(zeilen.value(QStringLiteral("IDBelegung"))));
+        else
+            Postenzeile(plat::CLng(posten), plat::CLng(zeilen.value(QStringLiteral("Reihenfolge"))));
+    }
+    zeilen.close();
+
+    // After the last line: the header of the document, and the closing sum
+    // row of the last room group when the document has a discount or more
+    // than one group. It is the last row before the totals.
+    clsRechnung &rechnung = objRechnung();
+    rechnung.RechnungsdatumZahlartFinden(idRechnung);
+    if (rechnung.Rabatt_betrag > 0 || Lauf.Zimmerwechsel > 0)
+        Gruppensumme(true);
+
+    Summenblock(idRechnung);
+}
+
+void clsRechnungDetail::SummenBerechnen(qint32 idRechnung)
+{
+    nurSummen_ = true;
     try {
-        Lauf.DokumentDatum = DatumVonIDRechnung(idRechnung);
-        Lauf.StandardSatz = objMwSt().MwSTSSatztandardVonDatum(Lauf.DokumentDatum);
+        Aufbauen(idRechnung);
+    } catch (...) {
+        nurSummen_ = false;
+        objMwStFreigeben();
+        saisonpreis_.reset();
+        throw;
+    }
+    nurSummen_ = false;
+    objRechnung().RechBrutto = Lauf.Bruttosumme;
+    objRechnung().RechMWST = Lauf.SteuerGesamt;
+    objMwStFreigeben();
+    saisonpreis_.reset();
+}
 
-        plat::db::Recordset zeilen = Hauptdatenbank.openRecordset(
-            QStringLiteral("SELECT IDPostenRe, IDBelegung, Reihenfolge FROM tbRechnungen_zu_Posten "
-                           "WHERE IDRechnung = ? ORDER BY tbRechnungen_zu_Posten.Reihenfolge"),
-            {idRechnung});
-        for (; !zeilen.eof(); zeilen.moveNext()) {
-            const QVariant posten = zeilen.value(QStringLiteral("IDPostenRe"));
-            if (plat::CLng(posten) == 0)
-                Reservierungszeile(plat::CLng(zeilen.value(QStringLiteral("IDBelegung"))));
-            else
-                Postenzeile(plat::CLng(posten), plat::CLng(zeilen.value(QStringLiteral("Reihenfolge"))));
-        }
-        zeilen.close();
-
-        // After the last line: the header of the document, and the closing
-        // sum row of the last room group when the document has a discount or
-        // more than one group. It is the last row before the totals.
-        clsRechnung &rechnung = objRechnung();
-        rechnung.RechnungsdatumZahlartFinden(idRechnung);
-        if (rechnung.Rabatt_betrag > 0 || Lauf.Zimmerwechsel > 0)
-            Gruppensumme(true);
-
-        Summenblock(idRechnung);
+QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestätigung)
+{
+    Q_UNUSED(BBestätigung);
+    try {
+        Aufbauen(idRechnung);
         Zahlungszeilen(idRechnung);
+        clsRechnung &rechnung = objRechnung();
         rechnung.RechBrutto = Lauf.Bruttosumme;
         rechnung.RechMWST = Lauf.SteuerGesamt;
 
@@ -91,6 +117,7 @@ QString clsRechnungDetail::Reservierungsdetail(qint32 idRechnung, bool BBestäti
     }
     objMwStFreigeben();
     saisonpreis_.reset();
+    objRechnung().RabattBrutto = 0;
     return QString();
 }
 
@@ -106,7 +133,7 @@ void clsRechnungDetail::Gruppensumme(bool mitÜberschrift)
     DetailZeile &summe = Zeile();
     summe.Artikel = QStringLiteral("Summe für ") +
                     (mitÜberschrift ? Zimmerüberschrift() + QLatin1Char(' ') : QString()) + Lauf.LetztesZimmer;
-    summe.Gesamtpreis = Lauf.Zimmersumme;
+    summe.Gesamtpreis = Gerundet(Lauf.Zimmersumme);
     summe.Zeilenart = QStringLiteral("W");
 }
 
@@ -119,7 +146,7 @@ void clsRechnungDetail::Zimmergruppe(const QString &zimmer, double betrag, bool 
         ++Lauf.ZeilenNr;
         Zeile();
     } else {
-        Lauf.Zimmersumme += betrag;
+        Lauf.Zimmersumme = Gerundet(Lauf.Zimmersumme + betrag);
     }
     Lauf.LetztesZimmer = zimmer;
 }

@@ -85,6 +85,12 @@ public:
     // the run: its description is shown (information icon, FensterTitel),
     // the rows written so far stay. objMwSt is released at the end.
     QString Reservierungsdetail(qint32 idRechnung, bool BBestätigung);
+    // The totals of document idRechnung as its body forms them, written back
+    // into the invoice window and the document's gross amount, for a run's
+    // transaction that stores the document: no detail file, no settle
+    // dialog, no message and no window events; the engine's errors are
+    // thrown to the caller.
+    void SummenBerechnen(qint32 idRechnung);
     // Whether the last run put both detail files in place; the document runs
     // merge only then.
     bool Erfolgreich() const { return erfolgreich_; }
@@ -136,6 +142,8 @@ public:
     Saisonpreisrechnung Saisonpreis;
 
 private:
+    // The rows from the lines and the totals block; throws the engine's errors.
+    void Aufbauen(qint32 idRechnung);
     void Reservierungszeile(qint32 IDBelegung);
     // The totals block after the last line, the write-back of the total and
     // the settle dialog (detailsummen.cpp).
@@ -163,6 +171,7 @@ private:
 
     bool erfolgreich_ = false;
     bool beträgeGespeichert_ = false;
+    bool nurSummen_ = false;
     std::optional<QString> überschrift_;
     std::optional<clsSaisonpreis> saisonpreis_;
 };

@@ -145,7 +145,13 @@ void clsRechnungDetail::DetaildateienSchreiben()
             if (Eine(z.Zeilenart, {"I", "M", "N", "G", "E"}))
                 continue;
         }
-        zeilen += Detailzeile(z, reduziert || z.Zeilenart != QLatin1String("A")) + crlf;
+        // A discount is printed in the terms of the rows it stands between:
+        // between the two net amounts by its net, so that the amount column
+        // adds up; without them by its gross.
+        DetailZeile gedruckt = z;
+        if (!reduziert && z.Zeilenart == QLatin1String("R"))
+            gedruckt.Gesamtpreis = z.Einzelpreis;
+        zeilen += Detailzeile(gedruckt, reduziert || z.Zeilenart != QLatin1String("A")) + crlf;
     }
     inhaltDoc += zeilen;
     inhaltRtf += zeilen;

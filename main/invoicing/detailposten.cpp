@@ -1,5 +1,6 @@
 // The rows of an item line of the document body: the header of a stay
 // item, the item row and the row of its remark.
+#include "main/invoicing/betraege.h"
 #include "main/invoicing/clsrechnungdetail.h"
 #include "main/invoicing/detailtexte.h"
 #include "main/invoicing/druckoptionen.h"
@@ -67,7 +68,10 @@ void clsRechnungDetail::Postenzeile(qint32 IDPostenRe, qint32 Reihenfolge)
     const QString zimmer = TextOderLeer(feld("NeueNummer"));
     const double menge = zahl(feld("MengePo"));
     const double preis = zahl(feld("PreisPo"));
-    Zimmergruppe(zimmer, menge * preis, false);
+    // The row's amount is rounded where it is formed, so that every sum adds
+    // what the row prints.
+    const double betrag = Gerundet(menge * preis);
+    Zimmergruppe(zimmer, betrag, false);
 
     const QVariant kennung = feld("IST_Belegung");
     const bool aufenthalt = !kennung.isNull() && kennung.toString() == QLatin1String("Y");
@@ -161,7 +165,7 @@ void clsRechnungDetail::Postenzeile(qint32 IDPostenRe, qint32 Reihenfolge)
     z.GastOrt.clear();
     z.GastVorname.clear();
     z.GastAdressNr.clear();
-    z.Gesamtpreis = menge * preis;
+    z.Gesamtpreis = betrag;
     z.IstReservierung = kennung.isNull() ? QStringLiteral("N") : kennung.toString();
     z.Kürzel = kürzel;
     z.Menge = menge;
@@ -178,9 +182,10 @@ void clsRechnungDetail::Postenzeile(qint32 IDPostenRe, qint32 Reihenfolge)
             z.Steuersatz = plat::CDbl(mwst.GueltSteuerSatz);
         } else {
             z.Steuersatz = zahl(feld("Steuersatz"));
-            plat::msgBox(QStringLiteral("Achtung!! Es wurde kein gültiger Steuersatz gefunden. Bitte überprüfen Sie die "
-                                        "Einstellungen der Mehrwertsteuer."),
-                         plat::vbOKOnly);
+            if (!nurSummen_)
+                plat::msgBox(QStringLiteral("Achtung!! Es wurde kein gültiger Steuersatz gefunden. Bitte überprüfen "
+                                            "Sie die Einstellungen der Mehrwertsteuer."),
+                             plat::vbOKOnly);
         }
     }
     z.Reihenfolge = Reihenfolge;

@@ -70,7 +70,7 @@ void clsRechnungDetail::Reservierungszeile(qint32 IDBelegung)
 
     Zeile();
     const QString zimmer = TextOderLeer(feld("NeueNummer"));
-    Zimmergruppe(zimmer, BetragOder0(feld("Preis")), true);
+    Zimmergruppe(zimmer, Gerundet(BetragOder0(feld("Preis"))), true);
     // The payment rows name each payment's room when several reservations
     // are billed.
     ++Lauf.AnzahlReservierungen;
@@ -172,7 +172,7 @@ void clsRechnungDetail::Reservierungszeile(qint32 IDBelegung)
     if (!eineSaison)
         z.Einzelpreis = BetragOder0(feld("PreisProNacht"));
     z.Verpflegung = verpflegung;
-    z.Gesamtpreis = preis;
+    z.Gesamtpreis = Gerundet(preis);
     z.IstReservierung = QStringLiteral("Y");
     z.Kürzel = kürzel;
     z.Menge = nächte;

@@ -3,9 +3,10 @@
 // total; the write-back of the total and the settle dialog of an invoice
 // printed with today's date.
 //
-// Document prices are gross: the net amount of a row is its amount × 100 /
-// (100 + rate). Values called rounded are rounded to cents as the document
-// shows them (betraege.h); the VAT rows and the VAT total stay unrounded.
+// Document prices are gross. Every amount is counted in cents as the
+// document prints it (betraege.h): each rate sums its rows' rounded amounts,
+// its net is that gross × 100 / (100 + rate), rounded, and its VAT the rest;
+// every total is the sum of the amounts printed above it.
 #include "main/invoicing/betraege.h"
 #include "main/invoicing/clsrechnungdetail.h"
 #include "main/invoicing/druckoptionen.h"
@@ -27,19 +28,37 @@ namespace stavenor {
 
 namespace {
 
-// The rows of one VAT rate.
+// The rows of one VAT rate, in cents: the sum of its rounded rows (gross),
+// the net of that sum and the VAT, which is the rest, so that net and VAT
+// add up to the gross of the rate.
 struct SatzSumme {
     double Satz = 0;
-    double Steuer = 0;
-    double Netto = 0;
+    qint64 Brutto = 0;
+    qint64 Netto = 0;
+    qint64 Steuer = 0;
 };
 
-enum class Rabattart { Keiner, Prozent, Betrag, Skonto };
+// The net of a gross amount at `satz` percent, in cents.
+qint64 NettoVon(qint64 brutto, double satz)
+{
+    return InCent(AusCent(brutto) * 100 / (satz + 100));
+}
+
+// A rate's net falls by `betrag` cents and its VAT by the VAT of that amount.
+void NettoSenken(SatzSumme &s, qint64 betrag)
+{
+    s.Netto -= betrag;
+    s.Steuer -= InCent(AusCent(betrag) * s.Satz / 100);
+    s.Brutto = s.Netto + s.Steuer;
+}
+
+enum class Rabattart { Keiner, Prozent, Betrag, Brutto, Skonto };
 
 // The kind of discount of the loaded header. The cash discount is the
-// percentage labelled exactly "Skonto"; a kind that only contains "Betrag"
-// (the invoice window's "Betrag (brutto)") is an amount; any other kind
-// counts as no discount.
+// percentage labelled exactly "Skonto"; "Betrag (brutto)", or an amount the
+// invoice window's run typed gross (RabattBrutto), is a gross amount; any
+// other kind that contains "Betrag" is a net amount; any other kind counts
+// as no discount.
 Rabattart Art(const clsRechnung &r)
 {
     if (r.Rabatt_betrag == 0)
@@ -47,6 +66,8 @@ Rabattart Art(const clsRechnung &r)
     const bool skonto = r.Rabatt_Text == QLatin1String("Skonto");
     if (r.Rabatt == QLatin1String("Prozent"))
         return skonto ? Rabattart::Skonto : Rabattart::Prozent;
+    if (r.Rabatt == QLatin1String("Betrag (brutto)") || (r.Rabatt.contains(QLatin1String("Betrag")) && r.RabattBrutto != 0))
+        return Rabattart::Brutto;
     if (r.Rabatt.contains(QLatin1String("Betrag")))
         return Rabattart::Betrag;
     return Rabattart::Keiner;
@@ -68,28 +89,30 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
     // The sums per rate, in the order the rates are first met. Rows of the
     // kinds "U", "W", "C" and "K" keep the rate of the row before; "K" and
     // "W" rows and rows of amount 0 add nothing, and a rate met only on rows
-    // of amount 0 (a free item's 0 %) gets no VAT row.
+    // of amount 0 (a free item's 0 %) gets no VAT row. Each row adds the
+    // amount it prints, to the cent.
     std::vector<SatzSumme> sätze;
     size_t aktuell = 0;
-    double brutto = 0;
-    double netto = 0;
     for (const DetailZeile &z : std::as_const(DetailZeilen)) {
         if (!OhneSatz(z.Zeilenart) && z.Gesamtpreis != 0) {
             aktuell = 0;
             while (aktuell < sätze.size() && sätze[aktuell].Satz != z.Steuersatz)
                 ++aktuell;
             if (aktuell == sätze.size())
-                sätze.push_back({z.Steuersatz, 0, 0});
+                sätze.push_back({z.Steuersatz, 0, 0, 0});
         }
         if (z.Zeilenart == QLatin1String("K") || z.Zeilenart == QLatin1String("W") || z.Gesamtpreis == 0 ||
             aktuell >= sätze.size())
             continue;
-        SatzSumme &s = sätze[aktuell];
-        const double n = z.Gesamtpreis * 100 / (s.Satz + 100);
-        s.Netto += n;
-        s.Steuer += z.Gesamtpreis - n;
-        brutto += z.Gesamtpreis;
-        netto += n;
+        sätze[aktuell].Brutto += InCent(z.Gesamtpreis);
+    }
+    qint64 brutto = 0;
+    qint64 netto = 0;
+    for (SatzSumme &s : sätze) {
+        s.Netto = NettoVon(s.Brutto, s.Satz);
+        s.Steuer = s.Brutto - s.Netto;
+        brutto += s.Brutto;
+        netto += s.Netto;
     }
 
     // Room for the block: subtotal, net, the rates, the VAT total (with more
@@ -105,33 +128,32 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
     DetailZeile &zwischen = DetailZeilen[U + 1];
     zwischen.Zeilenart = QStringLiteral("I");
     zwischen.BelegtBis = QStringLiteral("Zwischensumme:");
-    const double zwischensumme = Gerundet(brutto);
-    zwischen.Gesamtpreis = zwischensumme;
+    const qint64 zwischensumme = brutto;
+    zwischen.Gesamtpreis = AusCent(zwischensumme);
     DetailZeile &nettoZeile = DetailZeilen[U + 2];
     nettoZeile.Zeilenart = QStringLiteral("N");
     nettoZeile.BelegtBis = QStringLiteral("Nettobetrag:");
-    nettoZeile.Einzelpreis = Gerundet(netto);
+    nettoZeile.Einzelpreis = AusCent(netto);
 
-    double steuerGesamt = 0;
-    // The VAT rows from B + 1 (anteil: the percentage of each rate's net and
-    // VAT that remains), the VAT total and the total row; the total row's
-    // index.
-    const auto mehrwertsteuer = [&](int B, double anteil) {
+    qint64 steuerGesamt = 0;
+    // The VAT rows from B + 1, the VAT total and the total row; the total
+    // row's index.
+    const auto mehrwertsteuer = [&](int B) {
         for (int k = 0; k < n; ++k) {
             DetailZeile &m = DetailZeilen[B + 1 + k];
-            m.Zeilenart = QStringLiteral("M");
-            m.BelegtVon = plat::CStr(sätze[size_t(k)].Satz) + QStringLiteral("%") + QStringLiteral(" MwSt");
             const SatzSumme &s = sätze[size_t(k)];
-            m.Menge = anteil == 100 ? s.Netto : anteil * s.Netto / 100;
-            m.Einzelpreis = anteil == 100 ? s.Steuer : anteil * s.Steuer / 100;
-            steuerGesamt += m.Einzelpreis;
+            m.Zeilenart = QStringLiteral("M");
+            m.BelegtVon = plat::CStr(s.Satz) + QStringLiteral("%") + QStringLiteral(" MwSt");
+            m.Menge = AusCent(s.Netto);
+            m.Einzelpreis = AusCent(s.Steuer);
+            steuerGesamt += s.Steuer;
         }
         int gesamt = B + n + 1;
         if (n > 1) {
             DetailZeile &g = DetailZeilen[gesamt];
             g.Zeilenart = QStringLiteral("G");
             g.BelegtBis = QStringLiteral("MwSt Gesamt:");
-            g.Einzelpreis = steuerGesamt;
+            g.Einzelpreis = AusCent(steuerGesamt);
             ++gesamt;
         }
         DetailZeile &o = DetailZeilen[gesamt];
@@ -139,59 +161,80 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
         o.BelegtBis = QStringLiteral("Gesamtbetrag:");
         return gesamt;
     };
+    // Proportional shares of `betrag` over the rates by their net or gross.
+    const auto anteile = [&](qint64 betrag, bool nachBrutto) {
+        QList<double> gewichte;
+        for (const SatzSumme &s : sätze)
+            gewichte << double(nachBrutto ? s.Brutto : s.Netto);
+        return Anteile(betrag, gewichte);
+    };
 
-    double endbetrag = 0;
-    const double wert = rechnung.Rabatt_betrag;
-    if (art == Rabattart::Prozent || art == Rabattart::Betrag) {
+    qint64 endbetrag = 0;
+    // A discount typed gross that the window's run made net still counts by
+    // what was typed.
+    const double wert = art == Rabattart::Brutto && rechnung.RabattBrutto != 0 ? rechnung.RabattBrutto
+                                                                               : rechnung.Rabatt_betrag;
+    qint64 rabattNetto = 0;
+    if (art == Rabattart::Prozent || art == Rabattart::Betrag || art == Rabattart::Brutto) {
         DetailZeile &r = DetailZeilen[U + 3];
         r.Zeilenart = QStringLiteral("R");
-        double rabattWert = 0;
         if (art == Rabattart::Prozent) {
+            // The percentage of the net, spread over the rates by their net.
             r.BelegtVon = plat::Format(wert, QStringLiteral("#,##0.00")) + QStringLiteral(" % ") + rechnung.Rabatt_Text;
-            r.Einzelpreis = Gerundet(-(netto / 100 * wert));
-        } else {
+            rabattNetto = InCent(AusCent(netto) / 100 * wert);
+            const QList<qint64> teile = anteile(rabattNetto, false);
+            for (size_t k = 0; k < sätze.size(); ++k)
+                NettoSenken(sätze[k], teile[qsizetype(k)]);
+        } else if (art == Rabattart::Betrag || brutto == 0) {
+            // A net amount lowers the net by exactly that amount: the
+            // standard rate takes it, else it is spread over the rates by
+            // their net. Without any net no rate takes it. A gross amount
+            // on a document without amounts counts by its net at the
+            // standard rate.
             r.BelegtVon = rechnung.Rabatt_Text;
-            r.Einzelpreis = Gerundet(-wert);
-            rabattWert = netto == 0 ? 0 : -wert;
+            rabattNetto = art == Rabattart::Betrag ? InCent(wert) : NettoVon(InCent(wert), standard);
+            if (netto != 0) {
+                size_t k = 0;
+                while (k < sätze.size() && sätze[k].Satz != standard)
+                    ++k;
+                if (k < sätze.size()) {
+                    NettoSenken(sätze[k], rabattNetto);
+                } else {
+                    const QList<qint64> teile = anteile(rabattNetto, false);
+                    for (size_t j = 0; j < sätze.size(); ++j)
+                        NettoSenken(sätze[j], teile[qsizetype(j)]);
+                }
+            }
+        } else {
+            // A gross amount lowers the gross by exactly that amount, each
+            // rate by its share of the gross; its net and VAT follow.
+            r.BelegtVon = rechnung.Rabatt_Text;
+            const QList<qint64> teile = anteile(InCent(wert), true);
+            for (size_t k = 0; k < sätze.size(); ++k) {
+                SatzSumme &s = sätze[k];
+                s.Brutto -= teile[qsizetype(k)];
+                const qint64 neu = NettoVon(s.Brutto, s.Satz);
+                rabattNetto += s.Netto - neu;
+                s.Netto = neu;
+                s.Steuer = s.Brutto - neu;
+            }
         }
+        r.Einzelpreis = -AusCent(rabattNetto);
         DetailZeile &e = DetailZeilen[U + 4];
         e.Zeilenart = QStringLiteral("E");
         e.BelegtBis = QStringLiteral("Nettobetrag:");
-        const double nettoNachRabatt = Gerundet(netto + r.Einzelpreis);
-        e.Einzelpreis = nettoNachRabatt;
+        const qint64 nettoNachRabatt = netto - rabattNetto;
+        e.Einzelpreis = AusCent(nettoNachRabatt);
 
-        // An amount goes to the standard rate. Without a line at the standard
-        // rate it is spread over the rates by their net amounts, so that the
-        // VAT falls with it.
-        if (rabattWert != 0) {
-            size_t k = 0;
-            while (k < sätze.size() && sätze[k].Satz != standard)
-                ++k;
-            if (k < sätze.size()) {
-                sätze[k].Netto += rabattWert;
-                sätze[k].Steuer += rabattWert / 100 * standard;
-            } else {
-                double summe = 0;
-                for (const SatzSumme &s : sätze)
-                    summe += s.Netto;
-                for (SatzSumme &s : sätze) {
-                    const double teil = summe == 0 ? 0 : rabattWert * s.Netto / summe;
-                    s.Netto += teil;
-                    s.Steuer += teil * s.Satz / 100;
-                }
-            }
-        }
-        const int o = mehrwertsteuer(U + 4, art == Rabattart::Prozent ? 100 - wert : 100);
-        endbetrag = Gerundet(nettoNachRabatt + steuerGesamt);
-        DetailZeilen[o].Gesamtpreis = endbetrag;
-        // The gross discount is what the total falls by: the subtotal less the
-        // total, summed over the rates (a discount computed at the standard
-        // rate alone would not add up once the lines carry several rates).
-        DetailZeilen[U + 3].Gesamtpreis = Gerundet(endbetrag - zwischensumme);
+        const int o = mehrwertsteuer(U + 4);
+        endbetrag = nettoNachRabatt + steuerGesamt;
+        DetailZeilen[o].Gesamtpreis = AusCent(endbetrag);
+        // The gross discount is what the total falls by.
+        DetailZeilen[U + 3].Gesamtpreis = AusCent(endbetrag - zwischensumme);
         brutto = endbetrag;
     } else {
-        const int o = mehrwertsteuer(U + 2, 100);
-        DetailZeilen[o].Gesamtpreis = brutto;
+        const int o = mehrwertsteuer(U + 2);
+        DetailZeilen[o].Gesamtpreis = AusCent(brutto);
         if (art == Rabattart::Skonto) {
             // The cash discount is taken from the gross total, which stays the
             // document's total.
@@ -207,26 +250,32 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
             DetailZeile &x = DetailZeilen[V + 2];
             x.Zeilenart = QStringLiteral("X");
             x.Artikel = QStringLiteral("Gesamtbetrag incl. Skonto:");
-            x.Einzelpreis = Gerundet(brutto - brutto / 100 * wert);
+            const qint64 reduziert = InCent(AusCent(brutto) - AusCent(brutto) / 100 * wert);
+            x.Einzelpreis = AusCent(reduziert);
             // What the reduced total lies below the subtotal, so that the two
-            // rows add up after rounding.
-            s.Einzelpreis = Gerundet(x.Einzelpreis - zwischensumme);
+            // rows add up.
+            s.Einzelpreis = AusCent(reduziert - zwischensumme);
         }
         endbetrag = brutto;
     }
-    Lauf.Bruttosumme = brutto;
-    Lauf.SteuerGesamt = steuerGesamt;
-    Lauf.Endbetrag = endbetrag;
+    Lauf.Bruttosumme = AusCent(brutto);
+    Lauf.SteuerGesamt = AusCent(steuerGesamt);
+    Lauf.Endbetrag = AusCent(endbetrag);
 
     // The write-back: the invoice window's totals and the document's gross
-    // amount, unrounded where no step rounded it.
+    // and VAT amounts, each the sum of what the body prints. A discount the
+    // window's run made net gets the net the body took off.
     frmRechnungPo &fenster = frmRechnungPo::Instanz();
-    fenster.txtMWSTSetzen(plat::Format(steuerGesamt, QStringLiteral("0.00")));
-    fenster.txtBruttoSetzen(plat::Format(endbetrag, QStringLiteral("0.00")));
-    fenster.txtNettoSetzen(plat::Format(endbetrag - plat::CDbl(QVariant(fenster.txtMWST())), QStringLiteral("#,##0.00")));
-    Hauptdatenbank.execute(QStringLiteral("UPDATE tbRechnungen SET BetragBrutto = ? WHERE ReNummer = ?"),
-                           {endbetrag, idRechnung});
+    fenster.txtMWSTSetzen(plat::Format(AusCent(steuerGesamt), QStringLiteral("0.00")));
+    fenster.txtBruttoSetzen(plat::Format(AusCent(endbetrag), QStringLiteral("0.00")));
+    fenster.txtNettoSetzen(plat::Format(AusCent(endbetrag - steuerGesamt), QStringLiteral("#,##0.00")));
+    if (art == Rabattart::Brutto && rechnung.RabattBrutto != 0)
+        fenster.cboRabatt_betragSetzen(plat::CStr(AusCent(rabattNetto)));
+    Hauptdatenbank.execute(QStringLiteral("UPDATE tbRechnungen SET BetragBrutto = ?, BetragMWST = ? WHERE ReNummer = ?"),
+                           {AusCent(endbetrag), AusCent(steuerGesamt), idRechnung});
     beträgeGespeichert_ = true;
+    if (nurSummen_)
+        return;
     QCoreApplication::processEvents();
 
     // An invoice printed with today's date is settled now, so that a payment
@@ -234,7 +283,7 @@ void clsRechnungDetail::Summenblock(qint32 idRechnung)
     if (MitHeutigemDatum && DruckModusRechnung) {
         frmAbrechnen dialog;
         dialog.idRechnung = idRechnung;
-        dialog.dblSummeVergl = endbetrag;
+        dialog.dblSummeVergl = AusCent(endbetrag);
         dialog.IDBelegung = plat::CLng(QVariant(fenster.txtIDBelegung()));
         dialog.ZeigenModal();
         QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "main/invoicing/dokumentsaetze.h"
 
 #include "main/invoicing/clsrechnungabrechnen.h"
+#include "main/invoicing/clsrechnungdetail.h"
 
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
@@ -220,8 +221,9 @@ void erstellen(clsRechnung &r, qint32 &nummer, bool KeinAusdruck, bool IStrechnu
     for (const ZuordnungEintrag &eintrag : std::as_const(RechnungsZuordnungen)) {
         if (objRechnung().RechnungFinden(eintrag.IDBelegung, eintrag.IDPosten) != 0)
             continue;
-        if (eintrag.IDBelegung > 0 && IStrechnung &&
-            !objRechnung().offenePosten(eintrag.IDBelegung, eintrag.IDBelegung, false))
+        // The payments booked on a reservation billed here go to the invoice
+        // with it, whether or not items of the stay are still open.
+        if (eintrag.IDBelegung > 0 && IStrechnung)
             Hauptdatenbank.execute(
                 QStringLiteral("UPDATE tbZahlung SET IdRechnung = ? WHERE IdBelegung = ? AND IdRechnung IS NULL"),
                 {neu, eintrag.IDBelegung});
@@ -240,6 +242,12 @@ void erstellen(clsRechnung &r, qint32 &nummer, bool KeinAusdruck, bool IStrechnu
                                {Abrechnungsstatus::PostenAbgerechnet, neu});
         r.IST_Rechnung_Sezten(Dokumentart::Rechnung, neu);
     }
+    // The totals of the body in the same transaction: a document is never
+    // stored without them, whatever ends the run after the commit.
+    clsRechnungDetail().SummenBerechnen(neu);
+    summenSpeichern(neu);
+    if (Belegpunkt)
+        Belegpunkt(QStringLiteral("zugeordnet"));
     nummer = neu;
 }
 
@@ -256,13 +264,30 @@ void stornieren(qint32 nummer)
                                           "(SELECT IDPostenRe FROM tbRechnungen_zu_Posten WHERE IDRechnung = ?)"),
                            {Abrechnungsstatus::PostenOffen, nummer});
     // Every payment of the document without a reservation goes to its master
-    // reservation, also when the payments sum to 0 (a payment and its
-    // refund), so that none is left without any link.
+    // reservation (a document of items alone: the reservation of its first
+    // item), also when the payments sum to 0 (a payment and its refund), so
+    // that none is left without any link. With no reservation to go to the
+    // cancellation is refused.
     clsRechnungAbrechnen abrechnen;
-    if (!abrechnen.AlleIDBelegungenEinerRechnung(nummer).isEmpty() && abrechnen.MasterID != 0)
-        Hauptdatenbank.execute(
-            QStringLiteral("UPDATE tbZahlung SET IdBelegung = ? WHERE IdRechnung = ? AND IdBelegung IS NULL"),
-            {abrechnen.MasterID, nummer});
+    qint32 anker = abrechnen.AlleIDBelegungenEinerRechnung(nummer).isEmpty() ? 0 : abrechnen.MasterID;
+    if (anker == 0) {
+        Recordset erste = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT p.IDBelegung FROM (tbRechnungen_zu_Posten z INNER JOIN tbRePosten p ON "
+                           "p.IDRePosten = z.IDPostenRe) INNER JOIN tblBelegung b ON b.ID = p.IDBelegung WHERE "
+                           "z.IDRechnung = ? ORDER BY z.Reihenfolge LIMIT 1"),
+            {nummer});
+        if (!erste.eof())
+            anker = erste.value(0).toInt();
+    }
+    const QString ohneReservierung = QStringLiteral(" WHERE IdRechnung = ? AND (IdBelegung IS NULL OR IdBelegung = 0)");
+    if (anker != 0)
+        Hauptdatenbank.execute(QStringLiteral("UPDATE tbZahlung SET IdBelegung = ?") + ohneReservierung,
+                               {anker, nummer});
+    else if (!Hauptdatenbank.openRecordset(QStringLiteral("SELECT 1 FROM tbZahlung") + ohneReservierung, {nummer})
+                  .eof())
+        throw plat::VbError(0, QStringLiteral("Die Rechnung kann nicht storniert werden, weil ihre Zahlungen keiner "
+                                              "Reservierung zugeordnet sind. Löschen Sie zuerst die Zahlungen der "
+                                              "Rechnung oder buchen Sie sie auf eine Reservierung um."));
     Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten WHERE IDRechnung = ?"), {nummer});
     Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = ?"), {nummer});
     Hauptdatenbank.execute(QStringLiteral("UPDATE tbZahlung SET IdRechnung = NULL WHERE IdRechnung = ?"), {nummer});

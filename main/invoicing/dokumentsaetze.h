@@ -15,6 +15,8 @@
 #include <QVariant>
 #include <QtGlobal>
 
+#include <functional>
+
 namespace stavenor {
 
 // The document kinds, one letter in tbRechnungen.IST_Rechnung.
@@ -68,5 +70,11 @@ struct ZuordnungEintrag {
 // The lines the invoice window hands over for the document it stores, in the
 // order of its grid (index from 0).
 inline QList<ZuordnungEintrag> RechnungsZuordnungen;
+
+// A named point of a document run, for tests that stop a run there in a
+// child process: "zugeordnet" inside the allocation's transaction once the
+// document with its lines and totals is written, "abgeschlossen" after its
+// commit, before the document is produced. Empty in the program.
+inline std::function<void(const QString &)> Belegpunkt;
 
 } // namespace stavenor

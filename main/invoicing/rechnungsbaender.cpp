@@ -1,6 +1,7 @@
 // The invoices as bands of three rows.
 #include "main/invoicing/rechnungsbaender.h"
 
+#include "main/invoicing/betraege.h"
 #include "main/invoicing/rechnungslisten.h"
 #include "main/startup/rechnungsobjekt.h"
 
@@ -51,13 +52,15 @@ Bandsummen RechnungsbänderFüllen(plat::FlexGrid &g, const QString &datumsforma
             if (!e.ReOrt.isEmpty())
                 adresse += QStringLiteral(", ") + e.ReOrt;
             const QString nummer = QString::number(e.ReNr);
-            g.AddItem(nummer + tab + e.ReNrEigen + tab + plat::Format(e.ReVom, datumsformat) + tab + betragText(e.ReBrutto)
+            // Each band and the sums count the amounts as shown, to the cent.
+            const double brutto = Gerundet(e.ReBrutto);
+            g.AddItem(nummer + tab + e.ReNrEigen + tab + plat::Format(e.ReVom, datumsformat) + tab + betragText(brutto)
                       + tab + adresse);
-            summen.rechnungen += e.ReBrutto;
-            const double bezahlt = objRechnung().ZahlungSumme_ProRechnung(e.ReNr);
-            summen.zahlungen += bezahlt;
+            summen.rechnungen = Gerundet(summen.rechnungen + brutto);
+            const double bezahlt = Gerundet(objRechnung().ZahlungSumme_ProRechnung(e.ReNr));
+            summen.zahlungen = Gerundet(summen.zahlungen + bezahlt);
             g.AddItem(nummer + tab + tab + QStringLiteral("Summe Zahlungen:") + tab + betragText(bezahlt));
-            g.AddItem(nummer + tab + tab + QStringLiteral("noch zu zahlen:") + tab + betragText(e.ReBrutto - bezahlt));
+            g.AddItem(nummer + tab + tab + QStringLiteral("noch zu zahlen:") + tab + betragText(brutto - bezahlt));
         }
     }
     färben(g);

@@ -3,6 +3,7 @@
 
 #include "common/clsmwst.h"
 #include "common/transaktion.h"
+#include "main/invoicing/betraege.h"
 #include "main/startup/beschriftunglesen.h"
 #include "main/startup/einstellungswerte.h"
 #include "main/startup/fehlerfalle.h"
@@ -297,12 +298,13 @@ void Rechnungsposten::cmdOK_Click()
             falsch(b);
             return;
         }
-        beträge << *wert;
-        summe += *wert;
+        // Each amount counts as it is shown, to the cent.
+        beträge << Gerundet(*wert);
+        summe = Gerundet(summe + beträge.last());
     }
     // An unreadable reservation price counts 0.
     if (!NurZusatzposten)
-        summe += Betrag(reservierung_.Preis()).value_or(0);
+        summe = Gerundet(summe + Gerundet(Betrag(reservierung_.Preis()).value_or(0)));
 
     const double r = AktuellerMwStSatz;
     const double summe2 = summe * kEuroFaktor;

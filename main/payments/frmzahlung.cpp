@@ -669,6 +669,17 @@ bool ZahlungsFenster::Speichern()
     return true;
 }
 
+// The payments, the invoices and the rooms as stored now, and a new payment
+// begun: what the refused save was for no longer exists.
+void ZahlungsFenster::AnderswoGeändert()
+{
+    FlexgridFüllenZahlung(0);
+    objRechnung().AlleRechnungen(ZahlungIDListe);
+    FlexgridFüllenRechnungen();
+    Markieren(QStringLiteral("0"));
+    NeueZahlung();
+}
+
 void ZahlungsFenster::DatenübergabeZahlung(qint32 i)
 {
     Falle([&] {

@@ -146,6 +146,7 @@ private:
     void RechnungWählen(int index) override;
     void Fokus(Feld feld) override;
     bool FeldPrüfen(Feld feld) override;
+    void AnderswoGeändert() override;
 
     // The save with what follows it in the window: the grid re-read and the
     // saved payment's row selected. False when nothing was written.

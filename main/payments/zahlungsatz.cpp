@@ -27,42 +27,55 @@ qint32 ZahlungSchreiben(plat::db::Database db, const Zahlungsdaten &d, const std
     // The conversions come first, so that a wrong amount or date writes nothing.
     const double betrag = plat::parseGermanNumber(d.Betrag.trimmed());
     const QDateTime datum = plat::CDate(d.ZahlDatum);
+    const QString abfrage = QStringLiteral("SELECT * FROM tbZahlung WHERE IDZahlung = ?");
 
-    auto rs = db.openRecordset(QStringLiteral("SELECT * FROM tbZahlung WHERE IDZahlung = ?"), {d.IDZahlung});
-    if (rs.eof()) {
-        rs.addNew();
-    } else {
+    // The question comes before the transaction, which holds the write lock.
+    if (d.IDZahlung != 0) {
+        auto rs = db.openRecordset(abfrage, {d.IDZahlung});
+        if (rs.eof())
+            throw AnderswoGelöscht::Zahlung;
         const QVariant gespeichert = rs.value(QStringLiteral("Betrag"));
         if (!gespeichert.isNull() && gespeichert.toDouble() != betrag && !(betragÄndern && betragÄndern()))
             return 0;
-        rs.edit();
     }
-    rs.setValue(QStringLiteral("IdBelegung"), d.IdBelegung);
-    switch (d.Zuordnung) {
-    case Rechnungszuordnung::Ohne:
-        rs.setValue(QStringLiteral("IdRechnung"), QVariant());
-        break;
-    case Rechnungszuordnung::Gewählt:
-        rs.setValue(QStringLiteral("IdRechnung"), d.IdRechnung);
-        break;
-    case Rechnungszuordnung::Suchen:
-        if (const qint32 nummer = objRechnung().RechnungFindenBelegung(d.IdBelegung); nummer != 0)
-            rs.setValue(QStringLiteral("IdRechnung"), nummer);
-        break;
-    }
-    rs.setValue(QStringLiteral("Betrag"), betrag);
-    rs.setValue(QStringLiteral("ZahlDatum"), datum);
-    rs.setValue(QStringLiteral("Zahlung_Bem"), d.Bemerkung);
-    rs.setValue(QStringLiteral("Zahlart"), d.Zahlart);
-    rs.setValue(QStringLiteral("WasBezahlt"), d.WasBezahlt.isEmpty() ? QVariant() : QVariant(d.WasBezahlt));
-    try {
-        rs.update();
-    } catch (...) {
-        rs.cancelUpdate();
-        throw;
-    }
-    rs.moveToLastModified();
-    return qint32(rs.value(QStringLiteral("IDZahlung")).toLongLong());
+    return InEinerTransaktion(db, [&] {
+        auto rs = db.openRecordset(abfrage, {d.IDZahlung});
+        if (d.IDZahlung != 0 && rs.eof())
+            throw AnderswoGelöscht::Zahlung;
+        if (d.IdBelegung != 0 &&
+            db.openRecordset(QStringLiteral("SELECT 1 FROM tblBelegung WHERE ID = ?"), {d.IdBelegung}).eof())
+            throw AnderswoGelöscht::Reservierung;
+        if (rs.eof())
+            rs.addNew();
+        else
+            rs.edit();
+        rs.setValue(QStringLiteral("IdBelegung"), d.IdBelegung);
+        switch (d.Zuordnung) {
+        case Rechnungszuordnung::Ohne:
+            rs.setValue(QStringLiteral("IdRechnung"), QVariant());
+            break;
+        case Rechnungszuordnung::Gewählt:
+            rs.setValue(QStringLiteral("IdRechnung"), d.IdRechnung);
+            break;
+        case Rechnungszuordnung::Suchen:
+            if (const qint32 nummer = objRechnung().RechnungFindenBelegung(d.IdBelegung); nummer != 0)
+                rs.setValue(QStringLiteral("IdRechnung"), nummer);
+            break;
+        }
+        rs.setValue(QStringLiteral("Betrag"), betrag);
+        rs.setValue(QStringLiteral("ZahlDatum"), datum);
+        rs.setValue(QStringLiteral("Zahlung_Bem"), d.Bemerkung);
+        rs.setValue(QStringLiteral("Zahlart"), d.Zahlart);
+        rs.setValue(QStringLiteral("WasBezahlt"), d.WasBezahlt.isEmpty() ? QVariant() : QVariant(d.WasBezahlt));
+        try {
+            rs.update();
+        } catch (...) {
+            rs.cancelUpdate();
+            throw;
+        }
+        rs.moveToLastModified();
+        return qint32(rs.value(QStringLiteral("IDZahlung")).toLongLong());
+    });
 }
 
 void ZahlungEntfernen(plat::db::Database db, qint32 idZahlung)

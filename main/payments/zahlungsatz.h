@@ -41,10 +41,20 @@ struct Zahlungsdaten {
     QString WasBezahlt; // "" is stored as Null
 };
 
+// What a payment's save finds deleted at another workstation meanwhile.
+enum class AnderswoGelöscht {
+    Reservierung, // the reservation the payment is booked on
+    Zahlung,      // the stored payment being changed
+};
+
 // Writes the payment to tbZahlung of `db`: the row with IDZahlung = d.IDZahlung
-// is edited, or a new row begun when there is none. When a stored amount
+// is edited, or a new row added when d.IDZahlung is 0. When a stored amount
 // differs from the new one (a stored Null counts as equal), `betragÄndern` is
-// asked first; False writes nothing. The invoice of Suchen is looked up in
+// asked first; False writes nothing. The write is one write transaction that
+// reads the payment's row and its reservation again: when either is gone
+// (deleted at another workstation), nothing is written and AnderswoGelöscht
+// is thrown, so that a deleted payment never comes back under a new key and
+// no payment is booked on a reservation that no longer exists. The invoice of Suchen is looked up in
 // Hauptdatenbank through the invoice object. Returns the IDZahlung of the row
 // written, read back from this connection's own insert or edit; 0 when
 // nothing was written. Throws plat::VbError: 13 for an amount or date that is

@@ -14,6 +14,13 @@ namespace {
 
 using Feld = Zahlungsfelder::Feld;
 
+const QString kReservierungGelöscht =
+    QStringLiteral("Die Reservierung dieser Zahlung wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Die "
+                   "Zahlung wurde nicht gespeichert.");
+const QString kZahlungGelöscht =
+    QStringLiteral("Diese Zahlung wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Die Änderung wurde nicht "
+                   "gespeichert.");
+
 // The message of an empty field, with the focus moved there; false then.
 bool FeldVorhanden(Zahlungsfelder &f, Feld feld, bool leer, const char *name)
 {
@@ -88,6 +95,11 @@ qint32 ZahlungSpeichern(Zahlungsfelder &f)
         });
     } catch (const plat::VbError &e) {
         plat::msgBox(e.description(), plat::vbInformation, FensterTitel);
+        return 0;
+    } catch (AnderswoGelöscht gelöscht) {
+        plat::msgBox(gelöscht == AnderswoGelöscht::Reservierung ? kReservierungGelöscht : kZahlungGelöscht,
+                     plat::vbOKOnly | plat::vbExclamation, FensterTitel);
+        f.AnderswoGeändert();
         return 0;
     }
 }

@@ -37,6 +37,9 @@ public:
     // field is refused. The save makes it itself, so that a save started
     // from a menu, a key or a question is guarded as the button is.
     virtual bool FeldPrüfen(Feld feld) = 0;
+    // After a save that found its reservation or payment deleted at another
+    // workstation: the window shows the payments and rooms as stored now.
+    virtual void AnderswoGeändert() {}
 };
 
 // Checks and writes the payment of the fields to tbZahlung of Hauptdatenbank:
@@ -50,7 +53,9 @@ public:
 // for. Returns the IDZahlung written; 0 when nothing was written, the fields
 // then keep the user's input (apart from an invoice entry chosen on the way).
 // A run-time error is shown with its description (FensterTitel, information
-// icon) and writes nothing.
+// icon) and writes nothing. A reservation or payment deleted at another
+// workstation meanwhile writes nothing, is told (FensterTitel, exclamation
+// icon) and AnderswoGeändert() shows the current state.
 qint32 ZahlungSpeichern(Zahlungsfelder &felder);
 
 } // namespace stavenor

@@ -1,6 +1,7 @@
 // The write transaction of a reservation row.
 #include "main/reservation/belegungschreiben.h"
 
+#include "common/gebuchtezahlungen.h"
 #include "common/transaktion.h"
 #include "main/reservation/preisregeln.h"
 #include "main/reservation/ueberschneidung.h"
@@ -140,9 +141,13 @@ QString PostenEinesGespeichertenDokuments(const QString &postenSpalte)
         .arg(postenSpalte);
 }
 
-void BelegungLöschen(qint32 id)
+bool BelegungLöschen(qint32 id)
 {
-    InEinerTransaktion(Hauptdatenbank, [id] {
+    bool gelöscht = false;
+    InEinerTransaktion(Hauptdatenbank, [id, &gelöscht] {
+        if (ZahlungenGebucht(Hauptdatenbank, id))
+            return;
+        gelöscht = true;
         Hauptdatenbank.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = ?"), {id});
         Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRePosten WHERE IDBelegung = ? AND NOT ") +
                                    PostenEinesGespeichertenDokuments(QStringLiteral("tbRePosten.IDRePosten")),
@@ -151,6 +156,7 @@ void BelegungLöschen(qint32 id)
                                    GespeichertesDokument(QStringLiteral("tbRechnungen_zu_Posten.IDRechnung")),
                                {id});
     });
+    return gelöscht;
 }
 
 void FixFürBlockSetzen(qint32 id, bool fix)

@@ -100,8 +100,10 @@ void BelegungEntfernen(qint32 id);
 // Deletes reservation `id` for good, in one transaction on Hauptdatenbank:
 // its row, its items and its document lines, but not what a stored document
 // needs (its lines on a stored invoice and the items these lines name).
+// While a payment is booked on it (read inside the transaction) nothing is
+// deleted and false is returned: the payment would be out of every list.
 // Throws the engine's errors; the transaction is then rolled back.
-void BelegungLöschen(qint32 id);
+bool BelegungLöschen(qint32 id);
 
 // The SQL conditions of what a stored document needs: a document line whose
 // document (column `rechnungSpalte`, IDRechnung) is a stored invoice of

@@ -1,5 +1,6 @@
 // The reservation dialog's price frame: tariff times nights, the flat price,
 // the season price, the fixed price and the tariff list.
+#include "common/betraege.h"
 #include "main/reservation/preisregeln.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungsrahmen.h"
@@ -184,9 +185,10 @@ void Preisrahmen::subSetPreis()
         if (!von.isEmpty() && !bis.isEmpty() && !text("cboTarif").isEmpty()) {
             const qint64 nächte = plat::DateDiff(QStringLiteral("d"), plat::CDate(von), plat::CDate(bis));
             setzeText("fldResTage", QString::number(nächte));
-            const double wert = plat::CDbl(QVariant(text("cboTarif")));
+            // The total is the nights times the tariff as shown, to the cent.
+            const double wert = Gerundet(plat::CDbl(QVariant(text("cboTarif"))));
             setzeText("cboTarif", plat::Format(wert, kFormatRechnung));
-            const double gesamt = wert * double(nächte);
+            const double gesamt = Gerundet(wert * double(nächte));
             // A tariff whose leading number is 0 leaves the total: a flat
             // price, or a total entered with a tariff under 1,00. A departure
             // before the arrival gives no total either.

@@ -9,6 +9,7 @@
 #include "main/startup/datumpruefen.h"
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
+#include "common/gebuchtezahlungen.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/heute.h"
@@ -29,6 +30,9 @@ using plat::statecolor::Green;
 using plat::statecolor::Salmon;
 
 const QString kAbgerechnet = QStringLiteral("Diese Reservierung wurde bereits abgerechnet.");
+const QString kZahlungenGebucht = QStringLiteral(
+    "Auf diese Reservierung sind Zahlungen gebucht. Löschen Sie zuerst die Zahlungen oder buchen Sie sie auf eine "
+    "andere Reservierung um; erst dann kann die Reservierung gelöscht werden.");
 const QString kGleichgesetzt = QStringLiteral(
     "Das Anfangs- und Enddatum würde durch diesen Vorgang gleichgesetzt. Bitte korrigieren Sie den Eintrag.");
 
@@ -277,6 +281,11 @@ void Statusrahmen::LöschenKlick()
             knopf->setEnabled(true);
             return;
         }
+        if (ZahlungenGebucht(Hauptdatenbank, belegung)) {
+            plat::msgBox(kZahlungenGebucht, plat::vbOKOnly + plat::vbExclamation, FensterTitel);
+            knopf->setEnabled(true);
+            return;
+        }
         if (plat::backColor(c("cmdBlockbuchung")) == Green) {
             if (plat::msgBox(QStringLiteral("Diese Reservierung gehört zu einer Blockbuchung. Soll sie aus der "
                                             "Blockbuchung herausgenommen werden?"),
@@ -296,7 +305,11 @@ void Statusrahmen::LöschenKlick()
         }
         // The row, its items and its document lines go in one transaction;
         // the usage mark is released after it, outside the write lock.
-        BelegungLöschen(belegung);
+        if (!BelegungLöschen(belegung)) {
+            plat::msgBox(kZahlungenGebucht, plat::vbOKOnly + plat::vbExclamation, FensterTitel);
+            knopf->setEnabled(true);
+            return;
+        }
         f_.EreignisseAbarbeiten();
         const qint32 gast = plat::CLng(plat::Val(f_.GastID().toString()));
         if (gast != 0)

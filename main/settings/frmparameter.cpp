@@ -692,7 +692,10 @@ void frmParameter::zimmerzahlSpeichern(int neu, const std::function<void()> &zei
     if (stand == Zimmerstand::Unverändert)
         return;
     mauszeigerNormal();
-    plat::msgBox(stand == Zimmerstand::Parkplatz ? kParkpositionBelegt : kZimmerAnderswoGeändert, plat::vbExclamation);
+    plat::msgBox(stand == Zimmerstand::Parkplatz   ? kParkpositionBelegt
+                 : stand == Zimmerstand::Zahlungen ? kZahlungenAufWegfallendenZimmern
+                                                   : kZimmerAnderswoGeändert,
+                 plat::vbExclamation);
     plat::msgBox(kKeineDatenGeändert, plat::vbOKOnly);
     throw ZimmerzahlAbgelehnt{};
 }

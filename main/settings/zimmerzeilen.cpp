@@ -1,6 +1,7 @@
 // The room rows and the room count.
 #include "main/settings/zimmerzeilen.h"
 
+#include "common/gebuchtezahlungen.h"
 #include "common/transaktion.h"
 #include "main/settings/anzeigezeilen.h"
 #include "main/settings/zimmersaetze.h"
@@ -117,8 +118,16 @@ Zimmerstand ZimmerzahlÄndern(plat::db::Database db, int anzahlZimmer, int neu,
         const Zimmerstand stand = ZimmerstandPrüfen(db, anzahlZimmer);
         if (stand != Zimmerstand::Unverändert)
             return stand;
-        if (neu < anzahlZimmer)
+        if (neu < anzahlZimmer) {
+            if (!db.openRecordset(QStringLiteral("SELECT 1 FROM tblBelegung WHERE Zimmernummer > ? AND Gelöscht = ? "
+                                                 "AND ") +
+                                      ZahlungGebuchtBedingung(QStringLiteral("tblBelegung.ID")) +
+                                      QStringLiteral(" LIMIT 1"),
+                                  {neu, false})
+                     .eof())
+                return Zimmerstand::Zahlungen;
             ÜberzähligeReservierungenLöschen(db, neu);
+        }
         zeilenSchreiben();
         ZimmerzeilenAnpassen(db, neu);
         return Zimmerstand::Unverändert;

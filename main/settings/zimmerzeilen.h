@@ -24,6 +24,9 @@ namespace stavenor {
 inline const QString kZimmerAnderswoGeändert = QStringLiteral(
     "Die Zimmer wurden inzwischen an einem anderen Arbeitsplatz geändert. Bitte öffnen Sie die Einstellungen erneut.");
 inline const QString kParkpositionBelegt = QStringLiteral("Auf der Position 99 liegen bereits Daten.");
+inline const QString kZahlungenAufWegfallendenZimmern = QStringLiteral(
+    "Auf Reservierungen der wegfallenden Zimmer sind Zahlungen gebucht. Löschen Sie zuerst diese Zahlungen oder "
+    "buchen Sie sie auf andere Reservierungen um; erst dann kann die Zimmerzahl verkleinert werden.");
 inline const QString kZimmernummerDoppelt =
     QStringLiteral("Die Zimmernummer existiert bereits. Bitte korrigieren Sie den Eintrag.");
 inline const QString kNichtGespeichert = QStringLiteral("Die Änderungen wurden nicht gespeichert.");
@@ -57,6 +60,7 @@ enum class Zimmerstand {
     Unverändert, // done
     Geändert,    // the count or the rows differ from what the dialog showed: nothing written
     Parkplatz,   // a room row or a reservation lies at the parking place: nothing written
+    Zahlungen,   // a reservation the lower count would delete carries a payment: nothing written
 };
 
 // The stored count equals `anzahlZimmer` and nothing lies at the parking
@@ -65,7 +69,8 @@ Zimmerstand ZimmerstandPrüfen(plat::db::Database db, int anzahlZimmer);
 
 // A change of the room count from `anzahlZimmer` (what the dialog read) to
 // `neu`, in one write transaction: the test above; when lowered, the
-// reservations beyond `neu` deleted; then `zeilenSchreiben` (the page's rows,
+// reservations beyond `neu` deleted (Zahlungen, and nothing written, when
+// one of them carries a payment); then `zeilenSchreiben` (the page's rows,
 // the count among them) and the row adjustment to `neu`. Anything but
 // Unverändert, and an error, which it throws, leave everything as it was.
 Zimmerstand ZimmerzahlÄndern(plat::db::Database db, int anzahlZimmer, int neu,

@@ -40,6 +40,11 @@ public:
     QString Rabatt;
     QString Rabatt_Text;
     double Rabatt_betrag = 0;
+    // A discount typed as a gross amount ("Betrag (brutto)") for the body
+    // being built: the invoice window's run sets it before the body, which
+    // then lowers the gross total by exactly this amount; the body's run
+    // ends with it 0 again.
+    double RabattBrutto = 0;
     // The printed document number (ReNummer_eigen).
     QString Renummer_eigen;
     // Document numbers: text in front and date part after (settings row

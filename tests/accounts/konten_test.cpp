@@ -290,6 +290,23 @@ TEST_F(Konten, OpenItemsAreTheUnbilledStaysAndItemsOfTheAddress)
     EXPECT_EQ(menüs(), (QList<bool>{false, false, true, true}));
 }
 
+TEST_F(Konten, TheSumsAreTheSumsOfTheAmountsShown)
+{
+    // Metered items whose amounts are no whole cents: 35,79 + 51,01 + 9,87
+    // are shown, and their sum is 96,67 (not 96,66 from the unrounded ones).
+    reservierung(601, A, QDate(2026, 3, 5), 0, felder({{"Zimmernummer", 2}}));
+    postenMit(601, A, QDate(2026, 3, 6), 123.4, 0.29);
+    postenMit(601, A, QDate(2026, 3, 6), 12.35, 4.13);
+    postenMit(601, A, QDate(2026, 3, 6), 3.3, 2.99);
+    // Three stays of a third of 100,00 each, shown as 33,33.
+    for (qint32 id : {602, 603, 604})
+        reservierung(id, A, QDate(2026, 3, 3), 100.0 / 3, felder({{"Zimmernummer", 3}}));
+    öffnen();
+    EXPECT_EQ(feld("txtSumBelegungen"), QStringLiteral("99,99"));
+    tab(3);
+    EXPECT_EQ(feld("txtSumOffenPosten"), QStringLiteral("196,66"));
+}
+
 TEST_F(Konten, OpenItemsSumAndSort)
 {
     reservierung(601, A, QDate(2026, 3, 5), 238.5, felder({{"Zimmernummer", 2}}));

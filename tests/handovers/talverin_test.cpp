@@ -1,5 +1,6 @@
 // The block-booking program driven in this process: its command line, the
 // front end it opens, what it shows and the rows it writes.
+#include "common/betraege.h"
 #include "tests/handovers/uebergabe_support.h"
 
 #include "blockbooking/talverinfenster.h"
@@ -134,12 +135,26 @@ TEST_F(Talverin, ACommonPriceAndTheCheckInGoToTheMembers)
     EXPECT_TRUE(wert("SELECT Checked FROM tblBelegung WHERE ID = 2").toBool());
     EXPECT_FALSE(wert("SELECT Checked FROM tblBelegung WHERE ID = 1").toBool());
 
+    // A price of more than two decimals is stored as shown, to the cent,
+    // and each stay's price is its nights times it.
+    teil<QLineEdit>(fenster.get(), "txtPreis")->setText(QStringLiteral("33,335"));
+    fenster->PreisFürAlle();
+    for (qint32 id : {1, 2, 3}) {
+        SCOPED_TRACE(id);
+        plat::db::Recordset rs = Hauptdatenbank.openRecordset(
+            QStringLiteral("SELECT PreisProNacht, Preis, Von, Bis FROM tblBelegung WHERE ID = ?"), {id});
+        const qint64 nächte = rs.value(2).toDateTime().date().daysTo(rs.value(3).toDateTime().date());
+        EXPECT_DOUBLE_EQ(rs.value(0).toDouble(), 33.34);
+        EXPECT_EQ(InCent(rs.value(1).toDouble()), 3334 * nächte);
+        EXPECT_DOUBLE_EQ(rs.value(1).toDouble(), Gerundet(rs.value(1).toDouble()));
+    }
+
     // A price that is no number writes nothing.
     teil<QLineEdit>(fenster.get(), "txtPreis")->setText(QStringLiteral("viel"));
     antworten.answer(plat::vbOK);
     fenster->PreisFürAlle();
     EXPECT_EQ(antworten.messages().size(), 1);
-    EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 2").toDouble(), 50);
+    EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 2").toDouble(), 33.34);
 }
 
 TEST_F(Talverin, DeletingTheBaseReservationRemovesItsTwoRows)
@@ -155,6 +170,25 @@ TEST_F(Talverin, DeletingTheBaseReservationRemovesItsTwoRows)
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBelegung = 1").toInt(), 0);
     EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBlockbuchung = 4").toInt(), 2);
     EXPECT_FALSE(fenster->isVisible());
+}
+
+// A payment booked on the base reservation keeps it: the deletion is refused
+// before the question, and nothing is deleted.
+TEST_F(Talverin, ABaseReservationWithAPaymentIsNotDeleted)
+{
+    sql("INSERT INTO tbZahlung (IDZahlung, IdBelegung, Betrag, ZahlDatum, Zahlart) VALUES "
+        "(1, 1, 100, '2026-05-01', 'Bar')");
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    antworten.answer(plat::vbOK);
+    fenster->BasisLöschen();
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Auf die Basisreservierung sind Zahlungen gebucht. Löschen Sie zuerst die "
+                                         "Zahlungen oder buchen Sie sie auf eine andere Reservierung um; erst dann kann "
+                                         "die Basisreservierung gelöscht werden.")});
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tblBelegung WHERE ID = 1").toInt(), 1);
+    EXPECT_EQ(wert("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBelegung = 1").toInt(), 1);
+    EXPECT_TRUE(fenster->isVisible());
 }
 
 TEST_F(Talverin, OpensTheFrontEndOfTheInstallationThatStartedIt)

@@ -50,9 +50,11 @@ protected:
         return ordner;
     }
 
-    std::unique_ptr<QProcess> starten(int nummer, const QStringList &argumente)
+    std::unique_ptr<QProcess> starten(int nummer, const QStringList &argumente, const QString &halt = QString())
     {
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        if (!halt.isEmpty())
+            umgebung.insert(QStringLiteral("RECHNUNGSLAUF_HALT"), halt);
         umgebung.insert(QStringLiteral("STAVENOR_PROGRAMMORDNER"), platz(nummer));
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return testsupport::helferStarten(QStringLiteral("rechnungsfenster_arbeitsplatz"), argumente, umgebung);
@@ -212,6 +214,46 @@ TEST_F(Arbeitsplaetze, EineGedruckteNummerGehtAnNurEinenBeleg)
         // The rows of the one that was told stay open.
         EXPECT_EQ(zahl("SELECT count(*) FROM tblBelegung WHERE ID IN (5, 6) AND Abgerechnet = 1"),
                   zahl("SELECT count(*) FROM tbRechnungen_zu_Posten WHERE IDBelegung IN (5, 6)"));
+    }
+}
+
+// A run killed inside the allocation's transaction leaves nothing; killed
+// after its commit it leaves the document with its totals. A second start
+// bills what is left and the data add up either way.
+TEST_F(Arbeitsplaetze, EinAbgebrochenerLaufLässtKeinHalbesDokument)
+{
+    struct Fall {
+        const char *art, *punkt;
+        bool dokument; // the document is stored after the kill
+    };
+    for (const Fall &f : {Fall{"R", "zugeordnet", false}, Fall{"R", "abgeschlossen", true},
+                          Fall{"B", "zugeordnet", false}, Fall{"B", "abgeschlossen", true}}) {
+        SCOPED_TRACE(testing::Message() << f.art << " " << f.punkt);
+        zurücksetzen();
+        const QStringList auftrag{QStringLiteral("beleg"), QString::fromUtf8(f.art), QStringLiteral("5"),
+                                  QStringLiteral("gefiltert")};
+        std::unique_ptr<QProcess> p = starten(1, auftrag, QString::fromUtf8(f.punkt));
+        ASSERT_EQ(testsupport::helferZeile(*p), QByteArray("bereit"));
+        p->write("los\n");
+        EXPECT_EQ(testsupport::helferZeile(*p), QByteArray("halt ") + f.punkt);
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitStatus(), QProcess::CrashExit);
+
+        const bool rechnung = QByteArray(f.art) == "R";
+        EXPECT_EQ(dokumente(), f.dokument ? QStringList{QStringLiteral("B5 P101 B8")} : QStringList{});
+        EXPECT_EQ(zahl("SELECT count(*) FROM tblBelegung WHERE ID IN (5, 8) AND Abgerechnet = 1"),
+                  f.dokument && rechnung ? 2 : 0);
+        if (f.dokument) {
+            EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT BetragBrutto FROM tbRechnungen")).toDouble(), 466.5);
+            EXPECT_NEAR(wert(QStringLiteral("SELECT BetragMWST FROM tbRechnungen")).toDouble(), 64.31, 0.005);
+        }
+
+        // The next start finds consistent data: what was taken back is billed,
+        // a stored document is shown again.
+        EXPECT_EQ(zugleich({auftrag}), (QList<QStringList>{{}}));
+        EXPECT_EQ(dokumente(), QStringList{QStringLiteral("B5 P101 B8")});
+        EXPECT_DOUBLE_EQ(wert(QStringLiteral("SELECT BetragBrutto FROM tbRechnungen")).toDouble(), 466.5);
+        EXPECT_NEAR(wert(QStringLiteral("SELECT BetragMWST FROM tbRechnungen")).toDouble(), 64.31, 0.005);
     }
 }
 

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +44,8 @@ protected:
     std::optional<Belegdaten> druckErgebnis;
     // The documents the settle dialog was opened for; it is closed unanswered.
     QList<qint32> abgerechnet;
+    // The amount the settle dialog proposed, each time it was opened.
+    QStringList vorgeschlagen;
     QTimer wächter;
 
     void SetUp() override
@@ -52,6 +55,7 @@ protected:
         QObject::connect(&wächter, &QTimer::timeout, [this] {
             if (auto *dialog = dynamic_cast<frmAbrechnen *>(QApplication::activeModalWidget())) {
                 abgerechnet << dialog->idRechnung;
+                vorgeschlagen << dialog->txtBetrag()->text();
                 dialog->cmdAbrrechen()->click();
             }
         });
@@ -169,7 +173,8 @@ TEST_F(Belege, RechnungImBlockMitAllenPosten)
     EXPECT_EQ(zeilenVon(n), (QStringList{"B5", "P101", "B8"}));
     EXPECT_EQ(dokumentfeld("IST_Rechnung", n).toString(), QStringLiteral("R"));
     EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 466.5);
-    EXPECT_NEAR(dokumentfeld("BetragMWST", n).toDouble(), 64.3, 0.005);
+    // The VAT rows as printed: 57,24 at 19 % and 7,07 at 7 %.
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragMWST", n).toDouble(), 64.31);
     for (qint32 id : {5, 101, 8})
         EXPECT_EQ(stand(id), QStringLiteral("Ja")) << id;
     EXPECT_EQ(stand(102), QStringLiteral("Warten"));
@@ -274,7 +279,8 @@ TEST_F(Belege, OhneMergeDatenWirdKeineVorlageGeöffnet)
     EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(n)});
     // The invoice keeps the totals its body stored.
     EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", n).toDouble(), 466.5);
-    EXPECT_NEAR(dokumentfeld("BetragMWST", n).toDouble(), 64.3, 0.005);
+    // The VAT rows as printed: 57,24 at 19 % and 7,07 at 7 %.
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragMWST", n).toDouble(), 64.31);
     EXPECT_EQ(stand(5), QStringLiteral("Ja"));
 }
 
@@ -372,15 +378,22 @@ TEST_F(Belege, EineBestehendeRechnungWirdNurNeuGedruckt)
     EXPECT_EQ(aufrufe, (QStringList{"Drucken(False,False,12)", "Vorlage(\\rechnung.doc)"}));
 }
 
+// With the print option "Zahlung" a payment without invoice that the run
+// would leave unassigned stops it: one of a reservation reached only through
+// an item of the billing address (the payments of a reservation billed as a
+// row go to the invoice with it).
 TEST_F(Belege, NichtZugeordneteZahlungen)
 {
     strZahlungR = QStringLiteral("Ja");
-    fx.zahlung(5, QDate(2026, 3, 2), QVariant(), 5);
+    fx.db().execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten = 102"));
+    const qint32 zahlung = fx.zahlung(5, QDate(2026, 3, 2), QVariant(), 5);
     const QString frage = QStringLiteral("Die Rechnung kann noch nicht gedruckt werden, weil es noch nicht zugeordnete "
                                          "Zahlungen gibt. Möchten Sie jetzt die Rechnung ohne Druck erstellen?");
 
     // No changes nothing.
-    laden(5);
+    laden(6);
+    klicken(6);
+    ASSERT_EQ(fenster.cboGastNeu(), QStringLiteral("3"));
     antworten.answer(plat::vbNo);
     drücken("cmdDrucken");
     ASSERT_EQ(antworten.messages().size(), 1);
@@ -399,13 +412,14 @@ TEST_F(Belege, NichtZugeordneteZahlungen)
     EXPECT_EQ(meldungen(), QStringList{frage});
     ASSERT_EQ(dokumente(), 1);
     const qint32 n = neuesteNummer();
+    EXPECT_EQ(zeilenVon(n), (QStringList{"P102", "B6"}));
     EXPECT_EQ(aufrufe, QStringList{QStringLiteral("Drucken(False,False,%1)").arg(n)});
     EXPECT_TRUE(abgerechnet.isEmpty());
     EXPECT_FALSE(MitHeutigemDatum);
-    EXPECT_EQ(stand(5), QStringLiteral("Ja"));
+    EXPECT_EQ(stand(6), QStringLiteral("Ja"));
+    EXPECT_TRUE(wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).isNull());
 
     // The row of the invoice: the payments are to be assigned first.
-    fx.zahlung(7, QDate(2026, 3, 3), QVariant(), 5);
     aufrufe.clear();
     antworten.clear();
     antworten.answer(plat::vbOK);
@@ -415,9 +429,9 @@ TEST_F(Belege, NichtZugeordneteZahlungen)
         gezeigt = true;
         EXPECT_FALSE(ZahlungMerker2);
         EXPECT_EQ(ZahlungModus, QStringLiteral("IDBelegung"));
-        EXPECT_EQ(z.IDBelegungbeiTeilzahlung, 5);
+        EXPECT_EQ(z.IDBelegungbeiTeilzahlung, 6);
     };
-    klicken(5);
+    klicken(6);
     drücken("cmdDrucken");
     ASSERT_EQ(antworten.messages().size(), 1);
     EXPECT_EQ(antworten.messages().at(0).text,
@@ -429,6 +443,47 @@ TEST_F(Belege, NichtZugeordneteZahlungen)
     EXPECT_EQ(dokumente(), 1);
 }
 
+// A deposit booked on the reservation before any invoice goes to the
+// invoice that bills the reservation, with or without extra items and
+// whatever the print option "Zahlung": the settle dialog proposes the rest.
+TEST_F(Belege, DieAnzahlungDerReservierungGehtAufIhreRechnung)
+{
+    struct Fall {
+        bool zahlungDrucken;
+        bool minibar;
+        const char *rest;
+    };
+    for (const Fall &f : {Fall{false, true, "150,00"}, Fall{true, true, "150,00"}, Fall{false, false, "140,00"},
+                          Fall{true, false, "140,00"}}) {
+        SCOPED_TRACE(testing::Message() << f.zahlungDrucken << f.minibar);
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbZahlung"));
+        fx.db().execute(QStringLiteral("DELETE FROM tbRePosten WHERE IDBelegung = 6"));
+        fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0"));
+        if (f.minibar)
+            fx.posten(6, felder({{"IDRePosten", 104}, {"ArtikelPo", "Minibar"}, {"MengePo", 1}, {"PreisPo", 10.0},
+                                 {"IDSteuerschlüssel", 1}, {"DatumPo", QDate(2026, 3, 3)}, {"IDAdressePo", 3},
+                                 {"AbgerechnetPo", "Nein"}}));
+        const qint32 anzahlung = fx.zahlung(50, QDate(2026, 2, 20), QVariant(), 6);
+        strZahlungR = f.zahlungDrucken ? QStringLiteral("Ja") : QStringLiteral("Nein");
+        antworten.clear();
+        abgerechnet.clear();
+        vorgeschlagen.clear();
+        laden(6);
+        klicken(6);
+        drücken("cmdDrucken");
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(dokumente(), 1);
+        const qint32 n = neuesteNummer();
+        EXPECT_EQ(zeilenVon(n), f.minibar ? (QStringList{"B6", "P104"}) : QStringList{"B6"});
+        EXPECT_EQ(wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {anzahlung}).toInt(), n);
+        EXPECT_EQ(abgerechnet, QList<qint32>{n});
+        EXPECT_EQ(vorgeschlagen, QStringList{QString::fromUtf8(f.rest)});
+        fenster.Entladen();
+    }
+}
+
 TEST_F(Belege, RabattUndBeträge)
 {
     struct Fall {
@@ -437,10 +492,12 @@ TEST_F(Belege, RabattUndBeträge)
         double brutto; // the body's total, by its rounding; a cash discount is not taken off
     };
     const Fall fälle[] = {
-        {"Prozent", "5,5", "Rabatt", "Rabatt_Proz", 5.5, 440.85},
+        {"Prozent", "5,5", "Rabatt", "Rabatt_Proz", 5.5, 440.84},
         {"Betrag", "10", "Skonto", "Skonto_Proz", 10, 466.5},
         {"Betrag", "5", "O'Brien-Rabatt", "Rabatt_Betrag", 5, 466.5 - 5 * 1.19},
-        {"Betrag (brutto)", "119", "Rabatt", "Rabatt_Betrag", 100, 466.5 - 119},
+        // 119,00 off the gross, spread over 19 % and 7 %: the document keeps
+        // the net that fell.
+        {"Betrag (brutto)", "119", "Rabatt", "Rabatt_Betrag", 102.59, 466.5 - 119},
     };
     for (const Fall &f : fälle) {
         fx.db().execute(QStringLiteral("DELETE FROM tbRechnungen_zu_Posten"));
@@ -471,7 +528,10 @@ TEST_F(Belege, BruttorabattNachDemSatzDesBelegdatums)
     fenster.cboRabattSetzen(QStringLiteral("Betrag (brutto)"));
     fenster.cboRabatt_betragSetzen(QStringLiteral("116"));
     drücken("cmdEinzelRechnung", 0);
-    EXPECT_NEAR(dokumentfeld("Rabatt_Betrag", neuesteNummer()).toDouble(), 100, 1e-9);
+    // The total falls by the amount typed; the net kept is what fell at
+    // 16 % and 7 %.
+    EXPECT_DOUBLE_EQ(dokumentfeld("BetragBrutto", neuesteNummer()).toDouble(), 466.5 - 116);
+    EXPECT_DOUBLE_EQ(dokumentfeld("Rabatt_Betrag", neuesteNummer()).toDouble(), 101.94);
 }
 
 TEST_F(Belege, BeträgeAbTausendWerdenNachDeutscherRegelGelesen)

@@ -1,5 +1,6 @@
 // Splitting a reservation into billable parts "Übernachtungen" and removing
 // the parts again, from the invoice window's menu.
+#include "main/invoicing/betraege.h"
 #include "tests/invoicewindow/rechnungsfenstertest.h"
 
 #include "data/databasefiles.h"
@@ -118,26 +119,40 @@ TEST_F(Teilen, EinAufenthaltIn2031BehältSeinJahr)
 TEST_F(Teilen, DieAnteileDerTeile)
 {
     laden(6);
+    // The parts add up to the price to the cent: each takes the price per
+    // night (or the whole price) divided by the count, rounded, and the last
+    // part the rest.
     struct Fall {
         double einzel, gesamt;
         int menge;
         const char *antwort;
-        double teilMenge, teilPreis;
+        double teilMenge;
+        QList<double> teilPreise;
     };
-    for (const Fall &f : {Fall{80, 240, 3, "2", 3, 40}, Fall{0, 250, 2, "2", 1, 125}, Fall{100, 300, 3, "3", 3, 100.0 / 3}}) {
+    const Fall fälle[] = {{80, 240, 3, "2", 3, {40, 40}},
+                          {0, 250, 2, "2", 1, {125, 125}},
+                          {100, 300, 3, "3", 3, {33.33, 33.33, 33.34}},
+                          {0, 100, 1, "3", 1, {33.33, 33.33, 33.34}},
+                          {0, 0.05, 1, "3", 1, {0.02, 0.02, 0.01}},
+                          {95, 190, 2, "3", 2, {31.67, 31.67, 31.66}}};
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.gesamt);
         fx.db().execute(QStringLiteral("DELETE FROM tbRePosten WHERE IST_Belegung = 'Y'"));
         antworten.answerInput(QString::fromUtf8(f.antwort));
         ASSERT_TRUE(fenster.ReservierungTeilen(true, f.einzel, f.gesamt, f.menge, QDateTime(QDate(2026, 3, 2), QTime()),
                                                QDateTime(QDate(2026, 3, 5), QTime())));
         plat::db::Recordset rs = fx.db().openRecordset(
-            QStringLiteral("SELECT MengePo, PreisPo FROM tbRePosten WHERE IST_Belegung = 'Y' AND IDBelegung = 6"));
-        int n = 0;
-        for (; !rs.eof(); rs.moveNext(), ++n) {
-            EXPECT_DOUBLE_EQ(rs.value(0).toDouble(), f.teilMenge) << f.gesamt;
-            // Not rounded.
-            EXPECT_DOUBLE_EQ(rs.value(1).toDouble(), f.teilPreis) << f.gesamt;
+            QStringLiteral("SELECT MengePo, PreisPo FROM tbRePosten WHERE IST_Belegung = 'Y' AND IDBelegung = 6 "
+                           "ORDER BY IDRePosten"));
+        QList<double> preise;
+        qint64 summe = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            EXPECT_DOUBLE_EQ(rs.value(0).toDouble(), f.teilMenge);
+            preise << rs.value(1).toDouble();
+            summe += InCent(rs.value(0).toDouble() * rs.value(1).toDouble());
         }
-        EXPECT_EQ(n, QByteArray(f.antwort).toInt());
+        EXPECT_EQ(preise, f.teilPreise);
+        EXPECT_EQ(summe, InCent(f.gesamt));
     }
 }
 
@@ -202,8 +217,9 @@ TEST_F(Teilen, ErneutTeilenErsetztDieOffenenTeile)
     teilen(QStringLiteral("2"));
     ASSERT_EQ(teile().size(), 2);
     teilen(QStringLiteral("3"));
-    const QString teil = QStringLiteral("Übernachtungen 2x%1 1 02.03.2026-04.03.2026 1 3 Nein").arg(QVariant(95.0 / 3).toString());
-    EXPECT_EQ(teile(), (QStringList{teil, teil, teil}));
+    const QString teil = QStringLiteral("Übernachtungen 2x%1 1 02.03.2026-04.03.2026 1 3 Nein");
+    EXPECT_EQ(teile(), (QStringList{teil.arg(QStringLiteral("31.67")), teil.arg(QStringLiteral("31.67")),
+                                    teil.arg(QStringLiteral("31.66"))}));
     EXPECT_EQ(geteilt(), QStringLiteral("Y/1"));
 
     // With a part billed nothing changes.

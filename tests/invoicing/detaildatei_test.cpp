@@ -120,11 +120,14 @@ TEST_F(DetaildateiTest, ReducedOutputSubtotalsPaymentsAndQuoting)
     EXPECT_EQ(doc[11], QStringLiteral("R;;;10,00 % Rabatt;;;;;;;;;;-53,95;;;;;;;;;"));
     EXPECT_DOUBLE_EQ(zeile(11).Einzelpreis, 0);
 
-    // Printed as an invoice every line stays.
+    // Printed as an invoice every line stays, and the discount stands
+    // between the two net amounts by its net in both amount fields, so that
+    // the amount column adds up: 463,54 - 46,35 = 417,19.
     DruckModusRechnung = true;
     bauen();
     EXPECT_EQ(zeilen("ReDetail.doc").size(), 19);
-    EXPECT_EQ(zeilen("ReDetail.doc")[13], QStringLiteral("R;;;10,00 % Rabatt;;;-46,35;;;;;;;-53,95;;;;;;;;;"));
+    EXPECT_EQ(zeilen("ReDetail.doc")[12], QStringLiteral("N;;Nettobetrag:;;;;463,54;;;;;;;;;;;;;;;;"));
+    EXPECT_EQ(zeilen("ReDetail.doc")[13], QStringLiteral("R;;;10,00 % Rabatt;;;-46,35;;;;;;;-46,35;;;;;;;;;"));
     EXPECT_EQ(zeilen("ReDetail.doc")[14], QStringLiteral("E;;Nettobetrag:;;;;417,19;;;;;;;;;;;;;;;;"));
     DruckModusRechnung = false;
     strAktKeine_MWST.clear();

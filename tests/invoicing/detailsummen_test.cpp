@@ -8,6 +8,7 @@
 #include "main/invoicing/rechnungslisten.h"
 
 #include "platform/core/vbformat.h"
+#include "platform/core/vbnumber.h"
 #include "platform/gui/controlevents.h"
 
 #include <QApplication>
@@ -84,12 +85,12 @@ TEST_F(SummenTest, TotalsOfTheFixtureByDiscount)
         {"none", {}, "UBZZCWUBWINMMGO", "", 0, 0, 0, "362,61", "68,89", "100,93", "7,07", "75,96", 539.5, "75,96",
          "539,50", "463,54"},
         {"10 %", felder({{"Rabatt_Proz", 10.0}, {"Rabatt_Bezeichnung", "Rabatt"}}), "UBZZCWUBWINREMMGO",
-         "10,00 % Rabatt", -46.35, -53.95, 417.19, "326,34", "62,01", "90,84", "6,36", "68,36", 485.55, "68,36",
+         "10,00 % Rabatt", -46.35, -53.95, 417.19, "326,35", "62,00", "90,84", "6,36", "68,36", 485.55, "68,36",
          "485,55", "417,19"},
         {"20,00", felder({{"Rabatt_Betrag", 20.0}, {"Rabatt_Bezeichnung", "Rabatt"}}), "UBZZCWUBWINREMMGO", "Rabatt",
          -20, -23.8, 443.54, "342,61", "65,09", "100,93", "7,07", "72,16", 515.7, "72,16", "515,70", "443,54"},
         {"2 % skonto", felder({{"Rabatt_Proz", 2.0}, {"Rabatt_Bezeichnung", "skonto"}}), "UBZZCWUBWINREMMGO",
-         "2,00 % skonto", -9.27, -10.79, 454.27, "355,35", "67,52", "98,92", "6,92", "74,44", 528.71, "74,44",
+         "2,00 % skonto", -9.27, -10.79, 454.27, "355,36", "67,51", "98,91", "6,93", "74,44", 528.71, "74,44",
          "528,71", "454,27"},
         {"Skonto", felder({{"Skonto_Proz", 2.0}}), "UBZZCWUBWINMMGO--SX", "", 0, 0, 0, "362,61", "68,89", "100,93",
          "7,07", "75,96", 539.5, "75,96", "539,50", "463,54"},
@@ -202,10 +203,11 @@ TEST_F(SummenTest, RatesAndDiscountsOfItemDocuments)
     }
 
     // The first rate met on a row of its own kind counts; 1,3 × 2,99 is
-    // stored unrounded; a cash discount is rounded half away from zero.
+    // stored as the rounded row; a cash discount is rounded half away from
+    // zero.
     postendokument(++nummer, {{2.99, 13}}, 1.3);
     bauen(nummer);
-    EXPECT_DOUBLE_EQ(gespeichert(nummer).toDouble(), 1.3 * 2.99);
+    EXPECT_DOUBLE_EQ(gespeichert(nummer).toDouble(), 3.89);
     EXPECT_EQ(TestRechnungsfenster().txtBrutto(), QStringLiteral("3,89"));
     EXPECT_DOUBLE_EQ(ersteZeile("I").Gesamtpreis, 3.89);
 
@@ -227,14 +229,14 @@ TEST_F(SummenTest, RatesAndDiscountsOfItemDocuments)
 
 TEST_F(SummenTest, DiscountTakenOverFromTheInvoiceWindow)
 {
-    // "Betrag (brutto)" has been made net by the window: an amount discount.
-    // A kind the body does not know gives the document without discount.
+    // "Betrag (brutto)" lowers the gross total by its amount; a kind the
+    // body does not know gives the document without discount.
     struct Fall {
         const char *art;
         const char *arten;
         double o;
     };
-    const Fall fälle[] = {{"Betrag (brutto)", "UBZZCWUBWINREMMGO", 515.7}, {"Sonderpreis", "UBZZCWUBWINMMGO", 539.5}};
+    const Fall fälle[] = {{"Betrag (brutto)", "UBZZCWUBWINREMMGO", 519.5}, {"Sonderpreis", "UBZZCWUBWINMMGO", 539.5}};
     for (const Fall &f : fälle) {
         SCOPED_TRACE(f.art);
         TestRechnungsfenster().cboRabattSetzen(QString::fromUtf8(f.art));
@@ -248,8 +250,92 @@ TEST_F(SummenTest, DiscountTakenOverFromTheInvoiceWindow)
     TestRechnungsfenster().cboRabattSetzen(QStringLiteral("Betrag (brutto)"));
     bauen();
     EXPECT_EQ(ersteZeile("R").BelegtVon, QStringLiteral("Rabatt"));
-    EXPECT_DOUBLE_EQ(ersteZeile("R").Einzelpreis, -20);
-    EXPECT_DOUBLE_EQ(ersteZeile("R").Gesamtpreis, -23.8);
+    EXPECT_DOUBLE_EQ(ersteZeile("R").Gesamtpreis, -20);
+    // The net discount is what the net falls by.
+    EXPECT_DOUBLE_EQ(ersteZeile("E").Einzelpreis, Gerundet(ersteZeile("N").Einzelpreis + ersteZeile("R").Einzelpreis));
+}
+
+TEST_F(SummenTest, AGrossDiscountLowersTheGrossTotalByItsAmount)
+{
+    // Only lines at 7 %, the standard rate 19 %: 11,90 typed gross lowers
+    // 108,00 to 96,10, and the VAT of each rate falls with its share.
+    struct Fall {
+        const char *name;
+        QList<std::pair<double, qint32>> posten;
+        const char *betrag;
+        double o;
+    };
+    const Fall fälle[] = {
+        {"7 % only", {{54, 22}, {54, 22}}, "11,90", 96.1},
+        {"19 and 7 %", {{119, 13}, {107, 22}}, "22,60", 203.4},
+        {"three rates", {{33.33, 13}, {10.01, 22}, {7.77, 31}}, "5,01", 46.1},
+    };
+    fx.mwst(31, 10, QDate(2021, 1, 1), QVariant());
+    qint32 nummer = 40;
+    for (const Fall &f : fälle) {
+        SCOPED_TRACE(f.name);
+        postendokument(++nummer, f.posten);
+        TestRechnungsfenster().cboRabattSetzen(QStringLiteral("Betrag (brutto)"));
+        TestRechnungsfenster().cboRabattTextSetzen(QStringLiteral("Rabatt"));
+        TestRechnungsfenster().cboRabatt_betragSetzen(QString::fromUtf8(f.betrag));
+        bauen(nummer);
+        const double o = ersteZeile("O").Gesamtpreis;
+        EXPECT_DOUBLE_EQ(o, f.o);
+        EXPECT_DOUBLE_EQ(gespeichert(nummer).toDouble(), f.o);
+        EXPECT_EQ(InCent(ersteZeile("R").Gesamtpreis), -InCent(plat::parseGermanNumber(QString::fromUtf8(f.betrag))));
+        // Every column adds up: the net less the net discount, the reduced
+        // net plus the VAT rows, each rate's net plus its VAT.
+        EXPECT_EQ(InCent(ersteZeile("E").Einzelpreis), InCent(ersteZeile("N").Einzelpreis) + InCent(ersteZeile("R").Einzelpreis));
+        qint64 netto = 0, steuer = 0;
+        for (const DetailZeile *m : alle("M")) {
+            netto += InCent(m->Menge);
+            steuer += InCent(m->Einzelpreis);
+        }
+        EXPECT_EQ(netto, InCent(ersteZeile("E").Einzelpreis));
+        EXPECT_EQ(netto + steuer, InCent(o));
+        EXPECT_EQ(TestRechnungsfenster().txtMWST(), zwei(steuer / 100.0));
+    }
+}
+
+TEST_F(SummenTest, EveryAmountIsTheSumOfTheRoundedRows)
+{
+    // Three metered items at 19 %: 35,79 + 51,01 + 9,87 = 96,67.
+    fx.dokument(50, felder({{"DatumRe", QDate(2026, 3, 6)}, {"IST_Rechnung", "R"}}));
+    for (const auto &[menge, preis] : {std::pair{123.4, 0.29}, std::pair{12.35, 4.13}, std::pair{3.3, 2.99}})
+        fx.zeile(50, 0,
+                 fx.posten(5, felder({{"ArtikelPo", "Zähler"}, {"MengePo", menge}, {"PreisPo", preis},
+                                      {"IDSteuerschlüssel", 13}})));
+    bauen(50);
+    const auto z = alle("Z");
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_DOUBLE_EQ(z[0]->Gesamtpreis, 35.79);
+    EXPECT_DOUBLE_EQ(z[1]->Gesamtpreis, 51.01);
+    EXPECT_DOUBLE_EQ(z[2]->Gesamtpreis, 9.87);
+    EXPECT_DOUBLE_EQ(ersteZeile("I").Gesamtpreis, 96.67);
+    EXPECT_DOUBLE_EQ(ersteZeile("O").Gesamtpreis, 96.67);
+    EXPECT_DOUBLE_EQ(gespeichert(50).toDouble(), 96.67);
+    EXPECT_DOUBLE_EQ(objRechnung().RechBrutto, 96.67);
+    // Net and VAT of the rate add up to its gross.
+    EXPECT_DOUBLE_EQ(ersteZeile("N").Einzelpreis, 81.24);
+    EXPECT_DOUBLE_EQ(ersteZeile("M").Menge, 81.24);
+    EXPECT_DOUBLE_EQ(ersteZeile("M").Einzelpreis, 15.43);
+    EXPECT_DOUBLE_EQ(objRechnung().RechMWST, 15.43);
+    EXPECT_EQ(TestRechnungsfenster().txtMWST(), QStringLiteral("15,43"));
+    EXPECT_EQ(TestRechnungsfenster().txtBrutto(), QStringLiteral("96,67"));
+    EXPECT_EQ(TestRechnungsfenster().txtNetto(), QStringLiteral("81,24"));
+
+    // A stay priced by a share that is no whole cent prints and adds its
+    // rounded amount, and so does the sum of its room.
+    fx.db().execute(QStringLiteral("UPDATE tblBelegung SET Preis = ?, PreisProNacht = ? WHERE ID = 5"),
+                    {100.0 / 3, 100.0 / 9});
+    bauen();
+    EXPECT_DOUBLE_EQ(ersteZeile("B").Gesamtpreis, 33.33);
+    qint64 zeilen = 0;
+    for (const DetailZeile &r : detail.DetailZeilen)
+        if (r.Zeilenart == QLatin1String("B") || r.Zeilenart == QLatin1String("Z"))
+            zeilen += InCent(r.Gesamtpreis);
+    EXPECT_EQ(InCent(ersteZeile("I").Gesamtpreis), zeilen);
+    EXPECT_DOUBLE_EQ(ersteZeile("W").Gesamtpreis, Gerundet(ersteZeile("W").Gesamtpreis));
 }
 
 TEST_F(SummenTest, AnInvoicePrintedWithTodaysDateIsSettledBeforeItsPaymentsAreListed)

@@ -153,6 +153,9 @@ TEST_F(RechnungspostenTest, OKHandsOnTheItemsAndTheFourSums)
          {"Telefon", "1.234,50", "", "", "", "", "", "", "", ""}},
         {"unreadable price", false, false, "abc", {{2, "5"}}, 19, {"5,00", "2,56", "0,80", "0,41"},
          {"", "", "", "", "Getränke", "5,00", "", "", "", ""}},
+        // Amounts of three decimals count as they are shown: 1,01 + 2,01.
+        {"three decimals", false, true, "0", {{0, "1,005"}, {1, "2,005"}}, 19, {"3,02", "1,54", "0,48", "0,25"},
+         {"Telefon", "1,01", "Mini-Bar", "2,01", "", "", "", "", "", ""}},
     };
     for (const Fall &f : fälle) {
         SCOPED_TRACE(f.name);

@@ -159,11 +159,10 @@ TEST_F(Erstellen, InvoiceGetsHeaderLinesMarksAndPaymentLinks)
     EXPECT_EQ(kopf(1, "ReZaehler").toInt(), 2);
     EXPECT_EQ(kopf(1, "ReNummer_eigen").toString(), QStringLiteral("R  0002 "));
     EXPECT_EQ(f.txtRenummer(), QStringLiteral("1"));
-    // Reservation 5 has no open item: its payments go to the invoice; the
-    // item of 6 was still open while the lines were written.
-    EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {z5a}).toInt(), 1);
-    EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {z5b}).toInt(), 1);
-    EXPECT_TRUE(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {z6}).isNull());
+    // The payments of both reservations go to the invoice, also those of 6,
+    // whose item was still open while the lines were written.
+    for (const qint32 zahlung : {z5a, z5b, z6})
+        EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {zahlung}).toInt(), 1) << zahlung;
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 
@@ -230,6 +229,39 @@ TEST_F(Erstellen, CancellationKeepsAPaymentAndItsRefundAttached)
     fx.zahlung(-100, QDate(2026, 3, 2), 4, QVariant());
     EXPECT_TRUE(stornieren(4));
     EXPECT_EQ(fx.wert("SELECT count(*) FROM tbZahlung WHERE IdBelegung = 8 AND IdRechnung IS NULL").toInt(), 2);
+}
+
+// An invoice of items alone: its payments without reservation go to the
+// reservation of its first item; with no reservation to go to (items of no
+// reservation) the cancellation is refused and nothing changes, so that no
+// payment is left with neither invoice nor reservation.
+TEST_F(Erstellen, CancellationOfItemsAloneKeepsItsPaymentsFound)
+{
+    fx.belegung(5, {{QStringLiteral("Abgerechnet"), 1}});
+    fx.posten(5, {{QStringLiteral("IDRePosten"), 77}, {QStringLiteral("AbgerechnetPo"), QStringLiteral("Ja")}});
+    fx.dokument(3, {{QStringLiteral("IST_Rechnung"), QStringLiteral("R")}});
+    fx.zeile(3, 0, 77);
+    const qint32 ohne = fx.zahlung(10, QDate(2026, 3, 1), 3, QVariant());
+    const qint32 null = fx.zahlung(5, QDate(2026, 3, 1), 3, 0);
+    EXPECT_TRUE(stornieren(3));
+    for (const qint32 zahlung : {ohne, null}) {
+        EXPECT_EQ(fx.wert("SELECT IdBelegung FROM tbZahlung WHERE IDZahlung = ?", {zahlung}).toInt(), 5) << zahlung;
+        EXPECT_TRUE(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {zahlung}).isNull()) << zahlung;
+    }
+
+    fx.posten(0, {{QStringLiteral("IDRePosten"), 78}, {QStringLiteral("AbgerechnetPo"), QStringLiteral("Ja")}});
+    fx.dokument(4, {{QStringLiteral("IST_Rechnung"), QStringLiteral("R")}});
+    fx.zeile(4, 0, 78);
+    const qint32 verloren = fx.zahlung(20, QDate(2026, 3, 2), 4, QVariant());
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(stornieren(4));
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Die Rechnung kann nicht storniert werden, weil ihre Zahlungen keiner "
+                                         "Reservierung zugeordnet sind. Löschen Sie zuerst die Zahlungen der Rechnung "
+                                         "oder buchen Sie sie auf eine Reservierung um.")});
+    EXPECT_EQ(fx.wert("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?", {verloren}).toInt(), 4);
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen")), 1);
+    EXPECT_EQ(fx.wert("SELECT AbgerechnetPo FROM tbRePosten WHERE IDRePosten = 78").toString(), QStringLiteral("Ja"));
 }
 
 TEST_F(Erstellen, FailureLeavesNothingOfTheCall)

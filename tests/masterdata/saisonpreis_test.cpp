@@ -162,8 +162,9 @@ TEST_F(SaisonpreisTest, AufenthalteNachSaisonzeitenUndZimmerpreisen)
         {4, "01.01.2027", "05.01.2027", 0, 2, {Anteil{2, "Hauptsaison", 90, 180}, leer, leer, leer, kAlt}},
         // No room row: passes the room check, fails on the price.
         {9, "01.06.2026", "03.06.2026", 0, 1, {kAlt, leer, leer, leer, leer}},
-        // The total is not rounded.
-        {5, "01.06.2026", "04.06.2026", 30.375, 1, {Anteil{3, "Hauptsaison", 10.125, 30.375}, leer, leer, leer, leer}},
+        // A price per night of 10,125 counts as shown, 10,13, and the total
+        // is the nights times it.
+        {5, "01.06.2026", "04.06.2026", 30.39, 1, {Anteil{3, "Hauptsaison", 10.13, 30.39}, leer, leer, leer, leer}},
     };
     for (const Fall &f : faelle) {
         const std::string fall = std::to_string(f.zimmer) + " " + f.von + " - " + f.bis;

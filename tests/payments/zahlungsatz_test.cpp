@@ -55,6 +55,7 @@ TEST(BetragFehlt, ZeroIsTestedAsANumber)
 
 TEST_F(ZahlungsatzTest, ANewPaymentIsStoredAndItsOwnNumberReadBack)
 {
+    fx.belegung(5);
     fx.zahlung(10.0, QDate(2026, 1, 1), QVariant(), 6);
     Zahlungsdaten d = neu(QStringLiteral("-5"));
     const qint32 id = ZahlungSchreiben(Hauptdatenbank, d, nieFragen());
@@ -81,6 +82,8 @@ TEST_F(ZahlungsatzTest, ANewPaymentIsStoredAndItsOwnNumberReadBack)
 
 TEST_F(ZahlungsatzTest, TheInvoiceComesFromTheChoiceOrTheReservation)
 {
+    fx.belegung(5);
+    fx.belegung(6);
     fx.dokument(1, felder({{"IST_Rechnung", QStringLiteral("R")}, {"BetragBrutto", 100.0}}));
     fx.zeile(1, 5, 0);
 
@@ -103,6 +106,7 @@ TEST_F(ZahlungsatzTest, TheInvoiceComesFromTheChoiceOrTheReservation)
 
 TEST_F(ZahlungsatzTest, AChangedAmountOfAStoredPaymentIsAskedFor)
 {
+    fx.belegung(5);
     Zahlungsdaten d = neu();
     d.IDZahlung = fx.zahlung(40.0, QDate(2026, 3, 1), QVariant(), 5);
     d.Bemerkung = QStringLiteral("geändert");
@@ -122,15 +126,43 @@ TEST_F(ZahlungsatzTest, AChangedAmountOfAStoredPaymentIsAskedFor)
     EXPECT_EQ(feld(d.IDZahlung, "Betrag").toDouble(), 45.0);
     EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 1);
 
-    // A row another workstation deleted meanwhile: a new row is begun.
+}
+
+// A row or a reservation another workstation deleted meanwhile: nothing is
+// written, neither a new row for the deleted payment nor a payment on the
+// deleted reservation.
+TEST_F(ZahlungsatzTest, WhatAnotherWorkstationDeletedIsNotWritten)
+{
+    fx.belegung(5);
+    Zahlungsdaten d = neu();
+    d.IDZahlung = fx.zahlung(40.0, QDate(2026, 3, 1), QVariant(), 5);
     ZahlungEntfernen(Hauptdatenbank, d.IDZahlung);
+    d.Bemerkung = QStringLiteral("geändert");
+    for (const bool andererBetrag : {false, true}) {
+        d.Betrag = andererBetrag ? QStringLiteral("45") : QStringLiteral("40");
+        try {
+            ZahlungSchreiben(Hauptdatenbank, d, nieFragen());
+            ADD_FAILURE() << "written";
+        } catch (AnderswoGelöscht gelöscht) {
+            EXPECT_EQ(gelöscht, AnderswoGelöscht::Zahlung);
+        }
+    }
     EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 0);
-    EXPECT_NE(ZahlungSchreiben(Hauptdatenbank, d, nieFragen()), 0);
-    EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 1);
+
+    Hauptdatenbank.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = 5"));
+    d = neu();
+    try {
+        ZahlungSchreiben(Hauptdatenbank, d, nieFragen());
+        ADD_FAILURE() << "written";
+    } catch (AnderswoGelöscht gelöscht) {
+        EXPECT_EQ(gelöscht, AnderswoGelöscht::Reservierung);
+    }
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 0);
 }
 
 TEST_F(ZahlungsatzTest, WrongInputWritesNothing)
 {
+    fx.belegung(5);
     struct Fall {
         const char *betrag, *datum;
         int bemerkungslänge;

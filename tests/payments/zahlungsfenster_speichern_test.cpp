@@ -409,3 +409,51 @@ TEST_F(Speichern, ARoomTextThatIsNoEntryIsRefusedOnEverySavePath)
         f.reset();
     }
 }
+
+// Two workstations on one data set: what the save is for was deleted at the
+// other one meanwhile. The save writes nothing, says so, and the window shows
+// what is stored now.
+TEST_F(Speichern, WhatAnotherWorkstationDeletedIsNeitherBookedOnNorBroughtBack)
+{
+    plat::db::Database andere = plat::db::Database::open(Hauptdatenbank.name(), plat::db::passwordConnect());
+
+    // (a) The window of reservation 9; the other workstation deletes it.
+    fürNeueZahlung(QStringLiteral("9"), 9);
+    öffnen();
+    ASSERT_EQ(gewählt("cboZimmer"), QStringLiteral("16"));
+    andere.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = 9"));
+    plat::setText(feld("txtPreis"), QStringLiteral("10"));
+    antworten.answer(plat::vbOK);
+    speichern();
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Die Reservierung dieser Zahlung wurde inzwischen an einem anderen Arbeitsplatz "
+                                         "gelöscht. Die Zahlung wurde nicht gespeichert.")});
+    EXPECT_EQ(meldung(0).icon, plat::Icon::Exclamation);
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 1);
+    EXPECT_EQ(einträge("cboZimmer"), QStringList{});
+    EXPECT_EQ(text("txtPreis"), QString());
+    EXPECT_EQ(merker(), QStringLiteral("0"));
+    f->close();
+    f.reset();
+    antworten.clear();
+
+    // (b) Payment R1 loaded; the other workstation deletes it; the changed
+    // remark is not saved as a new payment.
+    vomPlan(5);
+    öffnen();
+    laden(1);
+    ASSERT_EQ(text("txtID"), QString::number(zahlungR1));
+    andere.execute(QStringLiteral("DELETE FROM tbZahlung WHERE IDZahlung = ?"), {zahlungR1});
+    plat::setText(steuerelement("txtBemerkung"), QStringLiteral("bar erhalten"));
+    antworten.answer(plat::vbOK);
+    speichern();
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Diese Zahlung wurde inzwischen an einem anderen Arbeitsplatz gelöscht. Die "
+                                         "Änderung wurde nicht gespeichert.")});
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 0);
+    EXPECT_EQ(zahlungen().Rows(), 1);
+    EXPECT_EQ(text("txtID"), QString());
+    EXPECT_EQ(text("txtBemerkung"), QString());
+    EXPECT_EQ(merker(), QStringLiteral("0"));
+    andere.close();
+}

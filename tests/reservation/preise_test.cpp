@@ -90,6 +90,8 @@ TEST_F(Preise, TarifMalNaechte)
         const char *von, *bis, *tarif;
         const char *tarifDanach, *nächte, *preis;
     } fälle[] = {
+        // The total is the nights times the tariff shown: 3 × 33,34.
+        {"10.03.2010", "13.03.2010", "33,335", "33,34", "3", "100,02"},
         {"10.03.2010", "13.03.2010", "45", "45,00", "3", "135,00"},
         {"10.03.2010", "12.03.2010", "1.234,5", "1.234,50", "2", "2.469,00"},
         // The leading number of 0,50 is 0: the total keeps what it held.

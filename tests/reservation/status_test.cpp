@@ -3,6 +3,7 @@
 // of a waiting-row day.
 #include "tests/reservation/reservierung_support.h"
 
+#include "main/reservation/belegungschreiben.h"
 #include "main/reservation/frmcollision.h"
 #include "main/reservation/reservierungsrahmen.h"
 #include "platform/core/heute.h"
@@ -310,6 +311,50 @@ TEST_F(Status, LoeschenMitBlockFrageUndGespeichertenDokumenten)
     antworten.answer(plat::vbYes);
     plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdLöschen")));
     EXPECT_EQ(anzahl("SELECT COUNT(*) FROM Address WHERE ID = 2 AND BenutztVon1 IS NULL"), 0);
+}
+
+// A reservation with a payment booked on it is not deleted: the payment
+// would be out of every list. Refused before any question, with or without
+// block booking, and again inside the deletion when another workstation
+// booked one meanwhile.
+TEST_F(Status, LoeschenMitGebuchterZahlungWirdAbgelehnt)
+{
+    const QString abgelehnt = QStringLiteral(
+        "Auf diese Reservierung sind Zahlungen gebucht. Löschen Sie zuerst die Zahlungen oder buchen Sie sie auf "
+        "eine andere Reservierung um; erst dann kann die Reservierung gelöscht werden.");
+    zeile(1, mai(12), mai(15));
+    zeile(2, mai(20), mai(22), 2, 2);
+    sql("INSERT INTO tbBlockbuchung (IDBlockbuchung, IDBelegung) VALUES (4, 2)");
+    sql("INSERT INTO tbRePosten (IDRePosten, IDBelegung) VALUES (10, 1)");
+    sql("INSERT INTO tbZahlung (IDZahlung, IdBelegung, Betrag, ZahlDatum, Zahlart) VALUES "
+        "(1, 1, 100, '2026-05-01', 'Bar'), (2, 2, 20, '2026-05-02', 'Bar')");
+    for (const qint32 id : {1, 2}) {
+        SCOPED_TRACE(id);
+        antworten.clear();
+        ReservierungsFenster *f = öffnen(id);
+        ASSERT_NE(f, nullptr);
+        antworten.answer(plat::vbOK);
+        plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdLöschen")));
+        EXPECT_EQ(antworten.messageTexts(), QStringList{abgelehnt});
+        EXPECT_EQ(anzahl("SELECT COUNT(*) FROM tblBelegung WHERE ID IN (1, 2)"), 2);
+        EXPECT_TRUE(s(f, "cmdLöschen")->isEnabled());
+        frmReservierung::Instanz().Schließen();
+    }
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM tbRePosten WHERE IDBelegung = 1"), 1);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM tbBlockbuchung WHERE IDBelegung = 2"), 1);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM tbZahlung"), 2);
+
+    // The deletion itself finds a payment another workstation booked after
+    // the question, and deletes nothing.
+    sql("DELETE FROM tbZahlung WHERE IDZahlung = 1");
+    sql("INSERT INTO tbZahlung (IDZahlung, IdBelegung, Betrag, ZahlDatum, Zahlart) VALUES "
+        "(3, 1, 50, '2026-05-03', 'Bar')");
+    EXPECT_FALSE(BelegungLöschen(1));
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM tblBelegung WHERE ID = 1"), 1);
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM tbRePosten WHERE IDBelegung = 1"), 1);
+    sql("DELETE FROM tbZahlung WHERE IDZahlung = 3");
+    EXPECT_TRUE(BelegungLöschen(1));
+    EXPECT_EQ(anzahl("SELECT COUNT(*) FROM tblBelegung WHERE ID = 1"), 0);
 }
 
 // --- Stepping through a waiting list --------------------------------------------------------------

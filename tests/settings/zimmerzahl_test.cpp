@@ -252,6 +252,32 @@ TEST_F(Zimmerzahl, EineKleinereZahlLöschtDieReservierungenDarüber)
     }
 }
 
+// A reservation beyond the new count that carries a payment keeps the count:
+// nothing is deleted or changed, and the message says why.
+TEST_F(Zimmerzahl, EineZahlungAufEinerReservierungDarüberLehntDieKleinereZahlAb)
+{
+    zeilen(13);
+    ausführen(kHaupt, QStringLiteral("DELETE FROM tblBelegung"));
+    ausführen(kHaupt, QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) VALUES "
+                                     "(1, 9, 0, 0), (2, 10, 0, 0), (3, 11, 0, 0)"));
+    ausführen(kHaupt, QStringLiteral("INSERT INTO tbZahlung (IDZahlung, IdBelegung, Betrag, Zahlart) VALUES "
+                                     "(1, 3, 100, 'Bar')"));
+    öffnen(frmParameter::Anzeige).activateWindow();
+    QApplication::processEvents();
+    schreiben(QStringLiteral("fldAnzZimmer"), QStringLiteral("9"));
+    antworten.answer(plat::vbNo).answer(plat::vbOK).answer(plat::vbOK);
+    drücken(QStringLiteral("cmdÜbernehmen"));
+    EXPECT_EQ(antworten.messageTexts(),
+              (QStringList{kFrageReduktion,
+                           QStringLiteral("Auf Reservierungen der wegfallenden Zimmer sind Zahlungen gebucht. Löschen "
+                                          "Sie zuerst diese Zahlungen oder buchen Sie sie auf andere Reservierungen "
+                                          "um; erst dann kann die Zimmerzahl verkleinert werden."),
+                           QStringLiteral("Es wurden keine Daten geändert.")}));
+    EXPECT_EQ(belegungen(), 3);
+    EXPECT_EQ(namen().size(), 13);
+    EXPECT_EQ(parameter(kHaupt, QStringLiteral("Räumlichkeiten"), QStringLiteral("F1")).toString(), QStringLiteral("12"));
+}
+
 TEST_F(Zimmerzahl, OhneSicherungFragtDieReduktionNochEinmal)
 {
     zeilen(13);

@@ -17,7 +17,12 @@
 // standard input, so that several start together; at the end it prints the
 // texts of the messages shown, joined by "|", and ends with 0. A failure to
 // open prints the error and ends with 1.
+//
+// With RECHNUNGSLAUF_HALT naming a point of the document run ("zugeordnet",
+// "abgeschlossen"), the helper prints "halt <point>" there and kills itself,
+// as a program killed at that moment ends.
 #include "main/invoicewindow/frmrechnungpo.h"
+#include "main/invoicing/dokumentsaetze.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsobjekt.h"
 
@@ -33,9 +38,12 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +96,14 @@ int main(int argc, char **argv)
         r.AngebotsID = 3;
         stavenor::Rechnungsfenster &f = stavenor::Rechnungsfenster::Objekt();
         stavenor::frmRechnungPo::Einsetzen(&f);
+        if (const QString halt = qEnvironmentVariable("RECHNUNGSLAUF_HALT"); !halt.isEmpty())
+            stavenor::Belegpunkt = [halt](const QString &punkt) {
+                if (punkt != halt)
+                    return;
+                std::printf("halt %s\n", qPrintable(punkt));
+                std::fflush(stdout);
+                ::kill(::getpid(), SIGKILL);
+            };
         stavenor::Rechnungsfenster::BelegdruckAufrufe() = {[](bool, bool, qint32) { return stavenor::Belegdaten::Geschrieben; },
                                                            [](const QString &) {}};
 
