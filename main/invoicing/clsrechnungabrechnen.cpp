@@ -125,9 +125,13 @@ void clsDatenpflege::ResteLöschen()
             return;
         sauber.clear();
         Recordset reste = Hauptdatenbank.openRecordset(
-            // One probe of the lines' document index per document.
+            // One probe of the lines' document index per document. A document
+            // that a payment without reservation names stays: the payment is
+            // found through it alone.
             QStringLiteral("SELECT ReNummer FROM tbRechnungen WHERE NOT EXISTS (SELECT 1 FROM tbRechnungen_zu_Posten "
-                           "WHERE tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer)"));
+                           "WHERE tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer) AND NOT EXISTS (SELECT 1 "
+                           "FROM tbZahlung WHERE tbZahlung.IdRechnung = tbRechnungen.ReNummer AND "
+                           "(tbZahlung.IdBelegung IS NULL OR tbZahlung.IdBelegung = 0))"));
         for (; !reste.eof(); reste.moveNext()) {
             const QVariant nummer = reste.value(0);
             if (!nummer.isNull())
