@@ -5,6 +5,7 @@
 #include "main/invoicing/dokumentsaetze.h"
 
 #include "common/rechnungsbelegungen.h"
+#include "common/transaktion.h"
 
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
@@ -134,8 +135,15 @@ void clsDatenpflege::ResteLöschen()
                            "(tbZahlung.IdBelegung IS NULL OR tbZahlung.IdBelegung = 0))"));
         for (; !reste.eof(); reste.moveNext()) {
             const QVariant nummer = reste.value(0);
-            if (!nummer.isNull())
+            if (nummer.isNull())
+                continue;
+            // Its payments stay with their reservations, listed as payments
+            // without invoice.
+            InEinerTransaktion(Hauptdatenbank, [&] {
+                Hauptdatenbank.execute(QStringLiteral("UPDATE tbZahlung SET IdRechnung = NULL WHERE IdRechnung = ?"),
+                                       {nummer});
                 Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = ?"), {nummer});
+            });
         }
         sauber = Hauptdatenbank.changeStamp();
     } catch (const plat::VbError &e) {

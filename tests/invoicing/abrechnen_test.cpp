@@ -216,8 +216,10 @@ TEST_F(RechnungsTest, CleanUpDeletesDocumentsWithoutLines)
                                      "ReNummer)"))
                   .toString(),
               QStringLiteral("1,4"));
-    // The payments of deleted documents keep their link.
-    EXPECT_EQ(fx.wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).toInt(), 2);
+    // The payments of deleted documents stay with their reservation, as
+    // payments without invoice, which the guest's account lists.
+    EXPECT_TRUE(fx.wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).isNull());
+    EXPECT_EQ(fx.wert(QStringLiteral("SELECT IdBelegung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).toInt(), 5);
 
     // Nothing to clean: nothing is written.
     const QVariant änderungen = fx.wert(QStringLiteral("SELECT total_changes()"));
