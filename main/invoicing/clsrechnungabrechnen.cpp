@@ -61,23 +61,30 @@ void clsRechnungAbrechnen::Bezahlen(bool Storno, const QDateTime &reDatum, const
 {
     if (Storno)
         return;
-    clsRechnungAbrechnen verlauf;
-    verlauf.BisHerigeZahlungenProRechnung(idRechnung);
-    if (BezahlSumme == 0) {
+    // The invoice read again in the payment's transaction: one cancelled at
+    // another workstation meanwhile takes no payment on its number.
+    InEinerTransaktion(Hauptdatenbank, [&] {
         Recordset rs = Hauptdatenbank.openRecordset(
             QStringLiteral("SELECT ReNummer, BetragBrutto FROM tbRechnungen WHERE ReNummer = ?"), {idRechnung});
-        BezahlSumme = rs.eof() ? 0.0 : rs.value(QStringLiteral("BetragBrutto")).toDouble();
-        if (verlauf.dblSumme != 0)
-            BezahlSumme -= verlauf.dblSumme;
-    }
-    // The open amount in cents: 214,20 less 14,20 books 200,00, not a
-    // binary remainder a hair below it.
-    BezahlSumme = Gerundet(BezahlSumme);
-    if (InCent(BezahlSumme) != 0)
-        Hauptdatenbank.execute(
-            QStringLiteral("INSERT INTO tbZahlung (ZahlDatum, Zahlart, Betrag, IDRechnung, WasBezahlt, IDBelegung) "
-                           "VALUES (?, ?, ?, ?, ?, ?)"),
-            {QDateTime(reDatum.date(), QTime(0, 0)), Zahlart, BezahlSumme, idRechnung, Gesamtzahlung, IDBelegung});
+        if (rs.eof())
+            throw plat::VbError(0, QStringLiteral("Diese Rechnung wurde inzwischen an einem anderen Arbeitsplatz "
+                                                  "storniert. Die Zahlung wurde nicht gespeichert."));
+        clsRechnungAbrechnen verlauf;
+        verlauf.BisHerigeZahlungenProRechnung(idRechnung);
+        if (BezahlSumme == 0) {
+            BezahlSumme = rs.value(QStringLiteral("BetragBrutto")).toDouble();
+            if (verlauf.dblSumme != 0)
+                BezahlSumme -= verlauf.dblSumme;
+        }
+        // The open amount in cents: 214,20 less 14,20 books 200,00, not a
+        // binary remainder a hair below it.
+        BezahlSumme = Gerundet(BezahlSumme);
+        if (InCent(BezahlSumme) != 0)
+            Hauptdatenbank.execute(
+                QStringLiteral("INSERT INTO tbZahlung (ZahlDatum, Zahlart, Betrag, IDRechnung, WasBezahlt, IDBelegung) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"),
+                {QDateTime(reDatum.date(), QTime(0, 0)), Zahlart, BezahlSumme, idRechnung, Gesamtzahlung, IDBelegung});
+    });
     frmRechnungPo::Instanz().cboZahlartSetzen(Zahlart);
     objRechnung().RechZahlart = Zahlart;
 }
