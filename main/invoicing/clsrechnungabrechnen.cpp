@@ -5,6 +5,7 @@
 #include "main/invoicing/dokumentsaetze.h"
 
 #include "common/rechnungsbelegungen.h"
+#include "common/transaktion.h"
 
 #include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
@@ -60,23 +61,30 @@ void clsRechnungAbrechnen::Bezahlen(bool Storno, const QDateTime &reDatum, const
 {
     if (Storno)
         return;
-    clsRechnungAbrechnen verlauf;
-    verlauf.BisHerigeZahlungenProRechnung(idRechnung);
-    if (BezahlSumme == 0) {
+    // The invoice read again in the payment's transaction: one cancelled at
+    // another workstation meanwhile takes no payment on its number.
+    InEinerTransaktion(Hauptdatenbank, [&] {
         Recordset rs = Hauptdatenbank.openRecordset(
             QStringLiteral("SELECT ReNummer, BetragBrutto FROM tbRechnungen WHERE ReNummer = ?"), {idRechnung});
-        BezahlSumme = rs.eof() ? 0.0 : rs.value(QStringLiteral("BetragBrutto")).toDouble();
-        if (verlauf.dblSumme != 0)
-            BezahlSumme -= verlauf.dblSumme;
-    }
-    // The open amount in cents: 214,20 less 14,20 books 200,00, not a
-    // binary remainder a hair below it.
-    BezahlSumme = Gerundet(BezahlSumme);
-    if (InCent(BezahlSumme) != 0)
-        Hauptdatenbank.execute(
-            QStringLiteral("INSERT INTO tbZahlung (ZahlDatum, Zahlart, Betrag, IDRechnung, WasBezahlt, IDBelegung) "
-                           "VALUES (?, ?, ?, ?, ?, ?)"),
-            {QDateTime(reDatum.date(), QTime(0, 0)), Zahlart, BezahlSumme, idRechnung, Gesamtzahlung, IDBelegung});
+        if (rs.eof())
+            throw plat::VbError(0, QStringLiteral("Diese Rechnung wurde inzwischen an einem anderen Arbeitsplatz "
+                                                  "storniert. Die Zahlung wurde nicht gespeichert."));
+        clsRechnungAbrechnen verlauf;
+        verlauf.BisHerigeZahlungenProRechnung(idRechnung);
+        if (BezahlSumme == 0) {
+            BezahlSumme = rs.value(QStringLiteral("BetragBrutto")).toDouble();
+            if (verlauf.dblSumme != 0)
+                BezahlSumme -= verlauf.dblSumme;
+        }
+        // The open amount in cents: 214,20 less 14,20 books 200,00, not a
+        // binary remainder a hair below it.
+        BezahlSumme = Gerundet(BezahlSumme);
+        if (InCent(BezahlSumme) != 0)
+            Hauptdatenbank.execute(
+                QStringLiteral("INSERT INTO tbZahlung (ZahlDatum, Zahlart, Betrag, IDRechnung, WasBezahlt, IDBelegung) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"),
+                {QDateTime(reDatum.date(), QTime(0, 0)), Zahlart, BezahlSumme, idRechnung, Gesamtzahlung, IDBelegung});
+    });
     frmRechnungPo::Instanz().cboZahlartSetzen(Zahlart);
     objRechnung().RechZahlart = Zahlart;
 }
@@ -125,13 +133,24 @@ void clsDatenpflege::ResteLöschen()
             return;
         sauber.clear();
         Recordset reste = Hauptdatenbank.openRecordset(
-            // One probe of the lines' document index per document.
+            // One probe of the lines' document index per document. A document
+            // that a payment without reservation names stays: the payment is
+            // found through it alone.
             QStringLiteral("SELECT ReNummer FROM tbRechnungen WHERE NOT EXISTS (SELECT 1 FROM tbRechnungen_zu_Posten "
-                           "WHERE tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer)"));
+                           "WHERE tbRechnungen_zu_Posten.IDRechnung = tbRechnungen.ReNummer) AND NOT EXISTS (SELECT 1 "
+                           "FROM tbZahlung WHERE tbZahlung.IdRechnung = tbRechnungen.ReNummer AND "
+                           "(tbZahlung.IdBelegung IS NULL OR tbZahlung.IdBelegung = 0))"));
         for (; !reste.eof(); reste.moveNext()) {
             const QVariant nummer = reste.value(0);
-            if (!nummer.isNull())
+            if (nummer.isNull())
+                continue;
+            // Its payments stay with their reservations, listed as payments
+            // without invoice.
+            InEinerTransaktion(Hauptdatenbank, [&] {
+                Hauptdatenbank.execute(QStringLiteral("UPDATE tbZahlung SET IdRechnung = NULL WHERE IdRechnung = ?"),
+                                       {nummer});
                 Hauptdatenbank.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = ?"), {nummer});
+            });
         }
         sauber = Hauptdatenbank.changeStamp();
     } catch (const plat::VbError &e) {

@@ -35,9 +35,12 @@ public:
     // true nothing happens). With BezahlSumme 0 the amount is the gross amount
     // less the payments so far, written back into BezahlSumme; the amount is
     // rounded to cents, and one that is not 0 is stored as a payment
-    // "Gesamtzahlung" of reDatum, Zahlart, the document and IDBelegung. Then
-    // the invoice window's payment type and objRechnung's RechZahlart are set
-    // to Zahlart (not after a failed insert, which throws).
+    // "Gesamtzahlung" of reDatum, Zahlart, the document and IDBelegung, in
+    // one write transaction that reads the document again: a document gone
+    // (cancelled at another workstation meanwhile) throws VbError with its
+    // message and nothing is booked. Then the invoice window's payment type
+    // and objRechnung's RechZahlart are set to Zahlart (not after a failed
+    // insert, which throws).
     void Bezahlen(bool Storno, const QDateTime &reDatum, const QString &Zahlart, qint32 idRechnung, qint32 IDBelegung,
                   double &BezahlSumme);
 

@@ -1,6 +1,7 @@
 // The clean-up of past offers.
 #include "main/startup/angebotebereinigen.h"
 
+#include "common/gebuchtezahlungen.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/installation.h"
 #include "platform/core/dialogs.h"
@@ -18,7 +19,9 @@ namespace {
 const QString kTitel = QStringLiteral("Angebotskonflikte");
 
 // The offers beginning on or before the day, not parked, with (imBlock) or
-// without a row in tbBlockbuchung; each reservation once.
+// without a row in tbBlockbuchung; each reservation once. Those of a block,
+// which are deleted, without the offers that carry a payment: they stay to
+// be handled by hand.
 QList<QVariant> angebote(const QDate &bis, bool imBlock)
 {
     const QString sql =
@@ -26,7 +29,8 @@ QList<QVariant> angebote(const QDate &bis, bool imBlock)
                        "tblBelegung.Belegungsart = tbBelegArten.BelegungsID) LEFT JOIN tbBlockbuchung ON "
                        "tblBelegung.ID = tbBlockbuchung.IDBelegung WHERE tblBelegung.Von <= ? AND "
                        "tblBelegung.Gelöscht = 0 AND tbBelegArten.BelegungsArt = ? AND tbBlockbuchung.IDBelegung IS ") +
-        (imBlock ? QStringLiteral("NOT NULL") : QStringLiteral("NULL"));
+        (imBlock ? QStringLiteral("NOT NULL AND NOT ") + ZahlungGebuchtBedingung(QStringLiteral("tblBelegung.ID"))
+                 : QStringLiteral("NULL"));
     plat::db::Recordset rs = Hauptdatenbank.openRecordset(sql, {bis, QStringLiteral("Angebot")});
     QList<QVariant> ids;
     while (!rs.eof()) {

@@ -206,17 +206,26 @@ TEST_F(RechnungsTest, CleanUpDeletesDocumentsWithoutLines)
     fx.dokument(2);
     fx.dokument(3);
     const qint32 zahlung = fx.zahlung(25.0, QDate(2026, 3, 3), 2, 5);
+    // A document whose payment has no reservation stays: the payment is
+    // found through it alone.
+    fx.dokument(4);
+    fx.zahlung(30.0, QDate(2026, 3, 3), 4, QVariant());
 
     clsDatenpflege().ResteLöschen();
-    EXPECT_EQ(fx.wert(QStringLiteral("SELECT group_concat(ReNummer) FROM tbRechnungen")).toString(), QStringLiteral("1"));
-    // The payments of deleted documents keep their link.
-    EXPECT_EQ(fx.wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).toInt(), 2);
+    EXPECT_EQ(fx.wert(QStringLiteral("SELECT group_concat(ReNummer) FROM (SELECT ReNummer FROM tbRechnungen ORDER BY "
+                                     "ReNummer)"))
+                  .toString(),
+              QStringLiteral("1,4"));
+    // The payments of deleted documents stay with their reservation, as
+    // payments without invoice, which the guest's account lists.
+    EXPECT_TRUE(fx.wert(QStringLiteral("SELECT IdRechnung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).isNull());
+    EXPECT_EQ(fx.wert(QStringLiteral("SELECT IdBelegung FROM tbZahlung WHERE IDZahlung = ?"), {zahlung}).toInt(), 5);
 
     // Nothing to clean: nothing is written.
     const QVariant änderungen = fx.wert(QStringLiteral("SELECT total_changes()"));
     clsDatenpflege().ResteLöschen();
     EXPECT_EQ(fx.wert(QStringLiteral("SELECT total_changes()")), änderungen);
-    EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen")), 1);
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbRechnungen")), 2);
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 

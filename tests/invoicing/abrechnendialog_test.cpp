@@ -129,6 +129,25 @@ TEST_F(AbrechnenDialog, ShowsTheOpenAmountAndBooksItInFull)
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 
+// Two workstations: the invoice is cancelled at the other one while the
+// dialog waits. The payment is not booked on the number that is gone, and
+// the message says why.
+TEST_F(AbrechnenDialog, AnInvoiceCancelledElsewhereMeanwhileTakesNoPayment)
+{
+    öffnen(dokument(9, 250.0, {}), 5, 0);
+    ASSERT_EQ(plat::text(dialog.txtBetrag()), QStringLiteral("250,00"));
+    {
+        plat::db::Database andere = plat::db::Database::open(Hauptdatenbank.name(), plat::db::passwordConnect());
+        andere.execute(QStringLiteral("DELETE FROM tbRechnungen WHERE ReNummer = 9"));
+    }
+    antworten.answer(plat::vbOK);
+    plat::press(dialog.cmdOK());
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Diese Rechnung wurde inzwischen an einem anderen Arbeitsplatz storniert. Die "
+                                         "Zahlung wurde nicht gespeichert.")});
+    EXPECT_EQ(fx.anzahl(QStringLiteral("tbZahlung")), 0);
+}
+
 TEST_F(AbrechnenDialog, TheAmountStillOpen)
 {
     struct Fall {

@@ -188,6 +188,7 @@ TEST_F(Programmaufrufe, StatistikOhneProgrammIstZusatzmodul)
     Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tblBelegung (ID INTEGER PRIMARY KEY, Von DATETIME, Gelöscht BOOLEAN, Belegungsart INTEGER)"));
     Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tbBelegArten (BelegungsID INTEGER, BelegungsArt TEXT)"));
     Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tbBlockbuchung (IDBlockbuchung INTEGER, IDBelegung INTEGER)"));
+    Hauptdatenbank.execute(QStringLiteral("CREATE TABLE tbZahlung (IDZahlung INTEGER, IdBelegung INTEGER)"));
     antworten.answer(plat::vbOK);
     StatistikStarten(nullptr);
     ASSERT_EQ(antworten.messages().size(), 1);

@@ -81,9 +81,10 @@ TEST(PlanLaden, FehlendeZusatzprogrammeBlendenIhreMenueeintraegeAus)
 
 namespace {
 
-// The plan's reservations through the shipped front end, opened as the main
-// database: offers (booking type "angebot", compared without regard to
-// case) and a reservation type, some in block bookings.
+// The plan's reservations through the shipped front end brought to the
+// current schema, opened as the main database: offers (booking type
+// "angebot", compared without regard to case) and a reservation type, some
+// in block bookings.
 struct Angebote {
     Startordner ordner;
     QDate heute = QDate::currentDate();
@@ -91,6 +92,8 @@ struct Angebote {
     Angebote()
     {
         ordner.ausgelieferteDateien();
+        starttest::aufAktuellesSchema(ordner.datei(QStringLiteral("Lokal.mdb")), ordner.datei(QStringLiteral("Zentral.mdb")),
+                           ordner.datei(QStringLiteral("Stavenor.mdb")), ordner.datei(QStringLiteral("Beispiel.mdb")));
         Hauptdatenbank = plat::db::Database::open(ordner.datei(QStringLiteral("Lokal.mdb")), plat::db::passwordConnect());
         FensterTitel = QStringLiteral("Stavenor");
         Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbBelegArten (BelegungsID, BelegungsArt) VALUES (1, 'Reservierung'), (2, 'angebot')"));
@@ -178,6 +181,27 @@ TEST(PlanLaden, AngeboteEinerBlockbuchungWerdenNachJaUndOkGeloescht)
     EXPECT_EQ(m[2].buttons, plat::Buttons::OKCancel);
     EXPECT_EQ(m[2].icon, plat::Icon::Critical);
     EXPECT_EQ(m[2].title, QStringLiteral("Angebotskonflikte"));
+}
+
+// An offer of a block booking with a payment booked on it is not deleted:
+// it stays to be handled by hand.
+TEST(PlanLaden, EinAngebotMitZahlungBleibt)
+{
+    Angebote a;
+    a.alle();
+    Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbZahlung (IDZahlung, IdBelegung, Betrag, Zahlart) VALUES "
+                                          "(1, 6, 50, 'Bar')"));
+    plat::ScriptedAnswerer antworten;
+    antworten.answer(plat::vbNo).answer(plat::vbYes).answer(plat::vbOK);
+    plat::ScopedDialogs aktiv(antworten);
+    starttest::TestHauptfenster fenster;
+
+    EXPECT_TRUE(AngeboteBereinigen(a.datum(), &fenster));
+    EXPECT_EQ(a.stand(), QStringList({"1", "2", "3 geparkt", "4", "6"}));
+    const QList<plat::DialogRecord> m = antworten.messages();
+    ASSERT_EQ(m.size(), 3);
+    EXPECT_EQ(m[2].text, QStringLiteral("Achtung. Dieser Vorgang löscht 1 Angebote, die zu einer Blockbuchung gehören. "
+                                        "Möchten Sie fortfahren?"));
 }
 
 TEST(PlanLaden, AbbrechenDerWarnungAendertNichts)
