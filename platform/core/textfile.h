@@ -1,4 +1,4 @@
-// Sequential text files as the original programs wrote and read them: 8-bit
+// Sequential text files in the format the stored files keep: 8-bit
 // Windows-1252 text with CR LF line ends (merge data, export files, detail
 // files). A character Windows-1252 cannot hold is written as "?".
 #pragma once
