@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 
 using namespace stavenor;
@@ -140,6 +142,29 @@ TEST_F(Talverin, ACommonPriceAndTheCheckInGoToTheMembers)
     fenster->PreisFürAlle();
     EXPECT_EQ(antworten.messages().size(), 1);
     EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 2").toDouble(), 50);
+}
+
+// The user clicks a member and presses "Ein-/Auschecken" twice: the first
+// press checks it in, the second checks it out again, each shown at once.
+TEST_F(Talverin, TheSecondPressChecksTheMemberOutAgain)
+{
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    auto *raster = teil<QTableWidget>(fenster.get(), "grdMitglieder");
+    auto *knopf = teil<QPushButton>(fenster.get(), "cmdChecked");
+    ASSERT_GE(raster->rowCount(), 2);
+    const qint32 id = raster->item(1, 0)->text().toInt();
+    const QRect zelle = raster->visualItemRect(raster->item(1, 1));
+    QTest::mouseClick(raster->viewport(), Qt::LeftButton, {}, zelle.center());
+    ASSERT_EQ(raster->currentRow(), 1);
+    for (const bool erwartet : {true, false, true}) {
+        SCOPED_TRACE(erwartet);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_TRUE(antworten.records().isEmpty());
+        EXPECT_EQ(wert("SELECT Checked FROM tblBelegung WHERE ID = ?", {id}).toBool(), erwartet);
+        EXPECT_EQ(raster->item(1, 7)->text(), erwartet ? "eingecheckt" : "nicht eingecheckt");
+        EXPECT_EQ(raster->currentRow(), 1);
+    }
 }
 
 TEST_F(Talverin, DeletingTheBaseReservationRemovesItsTwoRows)
