@@ -329,9 +329,11 @@ void StammdatenFenster::NeueDatenVorbereiten()
 {
     Falle([&] {
         if (!Hauptfeld()->text().isEmpty() && schliessenMeldung_ == QLatin1String("1")) {
+            // A refused save has shown its message and keeps the entries.
             if (plat::msgBox(QStringLiteral("Änderungen oder neue Daten speichern?"), plat::vbYesNo,
-                             QStringLiteral("Änderungen speichern")) == plat::vbYes)
-                Speichern();
+                             QStringLiteral("Änderungen speichern")) == plat::vbYes &&
+                !Speichern())
+                return;
         }
         EingabefelderLeeren();
         NeuVorschlagen();
