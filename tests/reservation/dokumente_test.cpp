@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
 
@@ -472,6 +473,30 @@ TEST_F(Dokumente, RuecksendezeileMitStrasseUndOrt)
     ASSERT_EQ(gezeigt.size(), 2);
     EXPECT_EQ(dateien("Angebote"), QStringList{"Wagner12_03-15_03.docx"});
     EXPECT_EQ(absenderzeilen(QStringLiteral("word/document.xml")).value(0), rücksendezeile);
+}
+
+// A symbolic link planted at a stored document's name is replaced by the
+// document; the file it names stays as it was.
+TEST_F(Dokumente, EinLinkAmDokumentnamenWirdErsetztNieBeschrieben)
+{
+    const QString fremd = env.file(QStringLiteral("fremd.docx"));
+    {
+        QFile f(fremd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremde Daten");
+    }
+    const QString dokument = env.file(QStringLiteral("Bestätigungen/Wagner12_03-15_03.docx"));
+    ASSERT_TRUE(QFile::link(fremd, dokument));
+    speichern(Zeile{});
+    ReservierungsFenster *f = laden();
+    plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdBestVorschau")));
+    EXPECT_EQ(gezeigt.size(), 1);
+    EXPECT_FALSE(QFileInfo(dokument).isSymLink());
+    EXPECT_TRUE(plat::word::Package::read(dokument).hasPart(QStringLiteral("word/document.xml")));
+    QFile f2(fremd);
+    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f2.readAll(), "fremde Daten");
+    EXPECT_TRUE(antworten.records().isEmpty());
 }
 
 TEST_F(Dokumente, ZweiterKlickWaehrendDesLaufsStartetNichts)
