@@ -1,7 +1,6 @@
-// The address data preparation. The old programs put the texts of the data
-// into their statements between quotes; here every such text is a bound
-// parameter, and the joins of the old UPDATE and DELETE statements are
-// sub-selects.
+// The address data preparation. Every text from the data is a bound
+// parameter, and the statements that change rows by another table's rows
+// use sub-selects.
 #include "common/clsdatenaufbereitung.h"
 
 #include "platform/db/recordset.h"
