@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace talverin {
 
 qint32 BasisAusBefehlszeile(const QString &argument)
@@ -119,12 +121,19 @@ void Block::GemeinsamerPreis(double preisProNacht)
     Laden();
 }
 
-void Block::CheckedSetzen(qint32 id, bool checked)
+void Block::CheckedSetzen(bool checked)
 {
-    InEinerTransaktion(db_, [this, id, checked] {
-        db_.execute(QStringLiteral("UPDATE tblBelegung SET Checked = ? WHERE ID = ?"), {checked, id});
+    InEinerTransaktion(db_, [this, checked] {
+        for (const Reservierung &m : std::as_const(Mitglieder))
+            db_.execute(QStringLiteral("UPDATE tblBelegung SET Checked = ? WHERE ID = ?"), {checked, m.ID});
     });
     Laden();
+}
+
+bool Block::AlleEingecheckt() const
+{
+    return !Mitglieder.isEmpty() &&
+           std::all_of(Mitglieder.cbegin(), Mitglieder.cend(), [](const Reservierung &m) { return m.Checked; });
 }
 
 bool Block::BasisHatZahlungen()

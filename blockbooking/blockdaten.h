@@ -58,8 +58,10 @@ public:
     // The common price per night for every member: PreisProNacht, Preis as
     // that price times the member's nights, and Fix.
     void GemeinsamerPreis(double preisProNacht);
-    // Checks a member in (true) or out.
-    void CheckedSetzen(qint32 id, bool checked);
+    // Checks every member in (true) or out, in one transaction.
+    void CheckedSetzen(bool checked);
+    // Whether every member is checked in (false for a block of none).
+    bool AlleEingecheckt() const;
     // Whether a payment is booked on the base reservation.
     bool BasisHatZahlungen();
     // Deletes the base reservation and its block row together; while a

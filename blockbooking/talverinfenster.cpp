@@ -137,16 +137,7 @@ void TalverinFenster::PreisFürAlle()
 
 void TalverinFenster::CheckedUmschalten()
 {
-    trap([this] {
-        const int zeile = mitglieder_->currentRow();
-        if (zeile < 0 || zeile >= block_.Mitglieder.size()) {
-            plat::msgBox(QStringLiteral("Bitte wählen Sie zuerst eine Reservierung der Blockbuchung."),
-                         plat::vbOKOnly + plat::vbExclamation, kTitel);
-            return;
-        }
-        const Reservierung &m = block_.Mitglieder.at(zeile);
-        block_.CheckedSetzen(m.ID, !m.Checked);
-    });
+    trap([this] { block_.CheckedSetzen(!block_.AlleEingecheckt()); });
 }
 
 void TalverinFenster::BasisLöschen()

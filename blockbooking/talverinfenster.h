@@ -29,7 +29,8 @@ public:
     void BlockAnlegen();
     // The price text of txtPreis as the common price per night.
     void PreisFürAlle();
-    // Toggles the check-in state of the member in the chosen grid row.
+    // Checks the block's members in together; when all are checked in
+    // already, checks them all out.
     void CheckedUmschalten();
     // Deletes the base reservation after asking; the window then closes.
     void BasisLöschen();

@@ -1,7 +1,6 @@
-// The address data preparation. The old programs put the texts of the data
-// into their statements between quotes; here every such text is a bound
-// parameter, and the joins of the old UPDATE and DELETE statements are
-// sub-selects.
+// The address data preparation. Every text from the data is a bound
+// parameter, and the statements that change rows by another table's rows
+// use sub-selects.
 #include "common/clsdatenaufbereitung.h"
 
 #include "platform/db/recordset.h"
@@ -140,8 +139,18 @@ void clsDatenaufbereitung::NichtVorhandeneAnsprechpartnerZuordnungLöschen()
                                "OR IDAdresse NOT IN (SELECT ID FROM Address WHERE ID IS NOT NULL)"));
 }
 
+const QStringList &StandardAnreden()
+{
+    static const QStringList anreden{QStringLiteral("Familie"), QStringLiteral("Firma"), QStringLiteral("Frau"),
+                                     QStringLiteral("Herr")};
+    return anreden;
+}
+
 void clsDatenaufbereitung::VorhandeneAnredenEinrichten()
 {
+    if (db_.openRecordset(QStringLiteral("SELECT IDAnrede FROM tbAnreden")).eof())
+        for (const QString &anrede : StandardAnreden())
+            db_.execute(QStringLiteral("INSERT INTO tbAnreden (Anrede) VALUES (?)"), {anrede});
     Recordset texte = db_.openRecordset(QStringLiteral("SELECT DISTINCT Anrede FROM Address WHERE Anrede <> ''"));
     while (!texte.eof()) {
         const QString t = texte.value(0).toString();
@@ -160,11 +169,12 @@ void clsDatenaufbereitung::UpdateAnreden()
     if (anreden.eof())
         return;
     while (!anreden.eof()) {
-        db_.execute(QStringLiteral("UPDATE Address SET Anrede = NULL, IDAnrede = ? "
-                                   "WHERE Anrede = ? AND IDAnrede IS NULL"),
+        db_.execute(QStringLiteral("UPDATE Address SET IDAnrede = ? WHERE Anrede = ? AND IDAnrede IS NULL"),
                     {anreden.value(1), anreden.value(0)});
         anreden.moveNext();
     }
-    db_.execute(QStringLiteral("UPDATE Address SET Anrede = NULL WHERE Anrede IS NOT NULL "
-                               "AND IDAnrede IN (SELECT IDAnrede FROM tbAnreden WHERE IDAnrede IS NOT NULL)"));
+    db_.execute(QStringLiteral("UPDATE Address SET Anrede = (SELECT t.Anrede FROM tbAnreden AS t "
+                               "WHERE t.IDAnrede = Address.IDAnrede) "
+                               "WHERE (Anrede IS NULL OR Anrede = '') AND EXISTS (SELECT 1 FROM tbAnreden AS t "
+                               "WHERE t.IDAnrede = Address.IDAnrede AND t.Anrede IS NOT NULL AND t.Anrede <> '')"));
 }

@@ -2,7 +2,8 @@
 // address program share: it moves the old single parent reference of an
 // address into the address-to-address links, turns the old usage marks into
 // address categories and links the addresses to them, turns the old free
-// salutation texts into rows of the salutation list, and deletes category
+// salutation texts into rows of the salutation list (keeping each text beside
+// its key), and deletes category
 // links, selection entries and contact persons whose address is gone.
 //
 // Every operation works on the database the object was given (the front end,
@@ -18,6 +19,11 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QStringList>
+
+// The salutations the reservation dialog offers while the salutation list
+// is empty: "Familie", "Firma", "Frau", "Herr".
+const QStringList &StandardAnreden();
 
 class clsDatenaufbereitung {
 public:
@@ -61,13 +67,17 @@ public:
 
     // Creates a salutation for every distinct salutation text of the
     // addresses (neither empty nor Null) that the list does not hold yet, then
-    // runs UpdateAnreden.
+    // runs UpdateAnreden. An empty list first gets StandardAnreden(), the
+    // entries the reservation dialog offers while the list is empty, so that
+    // filling the list drops none of them.
     void VorhandeneAnredenEinrichten();
 
     // Points every address without IDAnrede whose salutation text equals a
     // salutation of the list at that salutation (the first one the list
-    // returns) and clears its text; then clears the text of every address that
-    // refers to an existing salutation. With an empty list nothing changes.
+    // returns); the text stays, since documents and lists greet with it.
+    // Every address whose IDAnrede names a salutation but whose text is empty
+    // or Null gets that salutation's text, so that key and text stay a pair as
+    // every address writer keeps them. With an empty list nothing changes.
     void UpdateAnreden();
 
 private:

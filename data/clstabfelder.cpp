@@ -1,5 +1,6 @@
 // The updater's schema operations and the links they make.
 #include "data/clstabfelder.h"
+#include "data/verknuepfungsziel.h"
 
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -308,7 +309,7 @@ void clsTabFelder::ConnectX(const QString &Tabname, bool Neu, const QString &str
     if (strZentPfad.isEmpty())
         return;
     Database frontend = Database::open(pfade_.lokal, plat::db::passwordConnect());
-    const QString connect = QStringLiteral(";DATABASE=") + strZentPfad;
+    const QString connect = verknuepfungsConnect(pfade_.lokal, strZentPfad);
     if (Neu) {
         // A link or a local table of that name stays as it is, wherever it
         // leads: the front end may reach that table in another file on

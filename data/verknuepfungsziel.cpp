@@ -3,6 +3,7 @@
 
 #include "data/dateirollen.h"
 #include "platform/core/files.h"
+#include "platform/core/programidentity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +52,24 @@ QString verknuepfungsZielPfad(const QString &tabelle, const QString &linkDatei, 
     return verknuepfungsDatei(tabelle, linkDatei, connect, gespeichert) == plat::db::FileRole::SharedData
                ? neu.zentral
                : neu.quelldaten;
+}
+
+QString verknuepfungsConnect(const QString &frontend, const QString &datei)
+{
+    const QString connect = QStringLiteral(";DATABASE=");
+    QString pfad = datei;
+    pfad.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (pfad.isEmpty() || QFileInfo(pfad).isRelative())
+        return connect + datei;
+    const auto unter = [](const QString &ordner, const QString &p) {
+        return !ordner.isEmpty() && p.startsWith(ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/'));
+    };
+    const QString absolut = QDir::cleanPath(pfad);
+    const QString frontendOrdner = QDir::cleanPath(QFileInfo(frontend).absolutePath());
+    const QString programmOrdner = QDir::cleanPath(QFileInfo(plat::programFolder()).absoluteFilePath());
+    if (unter(frontendOrdner, absolut) || unter(programmOrdner, absolut))
+        return connect + QDir(frontendOrdner).relativeFilePath(absolut);
+    return connect + datei;
 }
 
 } // namespace data

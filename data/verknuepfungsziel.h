@@ -32,4 +32,12 @@ plat::db::FileRole verknuepfungsDatei(const QString &tabelle, const QString &lin
 QString verknuepfungsZielPfad(const QString &tabelle, const QString &linkDatei, const QString &connect,
                               const DatenPfade &gespeichert, const DatenPfade &neu);
 
+// The connect text a link of the front end `frontend` stores for the data
+// file `datei`: ";DATABASE=" and the file's path relative to the front end's
+// folder when the file lies in that folder or below it, or below the program
+// folder; else the path as given. So a copied or moved program folder keeps
+// its links to its own files. An empty or relative `datei` is stored as
+// given. Never throws.
+QString verknuepfungsConnect(const QString &frontend, const QString &datei);
+
 } // namespace data

@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -43,15 +42,11 @@ constexpr int kBemerkungen[] = {17, 28, 30, 32, 53};
 const QString kExportIDs = QStringLiteral("tbExportIDs");
 
 // The target written whole: the lines go to a temporary file beside it,
-// which replaces the target at the end; dropped otherwise.
+// which replaces the target (a symbolic link there included, never followed)
+// at the end; dropped otherwise.
 class Exportdatei {
 public:
-    explicit Exportdatei(const QString &pfad) : datei_(plat::files::resolveForWrite(pfad))
-    {
-        if (!datei_.open(QIODevice::WriteOnly))
-            throw plat::VbError(QFileInfo(datei_.fileName()).absoluteDir().exists() ? plat::err::PathFileAccess
-                                                                                     : plat::err::PathNotFound);
-    }
+    explicit Exportdatei(const QString &pfad) : datei_(plat::files::resolveForWrite(pfad)) {}
     void zeile(const QString &text)
     {
         puffer_ += text;
@@ -69,20 +64,17 @@ public:
     void abschließen()
     {
         leeren();
-        if (!datei_.commit())
-            throw plat::VbError(plat::err::PathFileAccess);
+        datei_.commit();
     }
 
 private:
     void leeren()
     {
-        const QByteArray bytes = plat::toWindows1252(puffer_);
+        datei_.write(plat::toWindows1252(puffer_));
         puffer_.clear();
-        if (datei_.write(bytes) != bytes.size())
-            throw plat::VbError(plat::err::PathFileAccess);
     }
 
-    QSaveFile datei_;
+    plat::files::ReplacingFile datei_;
     QString puffer_;
 };
 

@@ -25,12 +25,14 @@ void Anhängen(Abfrage &a, const Abfrage &b)
 }
 
 // The date rule: "<" or ">" followed by a date compares with that day's
-// midnight; anything else is a prefix of the date's German text.
+// midnight; anything else is a prefix of the date's German text. The rest
+// after an operator loses its surrounding blanks, for the date and for the
+// text match alike ("> 12.03" matches "12.03%").
 Abfrage DatumsBedingung(const QString &feld, const QString &text)
 {
     QString rest = text;
     if (text.startsWith(QLatin1Char('<')) || text.startsWith(QLatin1Char('>'))) {
-        rest = text.mid(1);
+        rest = text.mid(1).trimmed();
         QString datum = rest;
         if (Datum().IstDatum(datum)) {
             const QDateTime mitternacht(plat::CDate(datum).date(), QTime(0, 0));

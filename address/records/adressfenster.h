@@ -71,4 +71,7 @@ public:
     virtual void UnteradressenZeigen(const QList<Unteradresse> &zeilen, const QList<int> &spaltenbreiten) = 0;
 };
 
+// The column widths of FlexAdressUnter in twips.
+inline const QList<int> kUnteradressSpalten{0, 800, 1000, 2000, 2000, 2000};
+
 } // namespace vovizu

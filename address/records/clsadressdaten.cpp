@@ -435,7 +435,7 @@ void clsAdressDaten::FelderFüllen(AdressFenster &FRM, qint32 IDAdr)
         for (; !unter.eof(); unter.moveNext())
             zeilen << Unteradresse{plat::CLng(unter.value(0)), feldText(unter.value(1)), feldText(unter.value(2)),
                                    feldText(unter.value(3)), feldText(unter.value(4)), feldText(unter.value(5))};
-        FRM.UnteradressenZeigen(zeilen, {0, 800, 1000, 2000, 2000, 2000});
+        FRM.UnteradressenZeigen(zeilen, kUnteradressSpalten);
     });
 
     AdresseGeändert = false;

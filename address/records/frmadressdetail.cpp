@@ -1192,6 +1192,16 @@ void frmAdressDetail::KategorienAbwählen()
         lstKategorie_->item(i)->setSelected(false);
 }
 
+void frmAdressDetail::SeitenOhneAdresse()
+{
+    FlexFüllen(0);
+    UnteradressenZeigen({}, kUnteradressSpalten);
+    KategorieListe = QList<qint32>{0};
+    OptionWählen(QStringLiteral("opAlle"), 0);
+    ListFeldFüllen(QStringLiteral("Alle"), 0);
+    KategorienAbwählen();
+}
+
 void frmAdressDetail::OptionWählen(const QString &name, int index)
 {
     if (QWidget *w = form_.control(name, index))
@@ -1248,11 +1258,10 @@ void frmAdressDetail::cmdNeu_Click()
         clsAdressDaten daten(DBLokal());
         daten.FelderLeeren(*this);
         daten.FelderLeerenAnsprech(*this);
-        FlexFüllen(0);
-        // A new address has no memberships: none is marked now or later
-        // from the memberships last read (the category window's close).
-        KategorieListe = QList<qint32>{0};
-        KategorienAbwählen();
+        // A new address has no contact persons, sub-addresses or
+        // memberships: none is shown or marked now or later from the
+        // memberships last read (the category window's close).
+        SeitenOhneAdresse();
         AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
     } catch (const plat::VbError &e) {
         FehlerMelden(e);
@@ -1323,8 +1332,7 @@ void frmAdressDetail::cmdLöschen_Click()
         plat::setText(control(QStringLiteral("txtIDAdresse")), QStringLiteral("0"));
         daten.FelderLeeren(*this);
         daten.FelderLeerenAnsprech(*this);
-        KategorieListe = QList<qint32>{0};
-        KategorienAbwählen();
+        SeitenOhneAdresse();
         AdresseGeändert = AnsprechpartnerGeändert = ZuordnungGeändert = false;
     } catch (const plat::VbError &e) {
         FehlerMelden(e);

@@ -127,6 +127,11 @@ private:
     void AdresseAnzeigen();
     void Navigieren(int zielzeile);
     void KategorienAbwählen();
+    // The pages of an address not yet stored (after "Neu" and after a
+    // deletion): no contact person and no sub-address listed; "Alle" chosen,
+    // every category listed and none marked, now or later from the
+    // memberships last read.
+    void SeitenOhneAdresse();
     // Leaving a lookup box: chooses the entry of its text, or stores a new
     // one after a question.
     void BoxVerlassen(const QString &name, const QString &datensteuerelement);

@@ -1,9 +1,8 @@
 // The Word run of the reservation documents.
 //
-// The word processor's window handling of the original run has no
-// counterpart: the engine merges in memory, saves exactly the result it
-// merged and never closes a window or a program, so no user document is
-// closed unsaved and no older merge result can be stored in its place.
+// The engine merges in memory, saves exactly the result it merged and never
+// closes a window or a program, so no user document is closed unsaved and no
+// older merge result can be stored in its place.
 #include "main/documents/wordautomation.h"
 
 #include "main/documents/dokumentdialog.h"

@@ -20,8 +20,8 @@ namespace stavenor {
 namespace {
 
 // The hourglass of a run, on the screen and on the grid, from its creation
-// to its end. Like the screen's pointer of the original, the screen pointer
-// is one setting, not a stack: normal means no hourglass at all.
+// to its end. The screen pointer is one setting, not a stack: normal means
+// no hourglass at all.
 class Sanduhr {
 public:
     explicit Sanduhr(Listenfenster &fenster) : fenster_(fenster)

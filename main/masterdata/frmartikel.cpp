@@ -4,6 +4,7 @@
 
 #include "main/masterdata/mwstlistenfeld.h"
 #include "main/masterdata/stammdatenwerte.h"
+#include "main/startup/fehlerfalle.h"
 #include "main/startup/programmwerte.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
@@ -43,6 +44,7 @@ const StammdatenWerte kWerte{
 };
 
 const QString kStandardVergeben = QStringLiteral("Für diesen Verpflegungseintrag gibt es bereits einen Standard.");
+const QString kNameVorhanden = QStringLiteral("Der Artikel existiert bereits. Bitte korrigieren Sie den Eintrag.");
 
 // The typed characters the name and remark refuse: the double quote and ";".
 void ohneAnführungUndSemikolon(QWidget *feld)
@@ -308,7 +310,18 @@ bool frmArtikel::ArtikelSpeichern()
         rs.setValue(QStringLiteral("Bem_ArtKategorie"), txtBemerkung_->text());
         rs.setValue(QStringLiteral("MWST_SL"), mwst.isEmpty() ? QVariant() : QVariant(mwst.toInt()));
         rs.setValue(QStringLiteral("KeinDatum"), chKeinDatum_->isChecked() ? 1 : 0);
-        rs.update();
+        try {
+            rs.update();
+        } catch (const plat::VbError &e) {
+            if (!IstDoppelterWert(e))
+                throw;
+            // Another article has this name: the typed entries stay for a
+            // correction.
+            plat::msgBox(kNameVorhanden, plat::vbOKOnly + plat::vbExclamation, FensterTitel);
+            txtName_->setFocus();
+            txtName_->selectAll();
+            return;
+        }
         rs.moveToLastModified();
         const qint32 schluessel = plat::CLng(rs.value(QStringLiteral("IDArtKategorie")));
         rs.close();

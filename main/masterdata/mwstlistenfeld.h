@@ -16,8 +16,7 @@
 // the same moment store two keys.
 //
 // Each window gives the box its record source and its help text; the window's
-// lock state makes the box read-only (the keys still act, as in a locked
-// box of the original).
+// lock state makes the box read-only (its keys still act).
 #pragma once
 
 #include "platform/gui/datacombo.h"

@@ -336,13 +336,11 @@ void StammdatenFenster::NeueDatenVorbereiten()
 {
     Falle([&] {
         if (!Hauptfeld()->text().isEmpty() && schliessenMeldung_ == QLatin1String("1")) {
+            // A refused save has shown its message and keeps the entries.
             if (plat::msgBox(QStringLiteral("Änderungen oder neue Daten speichern?"), plat::vbYesNo,
-                             QStringLiteral("Änderungen speichern")) == plat::vbYes) {
-                // A failed save clears the fields too; a refusal of the
-                // focused field keeps its entry and the focus.
-                if (!GeprüftSpeichern().has_value())
-                    return;
-            }
+                             QStringLiteral("Änderungen speichern")) == plat::vbYes &&
+                !GeprüftSpeichern().value_or(false))
+                return;
         }
         EingabefelderLeeren();
         NeuVorschlagen();

@@ -5,6 +5,7 @@
 // files of their own beside this one.
 #include "main/reservation/reservierungsfenster.h"
 
+#include "common/clsdatenaufbereitung.h"
 #include "common/clsdoppanf.h"
 #include "main/guests/gastpanel.h"
 #include "main/reservation/adressuebergabe.h"
@@ -213,7 +214,7 @@ void ReservierungsFenster::aufbauen()
     for (const char *name : {"lbInfo", "lbBemerkAdr"})
         qobject_cast<QLabel *>(c(name))->setWordWrap(true);
     auto *anrede = qobject_cast<QComboBox *>(c("txtAnrede"));
-    anrede->addItems({QStringLiteral("Familie"), QStringLiteral("Firma"), QStringLiteral("Frau"), QStringLiteral("Herr")});
+    anrede->addItems(StandardAnreden());
     anrede->setEditText(QStringLiteral("Herr"));
     // "aus allen" is selected in the design.
     qobject_cast<QRadioButton *>(c("OptZiAuswahl1", 0))->setChecked(true);

@@ -12,6 +12,7 @@
 #include "main/settings/zimmerzeilen.h"
 #include "main/startup/datensicherung.h"
 #include "main/startup/einstellungswerte.h"
+#include "main/startup/fehlerfalle.h"
 #include "main/startup/hauptfenster.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/zimmerliste.h"
@@ -679,7 +680,7 @@ void frmParameter::zimmerzahlSpeichern(int neu, const std::function<void()> &zei
     try {
         stand = ZimmerzahlÄndern(Hauptdatenbank, AnzahlZimmer, neu, zeilenSchreiben);
     } catch (const plat::VbError &e) {
-        if (e.number() != plat::err::DuplicateKey)
+        if (!IstDoppelterWert(e))
             throw;
         // A designation the new rows need is taken: nothing is saved.
         mauszeigerNormal();
@@ -708,7 +709,7 @@ void frmParameter::subZimmerzeilenAnpassen()
         ZimmerzeilenAnpassen(Hauptdatenbank, n);
     } catch (const plat::VbError &e) {
         mauszeigerNormal();
-        if (e.number() == plat::err::DuplicateKey)
+        if (IstDoppelterWert(e))
             plat::msgBox(kZimmernummerDoppelt,
                          plat::vbExclamation);
         else

@@ -13,6 +13,7 @@
 #include "main/settings/zimmerzeilen.h"
 #include "main/settings/zusatzeintraege.h"
 #include "main/startup/dateiexistiert.h"
+#include "main/startup/fehlerfalle.h"
 #include "main/startup/installation.h"
 #include "main/startup/programmwerte.h"
 #include "main/startup/zimmerliste.h"
@@ -441,7 +442,7 @@ bool frmParameter::subZimmerSpeichern()
                     return false;
                 }
             } catch (const plat::VbError &e) {
-                if (e.number() != plat::err::DuplicateKey)
+                if (!IstDoppelterWert(e))
                     throw;
                 plat::msgBox(kDoppelt, plat::vbExclamation);
                 weiter = false;
@@ -786,7 +787,7 @@ void frmParameter::subZimmerVerschieben()
         // The transaction is rolled back before anything is shown, so that
         // no message keeps the files locked.
         zeigerNormal();
-        if (e.number() == plat::err::DuplicateKey)
+        if (IstDoppelterWert(e))
             plat::msgBox(kDoppelt, plat::vbExclamation);
         else
             fehlerZeigen(e.description());

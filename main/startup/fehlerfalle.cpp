@@ -27,4 +27,9 @@ bool MitFehlerfalle(const std::function<void()> &f)
     }
 }
 
+bool IstDoppelterWert(const plat::VbError &e)
+{
+    return e.number() == plat::err::DuplicateKey;
+}
+
 } // namespace stavenor

@@ -19,4 +19,9 @@ void FehlerMeldenOhneSymbol(const plat::VbError &e);
 // failed.
 bool MitFehlerfalle(const std::function<void()> &f);
 
+// Whether e is the database's refusal of a value that a unique index or key
+// already holds (a name or number given twice), which a window tells the
+// user in its own words instead of the engine's.
+bool IstDoppelterWert(const plat::VbError &e);
+
 } // namespace stavenor

@@ -15,9 +15,9 @@ namespace stavenor {
 // user had clicked its close box; the call does not wait for the windows to
 // go, and a window whose close handlers refuse stays open. Every window is
 // considered (the search never stops at the first hit). An empty `text`
-// matches no window. `fenster`, the calling window, names the level of the
-// search in the original; here every program's top-level windows are
-// searched, so it is not used.
+// matches no window. `fenster`, the calling window, is accepted but not
+// used: every program's top-level windows are searched, whichever window
+// asks.
 bool FensterSuchen(bool nurMelden, const QString &text, QWidget *fenster = nullptr);
 
 } // namespace stavenor

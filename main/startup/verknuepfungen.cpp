@@ -61,7 +61,7 @@ void TabelleVerknüpfen(const QString &name, bool neu, const QString &pfad)
         QString ziel = pfad;
         if (name.toLower() == QLatin1String("address") && AdressenAusHauptinstanz && Installationsnummer > 0)
             ziel = zentralHauptinstanz;
-        const QString connect = QStringLiteral(";DATABASE=") + ziel;
+        const QString connect = data::verknuepfungsConnect(PfadLokal(), ziel);
         if (neu)
             VerknüpfungAnlegen(frontend, name, connect, name);
         else

@@ -337,6 +337,51 @@ bool copyFile(const QString &source, const QString &target, bool failIfExists)
     return true;
 }
 
+ReplacingFile::ReplacingFile(const QString &path) : path_(path), temporary_(createTemporaryFile(path, QStringLiteral("neu")))
+{
+    if (temporary_.isEmpty())
+        throw VbError(QFileInfo(QFileInfo(path).absolutePath()).isDir() ? err::PathFileAccess : err::PathNotFound);
+    file_.setFileName(temporary_);
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QFile::remove(temporary_);
+        throw VbError(err::PathFileAccess);
+    }
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    if (!temporary_.isEmpty()) {
+        file_.close();
+        QFile::remove(temporary_);
+    }
+}
+
+void ReplacingFile::write(const QByteArray &bytes)
+{
+    if (temporary_.isEmpty() || file_.write(bytes) != bytes.size())
+        throw VbError(err::PathFileAccess);
+}
+
+void ReplacingFile::commit()
+{
+    if (temporary_.isEmpty())
+        throw VbError(err::PathFileAccess);
+    const bool written = file_.flush();
+    file_.close();
+    if (!written || file_.error() != QFileDevice::NoError)
+        throw VbError(err::PathFileAccess);
+    if (const std::error_code fehler = renameOver(temporary_, path_))
+        throw VbError(fehler == std::errc::permission_denied ? err::PermissionDenied : err::PathFileAccess);
+    temporary_.clear();
+}
+
+void replaceFile(const QString &path, const QByteArray &bytes)
+{
+    ReplacingFile file(path);
+    file.write(bytes);
+    file.commit();
+}
+
 std::error_code renameOver(const QString &from, const QString &to)
 {
     std::error_code ec;

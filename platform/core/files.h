@@ -8,6 +8,8 @@
 // name ".doc"). Errors are VbError with VB's numbers.
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +76,34 @@ QStringList list(const QString &pattern, Entries which = Entries::Files);
 // when the folder does not exist or no file can be created in it. Never
 // throws.
 QString createTemporaryFile(const QString &path, const QString &tag);
+
+// A file written whole under a temporary name of its own beside `path`
+// (createTemporaryFile with the tag "neu") and renamed over `path` by
+// commit(), so that `path` is the old file or the whole new one, two writers
+// never share a temporary file, and an entry at `path` that is a symbolic
+// link is itself replaced, never followed. Without a commit the temporary
+// file is removed. Errors are VbError: 76 when the folder does not exist, 75
+// when the temporary file cannot be created or written or the rename fails,
+// 70 when the rename is refused.
+class ReplacingFile {
+public:
+    explicit ReplacingFile(const QString &path);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile &) = delete;
+    ReplacingFile &operator=(const ReplacingFile &) = delete;
+
+    void write(const QByteArray &bytes);
+    void commit();
+
+private:
+    QString path_;
+    QString temporary_;
+    QFile file_;
+};
+
+// `bytes` as the whole new content of `path`, through a ReplacingFile.
+// Throws as ReplacingFile.
+void replaceFile(const QString &path, const QByteArray &bytes);
 
 // Renames `from` over `to` in one step: a file of that name is replaced, so
 // that `to` is the old file or the new one, never neither. Returns the error

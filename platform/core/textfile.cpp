@@ -177,21 +177,7 @@ void TextFile::close()
 
 void replaceTextFile(const QString &path, const QString &text)
 {
-    const QString neu = files::createTemporaryFile(path, QStringLiteral("neu"));
-    if (neu.isEmpty())
-        throw VbError(QFileInfo(QFileInfo(path).absolutePath()).isDir() ? err::PathFileAccess : err::PathNotFound);
-    try {
-        TextFile datei(neu, TextFile::Mode::Output);
-        datei.print(text);
-        datei.close();
-    } catch (const VbError &) {
-        QFile::remove(neu);
-        throw;
-    }
-    if (const std::error_code fehler = files::renameOver(neu, path)) {
-        QFile::remove(neu);
-        throw VbError(fehler == std::errc::permission_denied ? err::PermissionDenied : err::PathFileAccess);
-    }
+    files::replaceFile(path, toWindows1252(text));
 }
 
 } // namespace plat

@@ -1,4 +1,4 @@
-// Sequential text files as the original programs wrote and read them: 8-bit
+// Sequential text files in the format the stored files keep: 8-bit
 // Windows-1252 text with CR LF line ends (merge data, export files, detail
 // files). A character Windows-1252 cannot hold is written as "?".
 #pragma once
@@ -28,12 +28,13 @@ inline constexpr qint64 maxTextFileSize = 64 * 1024 * 1024;
 QString readTextFile(const QString &path);
 
 // Replaces the file by `text` (Windows-1252, line ends as they stand):
-// written whole under a temporary name of its own beside the file
-// (files::createTemporaryFile) and renamed over it, so that a failure leaves
-// the previous file and two writers never share a temporary file. Throws
-// VbError 76 when the folder does not exist, 75 when the temporary file
-// cannot be written or the file not replaced, 70 when the replacing is
-// refused; the temporary file is removed then.
+// written whole under a temporary name of its own beside the file and
+// renamed over it (files::replaceFile), so that a failure leaves the previous
+// file, two writers never share a temporary file and a symbolic link at the
+// name is replaced, never followed. Throws VbError 76 when the folder does
+// not exist, 75 when the temporary file cannot be written or the file not
+// replaced, 70 when the replacing is refused; the temporary file is removed
+// then.
 void replaceTextFile(const QString &path, const QString &text);
 
 // One open sequential file, like VB's Open ... For Output / Append / Input.

@@ -1,4 +1,4 @@
-// Units and colours of the original windows: positions and sizes in twips
+// Units and colours of the windows' layouts: positions and sizes in twips
 // (1440 to the inch) and Windows colour numbers (a Long &HBBGGRR, or a system
 // colour &H800000nn). Controls keep the colour number itself as their colour,
 // because the code compares colours by value (a background of &HADFF95 or

@@ -1,5 +1,5 @@
-// Dates as the VB run time of the original programs read, wrote and counted
-// them: German date texts ("dd.mm.yyyy", two-digit years read 00-30 as
+// Dates as the programs read, write and count them, in the form the stored
+// data and the users' habits keep: German date texts ("dd.mm.yyyy", two-digit years read 00-30 as
 // 2000-2030), the day numbers of VB dates (0 is 30.12.1899), the weekday with
 // Sunday first, and the calendar arithmetic of DateAdd and DateDiff.
 //

@@ -1,5 +1,5 @@
-// Numbers as the VB run time of the original programs read and wrote them:
-// Val, the Integer and Long conversions with their rounding and overflow
+// Numbers as the programs read and write them, in the form the stored data
+// and the users' habits keep: Val, the Integer and Long conversions with their rounding and overflow
 // errors, the German reading of number texts ("1.234,50") and the German text
 // of a number ("1,5"). The rules are fixed German ones and never depend on the
 // machine's locale.

@@ -70,7 +70,7 @@ StatementShape analyse(const QString &sql);
 
 // The SQL text with table names replaced: for every table position whose
 // unqualified name `replacement` maps to a non-empty text, that text stands
-// in place of the name (for a FROM item without an alias, the original name
+// in place of the name (for a FROM item without an alias, the replaced name
 // becomes its alias when the replacement names another table). When
 // rowidColumns is not empty, it is inserted before the outermost FROM.
 QString rewrite(const QString &sql, const StatementShape &shape,

@@ -1,4 +1,4 @@
-// The event conventions of the original windows, for any Qt widget:
+// The event conventions the programs' windows are written against, for any Qt widget:
 //
 // - Handlers in VB's shape: Change, Click, DblClick, GotFocus, LostFocus,
 //   KeyPress with the typed character by reference (setting it to 0 discards

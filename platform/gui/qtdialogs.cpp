@@ -1,4 +1,4 @@
-// Qt's standard dialogs dressed as the original's: German button texts,
+// Qt's standard dialogs dressed as the programs' own: German button texts,
 // VB's answers, VB's filter texts. The non-native file dialog is used so that
 // its texts are German on every desktop.
 #include "platform/gui/qtdialogs.h"
@@ -189,7 +189,7 @@ std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const FileRequest &reque
     dlg->setOption(QFileDialog::HideNameFilterDetails);
     dlg->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The original's save dialogs asked nothing before replacing a file.
+    // A save dialog replaces the chosen file without asking again.
     dlg->setOption(QFileDialog::DontConfirmOverwrite);
     dlg->setWindowTitle(!request.title.isEmpty() ? request.title
                         : request.save         ? QStringLiteral("Speichern unter")

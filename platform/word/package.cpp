@@ -4,11 +4,11 @@
 #include "platform/word/package.h"
 
 #include "platform/core/error.h"
+#include "platform/core/files.h"
 #include "platform/word/errors.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
 #include <zip.h>
 
@@ -183,9 +183,13 @@ void Package::write(const QString &path) const
     if (n != size)
         throw notSaved(path);
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    // Written whole beside the target and renamed over it: a symbolic link
+    // at the target's name is replaced, never written through.
+    try {
+        files::replaceFile(path, bytes);
+    } catch (const VbError &) {
         throw notSaved(path);
+    }
 }
 
 } // namespace plat::word

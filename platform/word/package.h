@@ -41,7 +41,8 @@ public:
     QStringList partNames() const;
 
     // Writes the package as a zip file to `path`, replacing an existing file
-    // only once the new one is complete (a failed save leaves it as it was).
+    // only once the new one is complete (a failed save leaves it as it was);
+    // a symbolic link at `path` is replaced by the file, never followed.
     // Throws VbError err::DocumentNotSaved when the file cannot be written.
     void write(const QString &path) const;
 

@@ -2,6 +2,7 @@
 #include "tests/address/detailtest.h"
 
 #include "platform/core/twips.h"
+#include "platform/gui/flexgrid.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -360,6 +361,84 @@ TEST_F(Kategorien, AufhebenUndNeueAdresse)
     EXPECT_EQ(vovizu::KategorieListe, QList<qint32>{k1});
     EXPECT_EQ(anzahl(QStringLiteral("tbAdress_zu_Adresskategorie")), 0);
     EXPECT_FALSE(vovizu::ZuordnungGeändert);
+}
+
+// The user's road: a category assigned to one address and shown under
+// "Bereits zugeordnet", then "Neu", a name typed and saved. The new address
+// shows every category, none marked, after "Neu" and after the save; the
+// database holds no link for it.
+TEST_F(Kategorien, NeuZeigtKeineKategorieDerVorigenAdresse)
+{
+    const int a = adresseMit(QStringLiteral("Zimmermann"));
+    kategorie(QStringLiteral("Stammgäste"));
+    const int firmen = kategorie(QStringLiteral("Firmenkunden"));
+    const int unter = adresseMit(QStringLiteral("Berg"));
+    sql("INSERT INTO tbAdress_zu_Adress (IDAdresseOber, idAdresseUnter) VALUES (?, ?)", {a, unter});
+    sql("INSERT INTO tbAnsprechpartner (IDAdresse, Nachname) VALUES (?, 'Kranz')", {a});
+    frmAdressDetail *f = öffnen(a);
+    auto *unteradressen = f->findChild<plat::FlexGrid *>("FlexAdressUnter");
+    auto *ansprechpartner = f->findChild<plat::FlexGrid *>("flexAnsprech");
+    const auto zeilenMit = [](plat::FlexGrid *g, const QString &text) {
+        int n = 0;
+        for (int r = 0; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c)
+                n += g->TextMatrix(r, c) == text ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(zeilenMit(unteradressen, QStringLiteral("Berg")), 1);
+    ASSERT_EQ(zeilenMit(ansprechpartner, QStringLiteral("Kranz")), 1);
+    klicken(f, 1);
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(ctl(f, "cmdSpeichernzuordnung")), Qt::LeftButton);
+    ASSERT_EQ(links(a), QList<int>{firmen});
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(ctl(f, "opAlle", 1)), Qt::LeftButton);
+    ASSERT_TRUE(gewählt(f, 1));
+    ASSERT_EQ(einträge(f), QStringList{"Firmenkunden"});
+
+    const auto keineVonZimmermann = [&](const char *schritt) {
+        SCOPED_TRACE(schritt);
+        EXPECT_TRUE(gewählt(f, 0));
+        EXPECT_EQ(einträge(f), (QStringList{"Stammgäste", "Firmenkunden"}));
+        EXPECT_TRUE(einträge(f, true).isEmpty());
+        EXPECT_FALSE(vovizu::ZuordnungGeändert);
+        EXPECT_EQ(zeilenMit(unteradressen, QStringLiteral("Berg")), 0);
+        EXPECT_EQ(zeilenMit(ansprechpartner, QStringLiteral("Kranz")), 0);
+    };
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(ctl(f, "cmdNeu", 0)), Qt::LeftButton);
+    keineVonZimmermann("Neu");
+    tippen(ctl(f, "txtName2"), QStringLiteral("Hansen"));
+    EXPECT_EQ(qobject_cast<QLabel *>(ctl(f, "lbNameÜbernehmen2"))->text(), "Kategorien für  Hansen");
+    f->BoundTextSetzen(QStringLiteral("cboLand"), QString::number(idVon(QStringLiteral("tbLänder"),
+                                                                          QStringLiteral("Länder"), QStringLiteral("ID"),
+                                                                          QStringLiteral("Deutschland"))));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(ctl(f, "cmdSpeichern", 0)), Qt::LeftButton);
+    const int neu = wert(QStringLiteral("SELECT max(ID) FROM Address")).toInt();
+    ASSERT_NE(neu, a);
+    EXPECT_EQ(spalte(neu, "LastName"), "Hansen");
+    keineVonZimmermann("Speichern");
+    EXPECT_TRUE(links(neu).isEmpty());
+    EXPECT_EQ(links(a), QList<int>{firmen});
+    // "Bereits zugeordnet" of the saved new address lists nothing.
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(ctl(f, "opAlle", 1)), Qt::LeftButton);
+    EXPECT_TRUE(einträge(f).isEmpty());
+    EXPECT_TRUE(antworten.records().isEmpty());
+
+    // Deleting an address leaves nothing of it on the pages either (an
+    // address with sub-addresses is not deleted).
+    sql("DELETE FROM tbAdress_zu_Adresskategorie");
+    sql("DELETE FROM tbAdress_zu_Adress");
+    sql("UPDATE tbAnsprechpartner SET IDAdresse = ?", {neu});
+    sql("INSERT INTO tbAdress_zu_Adresskategorie (IDAdresse, IDAdressKategorie) VALUES (?, ?)", {neu, firmen});
+    f->close();
+    f = öffnen(neu);
+    unteradressen = f->findChild<plat::FlexGrid *>("FlexAdressUnter");
+    ansprechpartner = f->findChild<plat::FlexGrid *>("flexAnsprech");
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(ctl(f, "opAlle", 1)), Qt::LeftButton);
+    ASSERT_EQ(einträge(f), QStringList{"Firmenkunden"});
+    ASSERT_EQ(zeilenMit(ansprechpartner, QStringLiteral("Kranz")), 1);
+    antworten.answer(plat::vbOK);
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(ctl(f, "cmdLöschen", 0)), Qt::LeftButton);
+    ASSERT_EQ(meldungen(), QStringList{"Möchten Sie die ausgewählte Adresse löschen?"});
+    keineVonZimmermann("Löschen");
 }
 
 TEST_F(Kategorien, KategorienfensterUndSeitenwechsel)

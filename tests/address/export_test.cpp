@@ -14,6 +14,8 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -327,6 +329,41 @@ TEST_F(Export, DateinamenUndTrenner)
     antworten.answerInput("Kunden").answer(plat::vbYes).answer(plat::vbOK);
     menü(l, "mnuExport");
     EXPECT_EQ(meldungen().last(), "Es wurden 2 Adressen in folgende Datei exportiert: " + pfad("Kunden.doc"));
+}
+
+// A symbolic link planted at the export's name (to a file elsewhere, or to
+// none) is replaced by the export; its target stays as it was or is not made.
+TEST_F(Export, EinLinkAmZielWirdErsetztNieBeschrieben)
+{
+    adresse({{"LastName", "Abel"}});
+    frmSuchen *l = laden();
+    ASSERT_NE(l, nullptr);
+    umschalten(l, "Abel");
+    l->control("cmdErgebnisÄnderung")->setEnabled(false);
+    const QString fremd = env.file(QStringLiteral("fremd.txt"));
+    {
+        QFile f(fremd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremde Daten");
+    }
+    const QString fehlt = env.file(QStringLiteral("gibtsnicht.txt"));
+    ASSERT_TRUE(QFile::link(fremd, pfad("Kunden.doc")));
+    ASSERT_TRUE(QFile::link(fehlt, pfad("Neu.doc")));
+    antworten.answerInput("Kunden").answer(plat::vbYes).answer(plat::vbOK);
+    menü(l, "mnuExport");
+    antworten.answerInput("Neu").answer(plat::vbOK);
+    menü(l, "mnuExport");
+    EXPECT_EQ(meldungen().last(), "Es wurde 1 Adresse in folgende Datei exportiert: " + pfad("Neu.doc"));
+    EXPECT_EQ(bytes(fremd), "fremde Daten");
+    EXPECT_FALSE(QFileInfo::exists(fehlt));
+    for (const char *name : {"Kunden.doc", "Neu.doc"}) {
+        SCOPED_TRACE(name);
+        const QFileInfo ziel(pfad(QString::fromUtf8(name)));
+        EXPECT_FALSE(ziel.isSymLink());
+        const QList<QStringList> sätze = lesen(ziel.filePath(), ';');
+        ASSERT_EQ(sätze.size(), 2);
+        EXPECT_EQ(sätze[1][5], "Abel");
+    }
 }
 
 TEST_F(Export, GetippteFilter)

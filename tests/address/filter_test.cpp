@@ -112,6 +112,11 @@ TEST_F(Filter, SpaltenbedingungenMitGebundenenTexten)
         {14, "<abc", {}},
         {14, ">31.02.2010", {}},
         {14, "12.03", {"Mueller", "Mürz"}},
+        // Blanks around the rest after the operator are removed, for the date
+        // and for the text match alike.
+        {14, "> 12.03", {"Mueller", "Mürz"}},
+        {14, "< ", {"Mueller", "Mürz", "Müller", "MÜLLER"}},
+        {14, "<  01.01.2000 ", {"Mürz", "Müller"}},
         {23, ">04.10.2010", {"Mueller"}},
         {23, "04.10.2010 14", {"Mueller"}},
         {6, "mü", {"Mürz", "Müller", "MÜLLER"}},

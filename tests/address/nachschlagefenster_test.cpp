@@ -775,14 +775,14 @@ TEST_F(Listenfenster, AnredenBereinigen)
     }
 
     // An old salutation text without entry becomes one, and the address
-    // points at it.
+    // points at it and keeps its text.
     sql("DELETE FROM Address");
     const int a = adresse({{QStringLiteral("LastName"), QStringLiteral("Alt")}, {QStringLiteral("Anrede"), QStringLiteral("Herr")}});
     vovizu::AnredenBereinigen(db);
     const int herr = idVon("tbAnreden", "Anrede", "IDAnrede", "Herr");
     EXPECT_NE(herr, 0);
     EXPECT_EQ(spalte(a, "IDAnrede").toInt(), herr);
-    EXPECT_TRUE(spalte(a, "Anrede").toString().isEmpty());
+    EXPECT_EQ(spalte(a, "Anrede").toString(), "Herr");
 }
 
 TEST_F(Listenfenster, BereinigungsknopfUndFehler)

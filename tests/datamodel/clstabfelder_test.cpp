@@ -444,7 +444,10 @@ TEST_F(TabFelder, ConnectXVerknuepftNeuUndLaesstVorhandeneVerknuepfungenUndLokal
         QString eintrag;
         QString verbindungNachher; // "" = a local table
     };
-    const QString zentralConnect = QStringLiteral(";DATABASE=") + pfade.zentral;
+    // The shared-data file lies beside the front end: the new link names it
+    // relative to the front end.
+    ASSERT_EQ(QFileInfo(pfade.zentral).absolutePath(), QFileInfo(pfade.lokal).absolutePath());
+    const QString zentralConnect = QStringLiteral(";DATABASE=") + QFileInfo(pfade.zentral).fileName();
     const QList<Fall> faelle{
         {"keine Tabelle dieses Namens", [](plat::db::Database &) {}, QStringLiteral("    Tabelle tbTest wurde neu verknüpft."),
          zentralConnect},

@@ -145,9 +145,9 @@ protected:
             {QStringLiteral("Absender3"), QStringLiteral("Inhaberin Maria Huber")},
             {QStringLiteral("Absender5"), QStringLiteral("Ihr Haus am Bodensee")},
             {QStringLiteral("PLZ"), QStringLiteral("78462 Konstanz")},
-            {QStringLiteral("EMAIL"), QStringLiteral("info@pension-seeblick.de")},
+            {QStringLiteral("EMAIL"), QStringLiteral("info@seeblick.example")},
             {QStringLiteral("FAX"), QStringLiteral("07531 12346")},
-            {QStringLiteral("Internet"), QStringLiteral("www.pension-seeblick.de")},
+            {QStringLiteral("Internet"), QStringLiteral("www.seeblick.example")},
             {QStringLiteral("Telefon"), QStringLiteral("07531 12345")},
             {QStringLiteral("Bank"), QStringLiteral("Sparkasse Bodensee, IBAN DE00 6905 0001 0000 0000 00")},
         };

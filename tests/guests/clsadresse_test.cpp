@@ -74,7 +74,7 @@ TEST_F(Adresse, AdressdatenEinesDokuments)
     const std::pair<const QString *, const char *> erwartet[] = {
         {&a.Anrede, "Herr"},         {&a.Vorname, "Max"},           {&a.Nachname, "Maier"},
         {&a.Name2, "Maier & Co"},    {&a.Strasse, "Hauptstr. 1"},   {&a.PLZ, "80331"},
-        {&a.Ort, "München"},         {&a.Land, "Schweiz"},          {&a.EMAIL, "max@maier.de"},
+        {&a.Ort, "München"},         {&a.Land, "Schweiz"},          {&a.EMAIL, "max@maier.example"},
         {&a.Kreditkarte, "Visa"},    {&a.KKNummer, "4111"},         {&a.GültigBIS, "31.12.2026"},
         {&a.Bemerkungen, "\"Stammgast\""}, {&a.PLZPostfach, "80001"}, {&a.Postfach, "12 34"},
         {&a.AdressNummer, "4711"},   {&a.FAX, "089 2"},             {&a.RechnungsNummer, "501"},
@@ -124,7 +124,7 @@ TEST_F(Adresse, AdressExportNebenDemDokument)
     ASSERT_TRUE(QDir().mkpath(ordner));
     const QByteArray erwartet = "Name;Vorname;Telefon;Fax;Strasse;PLZ;Ort;Land;Bemerkungen;Email;Anrede;Firma\r\n"
                                 "Maier;Max;089 1;089 2;Hauptstr. 1;80331;M\xFCnchen;Italien;\"Stammgast\";"
-                                "max@maier.de;Herr;Maier & Co\r\n";
+                                "max@maier.example;Herr;Maier & Co\r\n";
     for (const QString &pfad : {ordner + QStringLiteral("/Brief.doc"), ordner + QLatin1Char('/')}) {
         QFile::remove(ordner + QStringLiteral("/adresse.doc"));
         QString dokument = pfad;

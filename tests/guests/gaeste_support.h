@@ -33,7 +33,7 @@ protected:
         sql("INSERT INTO Address (ID, LastName, FirstName, CompanyName, Address, PostalCode, City, Phone, "
             "\"Tele-Fax\", EMAIL, BemerkAdr, Anrede, IDLand, Country, OwnerID, Raucher, WerErstellt) VALUES "
             "(10, 'Maier', 'Max', 'Maier & Co', 'Hauptstr. 1', '80331', 'München', '089 1', '089 2', "
-            "'max@maier.de', 'Stammgast', 'Herr', 1, 'Deutschland', 0, 1, 'Rita'), "
+            "'max@maier.example', 'Stammgast', 'Herr', 1, 'Deutschland', 0, 1, 'Rita'), "
             "(11, 'Mayer', 'Mia', NULL, 'Ring 2', '10115', 'Berlin', NULL, NULL, NULL, NULL, 'Frau', "
             "1, 'Deutschland', 1, 0, 'Rita'), "
             "(12, 'Müller', 'Udo', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'Deutschland', 1, 0, "

@@ -43,7 +43,7 @@ protected:
         sql("INSERT INTO Address (ID, LastName, FirstName, CompanyName, Address, PostalCode, City, Phone, "
             "\"Tele-Fax\", EMAIL, BemerkAdr, IDAnrede, Anrede, IDLand, Country, OwnerID, Raucher) VALUES "
             "(10, 'Maier', 'Max', 'Maier & Co', 'Hauptstr. 1', '80331', 'München', '089 1', '089 2', "
-            "'max@maier.de', 'Stammgast', 1, 'Herrn', 2, 'Italien', 0, 1), "
+            "'max@maier.example', 'Stammgast', 1, 'Herrn', 2, 'Italien', 0, 1), "
             "(11, 'Mayer', 'Mia', NULL, 'Ring 2', '10115', 'Berlin', NULL, NULL, NULL, NULL, NULL, 'Frau Dr.', "
             "NULL, 'Österreich', 1, 0), "
             "(12, 'Müller', 'Udo', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 1, 0)");
@@ -246,7 +246,7 @@ TEST_F(Gastfeld, LadenFuelltDasPanelInAllenFeldern)
     const std::pair<const char *, const char *> erwartet[] = {
         {"txtVorname", "Max"},     {"fldStraße", "Hauptstr. 1"}, {"fldPLZ", "80331"},
         {"txtAnrede", "Herr"},     {"fldFirma", "Maier & Co"},   {"cboLand", "Schweiz"},
-        {"txtBemerkAdr", "Stammgast"}, {"fldEmail", "max@maier.de"}, {"fldStadt", "München"},
+        {"txtBemerkAdr", "Stammgast"}, {"fldEmail", "max@maier.example"}, {"fldStadt", "München"},
         {"fldTelefon", "089 1"},   {"fldFax", "089 2"},          {"txtIDadresse", "10"}};
     for (const auto &[feld, wert] : erwartet)
         EXPECT_EQ(text(f, feld), QString::fromUtf8(wert)) << feld;

@@ -9,6 +9,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 
 using namespace stavenor;
@@ -130,10 +132,9 @@ TEST_F(Talverin, ACommonPriceAndTheCheckInGoToTheMembers)
     }
     EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 5").toDouble(), 55);
 
-    teil<QTableWidget>(fenster.get(), "grdMitglieder")->setCurrentCell(1, 0);
     fenster->CheckedUmschalten();
-    EXPECT_TRUE(wert("SELECT Checked FROM tblBelegung WHERE ID = 2").toBool());
-    EXPECT_FALSE(wert("SELECT Checked FROM tblBelegung WHERE ID = 1").toBool());
+    for (qint32 id : {1, 2, 3})
+        EXPECT_TRUE(wert("SELECT Checked FROM tblBelegung WHERE ID = ?", {id}).toBool()) << id;
 
     // A price of more than two decimals is stored as shown, to the cent,
     // and each stay's price is its nights times it.
@@ -155,6 +156,35 @@ TEST_F(Talverin, ACommonPriceAndTheCheckInGoToTheMembers)
     fenster->PreisFürAlle();
     EXPECT_EQ(antworten.messages().size(), 1);
     EXPECT_DOUBLE_EQ(wert("SELECT PreisProNacht FROM tblBelegung WHERE ID = 2").toDouble(), 33.34);
+}
+
+// "Ein-/Auschecken" checks the block's members in together, and the second
+// press checks them all out again, whichever row is chosen; a block with a
+// member checked in and one out is checked in first. Each state is shown at
+// once, and no reservation outside the block changes.
+TEST_F(Talverin, TheSecondPressChecksTheMembersOutAgain)
+{
+    sql("UPDATE tblBelegung SET Checked = -1 WHERE ID = 2");
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    auto *raster = teil<QTableWidget>(fenster.get(), "grdMitglieder");
+    auto *knopf = teil<QPushButton>(fenster.get(), "cmdChecked");
+    ASSERT_EQ(raster->rowCount(), 3);
+    const QVariant aussen = wert("SELECT Checked FROM tblBelegung WHERE ID = 5");
+    const QRect zelle = raster->visualItemRect(raster->item(1, 1));
+    QTest::mouseClick(raster->viewport(), Qt::LeftButton, {}, zelle.center());
+    for (const bool erwartet : {true, false, true}) {
+        SCOPED_TRACE(erwartet);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_TRUE(antworten.records().isEmpty());
+        for (int zeile = 0; zeile < raster->rowCount(); ++zeile) {
+            const qint32 id = raster->item(zeile, 0)->text().toInt();
+            EXPECT_EQ(wert("SELECT Checked FROM tblBelegung WHERE ID = ?", {id}).toBool(), erwartet) << id;
+            EXPECT_EQ(raster->item(zeile, 7)->text(), erwartet ? "eingecheckt" : "nicht eingecheckt");
+        }
+        EXPECT_TRUE(label(fenster.get(), "lbBasis").endsWith(erwartet ? ", eingecheckt" : ", nicht eingecheckt"));
+        EXPECT_EQ(wert("SELECT Checked FROM tblBelegung WHERE ID = 5"), aussen);
+    }
 }
 
 TEST_F(Talverin, DeletingTheBaseReservationRemovesItsTwoRows)

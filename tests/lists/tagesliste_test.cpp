@@ -33,7 +33,7 @@ protected:
         zimmer(3, QStringLiteral("102"));
         adresse(1, QStringLiteral("Anna"), QStringLiteral("Jäger"),
                 {QStringLiteral("Jäger GmbH"), QStringLiteral("Seestraße 4"), QStringLiteral("23743"),
-                 QStringLiteral("Grömitz"), QStringLiteral("Deutschland"), QStringLiteral("anna@example.de"),
+                 QStringLiteral("Grömitz"), QStringLiteral("Deutschland"), QStringLiteral("anna@groemitz.example"),
                  QStringLiteral("04562 1234"), QVariant(), QStringLiteral("Stammgast")});
         adresse(2, QStringLiteral("Bernd"), QStringLiteral("Ohm"));
 
@@ -116,7 +116,7 @@ TEST_F(Tagesliste, ExportSchreibtDieTageDesTagesInPlanreihenfolge)
     // The first stay in full: the room's remark first, the extra columns,
     // the address, the prices in German form, the meals as words.
     EXPECT_EQ(zeilen[2], QStringLiteral("\"Blick auf den Hof\";Ja;Nein;2;Ja;103;Anna;Jäger;Jäger GmbH;Seestraße 4;23743;"
-                                        "Grömitz;Deutschland;anna@example.de;04562 1234;;Gebucht;08.05.26;10.05.26;"
+                                        "Grömitz;Deutschland;anna@groemitz.example;04562 1234;;Gebucht;08.05.26;10.05.26;"
                                         "Balkon;Seeseite;\"Stammgast\";\"Spätanreise\";Jäger0805;55,00;110,00;2;Nein;"
                                         "Bar;%1;;;;1;Nein;Ja")
                              .arg(a));

@@ -402,21 +402,52 @@ TEST_F(Artikel, NeuerArtikelSpeichertDieKaestchenUndBekommtDenSchluesselDerTabel
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 
-TEST_F(Artikel, EinVergebenerNameScheitertAmPrimaerindexUndDieEingabeBleibt)
+// A name another article has: on every road into the save the window says
+// so in its words and keeps the typed entries; nothing is written.
+TEST_F(Artikel, EinVergebenerNameWirdGemeldetUndDieEingabeBleibt)
 {
-    artikel(1, "Kaffee");
-    artikel(2, "Tee");
-    öffnen();
-    tippen("txtName", "Tee");
-    antworten.answer(plat::vbOK);
-    knopf("cmdSpeichern")->click();
-    ASSERT_EQ(antworten.records().size(), 1);
-    EXPECT_EQ(meldung(0).icon, plat::Icon::Information);
-    EXPECT_EQ(meldung(0).title, "Pension Seeblick");
-    EXPECT_FALSE(meldung(0).text.isEmpty());
-    EXPECT_EQ(feld("txtName")->text(), "Tee");
-    EXPECT_EQ(f->SchliessenMeldung(), "1");
-    EXPECT_EQ(wert("SELECT ArtKategorie FROM tbArtKategorie WHERE IDArtKategorie = 1").toString(), "Kaffee");
+    artikel(1, "Kaffee", 2.5);
+    artikel(2, "Tee", 1.8);
+    struct Weg {
+        const char *name;
+        bool frage; // "Änderungen oder neue Daten speichern?" answered Yes first
+        std::function<void()> speichern;
+    };
+    const Weg wege[] = {
+        {"Knopf", false, [&] { QTest::mouseClick(knopf("cmdSpeichern"), Qt::LeftButton); }},
+        {"Menü", false, [&] { f->findChild<QAction *>("mnuSpeichern")->trigger(); }},
+        {"Neu mit Ja", true, [&] { QTest::mouseClick(knopf("CmdNeueDaten"), Qt::LeftButton); }},
+    };
+    for (const auto &[weg, frage, speichern] : wege) {
+        SCOPED_TRACE(weg);
+        öffnen();
+        zeigen("Kaffee");
+        tippen("txtName", "Tee");
+        tippen("txtPreis", "3,5");
+        feld("txtName")->setFocus();
+        antworten.clear();
+        if (frage)
+            antworten.answer(plat::vbYes);
+        antworten.answer(plat::vbOK);
+        speichern();
+        const QStringList texte = antworten.messageTexts();
+        ASSERT_FALSE(texte.isEmpty());
+        EXPECT_EQ(texte.last(), "Der Artikel existiert bereits. Bitte korrigieren Sie den Eintrag.");
+        EXPECT_EQ(antworten.records().last().icon, plat::Icon::Exclamation);
+        EXPECT_EQ(antworten.records().last().title, "Pension Seeblick");
+        EXPECT_EQ(feld("txtName")->text(), "Tee");
+        EXPECT_EQ(feld("txtPreis")->text(), "3,50");
+        EXPECT_EQ(f->txtID(), "1");
+        EXPECT_EQ(f->SchliessenMeldung(), "1");
+        EXPECT_TRUE(feld("txtName")->hasFocus());
+        EXPECT_EQ(wert("SELECT ArtKategorie FROM tbArtKategorie WHERE IDArtKategorie = 1").toString(), "Kaffee");
+        EXPECT_DOUBLE_EQ(wert("SELECT Preis FROM tbArtKategorie WHERE IDArtKategorie = 1").toDouble(), 2.5);
+        EXPECT_EQ(wert("SELECT count(*) FROM tbArtKategorie").toInt(), 2);
+        // Closing without saving.
+        antworten.clear();
+        antworten.answer(plat::vbNo);
+        f->close();
+    }
 }
 
 TEST_F(Artikel, OeffnenMit0GibtArtikelnOhneSchluesselDieKleinstenFreien)

@@ -272,7 +272,8 @@ TEST_F(Feiertage, EineAndereZeileMitGeaendertemNamenFragtNach)
     EXPECT_EQ(zeilen(), QStringList({"1;Neujahr;01.01.2026", "2;Ostern;05.04.2026"}));
 }
 
-TEST_F(Feiertage, NeuFragtNachUndLeertAuchNachFehlgeschlagenemSpeichern)
+// A save the question starts and that is refused keeps the typed entries.
+TEST_F(Feiertage, NeuFragtNachUndBehaeltDieEingabeNachFehlgeschlagenemSpeichern)
 {
     feiertag(1, "Neujahr", QDate(2026, 1, 1));
     öffnen();
@@ -286,9 +287,9 @@ TEST_F(Feiertage, NeuFragtNachUndLeertAuchNachFehlgeschlagenemSpeichern)
     EXPECT_EQ(meldung(0).icon, plat::Icon::None);
     EXPECT_EQ(meldung(0).title, "Änderungen speichern");
     EXPECT_EQ(meldung(1).text, "Das Feld 'Datum' darf zum Speichern nicht leer sein");
-    EXPECT_EQ(feld("txtName")->text(), "");
+    EXPECT_EQ(feld("txtName")->text(), "Betriebsfeier");
     EXPECT_EQ(f->txtID(), "");
-    EXPECT_EQ(f->SchliessenMeldung(), "0");
+    EXPECT_EQ(f->SchliessenMeldung(), "1");
     EXPECT_EQ(anzahl(), 1);
 }
 

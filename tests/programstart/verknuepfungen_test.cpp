@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,57 @@ TEST(Verknuepfungen, AlleLinksFolgenDemDatenmodellAuchBeiIrrefuehrendenNamen)
         const bool gemeinsam = data::dateiRolle(tabelle) == plat::db::FileRole::SharedData;
         EXPECT_EQ(ziel, kanonisch(gemeinsam ? v.zentral : v.quelldaten)) << tabelle.toStdString();
     }
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+// Data files in a folder of the program folder: every link names its file
+// relative to the front end, so a copy of the program folder works on the
+// copy's files; a file outside the program folder keeps its full path.
+TEST(Verknuepfungen, DateienImProgrammordnerWerdenRelativVerknuepft)
+{
+    Startordner ordner;
+    ordner.ausgelieferteDateien();
+    const Verschoben v = verschieben(ordner, QStringLiteral("Daten"), QStringLiteral("Daten/Zentral.mdb"));
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs aktiv(antworten);
+    AlleVerknüpfungenErneuern(v.quelldaten, v.zentral);
+    ASSERT_TRUE(VerknüpfungTesten());
+    const QString lokal = ordner.datei(QStringLiteral("Lokal.mdb"));
+    {
+        plat::db::Database fe = plat::db::Database::open(lokal, plat::db::passwordConnect());
+        int n = 0;
+        for (const plat::db::TableDef &def : fe.tableDefs()) {
+            if (!def.isLinked())
+                continue;
+            ++n;
+            const QString connect = fe.linkConnect(def.name);
+            EXPECT_TRUE(connect == QLatin1String(";DATABASE=Daten/Zentral.mdb") ||
+                        connect == QLatin1String(";DATABASE=Daten/Stavenor.mdb"))
+                << def.name.toStdString() << ": " << connect.toStdString();
+        }
+        EXPECT_GT(n, 0);
+    }
+
+    // The program folder copied elsewhere: its front end reads its own files.
+    QTemporaryDir kopie;
+    ASSERT_TRUE(QDir().mkpath(kopie.filePath(QStringLiteral("Daten"))));
+    for (const char *name : {"Lokal.mdb", "Daten/Zentral.mdb", "Daten/Stavenor.mdb"})
+        ASSERT_TRUE(QFile::copy(ordner.datei(QString::fromUtf8(name)), kopie.filePath(QString::fromUtf8(name))));
+    EXPECT_EQ(starttest::linkZiel(kopie.filePath(QStringLiteral("Lokal.mdb")), QStringLiteral("tblBelegung")),
+              kanonisch(kopie.filePath(QStringLiteral("Daten/Zentral.mdb"))));
+    EXPECT_EQ(starttest::linkZiel(kopie.filePath(QStringLiteral("Lokal.mdb")), QStringLiteral("tblParameter")),
+              kanonisch(kopie.filePath(QStringLiteral("Daten/Stavenor.mdb"))));
+
+    // Files outside the program folder: full paths.
+    QTemporaryDir server;
+    const QString zentral = server.filePath(QStringLiteral("Zentral.mdb"));
+    const QString quelldaten = server.filePath(QStringLiteral("Stavenor.mdb"));
+    ASSERT_TRUE(QFile::copy(v.zentral, zentral));
+    ASSERT_TRUE(QFile::copy(v.quelldaten, quelldaten));
+    AlleVerknüpfungenErneuern(quelldaten, zentral);
+    plat::db::Database fe = plat::db::Database::open(lokal, plat::db::passwordConnect());
+    EXPECT_EQ(fe.linkConnect(QStringLiteral("tblBelegung")), QStringLiteral(";DATABASE=") + zentral);
+    EXPECT_EQ(fe.linkConnect(QStringLiteral("tblParameter")), QStringLiteral(";DATABASE=") + quelldaten);
     EXPECT_TRUE(antworten.records().isEmpty());
 }
 

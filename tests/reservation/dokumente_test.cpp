@@ -15,6 +15,7 @@
 #include "platform/word/datasource.h"
 #include "platform/word/engine.h"
 #include "platform/word/names.h"
+#include "platform/word/package.h"
 #include "tests/documents/druckbild.h"
 #include "tests/support/rechnungsfensterhaken.h"
 #include "tests/support/shippedfolder.h"
@@ -22,7 +23,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 using namespace stavenor;
 using namespace restest;
@@ -145,6 +148,27 @@ protected:
     static void angebotsmodus(ReservierungsFenster *f)
     {
         plat::setText(s(f, "cmdBestVorschau"), "Angebot (ein&f.)");
+    }
+
+    // The texts of the paragraphs of a part of the shown document that name
+    // a text block (the fixture's blocks hold their own names).
+    QStringList absenderzeilen(const QString &teil) const
+    {
+        if (gezeigt.isEmpty())
+            return {};
+        const QString xml = QString::fromUtf8(plat::word::Package::read(gezeigt.last()).part(teil));
+        static const QRegularExpression absatz(QStringLiteral("<w:p[ >].*?</w:p>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression lauf(QStringLiteral("<w:t(?: [^>]*)?>([^<]*)</w:t>"));
+        QStringList zeilen;
+        for (const QRegularExpressionMatch &p : absatz.globalMatch(xml)) {
+            QString text;
+            for (const QRegularExpressionMatch &t : lauf.globalMatch(p.captured(0)))
+                text += t.captured(1);
+            if (text.contains(QStringLiteral("Absender")))
+                zeilen << text;
+        }
+        return zeilen;
     }
 
     static QStringList rechnungsfenster()
@@ -428,6 +452,51 @@ TEST_F(Dokumente, AngebotMitZimmerBleibtStehen)
     EXPECT_EQ(dateien("Angebote"), QStringList{"Wagner12_03-15_03.docx"});
     EXPECT_EQ(mergefelder(QStringLiteral("angeb.doc")).value(48), "Wahr");
     EXPECT_TRUE(s(f, "cmdBestVorschau")->isEnabled());
+}
+
+// The return-address line above the recipient of the confirmation and the
+// offer names the house, its street and its postcode with town, as the
+// invoice's does.
+TEST_F(Dokumente, RuecksendezeileMitStrasseUndOrt)
+{
+    const QString rücksendezeile = QStringLiteral("Absender1 · Absender3 · PLZ Absender5");
+    speichern(Zeile{});
+    ReservierungsFenster *f = laden();
+    ASSERT_EQ(text(f, "cmdBestVorschau"), "Bestätigung (ein&f.)");
+    plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdBestVorschau")));
+    ASSERT_EQ(gezeigt.size(), 1);
+    EXPECT_EQ(dateien("Bestätigungen"), QStringList{"Wagner12_03-15_03.docx"});
+    EXPECT_EQ(absenderzeilen(QStringLiteral("word/document.xml")).value(0), rücksendezeile);
+
+    angebotsmodus(f);
+    plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdBestVorschau")));
+    ASSERT_EQ(gezeigt.size(), 2);
+    EXPECT_EQ(dateien("Angebote"), QStringList{"Wagner12_03-15_03.docx"});
+    EXPECT_EQ(absenderzeilen(QStringLiteral("word/document.xml")).value(0), rücksendezeile);
+}
+
+// A symbolic link planted at a stored document's name is replaced by the
+// document; the file it names stays as it was.
+TEST_F(Dokumente, EinLinkAmDokumentnamenWirdErsetztNieBeschrieben)
+{
+    const QString fremd = env.file(QStringLiteral("fremd.docx"));
+    {
+        QFile f(fremd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremde Daten");
+    }
+    const QString dokument = env.file(QStringLiteral("Bestätigungen/Wagner12_03-15_03.docx"));
+    ASSERT_TRUE(QFile::link(fremd, dokument));
+    speichern(Zeile{});
+    ReservierungsFenster *f = laden();
+    plat::press(qobject_cast<QAbstractButton *>(s(f, "cmdBestVorschau")));
+    EXPECT_EQ(gezeigt.size(), 1);
+    EXPECT_FALSE(QFileInfo(dokument).isSymLink());
+    EXPECT_TRUE(plat::word::Package::read(dokument).hasPart(QStringLiteral("word/document.xml")));
+    QFile f2(fremd);
+    ASSERT_TRUE(f2.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f2.readAll(), "fremde Daten");
+    EXPECT_TRUE(antworten.records().isEmpty());
 }
 
 TEST_F(Dokumente, ZweiterKlickWaehrendDesLaufsStartetNichts)

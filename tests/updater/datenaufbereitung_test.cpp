@@ -108,7 +108,8 @@ TEST_F(Datenaufbereitung, WieFeltrixSieAusfuehrt_UebertraegtVerweiseKategorienUn
     EXPECT_EQ(zeilen(db, QStringLiteral("SELECT IDAnrede, Anrede FROM tbAnreden ORDER BY IDAnrede")),
               (QStringList{"1|*", "2|HERR", "3|Frau"}));
     EXPECT_EQ(zeilen(db, QStringLiteral("SELECT ID, IDAnrede, Anrede FROM Address ORDER BY ID")),
-              (QStringList{"1|2|-", "2|2|-", "3|-|-", "4|-|-", "5|-|-", "6|3|-", "7|1|-", "8|-|-"}));
+              (QStringList{"1|2|Herr", "2|2|herr", "3|-|-", "4|-|-", "5|-|-", "6|3|Frau", "7|1|*", "8|-|-"}))
+        << "each salutation keeps its text beside its key";
 
     const QStringList nachErstemLauf = alleTabellen();
     wieFeltrix();
@@ -140,7 +141,8 @@ TEST_F(Datenaufbereitung, TexteMitAnfuehrungszeichenOderMusterzeichenTreffenNurS
                                         "LEFT JOIN tbAdresskategorie k ON z.IDAdressKategorie = k.IDAdresskategorie "
                                         "ORDER BY Address.ID")),
               erwartet);
-    EXPECT_EQ(anzahl(db, QStringLiteral("tbAnreden")), texte.size());
+    // The empty list got the reservation dialog's four entries first.
+    EXPECT_EQ(anzahl(db, QStringLiteral("tbAnreden")), texte.size() + StandardAnreden().size());
     EXPECT_EQ(anzahl(db, QStringLiteral("tbAdresskategorie")), texte.size());
 }
 
@@ -182,6 +184,37 @@ TEST_F(Datenaufbereitung, WaisenDerDreiVerweistabellenWerdenGeloescht)
     for (const char *tabelle : {"tbAdress_zu_Adresskategorie", "tbAdress_zu_Ergebnis", "tbAnsprechpartner"})
         EXPECT_EQ(zeilen(db, QStringLiteral("SELECT IDAdresse FROM ") + QLatin1String(tabelle)), QStringList{"1"})
             << tabelle;
+}
+
+// The house's data as a backup holds it: salutation texts without keys and
+// no salutation list. The update keeps the texts the documents greet with,
+// gives each its key, and the list holds what the reservation dialog offered
+// before (its own four entries) and every text in use; a key without its text
+// gets the text back.
+TEST_F(Datenaufbereitung, AnredenBleibenPaareUndDieListeVerliertKeinenEintrag)
+{
+    adresse(1, {{QStringLiteral("Anrede"), QStringLiteral("Herr")}, {QStringLiteral("LastName"), QStringLiteral("Hansen")}});
+    adresse(2, {{QStringLiteral("Anrede"), QStringLiteral("Frau")}});
+    adresse(3, {{QStringLiteral("Anrede"), QStringLiteral("Dr.")}});
+    adresse(4);
+
+    wieFeltrix();
+
+    EXPECT_EQ(zeilen(db, QStringLiteral("SELECT Anrede FROM tbAnreden ORDER BY Anrede")),
+              (QStringList{"Dr.", "Familie", "Firma", "Frau", "Herr"}));
+    EXPECT_EQ(zeilen(db, QStringLiteral("SELECT a.ID, a.Anrede, t.Anrede FROM Address AS a LEFT JOIN tbAnreden AS t "
+                                        "ON a.IDAnrede = t.IDAnrede ORDER BY a.ID")),
+              (QStringList{"1|Herr|Herr", "2|Frau|Frau", "3|Dr.|Dr.", "4|-|-"}));
+
+    // Data an earlier update left with keys only.
+    db.execute(QStringLiteral("UPDATE Address SET Anrede = NULL WHERE ID = 1"));
+    db.execute(QStringLiteral("UPDATE Address SET Anrede = '' WHERE ID = 2"));
+    const QStringList vorher = zeilen(db, QStringLiteral("SELECT IDAnrede FROM Address ORDER BY ID"));
+    wieFeltrix();
+    EXPECT_EQ(zeilen(db, QStringLiteral("SELECT ID, Anrede FROM Address ORDER BY ID")),
+              (QStringList{"1|Herr", "2|Frau", "3|Dr.", "4|-"}));
+    EXPECT_EQ(zeilen(db, QStringLiteral("SELECT IDAnrede FROM Address ORDER BY ID")), vorher);
+    EXPECT_EQ(anzahl(db, QStringLiteral("tbAnreden")), 5);
 }
 
 TEST_F(Datenaufbereitung, UpdateAnredenOhneAnredenAendertNichts)

@@ -221,6 +221,20 @@ TEST(FeltrixProgramm, InstallSpeichertDiePfadeEinerFrischenInstallation)
     EXPECT_TRUE(data::gleicheDatei(plat::getSetting(app, abschnitt, QStringLiteral("Pfad")), pfade.quelldaten));
     EXPECT_TRUE(data::gleicheDatei(plat::getSetting(app, abschnitt, QStringLiteral("BeispielPfad")), pfade.beispiel));
     EXPECT_TRUE(data::gleicheDatei(plat::getSetting(app, abschnitt, QStringLiteral("LokalDB")), pfade.lokal));
+
+    // Every link of the front end names its file beside it by name alone, so
+    // that a copied or moved program folder works on its own files.
+    plat::db::Database fe = oeffnen(pfade.lokal);
+    int verknuepfungen = 0;
+    for (const plat::db::TableDef &def : fe.tableDefs()) {
+        if (!def.isLinked())
+            continue;
+        ++verknuepfungen;
+        const QString connect = fe.linkConnect(def.name);
+        EXPECT_TRUE(connect == QLatin1String(";DATABASE=Zentral.mdb") || connect == QLatin1String(";DATABASE=Stavenor.mdb"))
+            << def.name.toStdString() << ": " << connect.toStdString();
+    }
+    EXPECT_GT(verknuepfungen, 30);
 }
 
 // Settings that cannot be written end "Install" with a German message that

@@ -129,7 +129,7 @@ TEST_F(Fenster, LaufAufDenAusgeliefertenDateienBringtAllesAufDenStandUndEinZweit
     EXPECT_EQ(zeilen(lokal, QStringLiteral("SELECT Address.ID, tbAnreden.Anrede, Address.Anrede FROM Address "
                                            "INNER JOIN tbAnreden ON Address.IDAnrede = tbAnreden.IDAnrede "
                                            "ORDER BY Address.ID")),
-              (QStringList{"1|Herr|-", "2|Herr|-"}));
+              (QStringList{"1|Herr|Herr", "2|Herr|herr"}));
     lokal.close();
 
     EXPECT_TRUE(knopf(w, "cmdStart")->isEnabled());

@@ -47,6 +47,28 @@ TEST_F(Vorlagen, VorlageWirdOhneRuecksichtAufGrossschreibungGefundenUndUmgestell
     EXPECT_EQ(speicher, 0);
 }
 
+// A template whose name is a symbolic link to a file elsewhere: the
+// converted template takes the link's place; the link's target stays.
+TEST_F(Vorlagen, EinLinkAlsVorlageWirdErsetztNieBeschrieben)
+{
+    QDir(env.file(QString())).mkdir(QStringLiteral("anderswo"));
+    const QString fremd = gebundeneVorlage(QStringLiteral("anderswo/rechnung.docx"));
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    const QString vorlage = env.file(QStringLiteral("rechnung.docx"));
+    ASSERT_TRUE(QFile::link(fremd, vorlage));
+
+    EXPECT_TRUE(feltrix::WordDokumentUmstellen(QStringLiteral("rechnung.doc"), lokal, speicher));
+    EXPECT_FALSE(QFileInfo(vorlage).isSymLink());
+    EXPECT_FALSE(gebunden(vorlage));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+    EXPECT_TRUE(gebunden(fremd));
+    EXPECT_TRUE(antworten.records().isEmpty());
+}
+
 TEST_F(Vorlagen, BeschaedigteVorlageWirdGemeldet)
 {
     QFile kaputt(env.file(QStringLiteral("tages.docx")));
