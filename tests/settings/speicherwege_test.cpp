@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -59,9 +60,9 @@ void taste(frmParameter &f, Qt::Key k)
 // press is over.
 void zugriffstaste(frmParameter &f, Qt::Key k, const char *knopf)
 {
-    auto *b = qobject_cast<QPushButton *>(f.Steuerelement(QString::fromUtf8(knopf)));
+    QPointer<QPushButton> b = qobject_cast<QPushButton *>(f.Steuerelement(QString::fromUtf8(knopf)));
     taste(f, k);
-    EXPECT_TRUE(QTest::qWaitFor([b] { return !b || !b->isDown(); }));
+    EXPECT_TRUE(QTest::qWaitFor([b] { return !b || !b->isVisible() || !b->isDown(); }));
 }
 
 void knopfKlick(frmParameter &f, const char *name)
@@ -223,5 +224,25 @@ TEST_F(Speicherwege, KeinWegSpeichertEinenUnlesbarenZimmerpreis)
                    QStringLiteral("Bitte überprüfen Sie die Eingabe"));
         EXPECT_EQ(abfrage(kHaupt, QStringLiteral("SELECT PreisDefault FROM tbZimmernummern WHERE Zimmernummer = 1")),
                   vorher);
+    }
+}
+
+TEST_F(Speicherwege, JederWegSpeichertDenZusatzeintragWieBeimVerlassenDesFeldes)
+{
+    ausführen(kHaupt, QStringLiteral("INSERT INTO tbZusätze (Beschriftung, Bedeutung, Farbe, Spalte) VALUES "
+                                     "('NR', 'Nichtraucher', 65280, '2'), ('PG1', 'Preisgruppe 1', 255, '1')"));
+    std::vector<Weg> wege = Rahmenwege();
+    wege.push_back({"Klick auf den nächsten Eintrag, Ja", [](frmParameter &f, int) { knopfKlick(f, "cmdNächsterDS"); },
+                    {plat::vbYes}, true, false, QStringLiteral("Änderungen speichern?")});
+    // Alt+N names "&Neu" too on this page: it moves the focus only.
+    wege.push_back({"Klick auf Speichern und Nächster", [](frmParameter &f, int) { knopfKlick(f, "cmdNächsterZusatz"); },
+                    {}});
+    for (const Weg &weg : wege) {
+        SCOPED_TRACE(weg.name);
+        // The page shows the first entry by caption, "NR".
+        gespeichert(weg, frmParameter::Zusatzspalten, "txtBedeutung", QStringLiteral("\"rauchfrei"));
+        EXPECT_EQ(abfrage(kHaupt, QStringLiteral("SELECT Bedeutung FROM tbZusätze WHERE Beschriftung = 'NR'")).toString(),
+                  QStringLiteral("\"rauchfrei\""));
+        ausführen(kHaupt, QStringLiteral("UPDATE tbZusätze SET Bedeutung = 'Nichtraucher' WHERE Beschriftung = 'NR'"));
     }
 }
