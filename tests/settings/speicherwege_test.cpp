@@ -88,7 +88,20 @@ std::vector<Weg> Rahmenwege()
         {"Seitentaste, Ja",
          [](frmParameter &f, int seite) { taste(f, Qt::Key(Qt::Key_1 + andereSeite(seite))); },
          {plat::vbYes}},
+        {"Strg+Tab, Ja",
+         [](frmParameter &, int) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); },
+         {plat::vbYes}},
     };
+}
+
+// The roads every page has, and the standard button by its access key,
+// which writes the standard settings over what the page shows.
+std::vector<Weg> WegeMitStandard()
+{
+    std::vector<Weg> wege = Rahmenwege();
+    wege.push_back({"Alt+S", [](frmParameter &f, int) { zugriffstaste(f, Qt::Key_S, "cmdStandard"); }, {plat::vbYes},
+                    false, true, QStringLiteral("Sollen die aktuellen Einstellungen gelöscht werden?")});
+    return wege;
 }
 
 class Speicherwege : public Einstellungsdialog {
@@ -182,7 +195,7 @@ TEST_F(Speicherwege, KeinWegSpeichertEinWäscheintervallNull)
 {
     const QVariant vorher = parameter(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2"));
     ASSERT_FALSE(vorher.toString().isEmpty());
-    for (const Weg &weg : Rahmenwege()) {
+    for (const Weg &weg : WegeMitStandard()) {
         SCOPED_TRACE(weg.name);
         parameterSetzen(kHaupt, QStringLiteral("Wäsche"), QStringLiteral("F2"), vorher);
         verweigert(weg, frmParameter::Anzeige, "txtWäsche1", QStringLiteral("0"),
@@ -213,7 +226,7 @@ TEST_F(Speicherwege, JederWegSpeichertDieTexteWieBeimVerlassenDesFeldes)
 
 TEST_F(Speicherwege, KeinWegSpeichertEinenUnlesbarenZimmerpreis)
 {
-    std::vector<Weg> wege = Rahmenwege();
+    std::vector<Weg> wege = WegeMitStandard();
     wege.push_back({"Klick auf den nächsten Raum, OK", [](frmParameter &f, int) { knopfKlick(f, "cmdNächsterDSBez"); },
                     {plat::vbOK}, true, false, QStringLiteral("Änderungen speichern?")});
     wege.push_back({"Speichern und Nächster mit Alt+N", [](frmParameter &f, int) { zugriffstaste(f, Qt::Key_N, "cmdNächster"); }, {}});
