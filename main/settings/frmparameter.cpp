@@ -26,12 +26,15 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -186,11 +189,18 @@ void frmParameter::steuerelementeAnlegen()
         taste->setAutoDefault(false);
         taste->lower();
         taste->installEventFilter(this);
-        plat::onClick(taste, [this, i] { SeiteWählen(i); });
+        plat::onClick(taste, [this, i] {
+            if (seiteVerlassenErlaubt(i))
+                SeiteWählen(i);
+        });
     }
     // A cancel keeps no field's check from closing the dialog.
     plat::setCausesValidation(cmdAbbrechen_, false);
 
+    // The tab bar's click and wheel and the tab control's keys change the
+    // page only when the field holding the focus lets it be left.
+    tabParameter_->installEventFilter(this);
+    tabParameter_->tabBar()->installEventFilter(this);
     connect(tabParameter_, &QTabWidget::currentChanged, this, [this](int neu) {
         const int verlassen = seiteGezeigt_;
         seiteGezeigt_ = neu;
@@ -433,8 +443,18 @@ void frmParameter::zimmerseiteBetreten()
 
 // --- Apply step and per-page save ------------------------------------------------------
 
+bool frmParameter::seiteVerlassenErlaubt(int ziel)
+{
+    return ziel == AktuelleSeite() || plat::checkFocusedControl(this);
+}
+
 bool frmParameter::EinstellungenÜbernehmen(bool AnzeigeSeite)
 {
+    // The page change checked the field holding the focus before page 0 was
+    // left; every other road checks it here, before anything is corrected,
+    // asked or saved.
+    if (!AnzeigeSeite && !plat::checkFocusedControl(this))
+        return false;
     const int seite = AnzeigeSeite ? int(Anzeige) : AktuelleSeite();
     try {
         AnzahlTageMax = AnzahlTageMaxBerechnen(Bildschirm().Breite, ZusatzspaltenBelegt());
@@ -540,6 +560,9 @@ void frmParameter::abbrechenKlick()
 
 void frmParameter::standardKlick()
 {
+    // Its page change and OK save the page shown.
+    if (!plat::checkFocusedControl(this))
+        return;
     if (plat::msgBox(QStringLiteral("Sollen die aktuellen Einstellungen gelöscht werden?"),
                      plat::vbYesNo + plat::vbCritical) != plat::vbYes)
         return;
@@ -567,6 +590,22 @@ void frmParameter::reject()
 
 bool frmParameter::eventFilter(QObject *objekt, QEvent *event)
 {
+    if (objekt == tabParameter_->tabBar()) {
+        bool wechsel = event->type() == QEvent::Wheel; // to a page next to this one
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            const int ziel = tabParameter_->tabBar()->tabAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            wechsel = ziel >= 0 && ziel != AktuelleSeite();
+        }
+        // A refused change never reaches the tab bar.
+        return wechsel && !plat::checkFocusedControl(this);
+    }
+    if (objekt == tabParameter_ && event->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        const bool seitenTaste = (k->modifiers() & Qt::ControlModifier) &&
+                                 (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab ||
+                                  k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown);
+        return seitenTaste && !plat::checkFocusedControl(this);
+    }
     // A button's access key presses it only after a short animation; the
     // page keys act on the key itself.
     if (event->type() == QEvent::Shortcut)

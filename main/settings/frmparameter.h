@@ -140,9 +140,16 @@ private:
     // The frame's procedures.
     void formLoad();
     void seitenwechsel(int verlassen);
-    // The apply step; false when it saved nothing because the room count is
-    // above 70 or the rooms page refused the room shown (the apply button
-    // then stays enabled).
+    // Every road into a save first lets the field holding the focus run its
+    // check as leaving it would (plat::checkFocusedControl); a refusal keeps
+    // the entry, the focus and the page, and nothing is saved. The page
+    // change checks before the page is left: whether page `ziel` may be
+    // shown now (true when it is shown already).
+    bool seiteVerlassenErlaubt(int ziel);
+    // The apply step; false when it saved nothing because the field holding
+    // the focus refused (not checked here when the page change saves page
+    // 0), the room count is above 70 or the rooms page refused the room
+    // shown (the apply button then stays enabled).
     bool EinstellungenÜbernehmen(bool AnzeigeSeite);
     void okKlick();
     void abbrechenKlick();
@@ -227,7 +234,9 @@ private:
     void subErstenZusatzAnzeigen();
     void subZusatzSpeichern();
     void zusatzZeigen(const ZusatzEintrag &eintrag);
-    void zusatzSpeichernFragen();
+    // The question before an entry is left; false when the field holding
+    // the focus refused the save (the entry stays shown).
+    bool zusatzSpeichernFragen();
     void zusatzErster();
     void zusatzVoriger();
     void zusatzNächster();

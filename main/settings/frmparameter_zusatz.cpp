@@ -182,11 +182,15 @@ void frmParameter::subZusatzSpeichern()
     }
 }
 
-void frmParameter::zusatzSpeichernFragen()
+bool frmParameter::zusatzSpeichernFragen()
 {
     if (cmdÜbernehmen_->isEnabled() &&
-        plat::msgBox(QStringLiteral("Änderungen speichern?"), plat::vbYesNo + plat::vbQuestion) == plat::vbYes)
+        plat::msgBox(QStringLiteral("Änderungen speichern?"), plat::vbYesNo + plat::vbQuestion) == plat::vbYes) {
+        if (!plat::checkFocusedControl(this))
+            return false;
         subZusatzSpeichern();
+    }
+    return true;
 }
 
 // --- Navigation, new, delete, colour ----------------------------------------------------------
@@ -194,7 +198,8 @@ void frmParameter::zusatzSpeichernFragen()
 void frmParameter::zusatzErster()
 {
     try {
-        zusatzSpeichernFragen();
+        if (!zusatzSpeichernFragen())
+            return;
         subErstenZusatzAnzeigen();
         cmdÜbernehmen_->setEnabled(false);
     } catch (const plat::VbError &e) {
@@ -205,7 +210,8 @@ void frmParameter::zusatzErster()
 void frmParameter::zusatzLetzter()
 {
     try {
-        zusatzSpeichernFragen();
+        if (!zusatzSpeichernFragen())
+            return;
         const QList<ZusatzEintrag> einträge = ZusätzeLesen(Hauptdatenbank, false);
         if (!einträge.isEmpty())
             zusatzZeigen(einträge.last());
@@ -218,7 +224,8 @@ void frmParameter::zusatzLetzter()
 void frmParameter::zusatzNächster()
 {
     try {
-        zusatzSpeichernFragen();
+        if (!zusatzSpeichernFragen())
+            return;
         const qint32 id = plat::CLng(plat::Val(plat::text(form_.control(QStringLiteral("txtID")))));
         if (id == 0)
             return;
@@ -246,7 +253,8 @@ void frmParameter::zusatzNächster()
 void frmParameter::zusatzVoriger()
 {
     try {
-        zusatzSpeichernFragen();
+        if (!zusatzSpeichernFragen())
+            return;
         QWidget *idFeld = form_.control(QStringLiteral("txtID"));
         if (plat::text(idFeld).isEmpty())
             plat::setText(idFeld, QStringLiteral("0"));
@@ -271,7 +279,8 @@ void frmParameter::zusatzVoriger()
 void frmParameter::zusatzNeu()
 {
     try {
-        zusatzSpeichernFragen();
+        if (!zusatzSpeichernFragen())
+            return;
         plat::setText(form_.control(QStringLiteral("cboSpalten")), kLinks);
         plat::setBackColor(form_.control(QStringLiteral("fldColorZusatz")), kWeiß);
         for (const char *name : {"txtID", "txtBedeutung", "txtBeschriftung"})
@@ -284,6 +293,8 @@ void frmParameter::zusatzNeu()
 void frmParameter::zusatzSpeichernUndNächster()
 {
     try {
+        if (!plat::checkFocusedControl(this))
+            return;
         cmdÜbernehmen_->setEnabled(false);
         NeuOhneNachfrage_ = true;
         subZusatzSpeichern();
