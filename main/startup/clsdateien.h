@@ -65,9 +65,20 @@ void setSicherungsUhr(std::function<QDateTime()> uhr);
 // followed by a time stamp "yyyy_mm_dd_hh_mm_ss" of digits.
 bool IstSicherungsname(const QString &name);
 
-// Whether the folder is the program folder, the folder of a live database
-// file (the source-data, shared-data and sample files the settings name) or a
-// folder above one of them.
+// Whether a folder name is one the backup window reads: a backup's name, or
+// a time stamp alone.
+bool IstGelesenerSicherungsname(const QString &name);
+
+// Whether `ordner` is an entry of its backup root that a backup made: a
+// folder with a name the backup window reads, itself no symbolic link and
+// lying in the real folder of its root, and no protected folder. Only such
+// entries are counted, listed, restored from and deleted.
+bool IstSicherungsordner(const QString &ordner);
+
+// Whether the folder is the program folder, one of its document folders
+// (Dokumentordner), the folder of a live database file (the source-data,
+// shared-data and sample files the settings name) or a folder above one of
+// them.
 bool GeschuetzterOrdner(const QString &ordner);
 
 // Whether a backup root holds the program folder or the folder of a live
@@ -142,6 +153,10 @@ public:
     // hold no Word document and are empty. The end-of-program clean-up; returns false. Errors of the
     // file system reach the caller.
     bool LeereSichOrdnerLoeschen();
+
+    // Removes a backup folder that a failed run made: the files a backup
+    // writes and its document folders, then the folder; nothing is shown.
+    void NeuenOrdnerEntfernen(const QString &ordner);
 
 private:
     // Deletes the files a backup writes from one backup folder, then the

@@ -519,13 +519,16 @@ void frmDatensicherung::cmdDBSicherung_Click()
             return;
         mauszeiger(true);
         const QString ergebnis = DatenSichern(QStringLiteral("Datenbank"), false);
-        if (ergebnis.isEmpty() || ergebnis == QLatin1String("Zugriff"))
+        const bool gesichert = !ergebnis.isEmpty() && ergebnis != QLatin1String("Zugriff");
+        if (!gesichert)
             plat::msgBox(kNichtDurchgefuehrt, plat::vbOKOnly + plat::vbExclamation, kTitel);
         else
             plat::msgBox(QStringLiteral("Die Daten wurden erfolgreich gesichert nach ") + ergebnis + QLatin1Char('.'),
                          plat::vbOKOnly, kTitel);
         HauptdatenbankOeffnen(false);
-        objDateien().DS_Loeschen(txtExcelSicherung_->text());
+        // Older backups go only once a new one is complete.
+        if (gesichert)
+            objDateien().DS_Loeschen(txtExcelSicherung_->text());
         VerzeichnisEinFuellen(txtExcelSicherung_->text());
         mauszeiger(false);
     } catch (const plat::VbError &e) {
@@ -787,10 +790,12 @@ void frmDatensicherung::cmdEinzWord_Click()
                          FensterTitel);
             return;
         }
+        if (!SicherungsordnerPruefen(txtAuswahl_->text()))
+            return;
         const QString programmordner = plat::programFolder();
         for (const QString &name : gewaehlt)
-            if (!files::copyFile(files::joinPath(txtAuswahl_->text(), name), files::joinPath(programmordner, name), false))
-                throw plat::VbError(plat::err::PathFileAccess);
+            files::copyFileOrThrow(files::joinPath(txtAuswahl_->text(), name), files::joinPath(programmordner, name),
+                                   false);
         plat::msgBox(QStringLiteral("Die Dateien wurden wiederhergestellt."), plat::vbOKOnly + plat::vbInformation,
                      FensterTitel);
     } catch (const plat::VbError &e) {

@@ -7,6 +7,7 @@
 #include "main/startup/frmmaskeaufbauen.h"
 #include "main/startup/installation.h"
 #include "main/startup/verknuepfungen.h"
+#include "main/startup/wiederherstellung.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
@@ -191,6 +192,10 @@ bool Main()
         AdressenAusHauptinstanz =
             n > 0 && lesen(QStringLiteral("Instanz") + QString::number(n)) == QLatin1String("AdrAusBel");
 
+        // A restore cut off between its files is taken back before any data
+        // file is opened; then what killed copies left goes.
+        UnterbrocheneWiederherstellungBeenden();
+        UeberresteEntfernen();
         SicherungsordnerBeimStartBereinigen();
 
         schreiben(SchlüsselBeispielPfad, ImProgrammordner(DateiBeispiel));

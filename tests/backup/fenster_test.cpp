@@ -192,7 +192,8 @@ TEST_F(Sicherungsfenster, dieListeIstAbsteigendNachDatumSortiert)
     EXPECT_EQ(listenzeilen(), (QStringList{"01.01.2013 00:00:00", "01.01.2012 08:00:00 (Word-Dateien)",
                                            "01.01.2011 08:00:00 (Datenbanken)", "29.10.2010 13:49:40 (Datenbanken)",
                                            "06.06.2010 06:06:06 (Word-Dateien und Datenbanken)",
-                                           "01.01.2010 08:00:00 (Word-Dateien)", "Alt"}));
+                                           "01.01.2010 08:00:00 (Word-Dateien)"}))
+        << "a folder without a backup's name is not listed";
     EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("2")) << "a folder without a backup's kind is listed but not counted";
     EXPECT_EQ(dateiliste(), beide) << "the file list shows the newest backup";
 
@@ -250,7 +251,9 @@ TEST_F(Sicherungsfenster, aufEinerFreigabeMitDenLiveDatenLoeschtDieSicherungNurS
     c<QPushButton>("cmdDBSicherung")->click();
     EXPECT_EQ(antworten.messageTexts(),
               (QStringList{stavenor::kSicherungsortEnthaeltDaten, QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden.")}));
-    EXPECT_EQ(ordnerIn(wurzel), (QStringList{"Bettenplan", "DB2009_02_01_00_00_00", "DB2009_03_01_00_00_00"}));
+    // The retention runs only after a complete backup.
+    EXPECT_EQ(ordnerIn(wurzel),
+              (QStringList{"Bettenplan", "DB2009_01_01_00_00_00", "DB2009_02_01_00_00_00", "DB2009_03_01_00_00_00"}));
     EXPECT_EQ(liveDateien(wurzel), live);
     EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
 
