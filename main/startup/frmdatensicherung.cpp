@@ -687,7 +687,11 @@ void frmDatensicherung::datenbankenWiederherstellen(const QString &ordner)
         != plat::vbYes)
         return;
 
-    const QString sicherung = SicherungAusfuehren(QStringLiteral("Datenbank"), true);
+    QString sicherung = SicherungAusfuehren(QStringLiteral("Datenbank"), true);
+    // A damaged live file cannot be backed up, but it is no refused access:
+    // restoring it is what the user came for.
+    if (sicherung == QLatin1String("Zugriff") && LiveDateiBeschaedigt())
+        sicherung = QStringLiteral("False");
     if (sicherung == QLatin1String("Zugriff")) {
         plat::msgBox(QStringLiteral("Es sind Probleme beim Zugriff auf die Dateien aufgetreten. Schließen Sie auf allen "
                                     "Computern (bis auf diesen) den Stavenor und versuchen es dann noch einemal. Unter "

@@ -55,8 +55,26 @@ struct Datei {
     QString live;      // the live file it replaces
     QString vorher;    // the safety copy of the live file
     bool liveVorhanden = false;
+    // The live file is damaged: it is kept and replaced as a plain file.
+    bool beschaedigt = false;
     bool ersetzt = false;
 };
+
+bool istBeschaedigt(int nummer)
+{
+    return nummer == plat::err::CannotOpen || nummer == plat::err::DatabaseDamaged;
+}
+
+// Writes `quelle` over the live file `d.live`: in place through the data
+// layer, or as a whole file over a damaged one, which the data layer cannot
+// open.
+void ueberschreiben(const Datei &d, const QString &quelle, const QString &connect)
+{
+    if (d.beschaedigt)
+        files::copyFileOrThrow(quelle, d.live, false);
+    else
+        Database::replaceContent(d.live, quelle, connect);
+}
 
 void entfernen(const QString &pfad)
 {
@@ -82,7 +100,7 @@ void tempAufraeumen(const QString &temp, const std::vector<Datei> &dateien)
 
 // The marker of a restore that is replacing live files, in its folder: one
 // line per file, "<live file>\t<safety copy>\t<1 when the live file
-// existed>", written whole before the first live file is replaced and
+// existed, 2 when it was damaged and is written as a plain file, else 0>", written whole before the first live file is replaced and
 // removed after the last.
 const QString kMarke = QStringLiteral("Ersetzung.txt");
 const QString kOrdnerVorsilbe = QStringLiteral("Wiederherstellung_");
@@ -92,7 +110,8 @@ bool markeSchreiben(const QString &temp, const std::vector<Datei> &dateien)
     QByteArray inhalt;
     for (const Datei &d : dateien)
         inhalt += (d.live + QLatin1Char('\t') + d.vorher + QLatin1Char('\t')
-                   + (d.liveVorhanden ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n'))
+                   + (d.beschaedigt ? QLatin1Char('2') : d.liveVorhanden ? QLatin1Char('1') : QLatin1Char('0'))
+                   + QLatin1Char('\n'))
                       .toUtf8();
     QSaveFile f(files::joinPath(temp, kMarke));
     return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit();
@@ -148,6 +167,8 @@ void markeZuruecknehmen(const QString &temp)
             throw plat::VbError(plat::err::PermissionDenied);
         if (teil[2] == QLatin1String("1"))
             Database::replaceContent(live, vorher, connect);
+        else if (teil[2] == QLatin1String("2"))
+            files::copyFileOrThrow(vorher, live, false);
         else if (QFileInfo::exists(live) && !QFile::remove(live))
             throw plat::VbError(plat::err::PathFileAccess);
     }
@@ -216,8 +237,17 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner)
             Database::compact(d.sicherung, d.kompakt, connect);
         for (Datei &d : dateien) {
             d.liveVorhanden = QFileInfo::exists(d.live);
-            if (d.liveVorhanden)
+            if (!d.liveVorhanden)
+                continue;
+            try {
                 Database::copy(d.live, d.vorher, connect, false);
+            } catch (const plat::VbError &e) {
+                if (!istBeschaedigt(e.number()))
+                    throw;
+                // A damaged file is kept as it is.
+                files::copyFileOrThrow(d.live, d.vorher, false);
+                d.beschaedigt = true;
+            }
         }
 
         Hauptdatenbank.close();
@@ -237,7 +267,7 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner)
         for (Datei *datei : reihenfolge) {
             Datei &d = *datei;
             if (d.liveVorhanden)
-                Database::replaceContent(d.live, d.kompakt, connect);
+                ueberschreiben(d, d.kompakt, connect);
             else
                 Database::copy(d.kompakt, d.live, connect, true);
             d.ersetzt = true;
@@ -258,7 +288,7 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner)
             zurueck = true;
             try {
                 if (d.liveVorhanden)
-                    Database::replaceContent(d.live, d.vorher, connect);
+                    ueberschreiben(d, d.vorher, connect);
                 else if (!QFile::remove(d.live))
                     allesZurueck = false;
             } catch (const plat::VbError &) {
@@ -416,6 +446,22 @@ void UeberresteEntfernen()
             QFile::remove(QDir(temp).filePath(name));
         QDir().rmdir(temp);
     }
+}
+
+bool LiveDateiBeschaedigt()
+{
+    for (const QString &schluessel : {SchlüsselZentral, SchlüsselPfad}) {
+        const QString datei = plat::getSetting(kAnwendung, kAbschnitt, schluessel);
+        if (datei.isEmpty() || !QFileInfo::exists(datei))
+            continue;
+        try {
+            Database::open(datei, plat::db::passwordConnect()).close();
+        } catch (const plat::VbError &e) {
+            if (istBeschaedigt(e.number()))
+                return true;
+        }
+    }
+    return false;
 }
 
 void setNachDateiErsetzt(std::function<void(const QString &)> pruefung)

@@ -30,7 +30,8 @@ bool SicherungsordnerPruefen(const QString &ordner);
 // shared-data, source-data and (when present) sample files, compacts them
 // into a newly made folder with a unique name ("Wiederherstellung_" and six
 // characters) beside the live shared-data file, keeps a safety copy of each
-// live file there, closes this program's connections to the
+// live file there (a damaged live file is kept, and later replaced, as a
+// plain file), closes this program's connections to the
 // files it replaces (Hauptdatenbank, DBBeispiel, DBBeispielDokumente), and
 // writes the compacted copies into the live files through the data layer:
 // the sample file of the program folder (only when the backup holds one),
@@ -50,6 +51,10 @@ Wiederherstellungsergebnis DatenWiederherstellen(const QString &ordner);
 // written since the backup stay. Returns false after a failure, which is
 // shown with its description (information icon, title FensterTitel).
 bool WordDateienWiederherstellen(const QString &ordner);
+
+// True when a live data file (shared data, source data) is damaged: the data
+// layer finds no database or a damaged one in it (3049, 3343).
+bool LiveDateiBeschaedigt();
 
 // True when another program of the system (Vovizu, Talverin, Feltrix, another
 // Stavenor) shows a window on this computer.
