@@ -3,6 +3,7 @@
 // backup root, a file system that runs full, and a restore killed between
 // two files; and what the next start finds and puts right.
 #include "main/startup/frmdatensicherung.h"
+#include "platform/ipc/programstarter.h"
 #include "tests/backup/sicherungtest.h"
 #include "tests/support/helferprozess.h"
 
@@ -224,6 +225,50 @@ TEST_F(UnversehrtFenster, mitDemProgrammordnerAlsWurzelGeltenNurOrdnerMitDemName
     antworten.answer(plat::vbOK);
     EXPECT_FALSE(stavenor::WordDateienWiederherstellen(programm + QStringLiteral("Rechnungen")));
     EXPECT_EQ(antworten.messageTexts().size(), 1);
+}
+
+TEST_F(UnversehrtFenster, eineBeschaedigteDatendateiWirdAusDerSicherungWiederhergestellt)
+{
+    plat::ipc::StartRecorder starts;
+    schreibeDatei(env.file(QStringLiteral("Feltrix")), "#!/bin/sh\n");
+    ASSERT_FALSE(DatenSichern(QStringLiteral("Datenbank"), false).isEmpty());
+    stavenor::HauptdatenbankOeffnen(true);
+    schreibeDatei(zentral, "keine Datenbank mehr");
+    w = std::make_unique<stavenor::frmDatensicherung>();
+    auto *liste = w->findChild<QListWidget *>(QStringLiteral("List1"));
+    ASSERT_EQ(liste->count(), 1);
+    liste->setCurrentRow(0);
+    antworten.answer(plat::vbOK).answer(plat::vbYes).answer(plat::vbYes).answer(plat::vbOK);
+    w->cmdRueckSichern_Click();
+    const QStringList texte = antworten.messageTexts();
+    ASSERT_EQ(texte.size(), 4);
+    // The current data cannot be backed up, which is no refused access.
+    EXPECT_EQ(texte[2], QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden. Möchten Sie die "
+                                       "Wiederherstellung trotzdem durhführen?\rDie aktuellen Daten gehen bei diesem "
+                                       "Vorgang verloren."));
+    EXPECT_EQ(texte[3], QStringLiteral("Die Daten wurden wiederhergestellt. Das Datenbankupdate wird gestartet."));
+    EXPECT_EQ(zeilen(zentral, QStringLiteral("tblBelegung")), QStringList{"1;Meier"});
+    EXPECT_EQ(pruefung(zentral), QStringLiteral("ok"));
+    EXPECT_EQ(plat::files::list(env.file(QStringLiteral("Gemeinsam/")), plat::files::Entries::FilesAndFolders),
+              QStringList{"Zentral.mdb"});
+}
+
+TEST_F(Unversehrt, einAbgewiesenerLaufzeitordnerWirdEinmalGenannt)
+{
+    const QString laufzeit = env.file(QStringLiteral("laufzeit"));
+    QDir().mkpath(laufzeit + QStringLiteral("/velmora"));
+    ::chmod(QFile::encodeName(laufzeit + QStringLiteral("/velmora")).constData(), 0777);
+    const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit));
+    antworten.answer(plat::vbOK);
+    EXPECT_FALSE(stavenor::AndereProgrammeLaufen());
+    EXPECT_FALSE(stavenor::AndereProgrammeLaufen());
+    qputenv("XDG_RUNTIME_DIR", alt);
+    EXPECT_EQ(antworten.messageTexts(),
+              QStringList{QStringLiteral("Der Ordner ") + laufzeit
+                          + QStringLiteral("/velmora ist kein Ordner nur für Sie. Ob andere Programme des Systems "
+                                           "laufen und welche Adresse das Adressprogramm zurückgibt, kann deshalb "
+                                           "nicht erkannt werden.")});
 }
 
 // --- a full disk ----------------------------------------------------------------
