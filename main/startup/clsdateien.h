@@ -13,10 +13,14 @@
 // sample database is not required). File names are compared without regard
 // to case.
 //
-// The program folder, the folders of the live database files and every folder
-// above them are never deleted or emptied, whatever their names; the pruning
-// and the clean-ups take only folders with a backup's name, and the pruning
-// deletes only the files a backup writes.
+// The program folder, its document folders, the folders of the live
+// database files and every folder above them are never deleted or emptied,
+// whatever their names. Only entries with a backup's name that are real
+// folders of the root (no symbolic link, real path inside the root) are
+// counted, listed, restored from and deleted (IstSicherungsordner); a
+// deletion works on the folder's own entries and removes a link inside it
+// as a link, never what it leads to. The pruning deletes only the files a
+// backup writes.
 #pragma once
 
 #include <QDateTime>
@@ -114,7 +118,9 @@ public:
     // description (information icon, title FensterTitel) and gives false.
     // A protected folder (GeschuetzterOrdner) is refused with "Der Ordner
     // <path> enthält das Programm oder die aktuellen Datenbanken und wird
-    // nicht gelöscht." before anything is deleted.
+    // nicht gelöscht.", any other folder that is no backup
+    // (IstSicherungsordner) with "Der Ordner <path> ist keine Datensicherung
+    // und wird nicht gelöscht.", before anything is deleted.
     bool OrdnerLoeschen(QString &SOrdner);
 
     // Creates the new backup folder root + kind + time stamp and returns its
@@ -130,8 +136,8 @@ public:
     // den Hersteller der Software." (title FensterTitel) and false.
     bool OrdnerAnlegen(const QString &sPfadUndOrdner, const QString &SOrdner);
 
-    // Reads the backup folders of a root (folders that hold a "*.doc" or
-    // "*.mdb" file) into SicherungsListe, SicherungsIndex and
+    // Reads the backup folders of a root (IstSicherungsordner, holding a
+    // "*.doc" or "*.mdb" file) into SicherungsListe, SicherungsIndex and
     // AnzahlDBSicherungen. Returns true, also for a root that does not exist
     // (empty list); a failure shows its description (information icon, title
     // FensterTitel) and gives false.

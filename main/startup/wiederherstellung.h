@@ -37,7 +37,9 @@ bool SicherungsordnerPruefen(const QString &ordner);
 // the sample file of the program folder (only when the backup holds one),
 // the shared-data file, the source-data file (the files the settings values
 // of the installation name). DBBeispiel is opened again when it was open;
-// the main database is left to the caller. Afterwards the files it wrote
+// the main database is left to the caller. From the first replacement to
+// the last a marker in the folder names the live files and their safety
+// copies (UnterbrocheneWiederherstellungBeenden). Afterwards the files it wrote
 // there and the folder are removed (the safety copies stay when a replaced
 // file could not be put back). An error is shown with its description (information icon,
 // title FensterTitel); when it came after a live file was replaced, every
@@ -57,7 +59,8 @@ bool WordDateienWiederherstellen(const QString &ordner);
 bool LiveDateiBeschaedigt();
 
 // True when another program of the system (Vovizu, Talverin, Feltrix, another
-// Stavenor) shows a window on this computer.
+// Stavenor) shows a window on this computer. When the runtime folder is
+// refused, none can be seen: that is said once (warnIfRuntimeFolderRefused).
 bool AndereProgrammeLaufen();
 
 // For tests: called with the live file's path after each live file was
