@@ -81,9 +81,9 @@ enum class Startweg { Weiter, Ende, Wiederherstellen };
 
 // A test's failure whose cause is known is named with its file, instead of
 // leading into the question about wrong paths: a lock held by another
-// workstation, a wrong database password, a damaged file (which offers the
-// restore of a backup).
-Startweg fehlerMelden(const QString &pfad, int fehler)
+// workstation, a wrong database password, a damaged data file (which offers
+// the restore of a backup; `gesichert` false for a file no backup holds).
+Startweg fehlerMelden(const QString &pfad, int fehler, bool gesichert = true)
 {
     namespace err = plat::err;
     switch (fehler) {
@@ -104,6 +104,9 @@ Startweg fehlerMelden(const QString &pfad, int fehler)
         return Startweg::Ende;
     case err::CannotOpen:
     case err::DatabaseDamaged:
+        // The front end is in no backup: its repair path stays.
+        if (!gesichert)
+            return Startweg::Weiter;
         return plat::msgBox(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist beschädigt: ")
                                 + plat::VbError::standardDescription(fehler)
                                 + QStringLiteral(" Möchten Sie die Daten aus einer Datensicherung wiederherstellen?"),
@@ -139,7 +142,7 @@ Startweg datendateienPrüfen(const QString &zentral, const QString &quelldaten, 
     if (!alleGut)
         return Startweg::Weiter;
     if (DateiExistiert(PfadLokal())) {
-        const Startweg weg = fehlerMelden(PfadLokal(), tabellenfehler(PfadLokal(), QString()));
+        const Startweg weg = fehlerMelden(PfadLokal(), tabellenfehler(PfadLokal(), QString()), false);
         if (weg != Startweg::Weiter)
             return weg;
     }

@@ -55,9 +55,10 @@ void EreignisschleifeLäuft();
 // is named with it instead of the repair question: locked by another
 // workstation ("Die Datei <path> ist zur Zeit von einem anderen
 // Arbeitsplatz gesperrt ... Bitte versuchen Sie es später noch einmal.")
-// and a wrong database password end the start; a damaged file (3049, 3343)
-// offers the restore of a backup in the backup window, after which the
-// files are tested again. Returns false when the program is to end now (a refused file
+// and a wrong database password end the start; a damaged data file (3049,
+// 3343) offers the restore of a backup in the backup window, after which the
+// files are tested again (a damaged front end, which no backup holds, takes
+// the repair path). Returns false when the program is to end now (a refused file
 // name, Cancel in the repair question, the paths dialog's End, an error
 // before any window was loaded). Never throws: an error shows its
 // description (information icon, FensterTitel).

@@ -470,10 +470,17 @@ TEST_F(Sicherungsfenster, solangeEinAnderesProgrammLaeuftWirdNichtWiederhergeste
 TEST_F(Sicherungsfenster, einVerweigerterZugriffBeimSichernVerhindertDieWiederherstellung)
 {
     ASSERT_FALSE(DatenSichern(QStringLiteral("Datenbank"), false).isEmpty());
-    schreibeDatei(zentral, "nicht lesbar");
     stavenor::HauptdatenbankOeffnen(true);
     oeffnen();
     zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
+    // Another workstation holds the shared-data file locked (a damaged file
+    // is no refused access: it may be restored); each wait for it lasts a
+    // fifth of a second.
+    const QByteArray warten = qgetenv("VELMORA_BUSY_TIMEOUT_MS");
+    qputenv("VELMORA_BUSY_TIMEOUT_MS", "200");
+    Helfer sperre;
+    sperre.start({QStringLiteral("sperren"), zentral, plat::db::passwordConnect()});
+    ASSERT_TRUE(sperre.warteAuf("bereit")) << sperre.gelesen.toStdString();
     antworten.answer(plat::vbOK).answer(plat::vbYes).answer(plat::vbOK);
     w->cmdRueckSichern_Click();
     EXPECT_EQ(antworten.messageTexts(),
@@ -481,7 +488,12 @@ TEST_F(Sicherungsfenster, einVerweigerterZugriffBeimSichernVerhindertDieWiederhe
                            "Es sind Probleme beim Zugriff auf die Dateien aufgetreten. Schließen Sie auf allen Computern "
                            "(bis auf diesen) den Stavenor und versuchen es dann noch einemal. Unter Umständen ist ein "
                            "Neustart aller Computer nötig."}));
-    EXPECT_EQ(leseDatei(zentral), QByteArray("nicht lesbar"));
+    EXPECT_TRUE(sperre.beenden().contains("ende"));
+    if (warten.isEmpty())
+        qunsetenv("VELMORA_BUSY_TIMEOUT_MS");
+    else
+        qputenv("VELMORA_BUSY_TIMEOUT_MS", warten);
+    EXPECT_EQ(zeilen(zentral, QStringLiteral("tblBelegung")), QStringList{"1;Meier"});
     EXPECT_EQ(ordnerIn(wurzel).size(), 1);
     EXPECT_FALSE(w->ProgNeuStarten);
 }
