@@ -1,10 +1,13 @@
 // The take-over of the address program's answer.
 #include "main/reservation/adressantwort.h"
 
+#include "main/startup/programmwerte.h"
+
 #include "platform/core/dialogs.h"
 #include "platform/core/vbnumber.h"
 #include "platform/gui/datacombo.h"
 #include "platform/ipc/clipboard.h"
+#include "platform/ipc/runtimefolder.h"
 
 #include <QString>
 #include <QVariant>
@@ -24,6 +27,8 @@ plat::DataCombo *ZuletztFokussierteAdressbox(QWidget *fenster)
 
 void AdressantwortAnbieten(plat::DataCombo &box, bool gesperrt, const std::function<void(qint32 aktuell)> &ohneFrage)
 {
+    // Without the runtime folder no answer can come back: said once.
+    plat::ipc::warnIfRuntimeFolderRefused(FensterTitel);
     const QString antwort = plat::ipc::clipboardText();
     const qint32 zurück = plat::isNumericText(antwort) ? plat::CLng(plat::parseGermanNumber(antwort)) : 0;
     if (zurück == 0)

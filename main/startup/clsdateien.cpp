@@ -14,8 +14,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace stavenor {
 
@@ -23,17 +27,101 @@ namespace files = plat::files;
 
 namespace {
 
-// Removes a backup's document folders with their files.
-void DokumentordnerLoeschen(const QString &ordner)
+// What an entry of a folder is, read without following a link.
+enum class Eintragsart { Fehlt, Datei, Verweis, Ordner, Anderes };
+
+Eintragsart artVon(const QString &pfad)
 {
-    for (const QString &name : Dokumentordner()) {
-        const QString unterordner = files::joinPath(ordner, name);
-        if (!files::isFolder(unterordner))
-            continue;
-        if (files::exists(unterordner + QStringLiteral("/*.*")))
-            files::kill(unterordner + QStringLiteral("/*.*"));
-        files::rmDir(unterordner);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return Eintragsart::Fehlt;
+    if (S_ISLNK(st.st_mode))
+        return Eintragsart::Verweis;
+    if (S_ISDIR(st.st_mode))
+        return Eintragsart::Ordner;
+    return S_ISREG(st.st_mode) ? Eintragsart::Datei : Eintragsart::Anderes;
+}
+
+// The names in a folder, hidden ones included, sorted by name.
+QStringList namenIn(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Removes a file or a link itself (never a link's target); error 75 when
+// it stays.
+void entfernen(const QString &pfad)
+{
+    if (::unlink(QFile::encodeName(pfad).constData()) != 0)
+        throw plat::VbError(plat::err::PathFileAccess);
+}
+
+bool istDokumentordnername(const QString &name)
+{
+    for (const QString &d : Dokumentordner())
+        if (QString::compare(d.normalized(QString::NormalizationForm_C), name.normalized(QString::NormalizationForm_C),
+                             Qt::CaseInsensitive)
+            == 0)
+            return true;
+    return false;
+}
+
+// Whether a file name is one a backup writes: the three database files, the
+// Word documents.
+bool istSicherungsdatei(const QString &name)
+{
+    for (const QString &d : {DateiQuelldaten, DateiZentral, DateiBeispiel})
+        if (QString::compare(d, name, Qt::CaseInsensitive) == 0)
+            return true;
+    return files::matchesPattern(QStringLiteral("*.doc"), name);
+}
+
+// Deletes the content of one backup folder and the folder, on the folder's
+// own entries only: a link is removed as a link, whatever it leads to, and
+// no folder is entered through one. `nurSicherungsdateien` deletes only the
+// files a backup writes (the retention), else every file. Of the
+// sub-folders only the document folders are emptied and removed; another
+// sub-folder keeps the folder. Error 53 when `mitDateien` and the folder
+// holds no file, 75 when an entry or the folder stays.
+void sicherungsordnerEntfernen(const QString &ordner, bool nurSicherungsdateien, bool mitDateien)
+{
+    bool dateiGefunden = false;
+    QStringList unterordner;
+    for (const QString &name : namenIn(ordner)) {
+        const QString pfad = files::joinPath(ordner, name);
+        switch (artVon(pfad)) {
+        case Eintragsart::Ordner:
+            if (istDokumentordnername(name))
+                unterordner << pfad;
+            break;
+        case Eintragsart::Verweis:
+            if (istDokumentordnername(name)) {
+                entfernen(pfad);
+                break;
+            }
+            [[fallthrough]];
+        case Eintragsart::Datei:
+            dateiGefunden = true;
+            if (!nurSicherungsdateien || istSicherungsdatei(name))
+                entfernen(pfad);
+            break;
+        default:
+            break;
+        }
     }
+    if (mitDateien && !dateiGefunden)
+        throw plat::VbError(plat::err::FileNotFound);
+    for (const QString &u : unterordner) {
+        for (const QString &name : namenIn(u)) {
+            const QString pfad = files::joinPath(u, name);
+            const Eintragsart art = artVon(pfad);
+            if (art == Eintragsart::Datei || art == Eintragsart::Verweis)
+                entfernen(pfad);
+        }
+        files::rmDir(u);
+    }
+    QCoreApplication::processEvents();
+    files::rmDir(ordner);
 }
 
 std::function<QDateTime()> &uhr()
@@ -119,6 +207,9 @@ QString ordnerDerDatei(const QString &datei)
 QStringList datenordner()
 {
     QStringList out{vergleichsform(plat::programFolder())};
+    // The stored documents lie in the program's document folders.
+    for (const QString &name : Dokumentordner())
+        out << vergleichsform(files::joinPath(plat::programFolder(), name));
     const QString dateien[] = {plat::getSetting(kAnwendung, kAbschnitt, SchlüsselPfad),
                                plat::getSetting(kAnwendung, kAbschnitt, SchlüsselZentral), PfadBeispiel};
     for (const QString &d : dateien)
@@ -138,6 +229,26 @@ bool IstSicherungsname(const QString &name)
     static const QRegularExpression muster(QStringLiteral("^(DB|WO|DW)\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return muster.match(name).hasMatch();
+}
+
+bool IstGelesenerSicherungsname(const QString &name)
+{
+    static const QRegularExpression stempel(QStringLiteral("^\\d{4}_\\d{2}_\\d{2}_\\d{2}_\\d{2}_\\d{2}$"));
+    return IstSicherungsname(name) || stempel.match(name).hasMatch();
+}
+
+bool IstSicherungsordner(const QString &ordner)
+{
+    const QString pfad = files::resolveForWrite(files::withoutTrailingSeparators(files::normalizePath(ordner)));
+    const QFileInfo info(pfad);
+    if (!IstGelesenerSicherungsname(info.fileName()) || artVon(pfad) != Eintragsart::Ordner)
+        return false;
+    // Its real path is the real root's and its own name: no link on the way
+    // leads out of the root.
+    const QString wurzel = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (wurzel.isEmpty() || info.canonicalFilePath() != QDir(wurzel).filePath(info.fileName()))
+        return false;
+    return !GeschuetzterOrdner(pfad);
 }
 
 bool GeschuetzterOrdner(const QString &ordner)
@@ -191,7 +302,7 @@ bool clsDateien::LeereOrdnerLoeschen(const QString &SicherungsOrdner)
     try {
         for (const QString &name : files::list(SicherungsOrdner, files::Entries::Folders)) {
             const QString ordner = files::joinPath(SicherungsOrdner, name);
-            if (IstSicherungsname(name) && !GeschuetzterOrdner(ordner) && !enthaeltDokumente(ordner)
+            if (IstSicherungsname(name) && IstSicherungsordner(ordner) && !enthaeltDokumente(ordner)
                 && !enthaeltDatenbanken(ordner))
                 VerzeichnisEntfernen(ordner);
         }
@@ -241,11 +352,14 @@ bool clsDateien::OrdnerLoeschen(QString &SOrdner)
                          plat::vbInformation, FensterTitel);
             return false;
         }
-        files::kill(SOrdner + QStringLiteral("*.*"));
+        if (!IstSicherungsordner(SOrdner)) {
+            plat::msgBox(QStringLiteral("Der Ordner ") + SOrdner
+                             + QStringLiteral(" ist keine Datensicherung und wird nicht gelöscht."),
+                         plat::vbInformation, FensterTitel);
+            return false;
+        }
         // A Word backup's document folders go with it.
-        DokumentordnerLoeschen(SOrdner);
-        QCoreApplication::processEvents();
-        files::rmDir(SOrdner);
+        sicherungsordnerEntfernen(files::resolveForWrite(files::withoutTrailingSeparators(SOrdner)), false, true);
         return true;
     } catch (const plat::VbError &e) {
         zeigeFehlerMitTitel(e);
@@ -257,20 +371,22 @@ bool clsDateien::SicherungLoeschen(const QString &ordner)
 {
     try {
         if (!IstSicherungsname(QFileInfo(files::withoutTrailingSeparators(ordner)).fileName())
-            || GeschuetzterOrdner(ordner))
+            || !IstSicherungsordner(ordner))
             throw plat::VbError(plat::err::PermissionDenied);
-        for (const QString &name : {DateiQuelldaten, DateiZentral, DateiBeispiel})
-            if (files::exists(files::joinPath(ordner, name)))
-                files::kill(files::joinPath(ordner, name));
-        if (enthaeltDokumente(ordner))
-            files::kill(files::joinPath(ordner, QStringLiteral("*.doc")));
-        DokumentordnerLoeschen(ordner);
-        QCoreApplication::processEvents();
-        files::rmDir(ordner);
+        sicherungsordnerEntfernen(files::resolveForWrite(files::withoutTrailingSeparators(ordner)), true, false);
         return true;
     } catch (const plat::VbError &e) {
         zeigeFehlerMitTitel(e);
         return false;
+    }
+}
+
+void clsDateien::NeuenOrdnerEntfernen(const QString &ordner)
+{
+    try {
+        if (IstSicherungsordner(ordner))
+            sicherungsordnerEntfernen(files::resolveForWrite(files::withoutTrailingSeparators(ordner)), true, false);
+    } catch (const plat::VbError &) {
     }
 }
 
@@ -323,7 +439,7 @@ bool clsDateien::VerzeichnisseEinlesen(const QString &sDatenSichPfad)
     try {
         for (const QString &name : files::list(sDatenSichPfad, files::Entries::Folders)) {
             const QString ordner = files::joinPath(sDatenSichPfad, name);
-            if (!enthaeltDokumente(ordner) && !enthaeltDatenbanken(ordner))
+            if (!IstSicherungsordner(ordner) || (!enthaeltDokumente(ordner) && !enthaeltDatenbanken(ordner)))
                 continue;
             if (!SicherungsListe[0].Name.isEmpty()) {
                 ++SicherungsIndex;
@@ -332,7 +448,7 @@ bool clsDateien::VerzeichnisseEinlesen(const QString &sDatenSichPfad)
             SicherungEintrag &e = SicherungsListe[SicherungsIndex];
             e.Name = name;
             anzeigeSetzen(e);
-            if (IstSicherungsname(name) && ALleDBsVorhanden(ordner) && !GeschuetzterOrdner(ordner)) {
+            if (IstSicherungsname(name) && ALleDBsVorhanden(ordner)) {
                 ++AnzahlDBSicherungen;
                 e.Nummer = AnzahlDBSicherungen;
                 e.Vollständig = true;
@@ -383,7 +499,7 @@ bool clsDateien::LeereSichOrdnerLoeschen()
             if (uebersprungen.contains(name))
                 continue;
             const QString ordner = files::joinPath(wurzel, name);
-            if (!IstSicherungsname(name) || GeschuetzterOrdner(ordner) || ALleDBsVorhanden(ordner)
+            if (!IstSicherungsname(name) || !IstSicherungsordner(ordner) || ALleDBsVorhanden(ordner)
                 || enthaeltDokumente(ordner))
                 continue;
             if (!VerzeichnisEntfernen(ordner))

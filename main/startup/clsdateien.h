@@ -13,10 +13,14 @@
 // sample database is not required). File names are compared without regard
 // to case.
 //
-// The program folder, the folders of the live database files and every folder
-// above them are never deleted or emptied, whatever their names; the pruning
-// and the clean-ups take only folders with a backup's name, and the pruning
-// deletes only the files a backup writes.
+// The program folder, its document folders, the folders of the live
+// database files and every folder above them are never deleted or emptied,
+// whatever their names. Only entries with a backup's name that are real
+// folders of the root (no symbolic link, real path inside the root) are
+// counted, listed, restored from and deleted (IstSicherungsordner); a
+// deletion works on the folder's own entries and removes a link inside it
+// as a link, never what it leads to. The pruning deletes only the files a
+// backup writes.
 #pragma once
 
 #include <QDateTime>
@@ -65,9 +69,20 @@ void setSicherungsUhr(std::function<QDateTime()> uhr);
 // followed by a time stamp "yyyy_mm_dd_hh_mm_ss" of digits.
 bool IstSicherungsname(const QString &name);
 
-// Whether the folder is the program folder, the folder of a live database
-// file (the source-data, shared-data and sample files the settings name) or a
-// folder above one of them.
+// Whether a folder name is one the backup window reads: a backup's name, or
+// a time stamp alone.
+bool IstGelesenerSicherungsname(const QString &name);
+
+// Whether `ordner` is an entry of its backup root that a backup made: a
+// folder with a name the backup window reads, itself no symbolic link and
+// lying in the real folder of its root, and no protected folder. Only such
+// entries are counted, listed, restored from and deleted.
+bool IstSicherungsordner(const QString &ordner);
+
+// Whether the folder is the program folder, one of its document folders
+// (Dokumentordner), the folder of a live database file (the source-data,
+// shared-data and sample files the settings name) or a folder above one of
+// them.
 bool GeschuetzterOrdner(const QString &ordner);
 
 // Whether a backup root holds the program folder or the folder of a live
@@ -103,7 +118,9 @@ public:
     // description (information icon, title FensterTitel) and gives false.
     // A protected folder (GeschuetzterOrdner) is refused with "Der Ordner
     // <path> enthält das Programm oder die aktuellen Datenbanken und wird
-    // nicht gelöscht." before anything is deleted.
+    // nicht gelöscht.", any other folder that is no backup
+    // (IstSicherungsordner) with "Der Ordner <path> ist keine Datensicherung
+    // und wird nicht gelöscht.", before anything is deleted.
     bool OrdnerLoeschen(QString &SOrdner);
 
     // Creates the new backup folder root + kind + time stamp and returns its
@@ -119,8 +136,8 @@ public:
     // den Hersteller der Software." (title FensterTitel) and false.
     bool OrdnerAnlegen(const QString &sPfadUndOrdner, const QString &SOrdner);
 
-    // Reads the backup folders of a root (folders that hold a "*.doc" or
-    // "*.mdb" file) into SicherungsListe, SicherungsIndex and
+    // Reads the backup folders of a root (IstSicherungsordner, holding a
+    // "*.doc" or "*.mdb" file) into SicherungsListe, SicherungsIndex and
     // AnzahlDBSicherungen. Returns true, also for a root that does not exist
     // (empty list); a failure shows its description (information icon, title
     // FensterTitel) and gives false.
@@ -142,6 +159,10 @@ public:
     // hold no Word document and are empty. The end-of-program clean-up; returns false. Errors of the
     // file system reach the caller.
     bool LeereSichOrdnerLoeschen();
+
+    // Removes a backup folder that a failed run made: the files a backup
+    // writes and its document folders, then the folder; nothing is shown.
+    void NeuenOrdnerEntfernen(const QString &ordner);
 
 private:
     // Deletes the files a backup writes from one backup folder, then the

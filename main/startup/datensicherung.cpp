@@ -35,8 +35,14 @@ bool istZugriffsfehler(int nummer)
         || nummer == plat::err::RecordLocked || nummer == plat::err::CannotOpen;
 }
 
+bool istDatentraegerVoll(int nummer)
+{
+    return nummer == kDatentraegerVoll || nummer == plat::err::DiskFull || nummer == plat::err::DiskFullFile;
+}
+
 // Copies a database file consistently into a target that must not exist.
-// Returns false when the copy failed; a refused access is raised as error 70.
+// Returns false when the copy failed; a refused access is raised as error
+// 70, a full disk with its own error.
 bool datenbankKopieren(const QString &quelle, const QString &ziel)
 {
     try {
@@ -45,16 +51,10 @@ bool datenbankKopieren(const QString &quelle, const QString &ziel)
     } catch (const plat::VbError &e) {
         if (istZugriffsfehler(e.number()))
             throw plat::VbError(plat::err::PermissionDenied);
+        if (istDatentraegerVoll(e.number()))
+            throw;
         return false;
     }
-}
-
-void dateiKopieren(const QString &quelle, const QString &ziel)
-{
-    if (files::copyFile(quelle, ziel, false))
-        return;
-    const QFileInfo info(files::resolve(quelle));
-    throw plat::VbError(info.exists() && !info.isReadable() ? plat::err::PermissionDenied : plat::err::PathFileAccess);
 }
 
 bool gleicherOrdner(const QString &a, const QString &b)
@@ -101,8 +101,11 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
                 return ordner;
             }
             if (!datenbankKopieren(pfad, ordner + DateiQuelldaten) || !datenbankKopieren(zentral, ordner + DateiZentral)
-                || !datenbankKopieren(ImProgrammordner(DateiBeispiel), ordner + DateiBeispiel))
+                || !datenbankKopieren(ImProgrammordner(DateiBeispiel), ordner + DateiBeispiel)) {
+                // A folder with some of the files would count as a backup.
+                objDateien().NeuenOrdnerEntfernen(ordner);
                 return QString();
+            }
             return ordner;
         }
         if (Art == QLatin1String("Word")) {
@@ -112,12 +115,14 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
             if (plat::msgBox(QStringLiteral("Bitte schliessen Sie zum Sichern der Word-Dokumente zunächst das Programm "
                                             "'Microsoft Word'."),
                              plat::vbOKCancel + plat::vbExclamation)
-                == plat::vbCancel)
+                == plat::vbCancel) {
+                objDateien().NeuenOrdnerEntfernen(ordner);
                 return QString();
+            }
             QString ergebnis = ordner;
             for (const QString &name : files::list(files::joinPath(programmordner, QStringLiteral("*.doc")))) {
                 ergebnis = plat::files::withoutTrailingSeparators(ergebnis);
-                dateiKopieren(files::joinPath(programmordner, name), ergebnis + QLatin1Char('/') + name);
+                files::copyFileOrThrow(files::joinPath(programmordner, name), ergebnis + QLatin1Char('/') + name, false);
             }
             // The stored documents go along, each folder under its name.
             if (DokumentordnerKopieren(programmordner, ordner))
@@ -126,12 +131,13 @@ QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung)
         }
         return QString();
     } catch (const plat::VbError &e) {
+        // The run's own new folder goes; nothing else is touched.
         auto ordnerLoeschen = [&] {
             if (!ordner.isEmpty())
-                objDateien().OrdnerLoeschen(ordner);
+                objDateien().NeuenOrdnerEntfernen(ordner);
         };
         const int n = e.number();
-        if (n == kDatentraegerVoll || n == plat::err::DiskFull) {
+        if (istDatentraegerVoll(n)) {
             plat::msgBox(QStringLiteral("Es ist nicht genügend Speicher auf dem Laufwerk."),
                          plat::vbOKOnly + plat::vbExclamation);
             ordnerLoeschen();

@@ -27,11 +27,13 @@ namespace stavenor {
 // on failure and "Zugriff" when access to a database file was refused
 // (permission denied, a file locked by another workstation beyond the busy
 // timeout, a file that cannot be read); unless OhneZugriffsMeldung, that case
-// shows "Der Zugriff auf die Datenbanken wurde verweigert. ...". Other
-// failures show their messages (a backup root that does not exist: "Der Pfad
-// für die Datensicherung ist nicht korrekt. ..."); a failed database copy
-// ends the run without a message. After a failure other than a missing root
-// or a failed copy the new folder is deleted again.
+// shows "Der Zugriff auf die Datenbanken wurde verweigert. ...". A full disk
+// (a database file or a Word document that does not fit) shows "Es ist
+// nicht genügend Speicher auf dem Laufwerk.". Other failures show their
+// messages (a backup root that does not exist: "Der Pfad für die
+// Datensicherung ist nicht korrekt. ..."); a failed database copy of another
+// cause ends the run without a message. After every failure the run's own
+// new folder is removed again, so that no partial folder counts as a backup.
 QString DatenSichern(const QString &Art, bool OhneZugriffsMeldung);
 
 // Opens the main database again after a backup or restore: the front end of

@@ -47,8 +47,7 @@ bool DokumentordnerKopieren(const QString &von, const QString &nach)
         if (!files::isFolder(ziel))
             files::mkDir(ziel);
         for (const QString &datei : dateien)
-            if (!files::copyFile(files::joinPath(quelle, datei), files::joinPath(ziel, datei), false))
-                throw plat::VbError(plat::err::PathFileAccess);
+            files::copyFileOrThrow(files::joinPath(quelle, datei), files::joinPath(ziel, datei), false);
         kopiert = true;
     }
     return kopiert;

@@ -34,7 +34,8 @@ QStringList Dokumentordner();
 // the same name under `nach`, made when missing, replacing files of the same
 // name and leaving every other file there; a folder without files is passed
 // over. True when a file was copied. Throws VbError 75 when a folder cannot
-// be made or a file cannot be copied.
+// be made, and the copy's cause (61 disk full, 70, 75) when a file cannot be
+// copied.
 bool DokumentordnerKopieren(const QString &von, const QString &nach);
 
 // Hides the menu entry of every optional program missing from the program

@@ -519,13 +519,16 @@ void frmDatensicherung::cmdDBSicherung_Click()
             return;
         mauszeiger(true);
         const QString ergebnis = DatenSichern(QStringLiteral("Datenbank"), false);
-        if (ergebnis.isEmpty() || ergebnis == QLatin1String("Zugriff"))
+        const bool gesichert = !ergebnis.isEmpty() && ergebnis != QLatin1String("Zugriff");
+        if (!gesichert)
             plat::msgBox(kNichtDurchgefuehrt, plat::vbOKOnly + plat::vbExclamation, kTitel);
         else
             plat::msgBox(QStringLiteral("Die Daten wurden erfolgreich gesichert nach ") + ergebnis + QLatin1Char('.'),
                          plat::vbOKOnly, kTitel);
         HauptdatenbankOeffnen(false);
-        objDateien().DS_Loeschen(txtExcelSicherung_->text());
+        // Older backups go only once a new one is complete.
+        if (gesichert)
+            objDateien().DS_Loeschen(txtExcelSicherung_->text());
         VerzeichnisEinFuellen(txtExcelSicherung_->text());
         mauszeiger(false);
     } catch (const plat::VbError &e) {
@@ -684,7 +687,11 @@ void frmDatensicherung::datenbankenWiederherstellen(const QString &ordner)
         != plat::vbYes)
         return;
 
-    const QString sicherung = SicherungAusfuehren(QStringLiteral("Datenbank"), true);
+    QString sicherung = SicherungAusfuehren(QStringLiteral("Datenbank"), true);
+    // A damaged live file cannot be backed up, but it is no refused access:
+    // restoring it is what the user came for.
+    if (sicherung == QLatin1String("Zugriff") && LiveDateiBeschaedigt())
+        sicherung = QStringLiteral("False");
     if (sicherung == QLatin1String("Zugriff")) {
         plat::msgBox(QStringLiteral("Es sind Probleme beim Zugriff auf die Dateien aufgetreten. Schließen Sie auf allen "
                                     "Computern (bis auf diesen) den Stavenor und versuchen es dann noch einemal. Unter "
@@ -787,10 +794,12 @@ void frmDatensicherung::cmdEinzWord_Click()
                          FensterTitel);
             return;
         }
+        if (!SicherungsordnerPruefen(txtAuswahl_->text()))
+            return;
         const QString programmordner = plat::programFolder();
         for (const QString &name : gewaehlt)
-            if (!files::copyFile(files::joinPath(txtAuswahl_->text(), name), files::joinPath(programmordner, name), false))
-                throw plat::VbError(plat::err::PathFileAccess);
+            files::copyFileOrThrow(files::joinPath(txtAuswahl_->text(), name), files::joinPath(programmordner, name),
+                                   false);
         plat::msgBox(QStringLiteral("Die Dateien wurden wiederhergestellt."), plat::vbOKOnly + plat::vbInformation,
                      FensterTitel);
     } catch (const plat::VbError &e) {

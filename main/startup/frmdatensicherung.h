@@ -59,7 +59,8 @@ public:
     // Stores the number to keep in the settings row (the retention keeps the
     // number read at load until the window is opened again).
     void cmdAnzSpeichern_Click();
-    // Database backup, then the retention on the listed root.
+    // Database backup, then, only after a complete one, the retention on the
+    // listed root.
     void cmdDBSicherung_Click();
     // Word backup.
     void cmdWordSicherung_Click();

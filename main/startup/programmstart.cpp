@@ -3,10 +3,14 @@
 
 #include "main/startup/clsdateien.h"
 #include "main/startup/dateiexistiert.h"
+#include "main/startup/datensicherung.h"
 #include "main/startup/frmdatenbank.h"
+#include "main/startup/frmdatensicherung.h"
 #include "main/startup/frmmaskeaufbauen.h"
 #include "main/startup/installation.h"
+#include "main/startup/programmwerte.h"
 #include "main/startup/verknuepfungen.h"
+#include "main/startup/wiederherstellung.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
@@ -34,18 +38,28 @@ void schreiben(const QString &name, const QString &wert)
     plat::saveSetting(kAnwendung, kAbschnitt, name, wert);
 }
 
-// Opens the file with the database password and a result set on `tabelle`.
-bool tabelleÖffnet(const QString &pfad, const QString &tabelle)
+// Opens the file with the database password and a result set on `tabelle`
+// (none when empty): 0, or the number of the error on the way.
+int tabellenfehler(const QString &pfad, const QString &tabelle)
 {
     try {
         plat::db::Database db = plat::db::Database::open(pfad, plat::db::passwordConnect());
-        plat::db::Recordset rs = db.openRecordset(tabelle);
-        rs.close();
+        if (!tabelle.isEmpty()) {
+            plat::db::Recordset rs = db.openRecordset(tabelle);
+            rs.close();
+        }
         db.close();
-        return true;
+        return 0;
+    } catch (const plat::VbError &e) {
+        return e.number() == 0 ? plat::err::ReservedError : e.number();
     } catch (const std::exception &) {
-        return false;
+        return plat::err::ReservedError;
     }
+}
+
+bool tabelleÖffnet(const QString &pfad, const QString &tabelle)
+{
+    return tabellenfehler(pfad, tabelle) == 0;
 }
 
 bool einFensterSichtbar()
@@ -62,7 +76,102 @@ void mauszeigerNormal()
         QApplication::restoreOverrideCursor();
 }
 
+// What the start does after a data file's test.
+enum class Startweg { Weiter, Ende, Wiederherstellen };
+
+// A test's failure whose cause is known is named with its file, instead of
+// leading into the question about wrong paths: a lock held by another
+// workstation, a wrong database password, a damaged data file (which offers
+// the restore of a backup; `gesichert` false for a file no backup holds).
+Startweg fehlerMelden(const QString &pfad, int fehler, bool gesichert = true)
+{
+    namespace err = plat::err;
+    switch (fehler) {
+    case err::ExclusiveByOtherUser:
+    case err::RecordLocked:
+        plat::msgBox(QStringLiteral("Die Datei ") + pfad
+                         + QStringLiteral(" ist zur Zeit von einem anderen Arbeitsplatz gesperrt (zum Beispiel während "
+                                          "einer Wiederherstellung oder einer großen Änderung). Bitte versuchen Sie es "
+                                          "später noch einmal."),
+                     plat::vbOKOnly + plat::vbExclamation, FensterTitel);
+        return Startweg::Ende;
+    case err::InvalidPassword:
+        plat::msgBox(QStringLiteral("Die Datei ") + pfad
+                         + QStringLiteral(" lässt sich mit dem Datenbankkennwort aus Velmora.ini nicht öffnen: das "
+                                          "Kennwort passt nicht zur Datei. Bitte wenden Sie sich an den Hersteller der "
+                                          "Software."),
+                     plat::vbOKOnly + plat::vbCritical, FensterTitel);
+        return Startweg::Ende;
+    case err::CannotOpen:
+    case err::DatabaseDamaged:
+        // The front end is in no backup: its repair path stays.
+        if (!gesichert)
+            return Startweg::Weiter;
+        return plat::msgBox(QStringLiteral("Die Datei ") + pfad + QStringLiteral(" ist beschädigt: ")
+                                + plat::VbError::standardDescription(fehler)
+                                + QStringLiteral(" Möchten Sie die Daten aus einer Datensicherung wiederherstellen?"),
+                            plat::vbYesNo + plat::vbCritical, FensterTitel)
+                == plat::vbYes
+            ? Startweg::Wiederherstellen
+            : Startweg::Ende;
+    default:
+        return Startweg::Weiter;
+    }
+}
+
+// The data files' and the front end's tests with their known causes named:
+// Weiter when the start goes on as before (both data files pass, or a
+// failure of no known cause leads into the repair path).
+Startweg datendateienPrüfen(const QString &zentral, const QString &quelldaten, bool &bestanden)
+{
+    bestanden = false;
+    const struct {
+        QString pfad;
+        QString tabelle;
+    } dateien[] = {{zentral, QStringLiteral("tblBelegung")}, {quelldaten, QStringLiteral("tblTarife")}};
+    bool alleGut = true;
+    for (const auto &d : dateien) {
+        const int fehler = tabellenfehler(d.pfad, d.tabelle);
+        if (fehler == 0)
+            continue;
+        const Startweg weg = fehlerMelden(d.pfad, fehler);
+        if (weg != Startweg::Weiter)
+            return weg;
+        alleGut = false;
+    }
+    if (!alleGut)
+        return Startweg::Weiter;
+    if (DateiExistiert(PfadLokal())) {
+        const Startweg weg = fehlerMelden(PfadLokal(), tabellenfehler(PfadLokal(), QString()), false);
+        if (weg != Startweg::Weiter)
+            return weg;
+    }
+    bestanden = true;
+    return Startweg::Weiter;
+}
+
+// The backup window opened by the start for the restore it offered.
+void WiederherstellungAnbieten()
+{
+    try {
+        HauptdatenbankOeffnen(true);
+    } catch (const plat::VbError &) {
+    }
+    SicherungsfensterBeimStart()();
+    Hauptdatenbank.close();
+    mauszeigerNormal();
+}
+
 } // namespace
+
+std::function<void()> &SicherungsfensterBeimStart()
+{
+    static std::function<void()> zeigen = [] {
+        frmDatensicherung fenster;
+        fenster.exec();
+    };
+    return zeigen;
+}
 
 std::function<QString()> &AdressbenutzungWahl()
 {
@@ -191,6 +300,10 @@ bool Main()
         AdressenAusHauptinstanz =
             n > 0 && lesen(QStringLiteral("Instanz") + QString::number(n)) == QLatin1String("AdrAusBel");
 
+        // A restore cut off between its files is taken back before any data
+        // file is opened; then what killed copies left goes.
+        UnterbrocheneWiederherstellungBeenden();
+        UeberresteEntfernen();
         SicherungsordnerBeimStartBereinigen();
 
         schreiben(SchlüsselBeispielPfad, ImProgrammordner(DateiBeispiel));
@@ -198,7 +311,17 @@ bool Main()
         const QString quelldaten = lesen(SchlüsselPfad);
         schreiben(SchlüsselLokalDB, PfadLokal());
 
-        if (BelegungDBTesten(zentral) && TarifDBTesten(quelldaten)) {
+        bool bestanden = false;
+        Startweg weg = datendateienPrüfen(zentral, quelldaten, bestanden);
+        if (weg == Startweg::Wiederherstellen) {
+            WiederherstellungAnbieten();
+            if (EndeAngefordert)
+                return false;
+            weg = datendateienPrüfen(lesen(SchlüsselZentral), lesen(SchlüsselPfad), bestanden);
+        }
+        if (weg != Startweg::Weiter)
+            return false;
+        if (bestanden) {
             if (VerknüpfungTesten()) {
                 MaskeLaden();
                 QApplication::processEvents();

@@ -25,6 +25,10 @@ std::function<QString()> &AdressbenutzungWahl();
 // keeps its own addresses for this start and is asked again at the next.
 void AdressbenutzungKlären(short n);
 
+// How the start shows the backup window when it offers the restore of a
+// damaged data file: modally, by default; tests put their own in place.
+std::function<void()> &SicherungsfensterBeimStart();
+
 // The database-paths dialog is loaded (set by its load, cleared by its unload).
 extern bool DatenbankFensterGeladen;
 
@@ -43,9 +47,18 @@ void ProgrammEnde();
 void EreignisschleifeLäuft();
 
 // The program's entry, run once before the event loop: sets the
-// installation's names from the name the program was started under, tests
+// installation's names from the name the program was started under, takes
+// back a restore that was cut off and removes what killed copies left
+// (UnterbrocheneWiederherstellungBeenden, UeberresteEntfernen), tests
 // the data files and the links and loads the start window, or ends in the
-// repair path. Returns false when the program is to end now (a refused file
+// repair path. A data file or the front end that fails for a known cause
+// is named with it instead of the repair question: locked by another
+// workstation ("Die Datei <path> ist zur Zeit von einem anderen
+// Arbeitsplatz gesperrt ... Bitte versuchen Sie es später noch einmal.")
+// and a wrong database password end the start; a damaged data file (3049,
+// 3343) offers the restore of a backup in the backup window, after which the
+// files are tested again (a damaged front end, which no backup holds, takes
+// the repair path). Returns false when the program is to end now (a refused file
 // name, Cancel in the repair question, the paths dialog's End, an error
 // before any window was loaded). Never throws: an error shows its
 // description (information icon, FensterTitel).

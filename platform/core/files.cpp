@@ -300,41 +300,133 @@ QString createTemporaryFile(const QString &path, const QString &tag)
     return QString();
 }
 
-bool copyFile(const QString &source, const QString &target, bool failIfExists)
+namespace {
+
+// Copies the bytes of `from` into the existing file `to`, which it
+// truncates; 0 when done, else the errno of the failure (the library's copy
+// reports a full disk as an input/output error).
+int copyContent(const QString &from, const QString &to)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno;
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        return e;
+    }
+    int error = 0;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n && !error;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno != EINTR)
+                error = errno;
+            else if (w > 0)
+                done += w;
+        }
+        if (error)
+            break;
+    }
+    if (!error && ::fsync(out) != 0)
+        error = errno;
+    ::close(in);
+    if (::close(out) != 0 && !error)
+        error = errno;
+    return error;
+}
+
+// The copy behind copyFile and copyFileOrThrow: 0 when done, else the VB
+// number of the cause.
+int copyWithCause(const QString &source, const QString &target, bool failIfExists)
 {
     const QString from = resolve(source);
     const QString to = resolveForWrite(target);
-    if (!QFileInfo(from).isFile() || QFileInfo(to).isDir())
-        return false;
+    if (!QFileInfo(from).isFile())
+        return err::FileNotFound;
+    if (QFileInfo(to).isDir())
+        return err::PathFileAccess;
     if (failIfExists && QFileInfo::exists(to))
-        return false;
+        return err::FileAlreadyExists;
     // The copy is made complete under a name of its own beside the target and
     // then takes the target's place, so that an interrupted copy never leaves
     // a truncated file under the target's name.
     const QString folder = QFileInfo(to).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return false;
+        return err::PathNotFound;
     const QString temporary = createTemporaryFile(to, QStringLiteral("kopie"));
-    std::error_code ec;
-    if (temporary.isEmpty()
-        || !std::filesystem::copy_file(fsPath(from), fsPath(temporary), std::filesystem::copy_options::overwrite_existing,
-                                       ec)
-        || ec) {
-        if (!temporary.isEmpty())
-            QFile::remove(temporary);
-        return false;
+    if (temporary.isEmpty())
+        return errno == ENOSPC || errno == EDQUOT ? err::DiskFullFile
+            : errno == EACCES || errno == EPERM   ? err::PermissionDenied
+                                                  : err::PathFileAccess;
+    if (const int e = copyContent(from, temporary)) {
+        QFile::remove(temporary);
+        return e == ENOSPC || e == EDQUOT ? err::DiskFullFile
+            : e == EACCES || e == EPERM   ? err::PermissionDenied
+                                          : err::PathFileAccess;
     }
+    // The copy takes the source's mode; it gets the program's own.
+    applyCreationMode(temporary);
     if (failIfExists) {
         // A hard link takes the name only when no file holds it.
         const bool taken = ::link(QFile::encodeName(temporary).constData(), QFile::encodeName(to).constData()) == 0;
+        const int e = errno;
         QFile::remove(temporary);
-        return taken;
+        return taken ? 0 : e == EEXIST ? err::FileAlreadyExists : err::PathFileAccess;
     }
-    if (renameOver(temporary, to)) {
+    if (const std::error_code r = renameOver(temporary, to)) {
         QFile::remove(temporary);
+        return r.value() == EACCES || r.value() == EPERM ? err::PermissionDenied : err::PathFileAccess;
+    }
+    return 0;
+}
+
+bool hexTail(const QString &name, qsizetype from)
+{
+    if (name.size() - from != 8)
         return false;
+    for (qsizetype i = from; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
     }
     return true;
+}
+
+} // namespace
+
+bool copyFile(const QString &source, const QString &target, bool failIfExists)
+{
+    return copyWithCause(source, target, failIfExists) == 0;
+}
+
+void copyFileOrThrow(const QString &source, const QString &target, bool failIfExists)
+{
+    if (const int cause = copyWithCause(source, target, failIfExists))
+        throw VbError(cause);
+}
+
+bool isCopyLeftover(const QString &name)
+{
+    QString n = name;
+    if (n.endsWith(QLatin1String("-journal")))
+        n.chop(8);
+    for (const QLatin1String tag : {QLatin1String(".kopie"), QLatin1String(".vel-copy"), QLatin1String(".neu")}) {
+        const qsizetype at = n.lastIndexOf(tag);
+        if (at > 0 && hexTail(n, at + tag.size()))
+            return true;
+    }
+    return false;
 }
 
 ReplacingFile::ReplacingFile(const QString &path) : path_(path), temporary_(createTemporaryFile(path, QStringLiteral("neu")))

@@ -113,9 +113,21 @@ std::error_code renameOver(const QString &from, const QString &to);
 // Copies a file (CopyFileA): with `failIfExists` an existing target is left
 // alone and the copy fails, else it is replaced. The copy is written under a
 // temporary name beside the target and then renamed, so that the target is
-// either the old file or the whole copy. Returns false on any failure (source
-// missing, target folder missing, no access); throws nothing.
+// either the old file or the whole copy; it gets the mode a new file of the
+// program gets, not the source's. Returns false on any failure (source
+// missing, target folder missing, no access, disk full); throws nothing.
 bool copyFile(const QString &source, const QString &target, bool failIfExists);
+
+// As copyFile, but a failure is thrown with its cause: VbError 61 when the
+// disk is full, 70 when access is refused, 53 when the source is missing,
+// 58 when `failIfExists` finds the target, 75 otherwise.
+void copyFileOrThrow(const QString &source, const QString &target, bool failIfExists);
+
+// Whether a name is that of a temporary file a copy or a replacing write
+// makes before it takes the target's place ("X.kopie" / "X.vel-copy" /
+// "X.neu" and eight hex digits), or of the database engine's journal beside
+// one ("…-journal"): what a copy or a save that was killed leaves.
+bool isCopyLeftover(const QString &name);
 
 // VB's Kill: deletes every file (never a folder) that the path or pattern
 // matches. Throws VbError 53 when nothing matches and 75 when a matching

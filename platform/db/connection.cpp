@@ -223,6 +223,7 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
     try {
         c->configure();
         if (create) {
+            c->configureJournal();
             c->ensureSystemTables();
             if (!c->password_.isEmpty()) {
                 const PasswordHash h = hashPassword(c->password_);
@@ -230,7 +231,10 @@ std::shared_ptr<Connection> Connection::open(const QString &path, const QString 
                         {h.salt, h.iterations, h.hash});
             }
         } else {
+            // The first read: a file locked by another process fails here,
+            // after one busy timeout.
             c->verifyPassword();
+            c->configureJournal();
             c->upgradeRules(QStringLiteral("main"));
             c->loadLinks();
         }
@@ -258,6 +262,10 @@ void Connection::configure()
     if (rc != SQLITE_OK)
         fail(rc);
     exec(QStringLiteral("PRAGMA main.cache_size = %1").arg(kCacheSizeKiB));
+}
+
+void Connection::configureJournal()
+{
     // The rollback journal keeps transactions over attached files atomic and
     // works on network shares; WAL does neither.
     try {
@@ -887,14 +895,27 @@ int Connection::checkFile(const QString &file, const QString &table, QString *ac
     int result = 0;
     QStringList tables;
     sqlite3_stmt *stmt = nullptr;
+    // The cause of a failed read as the engine names it: a lock held by
+    // another process beyond the busy timeout, a damaged file, no database.
+    auto cause = [](int code) {
+        switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return err::ExclusiveByOtherUser;
+        case SQLITE_CORRUPT:
+            return err::DatabaseDamaged;
+        default:
+            return isOutOfMemory(code) ? err::OutOfMemory : err::CannotOpen;
+        }
+    };
     int rc = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             tables.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
-        if (isOutOfMemory(rc))
-            result = err::OutOfMemory;
+        if (rc != SQLITE_DONE)
+            result = cause(rc);
     } else {
-        result = isOutOfMemory(rc) ? err::OutOfMemory : err::CannotOpen;
+        result = cause(rc);
     }
     sqlite3_finalize(stmt);
     if (!result && tables.contains(QStringLiteral("MSysPassword"))) {
@@ -902,8 +923,8 @@ int Connection::checkFile(const QString &file, const QString &table, QString *ac
         rc = sqlite3_prepare_v2(db, "SELECT Salt, Iterations, Hash FROM MSysPassword", -1, &stmt, nullptr);
         if (rc == SQLITE_OK)
             rc = sqlite3_step(stmt);
-        if (isOutOfMemory(rc))
-            result = err::OutOfMemory;
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            result = cause(rc);
         if (rc == SQLITE_ROW) {
             PasswordHash h;
             h.salt = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
@@ -934,9 +955,15 @@ QString Connection::attachFile(const QString &file, int &error)
     auto it = attached_.constFind(canonical);
     if (it != attached_.constEnd())
         return *it;
-    error = checkFile(file);
-    if (error)
+    if (const auto failed = attachFailed_.constFind(canonical); failed != attachFailed_.constEnd()) {
+        error = *failed;
         return QString();
+    }
+    error = checkFile(file);
+    if (error) {
+        attachFailed_.insert(canonical, error);
+        return QString();
+    }
     const QString schema = QStringLiteral("l%1").arg(++attachCounter_);
     QString uri = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded);
     uri += QStringLiteral("?mode=rw");
@@ -947,7 +974,10 @@ QString Connection::attachFile(const QString &file, int &error)
     } catch (const VbError &e) {
         if (e.number() == err::OutOfMemory)
             throw;
-        error = e.number() == err::DbFileNotFound ? err::DbFileNotFound : err::CannotOpen;
+        error = e.number() == err::DbFileNotFound ? err::DbFileNotFound
+            : e.number() == err::RecordLocked     ? err::ExclusiveByOtherUser
+                                                  : err::CannotOpen;
+        attachFailed_.insert(canonical, error);
         return QString();
     }
     attached_.insert(canonical, schema);
@@ -961,6 +991,7 @@ void Connection::loadLinks()
 {
     links.clear();
     linkTargets_.clear();
+    attachFailed_.clear();
     if (!hasTable(QStringLiteral("main"), QStringLiteral("MSysLinks"))) {
         clearStatements();
         return;

@@ -209,6 +209,8 @@ public:
 private:
     Connection() = default;
     void configure();
+    // Puts the file into rollback-journal mode (after the first read).
+    void configureJournal();
     // Compiles one statement; throws 3075 for an empty text and 3142 for text
     // after the statement; returns SQLite's result code otherwise.
     int compile(const QString &sql, sqlite3_stmt **stmt);
@@ -228,6 +230,9 @@ private:
     int busyTimeoutMs_ = 0;
     int attachCounter_ = 0;
     QHash<QString, QString> attached_; // canonical file -> schema
+    // Linked files whose check failed while the links were loaded, with the
+    // error: each file is checked once per loading, not once per link.
+    QHash<QString, int> attachFailed_;
     QHash<QString, QString> linkTargets_; // folded link name -> replacement text
 
     // Statement cache with least-recently-used eviction.

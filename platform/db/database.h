@@ -82,7 +82,11 @@ public:
     // when the file is not a database, 3356 when another process keeps it locked
     // beyond the busy timeout. Opening a front end also makes its linked tables
     // reachable; a link whose file is missing or unreachable does not fail the
-    // open, only the statements that use that link fail (3024 / 3078).
+    // open, only the statements that use that link fail (3024 / 3078; 3356
+    // when another process keeps the linked file locked beyond the busy
+    // timeout, 3343 / 3049 for a damaged one, 3031 for another password).
+    // Each linked file is checked once per loading of the links, however
+    // many links lead into it, so a locked file costs one busy timeout.
     static Database open(const QString &path, const QString &connect = QString());
 
     // Creates a new, empty database file (CreateDatabase). A password in connect

@@ -1,6 +1,7 @@
 // The per-user runtime folder.
 #include "platform/ipc/runtimefolder.h"
 
+#include "platform/core/dialogs.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 
@@ -27,16 +28,24 @@ bool privateFolder(const QByteArray &path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }
 
-} // namespace
-
-QString runtimeFolder()
+QString runtimeFolderPath()
 {
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty())
         base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (base.isEmpty())
         return QString();
-    const QString folder = QDir::cleanPath(base + QStringLiteral("/velmora"));
+    return QDir::cleanPath(base + QStringLiteral("/velmora"));
+}
+
+} // namespace
+
+QString runtimeFolder()
+{
+    const QString folder = runtimeFolderPath();
+    if (folder.isEmpty())
+        return QString();
+    const QString base = QFileInfo(folder).path();
     const QByteArray path = QFile::encodeName(folder);
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0) {
@@ -44,6 +53,31 @@ QString runtimeFolder()
         ::mkdir(path.constData(), 0700);
     }
     return privateFolder(path) ? folder : QString();
+}
+
+QString refusedRuntimeFolder()
+{
+    if (!runtimeFolder().isEmpty())
+        return QString();
+    const QString folder = runtimeFolderPath();
+    return folder.isEmpty() ? QStringLiteral("$XDG_RUNTIME_DIR/velmora") : folder;
+}
+
+bool warnIfRuntimeFolderRefused(const QString &title)
+{
+    static bool warned = false;
+    const QString refused = refusedRuntimeFolder();
+    if (refused.isEmpty())
+        return true;
+    if (!warned) {
+        warned = true;
+        plat::msgBox(QStringLiteral("Der Ordner ") + refused
+                         + QStringLiteral(" ist kein Ordner nur für Sie. Ob andere Programme des Systems laufen und "
+                                          "welche Adresse das Adressprogramm zurückgibt, kann deshalb nicht erkannt "
+                                          "werden."),
+                     plat::vbOKOnly + plat::vbExclamation, title);
+    }
+    return false;
 }
 
 QString workingFolder()

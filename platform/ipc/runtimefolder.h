@@ -15,6 +15,18 @@ namespace plat::ipc {
 // "" and the operations that need the folder do nothing. Never throws.
 QString runtimeFolder();
 
+// The path of the runtime folder when runtimeFolder() refuses it (a link,
+// another owner, access for others, not creatable); "" when it is usable.
+QString refusedRuntimeFolder();
+
+// When the runtime folder is refused, shows once per process "Der Ordner
+// <path> ist kein Ordner nur für Sie. Ob andere Programme des Systems laufen
+// und welche Adresse das Adressprogramm zurückgibt, kann deshalb nicht
+// erkannt werden." (exclamation icon, `title`), for the callers that would
+// otherwise silently find no other program and no hand-back. Returns
+// whether the folder is usable.
+bool warnIfRuntimeFolderRefused(const QString &title);
+
 // The folder of this workstation's and user's working files: the files a
 // program writes and reads back within one run (the documents' merge data,
 // the printed lists' data file, the detail files, merge results and the

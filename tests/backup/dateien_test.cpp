@@ -50,8 +50,9 @@ TEST_F(Sicherungsordner, dieListeNenntArtUndZeitpunktInLeseordnung)
     ordnerAnlegen(QStringLiteral("andere"), {QStringLiteral("notiz.txt")});
 
     ASSERT_TRUE(objDateien().VerzeichnisseEinlesen(wurzel));
+    // "Kopie" holds a database file but has no backup's name.
     EXPECT_EQ(namen(), (QStringList{"2009_01_01_00_00_00", "DB2010_10_29_13_49_40", "DB2011_01_02_03_04_05",
-                                    "DW2010_05_05_05_05_05", "Kopie", "WO2010_11_01_10_00_00"}));
+                                    "DW2010_05_05_05_05_05", "WO2010_11_01_10_00_00"}));
     struct Erwartet {
         QString anzeige, datum;
         int nummer;
@@ -61,11 +62,10 @@ TEST_F(Sicherungsordner, dieListeNenntArtUndZeitpunktInLeseordnung)
         {"29.10.2010 13:49:40 (Datenbanken)", "29.10.2010 13:49:40", 1, true},
         {"02.01.2011 03:04:05 (Datenbanken)", "02.01.2011 03:04:05", 2, true},
         {"05.05.2010 05:05:05 (Word-Dateien und Datenbanken)", "05.05.2010 05:05:05", 0, false},
-        {"Kopie", "", 0, false},
         {"01.11.2010 10:00:00 (Word-Dateien)", "01.11.2010 10:00:00", 0, false},
     };
-    ASSERT_EQ(SicherungsListe.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(SicherungsListe.size(), 5);
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(SicherungsListe[i].Name.toStdString());
         EXPECT_EQ(SicherungsListe[i].Anzeige, erwartet[i].anzeige);
         EXPECT_EQ(SicherungsListe[i].DatumText, erwartet[i].datum);
@@ -73,7 +73,7 @@ TEST_F(Sicherungsordner, dieListeNenntArtUndZeitpunktInLeseordnung)
         EXPECT_EQ(SicherungsListe[i].Vollständig, erwartet[i].vollstaendig);
     }
     EXPECT_EQ(stavenor::AnzahlDBSicherungen, 2);
-    EXPECT_EQ(stavenor::SicherungsIndex, 5);
+    EXPECT_EQ(stavenor::SicherungsIndex, 4);
 }
 
 TEST_F(Sicherungsordner, eineLeereOderFehlendeWurzelGibtEinenLeerenEintrag)
@@ -267,7 +267,7 @@ TEST_F(Sicherungsordner, ordnerLoeschenEntferntDateienUndOrdnerUndErgaenztDenTre
 
 TEST_F(Sicherungsordner, ordnerLoeschenScheitertAnLeerenOrdnernUndLeeremPfad)
 {
-    QString leer = ordnerAnlegen(QStringLiteral("leer"));
+    QString leer = ordnerAnlegen(QStringLiteral("DB2010_10_29_13_49_40"));
     QString nichts;
     // Files beside the folder must survive an empty path.
     schreibeDatei(wurzel + QStringLiteral("daneben.txt"), "bleibt");

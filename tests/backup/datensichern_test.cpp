@@ -66,13 +66,13 @@ TEST_F(Sicherungslauf, eineFehlendeWurzelMeldetDenPfad)
     EXPECT_FALSE(stavenor::Hauptdatenbank.isOpen());
 }
 
-TEST_F(Sicherungslauf, eineFehlgeschlageneKopieEndetOhneMeldungUndLaesstDenOrdner)
+TEST_F(Sicherungslauf, eineFehlgeschlageneKopieEndetOhneMeldungUndEntferntIhrenOrdner)
 {
     setzen(QStringLiteral("Zentral"), env.file(QStringLiteral("Gemeinsam/fehlt.mdb")));
     EXPECT_EQ(DatenSichern(QStringLiteral("Datenbank"), false), QString());
     EXPECT_TRUE(antworten.messageTexts().isEmpty());
-    // The source-data file was copied before the failure.
-    EXPECT_EQ(dateienIn(wurzel + ersterOrdner), QStringList{"Stavenor.mdb"});
+    // The source-data file copied before the failure goes with the folder.
+    EXPECT_EQ(ordnerIn(wurzel), QStringList());
 }
 
 TEST_F(Sicherungslauf, eineUnlesbareDatendateiVerweigertDenZugriff)

@@ -192,7 +192,8 @@ TEST_F(Sicherungsfenster, dieListeIstAbsteigendNachDatumSortiert)
     EXPECT_EQ(listenzeilen(), (QStringList{"01.01.2013 00:00:00", "01.01.2012 08:00:00 (Word-Dateien)",
                                            "01.01.2011 08:00:00 (Datenbanken)", "29.10.2010 13:49:40 (Datenbanken)",
                                            "06.06.2010 06:06:06 (Word-Dateien und Datenbanken)",
-                                           "01.01.2010 08:00:00 (Word-Dateien)", "Alt"}));
+                                           "01.01.2010 08:00:00 (Word-Dateien)"}))
+        << "a folder without a backup's name is not listed";
     EXPECT_EQ(text("txtAnzDSVorhanden")->text(), QStringLiteral("2")) << "a folder without a backup's kind is listed but not counted";
     EXPECT_EQ(dateiliste(), beide) << "the file list shows the newest backup";
 
@@ -250,7 +251,9 @@ TEST_F(Sicherungsfenster, aufEinerFreigabeMitDenLiveDatenLoeschtDieSicherungNurS
     c<QPushButton>("cmdDBSicherung")->click();
     EXPECT_EQ(antworten.messageTexts(),
               (QStringList{stavenor::kSicherungsortEnthaeltDaten, QStringLiteral("Die Datensicherung konnte nicht durchgeführt werden.")}));
-    EXPECT_EQ(ordnerIn(wurzel), (QStringList{"Bettenplan", "DB2009_02_01_00_00_00", "DB2009_03_01_00_00_00"}));
+    // The retention runs only after a complete backup.
+    EXPECT_EQ(ordnerIn(wurzel),
+              (QStringList{"Bettenplan", "DB2009_01_01_00_00_00", "DB2009_02_01_00_00_00", "DB2009_03_01_00_00_00"}));
     EXPECT_EQ(liveDateien(wurzel), live);
     EXPECT_TRUE(stavenor::Hauptdatenbank.isOpen());
 
@@ -467,10 +470,17 @@ TEST_F(Sicherungsfenster, solangeEinAnderesProgrammLaeuftWirdNichtWiederhergeste
 TEST_F(Sicherungsfenster, einVerweigerterZugriffBeimSichernVerhindertDieWiederherstellung)
 {
     ASSERT_FALSE(DatenSichern(QStringLiteral("Datenbank"), false).isEmpty());
-    schreibeDatei(zentral, "nicht lesbar");
     stavenor::HauptdatenbankOeffnen(true);
     oeffnen();
     zeileWaehlen(QStringLiteral("29.10.2010 13:49:40 (Datenbanken)"));
+    // Another workstation holds the shared-data file locked (a damaged file
+    // is no refused access: it may be restored); each wait for it lasts a
+    // fifth of a second.
+    const QByteArray warten = qgetenv("VELMORA_BUSY_TIMEOUT_MS");
+    qputenv("VELMORA_BUSY_TIMEOUT_MS", "200");
+    Helfer sperre;
+    sperre.start({QStringLiteral("sperren"), zentral, plat::db::passwordConnect()});
+    ASSERT_TRUE(sperre.warteAuf("bereit")) << sperre.gelesen.toStdString();
     antworten.answer(plat::vbOK).answer(plat::vbYes).answer(plat::vbOK);
     w->cmdRueckSichern_Click();
     EXPECT_EQ(antworten.messageTexts(),
@@ -478,7 +488,12 @@ TEST_F(Sicherungsfenster, einVerweigerterZugriffBeimSichernVerhindertDieWiederhe
                            "Es sind Probleme beim Zugriff auf die Dateien aufgetreten. Schließen Sie auf allen Computern "
                            "(bis auf diesen) den Stavenor und versuchen es dann noch einemal. Unter Umständen ist ein "
                            "Neustart aller Computer nötig."}));
-    EXPECT_EQ(leseDatei(zentral), QByteArray("nicht lesbar"));
+    EXPECT_TRUE(sperre.beenden().contains("ende"));
+    if (warten.isEmpty())
+        qunsetenv("VELMORA_BUSY_TIMEOUT_MS");
+    else
+        qputenv("VELMORA_BUSY_TIMEOUT_MS", warten);
+    EXPECT_EQ(zeilen(zentral, QStringLiteral("tblBelegung")), QStringList{"1;Meier"});
     EXPECT_EQ(ordnerIn(wurzel).size(), 1);
     EXPECT_FALSE(w->ProgNeuStarten);
 }

@@ -146,6 +146,37 @@ TEST_F(Arbeitsplaetze, exklusiveSperreUeberDieWartezeitHinausLaesstOeffnenScheit
     EXPECT_EQ(column(db, QStringLiteral("SELECT count(*) FROM tblTest")), QStringList{"0"});
 }
 
+TEST_F(Arbeitsplaetze, eineExklusiveSperreHinterVerknuepfungenHeisstSperre)
+{
+    {
+        Database db = Database::open(file, passwordConnect());
+        db.createTable(QStringLiteral("tblZwei"), field(QStringLiteral("ID"), dbLong));
+        db.createTable(QStringLiteral("tblDrei"), field(QStringLiteral("ID"), dbLong));
+    }
+    const QString frontend = path(QStringLiteral("Lokal.mdb"));
+    {
+        Database fe = Database::create(frontend, passwordConnect());
+        for (const QString &t : {QStringLiteral("tblTest"), QStringLiteral("tblZwei"), QStringLiteral("tblDrei")})
+            fe.createLink(t, QStringLiteral(";DATABASE=Zentral.mdb"), t);
+    }
+    QProcess p;
+    sperren(p, QStringLiteral("exclusive"));
+    if (HasFatalFailure())
+        return;
+    {
+        const Umgebung kurz("VELMORA_BUSY_TIMEOUT_MS", "300");
+        // The front end opens; every link into the locked file names the
+        // lock, not a damaged file or a missing table.
+        Database fe = Database::open(frontend, passwordConnect());
+        for (const QString &t : {QStringLiteral("tblTest"), QStringLiteral("tblZwei"), QStringLiteral("tblDrei")})
+            EXPECT_EQ(errorOf([&] { fe.openRecordset(t); }), 3356) << t.toStdString();
+    }
+    p.write("\n");
+    ASSERT_TRUE(p.waitForFinished(30000));
+    Database fe = Database::open(frontend, passwordConnect());
+    EXPECT_EQ(column(fe, QStringLiteral("SELECT count(*) FROM tblZwei")), QStringList{"0"});
+}
+
 TEST_F(Arbeitsplaetze, schreibsperreUeberDieWartezeitHinausLaesstSchreibenScheitern)
 {
     const Umgebung kurz("VELMORA_BUSY_TIMEOUT_MS", "300");

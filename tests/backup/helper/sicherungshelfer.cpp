@@ -5,6 +5,8 @@
 //       takes the exclusive lock of the file (a write that nobody else may
 //       read past), prints "bereit" and holds it until a line arrives on
 //       standard input; then gives it up and prints "ende".
+//   sicherungshelfer exklusiv <file> <connect>
+//       the same without the write, for a file of any tables.
 //   sicherungshelfer schreiben <file> <connect>
 //       inserts rows into tblBelegung, one statement each, printing "bereit"
 //       after the first, until a line arrives on standard input; then prints
@@ -58,9 +60,10 @@ int main(int argc, char **argv)
             return 0;
         }
         Database db = Database::open(args.value(2), args.value(3));
-        if (modus == QLatin1String("sperren")) {
+        if (modus == QLatin1String("sperren") || modus == QLatin1String("exklusiv")) {
             db.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-            db.execute(QStringLiteral("INSERT INTO tblBelegung (Name) VALUES ('gesperrt')"));
+            if (modus == QLatin1String("sperren"))
+                db.execute(QStringLiteral("INSERT INTO tblBelegung (Name) VALUES ('gesperrt')"));
             melden(QStringLiteral("bereit"));
             aufZeileWarten();
             db.execute(QStringLiteral("ROLLBACK"));
