@@ -52,6 +52,7 @@ public:
         if (!datei_.open(QIODevice::WriteOnly))
             throw plat::VbError(QFileInfo(datei_.fileName()).absoluteDir().exists() ? plat::err::PathFileAccess
                                                                                      : plat::err::PathNotFound);
+        puffer_.reserve(kPuffer + (1 << 16));
     }
     void zeile(const QString &text)
     {
@@ -66,7 +67,7 @@ public:
     void zeileEnde()
     {
         puffer_ += "\r\n";
-        if (puffer_.size() > (1 << 20))
+        if (puffer_.size() > kPuffer)
             leeren();
     }
     // Writes what is pending and puts the file in place.
@@ -82,8 +83,11 @@ private:
     {
         if (datei_.write(puffer_) != puffer_.size())
             throw plat::VbError(plat::err::PathFileAccess);
-        puffer_.clear();
+        puffer_.truncate(0); // keeps its memory for the next lines
     }
+
+    // The bytes gathered before they are written.
+    static constexpr qsizetype kPuffer = 1 << 20;
 
     QSaveFile datei_;
     QByteArray puffer_;
