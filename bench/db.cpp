@@ -9,6 +9,7 @@
 // Prints "bench <name> layer_ms=<x> raw_ms=<y> ratio=<r> spread=<lo>..<hi>"
 // per figure: the time of one operation, the median of many runs, the two
 // sides run in turn; r the median of the pairs' ratios (support/paare.h).
+#include "bench/benchdaten.h"
 #include "bench/support/benchlauf.h"
 #include "bench/support/paare.h"
 #include "platform/core/error.h"
@@ -275,7 +276,7 @@ int main(int argc, char **argv)
         return 1;
     try {
         if (!QFile::exists(folder + QStringLiteral("/Lokal.mdb")))
-            buildFiles(folder);
+            benchdaten::eigeneInstallation(QStringLiteral("db"), folder, [&folder] { buildFiles(folder); });
         Database lokal = Database::open(folder + QStringLiteral("/Lokal.mdb"), kConnect);
         Raw raw(folder);
 

@@ -36,19 +36,20 @@ constexpr int kNeuordnen = 5;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
-    benchdaten::installationAnlegen(ordner);
-    plat::db::Database db =
-        plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
-    db.beginTrans();
-    for (int i = 1; i <= kZimmer + 1; ++i)
-        db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer, AnzahlGästeDefault) "
-                                  "VALUES (?, ?, 2)"),
-                   {i, i > kZimmer ? QStringLiteral("Vorläufig") : QString::number(100 + i)});
-    for (int id = 1; id <= kReservierungen; ++id)
-        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) VALUES (?, ?, ?, 0)"),
-                   {id, 1 + id % (kZimmer + 1), id % 50 == 0 ? -1 : 0});
-    db.commitTrans();
-    return db;
+    benchdaten::eigeneInstallation(QStringLiteral("zimmerseite"), ordner, [&ordner] {
+        benchdaten::installationAnlegen(ordner);
+        plat::db::Database db = benchdaten::frontend(ordner);
+        db.beginTrans();
+        for (int i = 1; i <= kZimmer + 1; ++i)
+            db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer, AnzahlGästeDefault) "
+                                      "VALUES (?, ?, 2)"),
+                       {i, i > kZimmer ? QStringLiteral("Vorläufig") : QString::number(100 + i)});
+        for (int id = 1; id <= kReservierungen; ++id)
+            db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) VALUES (?, ?, ?, 0)"),
+                       {id, 1 + id % (kZimmer + 1), id % 50 == 0 ? -1 : 0});
+        db.commitTrans();
+    });
+    return benchdaten::frontend(ordner);
 }
 
 // Moves every room one position down, reservations along, leaving position 1

@@ -6,8 +6,8 @@
 // A warm-up pair goes first, untimed (statement caches, pages, the first
 // fill of the grid). Then each pair runs both sides once, the program's side
 // first in the even pairs and the bare side first in the odd ones, so that
-// neither always finds the other's leftovers. In the quick pass one pair
-// runs, without the warm-up.
+// neither always finds the other's leftovers. In the quick pass and the
+// first pass one pair runs, without the warm-up.
 #pragma once
 
 #include "bench/support/benchlauf.h"
@@ -53,8 +53,8 @@ struct Paarfigur {
     }
 };
 
-// Runs `produkt` and `roh` in `paare` pairs (1 in the quick pass) after a
-// warm-up pair.
+// Runs `produkt` and `roh` in `paare` pairs (see laeufe) after a warm-up
+// pair.
 inline Paarfigur paarweise(int paare, const Seite &produkt, const Seite &roh)
 {
     const auto einmal = [](const Seite &s) {
@@ -68,7 +68,7 @@ inline Paarfigur paarweise(int paare, const Seite &produkt, const Seite &roh)
             s.danach();
         return ms;
     };
-    if (!schnell()) {
+    if (!schnell() && !vorbau()) {
         einmal(produkt);
         einmal(roh);
     }
