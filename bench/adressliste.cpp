@@ -16,6 +16,10 @@
 // - address_birthday: the birthday filter for one month (the input boxes
 //   answered), address_birthday_year for the whole year, and
 //   address_birthday_match the record-by-record pass over the birthdays alone.
+// The figures beside a bare statement (address_list_all and
+// address_birthday_year) run in turn with it, 9 pairs after a warm-up pair,
+// and print the median of the pairs' ratios with their spread
+// (support/paare.h).
 //
 // Prints "bench <name> ms=<x>" per figure.
 #include "address/list/adressliste.h"
@@ -26,6 +30,7 @@
 #include "address/records/programmwerte.h"
 #include "bench/benchdaten.h"
 #include "bench/benchumgebung.h"
+#include "bench/support/paare.h"
 #include "platform/core/dialogs.h"
 #include "platform/core/heute.h"
 #include "platform/core/settingsstore.h"
@@ -110,20 +115,8 @@ int main(int argc, char **argv)
                                   .arg(vovizu::kMarkenTabelle));
     const QString alle = MitMarken();
     liste->adoLokal().setRecordSource(alle);
-    const double alleMs = messen(
-        9, [] { vovizu::AktuelleAdressID = 25000; },
-        [liste] {
-            liste->Abfragen();
-            liste->Spaltenbreiten();
-            liste->AktuelleAdresseZeigen(6);
-        });
-    int markiert = 0;
-    for (int r = 2; r < liste->MSFlexSuchen().Rows(); ++r)
-        markiert += liste->MSFlexSuchen().cellBackColorAt(r, 1) == vovizu::listenfarbe::Gelb;
-    std::printf("bench address_list_all ms=%.3f rows=%d marked=%d\n", alleMs, liste->MSFlexSuchen().Rows() - 2,
-                markiert);
 
-    // The same statement on a bare connection.
+    // The same statements on a bare connection.
     sqlite3 *roh = nullptr;
     sqlite3_open_v2(QFile::encodeName(ordner.path() + QStringLiteral("/Lokal.mdb")).constData(), &roh,
                     SQLITE_OPEN_READWRITE, nullptr);
@@ -140,31 +133,43 @@ int main(int argc, char **argv)
                              "tbAdress_zu_Ergebnis WHERE IDErgebnis = 1")
                   .arg(vovizu::kMarkenTabelle));
     long long summe = 0;
-    // The median time of stepping through every row and column of `sql`
-    // with its texts bound; a negative time when it does not prepare.
-    const auto rohMessen = [&](const QString &sql, const QVariantList &werte) {
+    // `sql` with its texts bound, prepared on the bare connection (nullptr
+    // when it does not prepare), and the bare side of a figure: stepping
+    // through every row and column of it.
+    std::vector<sqlite3_stmt *> anweisungen;
+    const auto vorbereiten = [&](const QString &sql, const QVariantList &werte) {
         sqlite3_stmt *anweisung = nullptr;
-        if (sqlite3_prepare_v2(roh, sql.toUtf8().constData(), -1, &anweisung, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(roh, sql.toUtf8().constData(), -1, &anweisung, nullptr) != SQLITE_OK)
             benchlauf::fehlschlag(QStringLiteral("raw prepare: ") + QString::fromUtf8(sqlite3_errmsg(roh)));
-            return -1.0;
-        }
         for (int i = 0; i < werte.size(); ++i) {
             const QByteArray t = werte[i].toString().toUtf8();
             sqlite3_bind_text(anweisung, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
-        const double ms = messen(9, [] {}, [&] {
+        anweisungen.push_back(anweisung);
+        return benchlauf::Seite{[&summe, anweisung] {
             while (sqlite3_step(anweisung) == SQLITE_ROW)
                 for (int c = 0; c < sqlite3_column_count(anweisung); ++c)
                     summe += sqlite3_column_bytes(anweisung, c) + (sqlite3_column_text(anweisung, c) != nullptr);
             sqlite3_reset(anweisung);
-        });
-        sqlite3_finalize(anweisung);
-        return ms;
+        }};
     };
-    const double rohMs = rohMessen(alle, {});
-    if (rohMs < 0)
-        return 1;
-    std::printf("bench address_list_all_raw ms=%.3f ratio=%.2f\n", rohMs, alleMs / rohMs);
+    const benchlauf::Paarfigur alleFigur = benchlauf::paarweise(9,
+                                                                {[liste] {
+                                                                     liste->Abfragen();
+                                                                     liste->Spaltenbreiten();
+                                                                     liste->AktuelleAdresseZeigen(6);
+                                                                 },
+                                                                 [] { vovizu::AktuelleAdressID = 25000; }},
+                                                                vorbereiten(alle, {}));
+    int markiert = 0;
+    for (int r = 2; r < liste->MSFlexSuchen().Rows(); ++r)
+        markiert += liste->MSFlexSuchen().cellBackColorAt(r, 1) == vovizu::listenfarbe::Gelb;
+    std::printf("bench address_list_all ms=%.3f rows=%d marked=%d\n", alleFigur.ms, liste->MSFlexSuchen().Rows() - 2,
+                markiert);
+    std::printf("bench address_list_all_raw ms=%.3f %s\n", alleFigur.rohMs, alleFigur.text().constData());
+    const auto rohMessen = [&](const QString &sql, const QVariantList &werte) {
+        return messen(9, [] {}, vorbereiten(sql, werte).lauf);
+    };
 
     // Marking every row.
     const double alleMarkieren = messen(
@@ -204,28 +209,29 @@ int main(int argc, char **argv)
         g.setTextMatrix(1, c, QString());
     liste->Filterzeile = {};
     plat::setText(liste->control(QStringLiteral("txtAktiveAuswahl")), QStringLiteral("0"));
-    const auto geburtstage = [&](const char *von, const char *bis) {
-        return messen(
-            9,
-            [&] {
-                antworten.clear();
-                antworten.answer(plat::vbOK).answerInput(QString::fromUtf8(von)).answerInput(QString::fromUtf8(bis));
-            },
-            [liste] { vovizu::GeburtstageFiltern(*liste); });
+    // The answers of the filter's questions for a period.
+    const auto zeitraum = [&antworten](const char *von, const char *bis) {
+        return [&antworten, von, bis] {
+            antworten.clear();
+            antworten.answer(plat::vbOK).answerInput(QString::fromUtf8(von)).answerInput(QString::fromUtf8(bis));
+        };
     };
+    const auto filtern = [liste] { vovizu::GeburtstageFiltern(*liste); };
     const double auswahlMs = messen(9, [] {}, [] {
         vovizu::GeburtstageImZeitraum(vovizu::DBLokal(), QDateTime(QDate(2025, 3, 1), QTime()),
                                       QDateTime(QDate(2025, 3, 31), QTime()));
     });
     std::printf("bench address_birthday_match ms=%.3f\n", auswahlMs);
-    const double monat = geburtstage("01.03.2025", "31.03.2025");
+    const double monat = messen(9, zeitraum("01.03.2025", "31.03.2025"), filtern);
     const int monatZeilen = g.Rows() - 2;
-    const double jahr = geburtstage("01.01.2025", "31.12.2025");
     std::printf("bench address_birthday ms=%.3f rows=%d\n", monat, monatZeilen);
-    std::printf("bench address_birthday_year ms=%.3f rows=%d\n", jahr, g.Rows() - 2);
 
-    // The year's list statement on the bare connection, with the same set of
-    // found addresses and no marks.
+    // The year, beside its list statement on the bare connection with the
+    // same set of found addresses and no marks (the statement as the year's
+    // first run leaves it).
+    const auto jahrAntworten = zeitraum("01.01.2025", "31.12.2025");
+    jahrAntworten();
+    filtern();
     ausführen(QStringLiteral("DELETE FROM %1").arg(vovizu::kMarkenTabelle));
     ausführen(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (ID INTEGER PRIMARY KEY)").arg(vovizu::kIDMengeTabelle));
     ausführen(QStringLiteral("DELETE FROM %1").arg(vovizu::kIDMengeTabelle));
@@ -237,8 +243,13 @@ int main(int argc, char **argv)
         ausführen(QStringLiteral("INSERT OR IGNORE INTO %1 (ID) VALUES (%2)")
                       .arg(vovizu::kIDMengeTabelle, ids.join(QStringLiteral("),("))));
     }
-    const double jahrRoh = rohMessen(liste->adoLokal().recordSource(), liste->adoLokal().recordParams());
-    std::printf("bench address_birthday_year_raw ms=%.3f ratio=%.2f\n", jahrRoh, jahr / jahrRoh);
+    const benchlauf::Paarfigur jahr = benchlauf::paarweise(
+        9, {filtern, jahrAntworten},
+        vorbereiten(liste->adoLokal().recordSource(), liste->adoLokal().recordParams()));
+    std::printf("bench address_birthday_year ms=%.3f rows=%d\n", jahr.ms, g.Rows() - 2);
+    std::printf("bench address_birthday_year_raw ms=%.3f %s\n", jahr.rohMs, jahr.text().constData());
+    for (sqlite3_stmt *a : anweisungen)
+        sqlite3_finalize(a);
     sqlite3_close_v2(roh);
 
     return 0;

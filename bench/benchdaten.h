@@ -157,6 +157,23 @@ inline void installationAnlegen(const QString &ordner)
         ablegen(ordner, ablage);
 }
 
+// An installation a benchmark fills itself, kept for the run as the built
+// ones are: copied into `ordner` from the one kept under `name` (which names
+// the benchmark and its counts) when there is one; else built by `bauen`
+// (which closes what it opened) and kept. `name` gets the quick pass's mark.
+inline void eigeneInstallation(const QString &name, const QString &ordner, const std::function<void()> &bauen)
+{
+    const QString basis = qEnvironmentVariable("VELMORA_BENCH_DATEN");
+    const QString ablage = basis.isEmpty() ? QString()
+                                           : basis + QLatin1Char('/') + name +
+                                                 (benchlauf::schnell() ? QStringLiteral("_schnell") : QString());
+    if (!ablage.isEmpty() && dateienKopieren(ablage, ordner))
+        return;
+    bauen();
+    if (!ablage.isEmpty())
+        ablegen(ordner, ablage);
+}
+
 // The installation's open front end.
 inline plat::db::Database frontend(const QString &ordner)
 {

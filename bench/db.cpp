@@ -6,9 +6,12 @@
 // data files attached (raw). Data: 100,000 reservations over 70 rooms and
 // five years, 50,000 addresses.
 //
-// Prints "bench <name> layer_ms=<x> raw_ms=<y> ratio=<x/y>" per figure, the
-// time of one operation, the median of many runs.
+// Prints "bench <name> layer_ms=<x> raw_ms=<y> ratio=<r> spread=<lo>..<hi>"
+// per figure: the time of one operation, the median of many runs, the two
+// sides run in turn; r the median of the pairs' ratios (support/paare.h).
+#include "bench/benchdaten.h"
 #include "bench/support/benchlauf.h"
+#include "bench/support/paare.h"
 #include "platform/core/error.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -162,37 +165,16 @@ void buildFiles(const QString &folder)
     }
 }
 
-struct Timing {
-    double layer, raw;
-};
-
-// The median time of one call of each, in milliseconds. The two run in turn,
-// so that a busy machine slows both alike.
-Timing measure(const std::function<void()> &layer, const std::function<void()> &raw, int runs)
+// The layer and the raw side of one operation in turn, `runs` pairs after
+// a warm-up pair (support/paare.h).
+benchlauf::Paarfigur measure(const std::function<void()> &layer, const std::function<void()> &raw, int runs)
 {
-    layer(); // warm: statement caches, pages
-    raw();
-    std::vector<double> a, b;
-    QElapsedTimer t;
-    runs = benchlauf::laeufe(runs);
-    for (int i = 0; i < runs; ++i) {
-        t.start();
-        layer();
-        a.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.start();
-        raw();
-        b.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    auto median = [](std::vector<double> &v) {
-        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-        return v[v.size() / 2];
-    };
-    return {median(a), median(b)};
+    return benchlauf::paarweise(runs, {layer}, {raw});
 }
 
-void report(const char *name, Timing t)
+void report(const char *name, const benchlauf::Paarfigur &t)
 {
-    std::printf("bench %s layer_ms=%.3f raw_ms=%.3f ratio=%.2f\n", name, t.layer, t.raw, t.layer / t.raw);
+    std::printf("bench %s layer_ms=%.3f raw_ms=%.3f %s\n", name, t.ms, t.rohMs, t.text().constData());
     std::fflush(stdout);
 }
 
@@ -294,7 +276,7 @@ int main(int argc, char **argv)
         return 1;
     try {
         if (!QFile::exists(folder + QStringLiteral("/Lokal.mdb")))
-            buildFiles(folder);
+            benchdaten::eigeneInstallation(QStringLiteral("db"), folder, [&folder] { buildFiles(folder); });
         Database lokal = Database::open(folder + QStringLiteral("/Lokal.mdb"), kConnect);
         Raw raw(folder);
 
@@ -357,7 +339,7 @@ int main(int argc, char **argv)
                 sqlite3_bind_text(occ, 2, beginText.constData(), -1, SQLITE_STATIC);
                 Raw::readColumns(occ, planColumns);
             };
-            const Timing t = measure(layerOcc, rawOcc, 50);
+            const benchlauf::Paarfigur t = measure(layerOcc, rawOcc, 50);
             if (rows == 0)
                 benchlauf::fehlschlag(QStringLiteral("%1: no rows").arg(QString::fromUtf8(w.name)));
             if (qEnvironmentVariableIsSet("BENCH_DB_PLAN")) {
@@ -451,7 +433,7 @@ int main(int argc, char **argv)
                 sqlite3_bind_text(adr, 1, "schä%", -1, SQLITE_STATIC);
                 Raw::readAll(adr);
             };
-        const Timing searchTime = measure(layerSearch, rawSearch, 50);
+        const benchlauf::Paarfigur searchTime = measure(layerSearch, rawSearch, 50);
         if (found == 0)
             benchlauf::fehlschlag(QStringLiteral("db_address_prefix_search: no rows"));
         report("db_address_prefix_search", searchTime);

@@ -6,11 +6,14 @@
 //   menu click to the closed file;
 // - address_export_raw: the same rows read on a bare SQLite connection and
 //   written with plain buffered writes.
+// The two run in turn, 9 pairs after a warm-up pair (support/paare.h).
 //
-// Prints "bench <name> ms=<x>" per figure.
+// Prints "bench address_export ms=<x> ..." and "bench address_export_raw
+// ms=<y> ... ratio=<median of the pairs> spread=<lowest>..<highest>".
 #include "address/list/adressexport.h"
 #include "address/list/filterabfrage.h"
 #include "bench/adressbench.h"
+#include "bench/support/paare.h"
 #include "platform/core/dialogs.h"
 #include "platform/db/sqlfunctions.h"
 #include "platform/gui/flexgrid.h"
@@ -52,10 +55,6 @@ int main(int argc, char **argv)
     liste->MSFlexSuchen().setRow(2);
     QAction *gefiltert = plat::findMenuEntry(static_cast<QWidget *>(liste->menuBar()), QStringLiteral("mnuExportFilter"));
     const QString datei = ordner.programm.path() + QStringLiteral("/EinzAdr.doc");
-    const double exportMs = adressbench::messen(
-        5, [&](int) { antworten.answer(plat::vbOK).answer(plat::vbOK); }, [gefiltert] { gefiltert->trigger(); });
-    std::printf("bench address_export ms=%.3f listed=%d lines=%lld\n", exportMs, liste->MSFlexSuchen().Rows() - 2,
-                zeilen(datei) - 1);
 
     // The same rows on a bare connection, written with plain buffered writes.
     sqlite3 *roh = nullptr;
@@ -71,24 +70,29 @@ int main(int argc, char **argv)
         return 1;
     }
     const QByteArray rohDatei = QFile::encodeName(ordner.programm.path() + QStringLiteral("/roh.txt"));
-    const double rohMs = adressbench::messen(5, [](int) {}, [&] {
-        FILE *aus = std::fopen(rohDatei.constData(), "wb");
-        while (sqlite3_step(anweisung) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(anweisung); ++c) {
-                if (c > 0)
-                    std::fputc(';', aus);
-                const unsigned char *t = sqlite3_column_text(anweisung, c);
-                if (t)
-                    std::fwrite(t, 1, size_t(sqlite3_column_bytes(anweisung, c)), aus);
+    const benchlauf::Paarfigur f = benchlauf::paarweise(
+        9,
+        {[gefiltert] { gefiltert->trigger(); }, [&] { antworten.answer(plat::vbOK).answer(plat::vbOK); }},
+        {[&] {
+            FILE *aus = std::fopen(rohDatei.constData(), "wb");
+            while (sqlite3_step(anweisung) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(anweisung); ++c) {
+                    if (c > 0)
+                        std::fputc(';', aus);
+                    const unsigned char *t = sqlite3_column_text(anweisung, c);
+                    if (t)
+                        std::fwrite(t, 1, size_t(sqlite3_column_bytes(anweisung, c)), aus);
+                }
+                std::fputs("\r\n", aus);
             }
-            std::fputs("\r\n", aus);
-        }
-        sqlite3_reset(anweisung);
-        std::fclose(aus);
-    });
+            sqlite3_reset(anweisung);
+            std::fclose(aus);
+        }});
     sqlite3_finalize(anweisung);
     sqlite3_close(roh);
-    std::printf("bench address_export_raw ms=%.3f lines=%lld ratio=%.2f\n", rohMs, zeilen(QString::fromLocal8Bit(rohDatei)),
-                exportMs / rohMs);
+    std::printf("bench address_export ms=%.3f listed=%d lines=%lld\n", f.ms, liste->MSFlexSuchen().Rows() - 2,
+                zeilen(datei) - 1);
+    std::printf("bench address_export_raw ms=%.3f lines=%lld %s\n", f.rohMs, zeilen(QString::fromLocal8Bit(rohDatei)),
+                f.text().constData());
     return 0;
 }

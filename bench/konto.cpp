@@ -8,7 +8,9 @@
 // runs after two to warm up. The same opening on an installation holding only
 // the address's data is printed beside it, to show that the time does not
 // grow with what is stored; and the two statements of the list read through
-// the data layer and on a bare SQLite connection, with their ratio.
+// the data layer and on a bare SQLite connection in turn, 20 pairs after a
+// warm-up pair, with the median of the pairs' ratios and their spread
+// (support/paare.h).
 //
 // Prints "bench account_open ms=<x>", "bench account_open_weitere ms=<x>",
 // "bench account_open_small ms=<x>", "bench account_query ms=<x>" and
@@ -21,6 +23,8 @@
 // account_tab_open_items ms=<x>" and their sum "bench account_tabs ms=<x>",
 // with the sum on the small installation, "bench account_tabs_small ms=<x>".
 #include "bench/benchdaten.h"
+#include "bench/support/paare.h"
+#include "bench/support/rohverbindung.h"
 
 #include "main/accounts/frmzahlungadr.h"
 #include "main/accounts/kontoabfragen.h"
@@ -58,8 +62,7 @@ double median(const std::function<void()> &lauf)
         if (n >= 2)
             zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    return (zeiten[(zeiten.size() - 1) / 2] + zeiten[zeiten.size() / 2]) / 2;
+    return benchlauf::median(zeiten);
 }
 
 // The account address (the installation's last address, which the random
@@ -160,18 +163,16 @@ Reiterzeiten reiterwechsel(qint32 adresse)
     r.zeilen[1] = f.ctrflexZahlung()->Rows() - 1 + f.ctrFlexZahlungOhne()->Rows() - 1;
     r.zeilen[2] = f.flexOffene()->Rows() - 1;
     double *ziel[3] = {&r.rechnungen, &r.zahlungen, &r.offene};
-    for (int t = 0; t < 3; ++t) {
-        std::sort(zeiten[t].begin(), zeiten[t].end());
-        *ziel[t] = (zeiten[t][9] + zeiten[t][10]) / 2;
-    }
+    for (int t = 0; t < 3; ++t)
+        *ziel[t] = benchlauf::median(zeiten[t]);
     return r;
 }
 
 // Both statements read through the layer, every value taken.
-double schicht(qint32 adresse)
+std::function<void()> schicht(qint32 adresse)
 {
-    const QString ordnung = BelegungsSortierung(0, false);
-    return median([&] {
+    return [adresse] {
+        const QString ordnung = BelegungsSortierung(0, false);
         qsizetype summe = 0;
         for (bool weitere : {false, true}) {
             const Abfrage a = BelegungsAbfrage(adresse, weitere, ordnung);
@@ -182,36 +183,31 @@ double schicht(qint32 adresse)
         }
         if (summe == 0)
             benchlauf::fehlschlag(QStringLiteral("the layer read nothing"));
-    });
+    };
 }
 
 // The same on a bare SQLite connection on the front end with the two data
 // files attached and the same collation and functions registered.
-double roh(const QString &ordner, qint32 adresse)
-{
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(ordner + QStringLiteral("/") + data::kLokal).constData(), &db, SQLITE_OPEN_READWRITE,
-                    nullptr);
-    plat::db::registerSqlFunctions(db);
-    for (const auto &[datei, name] : {std::pair{data::kZentral, "z"}, std::pair{data::kStavenor, "s"}})
-        sqlite3_exec(db, ("ATTACH '" + QFile::encodeName(ordner + QStringLiteral("/") + datei) + "' AS " + name).constData(),
-                     nullptr, nullptr, nullptr);
-    std::vector<std::pair<sqlite3_stmt *, int>> anweisungen;
-    for (bool weitere : {false, true}) {
-        const Abfrage a = BelegungsAbfrage(adresse, weitere, BelegungsSortierung(0, false));
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v3(db, a.sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
-            sqlite3_close_v2(db);
-            return -1;
+class Roh {
+public:
+    Roh(const QString &ordner, qint32 adresse) : verbindung_(ordner), adresse_(adresse)
+    {
+        for (bool weitere : {false, true}) {
+            const Abfrage a = BelegungsAbfrage(adresse, weitere, BelegungsSortierung(0, false));
+            anweisungen_.emplace_back(verbindung_.vorbereiten(a.sql), int(a.werte.size()));
         }
-        anweisungen.emplace_back(s, int(a.werte.size()));
     }
-    const double ms = median([&] {
+    ~Roh()
+    {
+        for (auto &[s, werte] : anweisungen_)
+            sqlite3_finalize(s);
+    }
+    void lauf()
+    {
         long long summe = 0;
-        for (auto &[s, werte] : anweisungen) {
+        for (auto &[s, werte] : anweisungen_) {
             for (int i = 1; i <= werte; ++i)
-                sqlite3_bind_int(s, i, adresse);
+                sqlite3_bind_int(s, i, adresse_);
             const int spalten = sqlite3_column_count(s);
             while (sqlite3_step(s) == SQLITE_ROW)
                 for (int c = 0; c < spalten; ++c)
@@ -220,12 +216,13 @@ double roh(const QString &ordner, qint32 adresse)
         }
         if (summe == 0)
             benchlauf::fehlschlag(QStringLiteral("raw read nothing"));
-    });
-    for (auto &[s, werte] : anweisungen)
-        sqlite3_finalize(s);
-    sqlite3_close_v2(db);
-    return ms;
-}
+    }
+
+private:
+    benchlauf::RohVerbindung verbindung_;
+    qint32 adresse_;
+    std::vector<std::pair<sqlite3_stmt *, int>> anweisungen_;
+};
 
 benchdaten::Umfang gross()
 {
@@ -272,10 +269,12 @@ int main(int argc, char **argv)
     const qint32 adresse = kontoAnlegen(Hauptdatenbank, ordner.path(), u);
     const double ohne = öffnungen(adresse, false, 450);
     const double mit = öffnungen(adresse, true, 500);
-    const double abfrage = schicht(adresse);
+    const benchlauf::Paarfigur abfrage = [&] {
+        Roh roh(ordner.path(), adresse);
+        return benchlauf::paarweise(20, {schicht(adresse)}, {[&roh] { roh.lauf(); }});
+    }();
     const Reiterzeiten reiter = reiterwechsel(adresse);
     Hauptdatenbank.close();
-    const double sqlite = roh(ordner.path(), adresse);
 
     QTemporaryDir kleinerOrdner;
     benchdaten::Umfang k = klein();
@@ -288,8 +287,8 @@ int main(int argc, char **argv)
     std::printf("bench account_open ms=%.2f\n", ohne);
     std::printf("bench account_open_weitere ms=%.2f\n", mit);
     std::printf("bench account_open_small ms=%.2f\n", klein);
-    std::printf("bench account_query ms=%.2f\n", abfrage);
-    std::printf("bench account_query_sqlite ms=%.2f ratio=%.2f\n", sqlite, sqlite > 0 ? abfrage / sqlite : 0.0);
+    std::printf("bench account_query ms=%.2f\n", abfrage.ms);
+    std::printf("bench account_query_sqlite ms=%.2f %s\n", abfrage.rohMs, abfrage.text().constData());
     std::printf("bench account_tab_invoices ms=%.2f rows=%d\n", reiter.rechnungen, reiter.zeilen[0]);
     std::printf("bench account_tab_payments ms=%.2f rows=%d\n", reiter.zahlungen, reiter.zeilen[1]);
     std::printf("bench account_tab_open_items ms=%.2f rows=%d\n", reiter.offene, reiter.zeilen[2]);

@@ -19,6 +19,7 @@
 #include "main/startup/zimmerliste.h"
 #include "platform/core/twips.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,9 +42,8 @@ const QDate kErsterTag(2012, 1, 1);
 
 // Data files and a front end in `ordner` with `anzahl` reservations, room
 // by room from kErsterTag: stays of 1 to 6 nights, at most a night apart,
-// one in a hundred parked, now and then a long one. Returns the last
-// departure day.
-QDate dateienBauen(const QString &ordner, int anzahl)
+// one in a hundred parked, now and then a long one.
+void füllen(const QString &ordner, int anzahl)
 {
     benchdaten::installationAnlegen(ordner);
     plat::db::Database db =
@@ -61,14 +61,13 @@ QDate dateienBauen(const QString &ordner, int anzahl)
         db.execute(QStringLiteral("INSERT INTO Address (ID, FirstName, LastName) VALUES (?, ?, ?)"),
                    {id, QStringLiteral("Vorname%1").arg(id), QStringLiteral("Nachname%1").arg(id)});
     std::vector<QDate> frei(kZimmer + 1, kErsterTag);
-    QDate spätester = kErsterTag;
     for (int n = 0; n < anzahl; ++n) {
         const int zimmer = 1 + n % kZimmer;
         const QDate von = frei[size_t(zimmer)].addDays(zufall.bounded(2));
         const int nächte = n % 997 == 0 ? 120 : 1 + int(zufall.bounded(6));
         const QDate bis = von.addDays(nächte);
         frei[size_t(zimmer)] = bis;
-        spätester = std::max(spätester, bis);
+
         db.execute(QStringLiteral("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, Belegungsart, Gelöscht, Checked, "
                                   "GastID, AnzahlGäste, Kürzel) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {zimmer, QDateTime(von, QTime(0, 0)), QDateTime(bis, QTime(0, 0)), 1 + int(zufall.bounded(8)),
@@ -76,7 +75,16 @@ QDate dateienBauen(const QString &ordner, int anzahl)
                     QStringLiteral("K%1").arg(n)});
     }
     db.commitTrans();
-    return spätester;
+}
+
+// The files of füllen in `ordner` (kept for the run); the last departure day.
+QDate dateienBauen(const QString &ordner, int anzahl)
+{
+    benchdaten::eigeneInstallation(QStringLiteral("plan_%1").arg(anzahl), ordner, [&] { füllen(ordner, anzahl); });
+    plat::db::Database db = benchdaten::frontend(ordner);
+    plat::db::Recordset rs =
+        db.openRecordset(QStringLiteral("SELECT Bis FROM tblBelegung ORDER BY Bis DESC"));
+    return rs.value(0).toDateTime().date();
 }
 
 void einstellungen()

@@ -17,9 +17,13 @@
 // "bench list_open_alle ms=<x>", "bench list_alle_sqlite ms=<x>" with the
 // ratio of the two, "bench list_filter ms=<x>", "bench list_view_departures
 // ms=<x>", "bench list_view_open ms=<x>", "bench list_bulk_billed ms=<x>"
-// and "bench list_bulk_billed_raw ms=<y> ratio=<x/y>" (the bulk change's
-// statements on the bare connection, their marks set back through it).
+// and "bench list_bulk_billed_raw ms=<y> ratio=<r> spread=<lo>..<hi>" (the
+// bulk change's statements on the bare connection, their marks set back
+// through it). The figures beside a bare side run in turn with it, pair by
+// pair after a warm-up pair, r the median of the pairs' ratios
+// (support/paare.h).
 #include "bench/benchdaten.h"
+#include "bench/support/paare.h"
 #include "bench/support/rohverbindung.h"
 
 #include "main/lists/frmsuchen.h"
@@ -77,46 +81,28 @@ double median(const std::function<void()> &lauf, const std::function<void()> &da
         if (n > 0)
             zeiten.push_back(ms);
     }
-    std::sort(zeiten.begin(), zeiten.end());
-    return (zeiten[(zeiten.size() - 1) / 2] + zeiten[zeiten.size() / 2]) / 2;
+    return benchlauf::median(zeiten);
 }
 
-// The statement on a bare SQLite connection on the front end with the two
-// data files attached and the same collation and functions registered; every
-// value read as text, as the grid takes it. The number of rows.
-int roh(const QString &ordner, const QString &sql, double &ms)
+// The bare side of a statement on the front end with the two data files
+// attached (support/rohverbindung.h): every value read as text, as the grid
+// takes it; `zeilen` the number of rows of the last run.
+benchlauf::Seite roh(benchlauf::RohVerbindung &verbindung, const QString &sql, int &zeilen)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(ordner + QStringLiteral("/") + data::kLokal).constData(), &db,
-                    SQLITE_OPEN_READWRITE, nullptr);
-    plat::db::registerSqlFunctions(db);
-    for (const auto &[datei, name] : {std::pair{data::kZentral, "z"}, std::pair{data::kStavenor, "s"}})
-        sqlite3_exec(db,
-                     ("ATTACH '" + QFile::encodeName(ordner + QStringLiteral("/") + datei) + "' AS " + name).constData(),
-                     nullptr, nullptr, nullptr);
-    sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v3(db, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
-        sqlite3_close_v2(db);
-        return -1;
-    }
-    int zeilen = 0;
-    ms = median([&] {
-        zeilen = 0;
-        long long summe = 0;
-        const int spalten = sqlite3_column_count(s);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            ++zeilen;
-            for (int c = 0; c < spalten; ++c)
-                summe += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) != nullptr);
-        }
-        sqlite3_reset(s);
-        if (summe == 0)
-            std::fprintf(stderr, "raw read nothing\n");
-    });
-    sqlite3_finalize(s);
-    sqlite3_close_v2(db);
-    return zeilen;
+    sqlite3_stmt *s = verbindung.vorbereiten(sql);
+    return {[s, &zeilen] {
+                zeilen = 0;
+                long long summe = 0;
+                const int spalten = sqlite3_column_count(s);
+                while (sqlite3_step(s) == SQLITE_ROW) {
+                    ++zeilen;
+                    for (int c = 0; c < spalten; ++c)
+                        summe += sqlite3_column_bytes(s, c) + (sqlite3_column_text(s, c) != nullptr);
+                }
+                sqlite3_reset(s);
+                if (summe == 0)
+                    benchlauf::fehlschlag(QStringLiteral("raw read nothing"));
+            }};
 }
 
 } // namespace
@@ -164,11 +150,20 @@ int main(int argc, char **argv)
     int monat = 0, alle = 0;
     std::printf("bench list_open ms=%.2f\n", öffnen(5, monat));
     std::fflush(stdout);
-    const double alleMs = öffnen(0, alle);
-    std::printf("bench list_open_alle ms=%.2f\n", alleMs);
-    double rohMs = 0;
-    const int rohZeilen = roh(ordner, UngefilterteListe(0, plat::Heute()).sql, rohMs);
-    std::printf("bench list_alle_sqlite ms=%.2f ratio=%.2f\n", rohMs, alleMs / rohMs);
+    benchlauf::RohVerbindung rohVerbindung(ordner);
+    int rohZeilen = 0;
+    AnzeigeSuchenVorgabe = 0;
+    const benchlauf::Paarfigur alleFigur = benchlauf::paarweise(
+        5,
+        {[&] {
+             SuchenFenster *f = liste.Öffnen();
+             alle = f ? f->Gitter().Rows() - 2 : -1;
+         },
+         {},
+         [&] { liste.Schließen(); }},
+        roh(rohVerbindung, UngefilterteListe(0, plat::Heute()).sql, rohZeilen));
+    std::printf("bench list_open_alle ms=%.2f\n", alleFigur.ms);
+    std::printf("bench list_alle_sqlite ms=%.2f %s\n", alleFigur.rohMs, alleFigur.text().constData());
     std::fflush(stdout);
     if (rohZeilen != alle)
         benchlauf::fehlschlag(QStringLiteral("rows: list %1, bare SQLite %2").arg(alle).arg(rohZeilen));
@@ -217,46 +212,43 @@ int main(int argc, char **argv)
         QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0 WHERE ID IN (SELECT ID FROM offeneBelegungen)"),
         QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDRePosten IN (SELECT IDRePosten FROM "
                        "offenePosten)")};
-    for (const QString &sql : offenMerken)
+    for (const QString &sql : offenMerken) {
         Hauptdatenbank.execute(sql);
-    const QDate grenze = plat::Heute().addDays(-30);
-    Pflegeanzahl markiert;
-    // Each run and each setting back rewrites some 100,000 rows: three runs.
-    const double pflege = median([&] { markiert = AlteAbrechnen(grenze); },
-                                 [&] {
-                                     for (const QString &sql : zurücksetzen)
-                                         Hauptdatenbank.execute(sql);
-                                 },
-                                 3);
-    std::printf("bench list_bulk_billed ms=%.2f\n", pflege);
-    std::fflush(stdout);
-    // The bulk change's two statements, each on its own, on the bare
-    // connection; the marks set back through it as well.
-    Pflegeanzahl rohMarkiert;
-    {
-        benchlauf::RohVerbindung roh(ordner);
-        for (const QString &sql : offenMerken)
-            roh.ausführen(sql);
-        const double pflegeRoh = median(
-            [&] {
-                rohMarkiert.reservierungen = int(roh.ausführen(
-                    QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE tblBelegung.Bis < ? AND "
-                                   "tblBelegung.Abgerechnet = 0"),
-                    {grenze}));
-                rohMarkiert.posten = int(roh.ausführen(
-                    QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE tbRePosten.AbgerechnetPo = 'Nein' "
-                                   "AND tbRePosten.IDBelegung IN (SELECT tblBelegung.ID FROM tblBelegung WHERE "
-                                   "tblBelegung.Von < ?)"),
-                    {grenze}));
-            },
-            [&] {
-                for (const QString &sql : zurücksetzen)
-                    roh.ausführen(sql);
-            },
-            3);
-        std::printf("bench list_bulk_billed_raw ms=%.2f ratio=%.2f\n", pflegeRoh, pflege / pflegeRoh);
-        std::fflush(stdout);
+        rohVerbindung.ausführen(sql);
     }
+    const QDate grenze = plat::Heute().addDays(-30);
+    Pflegeanzahl markiert, rohMarkiert;
+    // The bulk change beside its two statements, each on its own, on the
+    // bare connection; each side sets its marks back through its own
+    // connection. Each run and each setting back rewrites some 100,000 rows:
+    // three pairs.
+    const benchlauf::Paarfigur pflege = benchlauf::paarweise(
+        3,
+        {[&] { markiert = AlteAbrechnen(grenze); },
+         {},
+         [&] {
+             for (const QString &sql : zurücksetzen)
+                 Hauptdatenbank.execute(sql);
+         }},
+        {[&] {
+             rohMarkiert.reservierungen = int(rohVerbindung.ausführen(
+                 QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1 WHERE tblBelegung.Bis < ? AND "
+                                "tblBelegung.Abgerechnet = 0"),
+                 {grenze}));
+             rohMarkiert.posten = int(rohVerbindung.ausführen(
+                 QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE tbRePosten.AbgerechnetPo = 'Nein' "
+                                "AND tbRePosten.IDBelegung IN (SELECT tblBelegung.ID FROM tblBelegung WHERE "
+                                "tblBelegung.Von < ?)"),
+                 {grenze}));
+         },
+         {},
+         [&] {
+             for (const QString &sql : zurücksetzen)
+                 rohVerbindung.ausführen(sql);
+         }});
+    std::printf("bench list_bulk_billed ms=%.2f\n", pflege.ms);
+    std::printf("bench list_bulk_billed_raw ms=%.2f %s\n", pflege.rohMs, pflege.text().constData());
+    std::fflush(stdout);
     if (markiert.posten == 0 || rohMarkiert.reservierungen != markiert.reservierungen ||
         rohMarkiert.posten != markiert.posten)
         benchlauf::fehlschlag(QStringLiteral("marked billed: %1 reservations and %2 items, bare SQLite %3 and %4")

@@ -34,18 +34,19 @@ constexpr int kLäufe = 5;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
-    benchdaten::installationAnlegen(ordner);
-    plat::db::Database db =
-        plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
-    db.beginTrans();
-    for (int i = 1; i <= kZimmer + 1; ++i)
-        db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
-                   {i, i > kZimmer ? QStringLiteral("Vorläufig") : QStringLiteral("Z%1").arg(i)});
-    for (int id = 1; id <= kReservierungen; ++id)
-        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) VALUES (?, ?, ?, 0)"),
-                   {id, 1 + id % (kZimmer + 1), id % 10 == 0 ? -1 : 0});
-    db.commitTrans();
-    return db;
+    benchdaten::eigeneInstallation(QStringLiteral("room_move"), ordner, [&ordner] {
+        benchdaten::installationAnlegen(ordner);
+        plat::db::Database db = benchdaten::frontend(ordner);
+        db.beginTrans();
+        for (int i = 1; i <= kZimmer + 1; ++i)
+            db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer) VALUES (?, ?)"),
+                       {i, i > kZimmer ? QStringLiteral("Vorläufig") : QStringLiteral("Z%1").arg(i)});
+        for (int id = 1; id <= kReservierungen; ++id)
+            db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) VALUES (?, ?, ?, 0)"),
+                       {id, 1 + id % (kZimmer + 1), id % 10 == 0 ? -1 : 0});
+        db.commitTrans();
+    });
+    return benchdaten::frontend(ordner);
 }
 
 // The move's statements on a bare connection with the data files attached.

@@ -3,13 +3,15 @@
 // reservations through the front end. The save is the mean of 200 saves of
 // one room (the row written in its write transaction, the positions checked);
 // the renumbering closes a gap at position 1, so that every room and all its
-// reservations move, and is the mean of 5 runs, each on the gap made anew.
-// Beside it the renumbering's statements on a bare SQLite connection on the
-// same files, the same way.
+// reservations move, each run on the gap made anew. Beside it the
+// renumbering's statements on a bare SQLite connection on the same files, the
+// same way, the two in turn: the medians of 5 pairs after a warm-up pair, and
+// the median of the pairs' ratios with their spread (support/paare.h).
 //
 // Prints "bench room_save ms=<x>", "bench room_renumber ms=<x>" and "bench
-// room_renumber_raw ms=<y> ratio=<x/y>".
+// room_renumber_raw ms=<y> ratio=<r> spread=<lo>..<hi>".
 #include "bench/benchdaten.h"
+#include "bench/support/paare.h"
 #include "bench/support/rohverbindung.h"
 
 #include "data/databasefiles.h"
@@ -34,19 +36,20 @@ constexpr int kNeuordnen = 5;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {
-    benchdaten::installationAnlegen(ordner);
-    plat::db::Database db =
-        plat::db::Database::open(ordner + QStringLiteral("/") + data::kLokal, plat::db::passwordConnect());
-    db.beginTrans();
-    for (int i = 1; i <= kZimmer + 1; ++i)
-        db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer, AnzahlGästeDefault) "
-                                  "VALUES (?, ?, 2)"),
-                   {i, i > kZimmer ? QStringLiteral("Vorläufig") : QString::number(100 + i)});
-    for (int id = 1; id <= kReservierungen; ++id)
-        db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) VALUES (?, ?, ?, 0)"),
-                   {id, 1 + id % (kZimmer + 1), id % 50 == 0 ? -1 : 0});
-    db.commitTrans();
-    return db;
+    benchdaten::eigeneInstallation(QStringLiteral("zimmerseite"), ordner, [&ordner] {
+        benchdaten::installationAnlegen(ordner);
+        plat::db::Database db = benchdaten::frontend(ordner);
+        db.beginTrans();
+        for (int i = 1; i <= kZimmer + 1; ++i)
+            db.execute(QStringLiteral("INSERT INTO tbZimmernummern (Zimmernummer, NeueNummer, AnzahlGästeDefault) "
+                                      "VALUES (?, ?, 2)"),
+                       {i, i > kZimmer ? QStringLiteral("Vorläufig") : QString::number(100 + i)});
+        for (int id = 1; id <= kReservierungen; ++id)
+            db.execute(QStringLiteral("INSERT INTO tblBelegung (ID, Zimmernummer, Gelöscht, Abgerechnet) VALUES (?, ?, ?, 0)"),
+                       {id, 1 + id % (kZimmer + 1), id % 50 == 0 ? -1 : 0});
+        db.commitTrans();
+    });
+    return benchdaten::frontend(ordner);
 }
 
 // Moves every room one position down, reservations along, leaving position 1
@@ -141,28 +144,14 @@ int main(int argc, char **argv)
     }
     std::printf("bench room_save ms=%.3f\n", double(uhr.nsecsElapsed()) / 1e6 / kSpeichern);
 
-    qint64 ns = 0;
-    for (int i = 0; i < kNeuordnen; ++i) {
-        lückeMachen(db);
-        uhr.restart();
-        stavenor::PositionenNeuOrdnen(db, kZimmer);
-        ns += uhr.nsecsElapsed();
-    }
-    inOrdnung(db, QStringLiteral("the renumbering"));
-    const double ms = double(ns) / 1e6 / kNeuordnen;
-    std::printf("bench room_renumber ms=%.3f\n", ms);
-    std::fflush(stdout);
-
     benchlauf::RohVerbindung roh(ordner.path());
-    ns = 0;
-    for (int i = 0; i < kNeuordnen; ++i) {
-        lückeMachen(roh);
-        uhr.restart();
-        rohNeuordnen(roh);
-        ns += uhr.nsecsElapsed();
-    }
-    inOrdnung(db, QStringLiteral("the bare renumbering"));
-    const double rohMs = double(ns) / 1e6 / kNeuordnen;
-    std::printf("bench room_renumber_raw ms=%.3f ratio=%.2f\n", rohMs, ms / rohMs);
+    const benchlauf::Paarfigur f = benchlauf::paarweise(
+        kNeuordnen,
+        {[&db] { stavenor::PositionenNeuOrdnen(db, kZimmer); }, [&db] { lückeMachen(db); },
+         [&db] { inOrdnung(db, QStringLiteral("the renumbering")); }},
+        {[&roh] { rohNeuordnen(roh); }, [&roh] { lückeMachen(roh); },
+         [&db] { inOrdnung(db, QStringLiteral("the bare renumbering")); }});
+    std::printf("bench room_renumber ms=%.3f\n", f.ms);
+    std::printf("bench room_renumber_raw ms=%.3f %s\n", f.rohMs, f.text().constData());
     return 0;
 }

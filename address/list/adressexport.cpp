@@ -43,21 +43,27 @@ const QString kExportIDs = QStringLiteral("tbExportIDs");
 
 // The target written whole: the lines go to a temporary file beside it,
 // which replaces the target (a symbolic link there included, never followed)
-// at the end; dropped otherwise.
+// at the end; dropped otherwise. The lines are gathered in Windows-1252.
 class Exportdatei {
 public:
-    explicit Exportdatei(const QString &pfad) : datei_(plat::files::resolveForWrite(pfad)) {}
+    explicit Exportdatei(const QString &pfad) : datei_(plat::files::resolveForWrite(pfad))
+    {
+        puffer_.reserve(kPuffer + (1 << 16));
+    }
     void zeile(const QString &text)
     {
-        puffer_ += text;
+        anhängen(text);
         zeileEnde();
     }
-    // The line being built, and its end.
-    QString &puffer() { return puffer_; }
+    // Text of the line being built.
+    void anhängen(const QString &text) { puffer_ += plat::toWindows1252(text); }
+    // Bytes that read the same in UTF-8 and Windows-1252 (ASCII).
+    void anhängen(QByteArrayView ascii) { puffer_ += ascii; }
+    void anhängen(char ascii) { puffer_ += ascii; }
     void zeileEnde()
     {
-        puffer_ += QLatin1String("\r\n");
-        if (puffer_.size() > (1 << 20))
+        puffer_ += "\r\n";
+        if (puffer_.size() > kPuffer)
             leeren();
     }
     // Writes what is pending and puts the file in place.
@@ -70,12 +76,15 @@ public:
 private:
     void leeren()
     {
-        datei_.write(plat::toWindows1252(puffer_));
-        puffer_.clear();
+        datei_.write(puffer_);
+        puffer_.truncate(0); // keeps its memory for the next lines
     }
 
+    // The bytes gathered before they are written.
+    static constexpr qsizetype kPuffer = 1 << 20;
+
     plat::files::ReplacingFile datei_;
-    QString puffer_;
+    QByteArray puffer_;
 };
 
 qint32 IDDerZeile(const plat::FlexGrid &g, int zeile) { return plat::CLng(plat::Val(g.TextMatrix(zeile, kIDSpalte))); }
@@ -144,12 +153,25 @@ QChar ExportTrenner(const QString &pfad)
 
 namespace {
 
-// Appends the text of a value to `ziel` (see ExportWert).
+bool IstBemerkung(int spalte)
+{
+    return std::find(std::begin(kBemerkungen), std::end(kBemerkungen), spalte) != std::end(kBemerkungen);
+}
+
+// Whether UTF-8 bytes are ASCII only, without the separator, a double quote
+// or a line break: written as they are.
+bool SchlichtesASCII(QByteArrayView utf8, char trenner)
+{
+    for (const char b : utf8)
+        if ((b & 0x80) || b == trenner || b == '"' || b == '\r' || b == '\n')
+            return false;
+    return true;
+}
+
 // Appends a field's text, in quotes where it needs them.
 void TextAnhängen(QString &ziel, int spalte, const QString &text, QChar trenner)
 {
-    const bool bemerkung = std::find(std::begin(kBemerkungen), std::end(kBemerkungen), spalte) != std::end(kBemerkungen);
-    if (!bemerkung && !BrauchtAnführung(text, trenner)) {
+    if (!IstBemerkung(spalte) && !BrauchtAnführung(text, trenner)) {
         ziel += text;
         return;
     }
@@ -211,22 +233,36 @@ void AdressenExportieren(frmSuchen &f, bool EinzelneAdresse, bool NurMarkierte, 
             IDMengeFüllen(db, ids, kExportIDs);
             ExportAbfrage = SchreiberExportAbfrage({IDMengeBedingung(QStringLiteral("Address.ID"), kExportIDs), {}});
         }
-        plat::db::Recordset rs = db.openRecordset(ExportAbfrage.sql, ExportAbfrage.werte);
+        plat::db::Recordset rs = db.openSnapshot(ExportAbfrage.sql, ExportAbfrage.werte);
         const int zeilen = rs.recordCount();
         if (!AnzahlBestätigt(zeilen))
             return;
         const int spalten = rs.fieldCount();
+        const char trennzeichen = char(trenner.unicode());
         qsizetype geschrieben = 0;
         QString text;
+        QByteArrayView utf8;
+        QDate tag;
         for (; !rs.eof(); rs.moveNext()) {
             for (int c = 0; c < spalten; ++c) {
                 if (c > 0)
-                    datei.puffer() += trenner;
-                // Texts straight from the result; Yes/No shown as such in any case.
-                if (c != kBerücksichtigen && rs.plainText(c, text))
-                    TextAnhängen(datei.puffer(), c, text, trenner);
-                else
-                    WertAnhängen(datei.puffer(), c, rs.value(c), trenner);
+                    datei.anhängen(trennzeichen);
+                // Texts straight from the result, plain ASCII as it is; days
+                // without the way through a date and time; Yes/No shown as
+                // such in any case.
+                text.clear();
+                if (c != kBerücksichtigen && rs.plainTextUtf8(c, utf8)) {
+                    if (!IstBemerkung(c) && SchlichtesASCII(utf8, trennzeichen)) {
+                        datei.anhängen(utf8);
+                        continue;
+                    }
+                    TextAnhängen(text, c, QString::fromUtf8(utf8), trenner);
+                } else if (c != kBerücksichtigen && rs.plainDay(c, tag)) {
+                    TextAnhängen(text, c, plat::CStr(tag), trenner);
+                } else {
+                    WertAnhängen(text, c, rs.value(c), trenner);
+                }
+                datei.anhängen(text);
             }
             datei.zeileEnde();
             if (ExportZeileGeschrieben())

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace vovizu {
 
 namespace {
@@ -17,9 +19,12 @@ constexpr int kJeAnweisung = 500;
 
 } // namespace
 
-void IDMengeFüllen(plat::db::Database &db, const QList<qint32> &ids, const QString &tabelle)
+void IDMengeFüllen(plat::db::Database &db, const QList<qint32> &ungeordnet, const QString &tabelle)
 {
     IDMengeLeeren(db, tabelle);
+    // In ascending order each insert goes to the end of the table's tree.
+    QList<qint32> ids = ungeordnet;
+    std::sort(ids.begin(), ids.end());
     for (qsizetype i = 0; i < ids.size(); i += kJeAnweisung) {
         const qsizetype n = std::min<qsizetype>(kJeAnweisung, ids.size() - i);
         QStringList platz(n, QStringLiteral("(?)"));

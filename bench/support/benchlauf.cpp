@@ -26,9 +26,15 @@ int umfang(int voll, int klein)
     return schnell() ? klein : voll;
 }
 
+bool vorbau()
+{
+    static const bool an = qgetenv("VELMORA_BENCH_VORBAU") == "1";
+    return an;
+}
+
 int laeufe(int voll)
 {
-    return schnell() ? 1 : voll;
+    return schnell() || vorbau() ? 1 : voll;
 }
 
 void fehlschlag(const QString &was)

@@ -25,10 +25,17 @@ namespace benchlauf {
 // nothing then.
 bool schnell();
 
+// True in the full run's first pass (VELMORA_BENCH_VORBAU set to 1, as
+// `scripts/bench` does): the benchmarks run all at once, each on its full
+// data set but every road once, so that the installations they build are
+// kept for the timed pass (benchdaten.h); their figures are dropped.
+bool vorbau();
+
 // `voll` in the full run, `klein` in the quick pass: data set sizes.
 int umfang(int voll, int klein);
 
-// The number of timed runs: `voll` in the full run, 1 in the quick pass.
+// The number of timed runs: `voll` in the full run, 1 in the quick pass and
+// in the first pass.
 int laeufe(int voll);
 
 } // namespace benchlauf

@@ -50,17 +50,24 @@ char encodeChar(char32_t cp)
 
 QByteArray toWindows1252(const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size()
-            && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+    // One byte per character at most: written in place, cut to size at the end.
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char *ziel = out.data();
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t cp = p[i];
+        if (cp < 0x80) {
+            *ziel++ = char(cp);
+            continue;
+        }
+        if (QChar::isHighSurrogate(cp) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            cp = QChar::surrogateToUcs4(char16_t(cp), p[i + 1]);
             ++i;
         }
-        out += encodeChar(cp);
+        *ziel++ = encodeChar(cp);
     }
+    out.truncate(ziel - out.constData());
     return out;
 }
 

@@ -81,8 +81,10 @@ QVariant RecordsetData::cellValue(int row, int col) const
 {
     const Cell &cell = cells[size_t(row) * columns().size() + size_t(col)];
     detail::RawValue raw{cell.storage};
-    raw.integer = cell.integer;
-    raw.real = cell.real;
+    if (cell.storage == SQLITE_FLOAT)
+        raw.real = cell.real;
+    else
+        raw.integer = cell.integer;
     if (cell.storage == SQLITE_TEXT || cell.storage == SQLITE_BLOB) {
         raw.bytes = text.data() + cell.integer;
         raw.length = cell.length;

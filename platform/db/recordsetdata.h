@@ -24,9 +24,12 @@ struct RecordsetData {
     const std::vector<detail::ItemInfo> &items() const { return shape->items; }
     // rows x columns, as SQLite returned them; converted when read, so that
     // fields nobody reads cost no conversion.
+    // 16 bytes: a long result holds millions of them.
     struct Cell {
-        qint64 integer = 0; // integer; offset into text for texts and blobs
-        double real = 0;
+        union {
+            qint64 integer = 0; // integer; offset into text for texts and blobs
+            double real;        // a floating-point number (storage SQLITE_FLOAT)
+        };
         int length = 0;
         int storage = 5;    // SQLITE_NULL
     };

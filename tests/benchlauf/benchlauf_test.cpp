@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 
 namespace {
@@ -13,9 +15,14 @@ struct Lauf {
     QString ausgabe, fehler;
 };
 
-Lauf probe(const QString &was)
+Lauf probe(const QString &was, bool schnell = false)
 {
     QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("VELMORA_BENCH_SCHNELL"));
+    if (schnell)
+        umgebung.insert(QStringLiteral("VELMORA_BENCH_SCHNELL"), QStringLiteral("1"));
+    p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(VELMORA_TEST_BIN_DIR "/waechterprobe"), {was});
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -49,6 +56,41 @@ TEST(Benchmarkwaechter, GeskripteteDialogeUndFensterLaufenDurch)
     EXPECT_EQ(l.exitCode, 0);
     EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("bench probe_after")));
     EXPECT_TRUE(l.fehler.isEmpty()) << l.fehler.toStdString();
+}
+
+// A figure beside a bare side: a warm-up pair, then the pairs with the
+// program's side first and the bare side first in turn, each run between
+// its steps before and after; the ratio the median of the pairs' with its
+// lowest and highest. The quick pass runs one pair, without the warm-up.
+TEST(Paarmessung, WechseltDieSeitenUndNenntMedianUndSpanne)
+{
+    const struct {
+        bool schnell;
+        const char *reihe;
+        int paare;
+    } fälle[] = {
+        {false, "<P>R" "<P>R" "R<P>" "<P>R" "R<P>", 4},
+        {true, "<P>R", 1},
+    };
+    for (const auto &f : fälle) {
+        const Lauf l = probe(QStringLiteral("paare"), f.schnell);
+        ASSERT_EQ(l.exitCode, 0) << l.fehler.toStdString();
+        EXPECT_TRUE(l.ausgabe.contains(QStringLiteral("order %1\n").arg(QLatin1String(f.reihe))))
+            << l.ausgabe.toStdString();
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("pairs (\\d+) raw 1 ratio=([0-9.]+) spread=([0-9.]+)\\.\\.([0-9.]+)\n"))
+                .match(l.ausgabe);
+        ASSERT_TRUE(m.hasMatch()) << l.ausgabe.toStdString();
+        EXPECT_EQ(m.captured(1).toInt(), f.paare);
+        const double median = m.captured(2).toDouble(), niedrigst = m.captured(3).toDouble(),
+                     höchst = m.captured(4).toDouble();
+        EXPECT_LE(niedrigst, median);
+        EXPECT_LE(median, höchst);
+        if (f.schnell) {
+            EXPECT_EQ(niedrigst, median);
+            EXPECT_EQ(höchst, median);
+        }
+    }
 }
 
 } // namespace
