@@ -35,18 +35,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 QString untrappedErrorText(const std::exception &e)
 {
-    int number = err::InvalidProcedureCall;
-    QString description;
-    if (const auto *vb = dynamic_cast<const VbError *>(&e)) {
-        number = vb->number();
-        description = vb->description();
-    } else if (dynamic_cast<const std::bad_alloc *>(&e)) {
-        number = 7;
-        description = QStringLiteral("Nicht genügend Speicher");
-    } else {
-        description = QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("Laufzeitfehler '%1':\r\n\r\n%2").arg(number).arg(description);
+    if (const auto *vb = dynamic_cast<const VbError *>(&e))
+        return vb->numberText();
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        return VbError(7, QStringLiteral("Nicht genügend Speicher")).numberText();
+    return VbError(err::InvalidProcedureCall, QString::fromUtf8(e.what())).numberText();
 }
 
 void reportUntrappedError(const std::exception &e)
