@@ -8,16 +8,63 @@
 #include "platform/gui/fensterlage.h"
 #include "platform/gui/oberflaechenschrift.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include <QByteArray>
+#include <QLocale>
 #include <QWidget>
 
 namespace plat {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+namespace {
+
+// The session's language settings, as the environment had them.
+struct Sitzungssprache {
+    const char *name;
+    QByteArray wert;
+    bool gesetzt;
+};
+
+constexpr const char *kSprachvariablen[] = {"LC_ALL", "LANGUAGE"};
+Sitzungssprache gesichert[std::size(kSprachvariablen)];
+
+// Qt's widgets and dialogs (the file dialog's dates, the numbers and month
+// names of its boxes) read the session's language from the environment when
+// the application object is made: for that moment the environment says
+// German. Returns `argc` for the application object's constructor.
+int &deutschFürQt(int &argc)
 {
+    for (std::size_t i = 0; i < std::size(kSprachvariablen); ++i) {
+        const char *name = kSprachvariablen[i];
+        gesichert[i] = {name, qgetenv(name), qEnvironmentVariableIsSet(name)};
+    }
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANGUAGE", "de_DE:de");
+    return argc;
+}
+
+// Gives the environment back its session language, for the C library and
+// the programs this one starts.
+void sitzungsspracheZurück()
+{
+    for (const Sitzungssprache &v : gesichert) {
+        if (v.gesetzt)
+            qputenv(v.name, v.wert);
+        else
+            qunsetenv(v.name);
+    }
+    std::setlocale(LC_ALL, "");
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(deutschFürQt(argc), argv)
+{
+    sitzungsspracheZurück();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Guest data and the password file are for the front desk's group only.
     files::restrictCreationModes();
     useInterfaceFont();
