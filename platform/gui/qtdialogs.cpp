@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -210,6 +212,11 @@ std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const FileRequest &reque
         dlg->setDirectory(request.initialFolder);
     if (!request.fileName.isEmpty())
         dlg->selectFile(request.fileName);
+    // The size, type and date columns as wide as their texts ("Verzeichnis",
+    // the German dates), the name column taking the rest.
+    if (auto *liste = dlg->findChild<QTreeView *>(QStringLiteral("treeView")))
+        for (const int spalte : {1, 2, 3})
+            liste->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
     return dlg;
 }
 

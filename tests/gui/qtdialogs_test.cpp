@@ -3,7 +3,9 @@
 #include "platform/gui/qtdialogs.h"
 
 #include "platform/core/twips.h"
+#include "platform/gui/oberflaechenschrift.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/textpruefung.h"
 
 #include "tests/gui/modal.h"
 
@@ -11,6 +13,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 #include <QCursor>
@@ -330,4 +337,56 @@ TEST(QtDruckdialog, EinGetippterNameImHeimordnerWirdGeschrieben)
         EXPECT_TRUE(QFile::exists(heim.filePath(QString::fromUtf8(f.datei)))) << f.getippt;
     }
     qputenv("HOME", vorher);
+}
+
+// In the interface font Qt's own dialogs show their texts whole: the colour
+// dialog's "HTML:" as its four letters (the face would join T and M into a
+// trade mark sign), every label and button of the colour, file and message
+// dialogs, and the file dialog's columns wide enough for a folder's type and
+// date.
+TEST(QtDialogeInDerOberflaechenschrift, TexteGanz)
+{
+    const QFont vorher = QApplication::font();
+    useInterfaceFont();
+    const QFontMetrics fm(QApplication::font());
+    EXPECT_EQ(fm.horizontalAdvance("HTML"), fm.horizontalAdvance("H") + fm.horizontalAdvance("T") +
+                                                fm.horizontalAdvance("M") + fm.horizontalAdvance("L"));
+    const auto ganz = [](const QWidget &w) {
+        QStringList schnitte;
+        for (const CutText &c : cutTexts(&w))
+            schnitte << describe(c);
+        return schnitte.join('\n').toStdString();
+    };
+    auto farbe = QtDialogs::buildColorDialog(0xFFFFFF);
+    farbe->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ganz(*farbe), "");
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("Sicherungen"));
+    FileRequest request;
+    request.initialFolder = tmp.path();
+    auto datei = QtDialogs::buildFileDialog(request);
+    datei->show();
+    auto *liste = datei->findChild<QTreeView *>("treeView");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->model()->rowCount(liste->rootIndex()) > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ganz(*datei), "");
+    QStyleOptionViewItem art;
+    art.initFrom(liste);
+    for (int zeile = 0; zeile < liste->model()->rowCount(liste->rootIndex()); ++zeile)
+        for (const int spalte : {1, 2, 3}) {
+            const QModelIndex zelle = liste->model()->index(zeile, spalte, liste->rootIndex());
+            EXPECT_GE(liste->header()->sectionSize(spalte), liste->itemDelegate()->sizeHint(art, zelle).width())
+                << zelle.data().toString().toStdString();
+        }
+
+    const MessageRequest meldung =
+        MessageRequest::fromStyle("Die Sicherung ist abgeschlossen.", vbOKCancel + vbInformation, "Stavenor");
+    auto box = QtDialogs::buildMessageBox(meldung);
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ganz(*box), "");
+    QApplication::setFont(vorher);
 }
