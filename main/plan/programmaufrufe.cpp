@@ -138,7 +138,8 @@ void InternetAuftrittStarten()
         const int fehler = plat::ipc::tryStartProgram(LoaderBefehl);
         if (fehler == 0)
             return;
-        plat::msgBox(QString::number(fehler));
+        // The number with its description, under the program's title.
+        plat::msgBox(plat::VbError(fehler).numberText());
         if (fehler != plat::err::FileNotFound && fehler != 76) {
             FehlerMelden(plat::VbError(fehler));
             return;

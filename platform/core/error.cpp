@@ -12,6 +12,11 @@ VbError::VbError(int number, const QString &description)
 {
 }
 
+QString VbError::numberText() const
+{
+    return QStringLiteral("Laufzeitfehler '%1':\r\n\r\n%2").arg(number_).arg(description_);
+}
+
 QString VbError::standardDescription(int number)
 {
     static const QHash<int, QString> texts = {

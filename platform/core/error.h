@@ -23,6 +23,10 @@ public:
     // "Anwendungs- oder objektdefinierter Fehler" for numbers without one.
     static QString standardDescription(int number);
 
+    // The error as a box shows it by its number: "Laufzeitfehler '<n>':",
+    // a blank line and the description.
+    QString numberText() const;
+
 private:
     int number_;
     QString description_;

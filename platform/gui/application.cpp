@@ -8,16 +8,63 @@
 #include "platform/gui/fensterlage.h"
 #include "platform/gui/oberflaechenschrift.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include <QByteArray>
+#include <QLocale>
 #include <QWidget>
 
 namespace plat {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+namespace {
+
+// The session's language settings, as the environment had them.
+struct Sitzungssprache {
+    const char *name;
+    QByteArray wert;
+    bool gesetzt;
+};
+
+constexpr const char *kSprachvariablen[] = {"LC_ALL", "LANGUAGE"};
+Sitzungssprache gesichert[std::size(kSprachvariablen)];
+
+// Qt's widgets and dialogs (the file dialog's dates, the numbers and month
+// names of its boxes) read the session's language from the environment when
+// the application object is made: for that moment the environment says
+// German. Returns `argc` for the application object's constructor.
+int &deutschFürQt(int &argc)
 {
+    for (std::size_t i = 0; i < std::size(kSprachvariablen); ++i) {
+        const char *name = kSprachvariablen[i];
+        gesichert[i] = {name, qgetenv(name), qEnvironmentVariableIsSet(name)};
+    }
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANGUAGE", "de_DE:de");
+    return argc;
+}
+
+// Gives the environment back its session language, for the C library and
+// the programs this one starts.
+void sitzungsspracheZurück()
+{
+    for (const Sitzungssprache &v : gesichert) {
+        if (v.gesetzt)
+            qputenv(v.name, v.wert);
+        else
+            qunsetenv(v.name);
+    }
+    std::setlocale(LC_ALL, "");
+}
+
+} // namespace
+
+Application::Application(int &argc, char **argv) : QApplication(deutschFürQt(argc), argv)
+{
+    sitzungsspracheZurück();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Guest data and the password file are for the front desk's group only.
     files::restrictCreationModes();
     useInterfaceFont();
@@ -35,18 +82,11 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 QString untrappedErrorText(const std::exception &e)
 {
-    int number = err::InvalidProcedureCall;
-    QString description;
-    if (const auto *vb = dynamic_cast<const VbError *>(&e)) {
-        number = vb->number();
-        description = vb->description();
-    } else if (dynamic_cast<const std::bad_alloc *>(&e)) {
-        number = 7;
-        description = QStringLiteral("Nicht genügend Speicher");
-    } else {
-        description = QString::fromUtf8(e.what());
-    }
-    return QStringLiteral("Laufzeitfehler '%1':\r\n\r\n%2").arg(number).arg(description);
+    if (const auto *vb = dynamic_cast<const VbError *>(&e))
+        return vb->numberText();
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        return VbError(7, QStringLiteral("Nicht genügend Speicher")).numberText();
+    return VbError(err::InvalidProcedureCall, QString::fromUtf8(e.what())).numberText();
 }
 
 void reportUntrappedError(const std::exception &e)

@@ -22,6 +22,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QRegularExpression>
+#include <QStylePainter>
 #include <QVariant>
 
 #include <algorithm>
@@ -94,10 +96,20 @@ protected:
     }
 };
 
+// A caption's word divided for a line break ("Aktua- lisieren") whole again;
+// a hyphen that stands for a left-out word part ("Ein- und Auschecken")
+// stays.
+QString joinedDividedWords(const QString &caption)
+{
+    static const QRegularExpression geteilt(QStringLiteral("(\\p{Ll})- (?!(?:und|oder|bzw|bis|sowie)\\b)(\\p{Ll})"));
+    return QString(caption).replace(geteilt, QStringLiteral("\\1\\2"));
+}
+
 // A command button breaks a caption wider than itself into lines at its
 // spaces, as the design expects ("für alle Block- buchungen" on two lines),
 // smaller where it still does not fit; a caption that fits on one line
-// draws as a plain QPushButton.
+// draws as a plain QPushButton, a word divided for the break whole on it
+// ("Aktualisieren").
 class WrappingButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -108,10 +120,16 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-        const QString shown = shownCaption(text());
+        const QString einzeilig = joinedDividedWords(text());
+        const QString shown = shownCaption(einzeilig);
         if (shown.isEmpty() || !icon().isNull() || font().pointSizeF() <= 0 ||
             QFontMetricsF(font()).horizontalAdvance(shown) <= area.width()) {
-            QPushButton::paintEvent(event);
+            if (einzeilig == text()) {
+                QPushButton::paintEvent(event);
+                return;
+            }
+            option.text = einzeilig;
+            QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
             return;
         }
         option.text.clear();

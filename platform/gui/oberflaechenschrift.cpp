@@ -36,15 +36,17 @@ QFont interfaceFont()
 {
     replikateLaden();
     const QStringList bekannt = QFontDatabase::families();
+    QFont f = QApplication::font();
     for (const char *familie : {"MS Sans Serif", "Tahoma", "Liberation Sans"}) {
         if (bekannt.contains(QString::fromLatin1(familie), Qt::CaseInsensitive)) {
-            QFont f(QString::fromLatin1(familie));
-            f.setPointSize(8);
-            return f;
+            f = QFont(QString::fromLatin1(familie));
+            break;
         }
     }
-    QFont f = QApplication::font();
     f.setPointSize(8);
+    // Letter by letter: the replica's ligatures join "TM" into a trade mark
+    // sign ("HTML" read "H™L").
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -10,8 +10,12 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDir>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -208,6 +212,11 @@ std::unique_ptr<QFileDialog> QtDialogs::buildFileDialog(const FileRequest &reque
         dlg->setDirectory(request.initialFolder);
     if (!request.fileName.isEmpty())
         dlg->selectFile(request.fileName);
+    // The size, type and date columns as wide as their texts ("Verzeichnis",
+    // the German dates), the name column taking the rest.
+    if (auto *liste = dlg->findChild<QTreeView *>(QStringLiteral("treeView")))
+        for (const int spalte : {1, 2, 3})
+            liste->header()->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
     return dlg;
 }
 
@@ -276,6 +285,46 @@ std::optional<qint32> QtDialogs::color(qint32 initial)
     return vbColorFromQColor(dlg->selectedColor());
 }
 
+namespace {
+
+// The print dialog takes a file name as the user types it: "~" at its start
+// is the home folder, and a name without a folder is one of the home folder,
+// as the job is written there. The name is completed when the user leaves
+// the box or presses the print button, before the dialog checks the file.
+void dateinamenVervollständigen(QPrintDialog &dlg)
+{
+    auto *feld = dlg.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (!feld)
+        return;
+    const auto vervollständigen = [feld] {
+        if (feld->isEnabled()) {
+            const QString pfad = druckdateiPfad(feld->text());
+            if (pfad != feld->text())
+                feld->setText(pfad);
+        }
+    };
+    QObject::connect(feld, &QLineEdit::editingFinished, feld, vervollständigen);
+    for (QDialogButtonBox *box : dlg.findChildren<QDialogButtonBox *>())
+        if (QPushButton *ok = box->button(QDialogButtonBox::Ok); ok && box->parent() == &dlg)
+            QObject::connect(ok, &QPushButton::pressed, feld, vervollständigen);
+}
+
+} // namespace
+
+QString druckdateiPfad(const QString &getippt)
+{
+    const QString name = getippt.trimmed();
+    if (name.isEmpty())
+        return name;
+    if (name == QLatin1String("~"))
+        return QDir::homePath();
+    if (name.startsWith(QLatin1String("~/")))
+        return QDir::cleanPath(QDir::homePath() + name.mid(1));
+    if (QDir::isRelativePath(name))
+        return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + name);
+    return QDir::cleanPath(name);
+}
+
 bool QtDialogs::printer(PrinterSetup &setup)
 {
     QPrinter printer;
@@ -288,6 +337,7 @@ bool QtDialogs::printer(PrinterSetup &setup)
         printer.setOutputFileName(setup.pdfFile);
     }
     QPrintDialog dlg(&printer, dialogParent());
+    dateinamenVervollständigen(dlg);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     if (QDialogButtonBox *box = dlg.findChild<QDialogButtonBox *>()) {
         germanButtonTexts(box);

@@ -45,6 +45,11 @@ public:
 // pattern ending in ".doc" joined by its ".docx" form.
 QStringList qtNameFilters(const QString &vbFilter);
 
+// The file a name typed into the print dialog names: "~" at its start is the
+// home folder, a name without a folder one of the home folder (where the job
+// is written), "." and ".." resolved.
+QString druckdateiPfad(const QString &getippt);
+
 // Gives the standard buttons of a button box their German texts.
 void germanButtonTexts(QDialogButtonBox *box);
 

@@ -7,11 +7,13 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace plat::ipc {
 
@@ -27,6 +29,31 @@ public:
         return QProcess::startDetached(binary, arguments, QString(), pid);
     }
     bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
+
+    // A local file or folder goes to the desktop's open command as a process
+    // of the program's, whose end is watched: the command runs the program it
+    // finds and ends with a failure (3: no program to run, 4: it failed) when
+    // there was none. Without the command, the desktop services decide.
+    bool openLocal(const QUrl &url, std::function<void()> failed) override
+    {
+        const QString befehl = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (befehl.isEmpty() || !url.isLocalFile())
+            return openUrl(url);
+        auto *prozess = new QProcess(QCoreApplication::instance());
+        prozess->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(prozess, &QProcess::finished, prozess,
+                         [prozess, failed](int code, QProcess::ExitStatus status) {
+                             prozess->deleteLater();
+                             if (status == QProcess::NormalExit && (code == 3 || code == 4) && failed)
+                                 failed();
+                         });
+        prozess->start(befehl, {url.toLocalFile()});
+        if (!prozess->waitForStarted()) {
+            delete prozess;
+            return false;
+        }
+        return true;
+    }
 };
 
 Starter *installed = nullptr;
@@ -161,7 +188,9 @@ void startProgram(const QString &commandLine, qint64 *pid)
         throw VbError(number);
 }
 
-int openDocument(const QString &target)
+namespace {
+
+int openTarget(const QString &target, const std::function<void()> &failedLater)
 {
     if (target.trimmed().isEmpty())
         return shell::FileNotFound;
@@ -182,14 +211,14 @@ int openDocument(const QString &target)
     const QFileInfo file(files::resolve(target));
     if (!file.exists())
         return QFileInfo(file.absolutePath()).isDir() ? shell::FileNotFound : shell::PathNotFound;
-    return starter().openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? shell::Ok : shell::NoAssociation;
+    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+    const bool geöffnet = failedLater ? starter().openLocal(url, failedLater) : starter().openUrl(url);
+    return geöffnet ? shell::Ok : shell::NoAssociation;
 }
 
-int openDocumentOrTell(const QString &target)
+// The message that a file or folder could not be shown, naming where it lies.
+QString nichtGezeigtText(const QString &target)
 {
-    const int ergebnis = openDocument(target);
-    if (ergebnis != shell::NoAssociation || isWebAddress(target))
-        return ergebnis;
     const QFileInfo ziel(files::resolve(target));
     const QString meldung =
         ziel.isDir()
@@ -197,7 +226,22 @@ int openDocumentOrTell(const QString &target)
                              "zum Anzeigen von Ordnern eingerichtet ist. Sie finden ihn unter:\n%2")
             : QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden, weil auf diesem Rechner kein Programm "
                              "zum Anzeigen eingerichtet ist. Sie finden sie unter:\n%2");
-    msgBox(meldung.arg(ziel.fileName(), QDir::toNativeSeparators(ziel.absoluteFilePath())), vbOKOnly + vbExclamation);
+    return meldung.arg(ziel.fileName(), QDir::toNativeSeparators(ziel.absoluteFilePath()));
+}
+
+} // namespace
+
+int openDocument(const QString &target)
+{
+    return openTarget(target, {});
+}
+
+int openDocumentOrTell(const QString &target)
+{
+    const QString meldung = nichtGezeigtText(target);
+    const int ergebnis = openTarget(target, [meldung] { msgBox(meldung, vbOKOnly + vbExclamation); });
+    if (ergebnis == shell::NoAssociation && !isWebAddress(target))
+        msgBox(meldung, vbOKOnly + vbExclamation);
     return ergebnis;
 }
 

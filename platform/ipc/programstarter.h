@@ -6,6 +6,8 @@
 // the calls instead.
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -42,6 +44,14 @@ public:
     // Opens a file or web address with the desktop's default application.
     // Returns false when nothing could open it.
     virtual bool openUrl(const QUrl &url) = 0;
+    // The same for a file or folder the user is shown; when the desktop's
+    // open command, started, then finds no program for it, `failed` runs
+    // (from the event loop, after this has returned).
+    virtual bool openLocal(const QUrl &url, std::function<void()> failed)
+    {
+        (void)failed;
+        return openUrl(url);
+    }
 };
 
 // Installs a starter (not owned; nullptr: back to the desktop's) and returns
@@ -114,9 +124,10 @@ constexpr int NoAssociation = 31;
 int openDocument(const QString &target);
 
 // openDocument for a file or folder shown to the user: when it exists but no
-// program of the desktop could be started for it (31), a message names it
-// and where it lies, so that the user can open it by hand; other results
-// come back without a message, for the caller's own. Never throws.
+// program of the desktop could be started for it (31), or the desktop's open
+// command reports later that it found none, a message names it and where it
+// lies, so that the user can open it by hand; other results come back
+// without a message, for the caller's own. Never throws.
 int openDocumentOrTell(const QString &target);
 
 } // namespace plat::ipc

@@ -2,7 +2,11 @@
 // window of the same name during the run.
 #include "platform/gui/fensterlage.h"
 
+#include "tests/support/testenv.h"
+
 #include <QDialog>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -77,4 +81,84 @@ TEST(Fensterlage, VerschobenUndVergroessertBleibtEsFuerDenLauf)
     wieder.setGeometry(QRect(60, 50, 300, 200));
     zeigen(wieder);
     EXPECT_EQ(wieder.geometry(), QRect(60, 50, 300, 200));
+}
+
+// Under a real window manager a dialog that Qt centres (the backup window,
+// the lists) has its native window before it is placed, and the frame comes
+// a moment after it was shown: it opens at the same place every time. The
+// test starts a virtual screen with a window manager and runs the part
+// below in a child process on it.
+TEST(Fensterlage, UnterEinemFensterverwalterBleibtEinFensterWoEsAufging)
+{
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (xvfb.isEmpty() || openbox.isEmpty())
+        GTEST_SKIP() << "Xvfb und openbox fehlen";
+    QProcess bildschirm;
+    bildschirm.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1280x1024x24")});
+    ASSERT_TRUE(bildschirm.waitForStarted());
+    while (!bildschirm.canReadLine())
+        ASSERT_TRUE(bildschirm.waitForReadyRead(30000));
+    const QString anzeige = QLatin1Char(':') + QString::fromLatin1(bildschirm.readLine().trimmed());
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    QProcess verwalter;
+    verwalter.setProcessEnvironment(umgebung);
+    verwalter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The window manager runs its start command once it manages the screen.
+    verwalter.start(openbox, {QStringLiteral("--startup"), QStringLiteral("echo bereit")});
+    ASSERT_TRUE(verwalter.waitForStarted());
+    for (QByteArray zeile; zeile != "bereit"; zeile = verwalter.readLine().trimmed())
+        while (!verwalter.canReadLine())
+            ASSERT_TRUE(verwalter.waitForReadyRead(30000));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    umgebung.insert(QStringLiteral("VELMORA_FENSTERVERWALTER"), anzeige);
+    QProcess kind;
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::ForwardedChannels);
+    kind.start(testsupport::testBinFolder() + QStringLiteral("/test_gui"),
+               {QStringLiteral("--gtest_filter=Fensterlage.AufDemFensterverwalter")});
+    EXPECT_TRUE(kind.waitForFinished(120000));
+    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kind.exitCode(), 0);
+    verwalter.kill();
+    verwalter.waitForFinished();
+    bildschirm.kill();
+    bildschirm.waitForFinished();
+}
+
+TEST(Fensterlage, AufDemFensterverwalter)
+{
+    if (qEnvironmentVariableIsEmpty("VELMORA_FENSTERVERWALTER"))
+        GTEST_SKIP() << "nur im Kindprozess des Tests darüber";
+    plat::keepWindowPlaces();
+    // Shown, then framed. What Qt learns of the frame is now and then lost
+    // while the manager frames the window; nothing moves the window then.
+    const auto gerahmt = [](QWidget &w) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        (void)QTest::qWaitFor([&w] { return w.frameGeometry() != w.geometry(); }, 5000);
+    };
+    QWidget haupt;
+    haupt.setObjectName(QStringLiteral("frmHaupt"));
+    haupt.setGeometry(100, 100, 800, 600);
+    haupt.show();
+    gerahmt(haupt);
+    // Qt centres the first opening by the frame it guesses; from the second
+    // opening on, the window opens where it was.
+    QList<QPoint> orte;
+    for (int i = 0; i < 5; ++i) {
+        QDialog d(&haupt);
+        d.setObjectName(QStringLiteral("frmDatensicherung"));
+        d.resize(400, 300);
+        d.show();
+        gerahmt(d);
+        if (orte.size() > 1) // a window put back where it was may move once more when framed
+            (void)QTest::qWaitFor([&] { return d.geometry().topLeft() == orte[1]; }, 3000);
+        // The inside's place, which the frame follows (what Qt knows of the
+        // frame comes and goes while the manager frames the window).
+        orte.append(d.geometry().topLeft());
+        d.hide();
+    }
+    EXPECT_EQ(orte.mid(1), QList<QPoint>(4, orte[1]));
 }

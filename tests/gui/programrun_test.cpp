@@ -10,6 +10,9 @@
 #include "platform/db/database.h"
 
 #include <QFile>
+#include <QProcess>
+
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -182,4 +185,21 @@ TEST(ProgrammLauf, EinNichtAbgefangenerLaufzeitfehlerWirdGemeldetUndBeendetDasPr
     EXPECT_EQ(dialogs[0].buttons, plat::Buttons::OK);
     EXPECT_EQ(dialogs[0].icon, plat::Icon::Critical);
     EXPECT_FALSE(dialogs[0].unexpected);
+}
+
+// Qt's own widgets and dialogs speak German whatever language the desktop
+// session has; the environment keeps the session's language for the C
+// library and the programs the program starts.
+TEST(ProgrammLauf, QtsEigeneDialogeSprechenDeutschInEinerEnglischenSitzung)
+{
+    testsupport::TestEnvironment env;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANG", "LC_ALL", "LC_TIME", "LC_NUMERIC", "LANGUAGE"})
+        umgebung.insert(QString::fromLatin1(name), name == std::string_view("LANGUAGE") ? "en_US:en" : "en_US.UTF-8");
+    QProcess probe;
+    probe.setProcessEnvironment(umgebung);
+    probe.start(testsupport::testBinFolder() + "/dialogprobe", {"Sprache"});
+    ASSERT_TRUE(probe.waitForFinished(60000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(probe.readAllStandardOutput().toStdString(), "Februar\n1,5\nDez.\n,\nSuchen in:\nen_US.UTF-8\n");
 }

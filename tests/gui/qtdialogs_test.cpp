@@ -3,12 +3,23 @@
 #include "platform/gui/qtdialogs.h"
 
 #include "platform/core/twips.h"
+#include "platform/gui/oberflaechenschrift.h"
+#include "platform/gui/printer.h"
+#include "platform/gui/textpruefung.h"
 
 #include "tests/gui/modal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
+#include <QTest>
+#include <QTimer>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QDialogButtonBox>
@@ -234,4 +245,148 @@ TEST(QtFarbauswahl, VbFarbnummerHinUndZurueck)
     EXPECT_EQ(qt.color(0xADFF95), std::optional<qint32>(255));
     testgui::onNextModal([](QWidget *w) { testgui::clickButton(w, "Abbrechen"); });
     EXPECT_EQ(qt.color(0xADFF95), std::nullopt);
+}
+
+namespace {
+
+// The print dialog's choice of printer, by the entry's text, and its output
+// file box.
+QComboBox *druckerListe(QWidget *dlg)
+{
+    return dlg->findChild<QComboBox *>(QStringLiteral("printers"));
+}
+
+QLineEdit *dateiFeld(QWidget *dlg)
+{
+    return dlg->findChild<QLineEdit *>(QStringLiteral("filename"));
+}
+
+} // namespace
+
+// The user types a file name into the print dialog, over the one it proposed
+// or after choosing printing into a file: the job goes to the typed file.
+TEST(QtDruckdialog, EinGetippterDateinameIstDieWahl)
+{
+    QTemporaryDir tmp;
+    QtDialogs qt;
+    const QString vorgabe = tmp.filePath("vorgabe.pdf");
+    const QString getippt = tmp.filePath("getippt.pdf");
+    struct Fall {
+        const char *name;
+        QString vorher; // the file the dialog proposes; empty: the printer
+    } faelle[] = {{"über der Vorgabe", vorgabe}, {"ohne Vorgabe", QString()}};
+    for (const Fall &f : faelle) {
+        PrinterSetup setup;
+        setup.pdfFile = f.vorher;
+        testgui::onNextModal([&](QWidget *w) {
+            QComboBox *liste = druckerListe(w);
+            ASSERT_NE(liste, nullptr);
+            liste->setCurrentIndex(liste->count() - 1); // printing into a PDF file
+            QLineEdit *feld = dateiFeld(w);
+            ASSERT_NE(feld, nullptr);
+            ASSERT_TRUE(feld->isEnabled());
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClick(feld, Qt::Key_Delete);
+            QTest::keyClicks(feld, getippt);
+            testgui::clickButton(w, "Drucken");
+        });
+        ASSERT_TRUE(qt.printer(setup)) << f.name;
+        EXPECT_EQ(setup.pdfFile, getippt) << f.name;
+    }
+}
+
+// A name typed with the home folder's "~" or without a folder is a file of
+// the home folder; the job is written where the dialog said, and a job that
+// could not be written says so.
+TEST(QtDruckdialog, EinGetippterNameImHeimordnerWirdGeschrieben)
+{
+    QTemporaryDir heim;
+    const QByteArray vorher = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(heim.path()));
+    QtDialogs qt;
+    ScopedDialogs scoped(qt);
+    const struct {
+        const char *getippt;
+        const char *datei;
+    } faelle[] = {{"~/plan.pdf", "plan.pdf"}, {"~/Druck/plan.pdf", "Druck/plan.pdf"}, {"nur.pdf", "nur.pdf"}};
+    QDir(heim.path()).mkdir("Druck");
+    for (const auto &f : faelle) {
+        plat::Printer drucker;
+        testgui::onNextModal([&](QWidget *w) {
+            QComboBox *liste = druckerListe(w);
+            liste->setCurrentIndex(liste->count() - 1);
+            QLineEdit *feld = dateiFeld(w);
+            feld->setFocus();
+            feld->selectAll();
+            QTest::keyClick(feld, Qt::Key_Delete);
+            QTest::keyClicks(feld, QString::fromUtf8(f.getippt));
+            // A warning of the dialog's own about the file is a failure.
+            QTimer::singleShot(0, qApp, [w, &f] {
+                if (QWidget *warnung = QApplication::activeModalWidget(); warnung && warnung != w) {
+                    ADD_FAILURE() << f.getippt << ": " << warnung->windowTitle().toStdString();
+                    static_cast<QDialog *>(warnung)->reject();
+                    static_cast<QDialog *>(w)->reject();
+                }
+            });
+            QTest::keyClick(feld, Qt::Key_Return);
+        });
+        ASSERT_TRUE(drucker.showPrinterDialog()) << f.getippt;
+        drucker.print("Hallo");
+        drucker.endDoc();
+        EXPECT_TRUE(QFile::exists(heim.filePath(QString::fromUtf8(f.datei)))) << f.getippt;
+    }
+    qputenv("HOME", vorher);
+}
+
+// In the interface font Qt's own dialogs show their texts whole: the colour
+// dialog's "HTML:" as its four letters (the face would join T and M into a
+// trade mark sign), every label and button of the colour, file and message
+// dialogs, and the file dialog's columns wide enough for a folder's type and
+// date.
+TEST(QtDialogeInDerOberflaechenschrift, TexteGanz)
+{
+    const QFont vorher = QApplication::font();
+    useInterfaceFont();
+    const QFontMetrics fm(QApplication::font());
+    EXPECT_EQ(fm.horizontalAdvance("HTML"), fm.horizontalAdvance("H") + fm.horizontalAdvance("T") +
+                                                fm.horizontalAdvance("M") + fm.horizontalAdvance("L"));
+    const auto ganz = [](const QWidget &w) {
+        QStringList schnitte;
+        for (const CutText &c : cutTexts(&w))
+            schnitte << describe(c);
+        return schnitte.join('\n').toStdString();
+    };
+    auto farbe = QtDialogs::buildColorDialog(0xFFFFFF);
+    farbe->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ganz(*farbe), "");
+
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkdir("Sicherungen"));
+    FileRequest request;
+    request.initialFolder = tmp.path();
+    auto datei = QtDialogs::buildFileDialog(request);
+    datei->show();
+    auto *liste = datei->findChild<QTreeView *>("treeView");
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liste->model()->rowCount(liste->rootIndex()) > 0; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ganz(*datei), "");
+    QStyleOptionViewItem art;
+    art.initFrom(liste);
+    for (int zeile = 0; zeile < liste->model()->rowCount(liste->rootIndex()); ++zeile)
+        for (const int spalte : {1, 2, 3}) {
+            const QModelIndex zelle = liste->model()->index(zeile, spalte, liste->rootIndex());
+            EXPECT_GE(liste->header()->sectionSize(spalte), liste->itemDelegate()->sizeHint(art, zelle).width())
+                << zelle.data().toString().toStdString();
+        }
+
+    const MessageRequest meldung =
+        MessageRequest::fromStyle("Die Sicherung ist abgeschlossen.", vbOKCancel + vbInformation, "Stavenor");
+    auto box = QtDialogs::buildMessageBox(meldung);
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ganz(*box), "");
+    QApplication::setFont(vorher);
 }

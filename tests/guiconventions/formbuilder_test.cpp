@@ -237,7 +237,7 @@ TEST(Formbauer, EineZuSchmaleBeschriftungZeigtIhrenTextGanz)
 
 // A command button narrower than its caption breaks it into lines at its
 // spaces, all of it inside the button; a caption that fits draws as on a
-// plain button.
+// plain button, a word divided for the break whole.
 TEST(Formbauer, EinZuSchmalerKnopfBrichtSeineBeschriftungUm)
 {
     QWidget fenster;
@@ -266,8 +266,29 @@ TEST(Formbauer, EinZuSchmalerKnopfBrichtSeineBeschriftungUm)
         bänder += zeilen[i] && (i == 0 || !zeilen[i - 1]);
     EXPECT_EQ(bänder, 2);
 
+    // Wide enough for one line: as a plain button, the divided word whole.
     auto *breit = form.get<QPushButton>("cmdBreit");
-    QPushButton schlicht(text, &fenster);
+    QPushButton schlicht(QStringLiteral("für alle Blockbuchungen"), &fenster);
     schlicht.setGeometry(breit->geometry());
     EXPECT_EQ(breit->grab().toImage(), schlicht.grab().toImage());
+}
+
+// A word the design divided for a line break shows whole on a button wide
+// enough for one line; a hyphen for a left-out word part stays.
+TEST(Formbauer, EinGeteiltesWortStehtAufEinerZeileGanz)
+{
+    QWidget fenster;
+    fenster.resize(800, 200);
+    for (const auto &[beschriftung, gezeigt] :
+         {std::pair{QStringLiteral("A&ktua- lisieren"), QStringLiteral("A&ktualisieren")},
+          std::pair{QStringLiteral("&Ein- und Auschecken"), QStringLiteral("&Ein- und Auschecken")}}) {
+        const Form form = buildForm(&fenster, {{"cmdBreit", ControlKind::CommandButton, beschriftung, {0, 0, 3000, 440}}});
+        fenster.show();
+        auto *knopf = form.get<QPushButton>("cmdBreit");
+        ASSERT_NE(knopf, nullptr);
+        QPushButton schlicht(gezeigt, &fenster);
+        schlicht.setGeometry(knopf->geometry());
+        EXPECT_EQ(knopf->grab().toImage(), schlicht.grab().toImage()) << beschriftung.toStdString();
+        delete knopf;
+    }
 }

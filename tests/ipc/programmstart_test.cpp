@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -238,4 +239,46 @@ TEST_F(Programmstart, einProgrammUeberDieShellGeoeffnetWirdOhneArgumentGestartet
     recorder.calls.clear();
     EXPECT_LE(plat::ipc::openDocument(win("Pelvad.exe")), 32);
     EXPECT_TRUE(recorder.calls.isEmpty());
+}
+
+// On a desktop whose open command finds no program for folders, the command
+// starts and then ends with its failure: the folder is named all the same.
+// A command that opened it says nothing.
+TEST_F(Programmstart, einOrdnerDenDerDesktopNichtOeffnenKannWirdGenannt)
+{
+    QDir(folder()).mkdir(QStringLiteral("DatenQuellen"));
+    QDir(folder()).mkdir(QStringLiteral("bin"));
+    const QString befehl = folder() + QStringLiteral("/bin/xdg-open");
+    const QByteArray pfadVorher = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder() + QStringLiteral("/bin")));
+    plat::ScriptedAnswerer antworten;
+    plat::ScopedDialogs aktiv(antworten);
+    const struct {
+        int code;
+        bool gemeldet;
+    } faelle[] = {{3, true}, {4, true}, {0, false}};
+    for (const auto &f : faelle) {
+        QFile skript(befehl);
+        ASSERT_TRUE(skript.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        skript.write(QByteArray("#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit ") +
+                     QByteArray::number(f.code) + "\n");
+        skript.close();
+        skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        antworten.clear();
+        if (f.gemeldet)
+            antworten.answer(plat::vbOK);
+        EXPECT_GT(plat::ipc::openDocumentOrTell(folder() + "/DatenQuellen"), 32) << f.code;
+        // The command's end reaches the program through its event loop.
+        for (QProcess *p : qApp->findChildren<QProcess *>())
+            p->waitForFinished();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(antworten.messages().size(), f.gemeldet ? 1 : 0) << f.code;
+        if (f.gemeldet)
+            EXPECT_EQ(antworten.messages()[0].text,
+                      QStringLiteral("Der Ordner \"DatenQuellen\" konnte nicht geöffnet werden, weil auf diesem Rechner "
+                                     "kein Programm zum Anzeigen von Ordnern eingerichtet ist. Sie finden ihn unter:\n") +
+                          QDir::toNativeSeparators(folder() + "/DatenQuellen"));
+    }
+    qputenv("PATH", pfadVorher);
+    EXPECT_FALSE(antworten.unexpected());
 }

@@ -211,7 +211,8 @@ TEST_F(Programmaufrufe, InternetAuftrittMitDateisuche)
     InternetAuftrittStarten();
     QStringList texte = antworten.messageTexts();
     ASSERT_EQ(texte.size(), 3);
-    EXPECT_EQ(texte[0], QStringLiteral("53"));
+    EXPECT_EQ(texte[0], QStringLiteral("Laufzeitfehler '53':\r\n\r\nDatei nicht gefunden"));
+    EXPECT_EQ(antworten.messages()[0].title, plat::applicationTitle());
     EXPECT_EQ(antworten.messages()[1].title, QStringLiteral("Wendrip.exe suchen"));
     EXPECT_EQ(texte[2], QStringLiteral("Die Internetanwendung konnte nicht gestartet werden."));
     EXPECT_TRUE(starts.calls.isEmpty());
