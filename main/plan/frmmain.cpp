@@ -562,6 +562,12 @@ bool frmMain::andereFensterOffen() const
 
 void frmMain::TimerAktualisierenTick()
 {
+    // A backup or a restore releases the data files and asks its questions
+    // meanwhile, so the timer strikes while they are closed: the strike is
+    // left out, and the plan reloads at the first one after they are open
+    // again.
+    if (!Hauptdatenbank.isOpen())
+        return;
     AktualisierenTick([this] { Aktualisieren(); });
 }
 

@@ -113,7 +113,8 @@ public:
 
     // One tick of TimerAktualisieren (its timeout runs it every minute): the
     // program-wide tick counter, and on every fifth tick after the first
-    // five a press of the refresh button. Never throws.
+    // five a press of the refresh button. Never throws. A tick while the
+    // main database is closed (a backup or a restore runs) does nothing.
     void TimerAktualisierenTick();
 
     // The click of cmdReservierung: the reservation dialog on an empty new

@@ -8,6 +8,7 @@
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/plan/frmmain.h"
+#include "main/plan/zeitnavigation.h"
 #include "main/reservation/frmreservierung.h"
 #include "main/reservation/reservierungsfenster.h"
 #include "main/reservation/reservierungspeichern.h"
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -36,9 +38,23 @@ using namespace stavenor;
 namespace frontdesk {
 namespace {
 
+// Answers as scripted and runs `beiMeldung` while each message box is up,
+// as the desktop goes on (the plan's timer strikes) while the user reads it.
+class Antworten : public plat::ScriptedAnswerer {
+public:
+    std::function<void(const plat::DialogRecord &)> beiMeldung;
+
+protected:
+    void recorded(const plat::DialogRecord &record) override
+    {
+        if (beiMeldung)
+            beiMeldung(record);
+    }
+};
+
 class Sicherung : public ::testing::Test {
 protected:
-    plat::ScriptedAnswerer antworten;
+    Antworten antworten;
     plat::ScopedDialogs dialoge{antworten};
 
     // Each backup folder is named one second after the one before, as the
@@ -140,12 +156,32 @@ TEST_F(Sicherung, J_DieWiederherstellungBringtDieGeloeschteReservierungUndDieDok
                                               "tblBelegung WHERE ID IN (?, ?) ORDER BY ID"),
                {tagWerte().ersteBuchung, tagWerte().zweiteBuchung});
 
-    // The complete backup.
+    // The complete backup, the installation's first. While the user closes
+    // the word processor, as the question asks, the plan's timer strikes its
+    // reload: the plan waits for the data files the backup has released and
+    // reloads at the first strike after it.
+    const QString frage =
+        QStringLiteral("Bitte schliessen Sie zum Sichern der Word-Dokumente zunächst das Programm 'Microsoft Word'.");
+    auto *zeitgeber = planfenster()->findChild<QTimer *>(QStringLiteral("TimerAktualisieren"));
+    ASSERT_NE(zeitgeber, nullptr);
+    const int zählerVorher = AktualisierenZähler;
+    antworten.beiMeldung = [&](const plat::DialogRecord &r) {
+        if (r.text != frage)
+            return;
+        AktualisierenZähler = 5;
+        QMetaObject::invokeMethod(zeitgeber, "timeout");
+    };
     imSicherungsfenster([&](frmDatensicherung &fenster) {
         antworten.clear();
         antworten.answer(plat::vbYes).answer(plat::vbOK).answer(plat::vbOK).answer(plat::vbOK);
         drücken(fenster.findChild<QPushButton *>(QStringLiteral("cmdKomplett")));
     });
+    antworten.beiMeldung = nullptr;
+    EXPECT_EQ(antworten.messageTexts().mid(0, 2), (QStringList{"Datensicherung jetzt durchführen?", frage}))
+        << meldungen().toStdString();
+    EXPECT_EQ(antworten.messageTexts().size(), 4) << meldungen().toStdString();
+    EXPECT_EQ(AktualisierenZähler, 5) << "the reload waits for the next strike";
+    AktualisierenZähler = zählerVorher;
     const QString word = gesichertNach(QStringLiteral("Die Word-Dokumente wurden erfolgreich gesichert nach "));
     const QString daten = gesichertNach(QStringLiteral("Die Datenbanken wurden erfolgreich gesichert nach "));
     ASSERT_FALSE(word.isEmpty()) << meldungen().toStdString();
