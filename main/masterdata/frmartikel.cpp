@@ -275,18 +275,14 @@ bool frmArtikel::ArtikelSpeichern()
         }
         // A VAT box naming no rate is refused whichever road led here, and so
         // is a rate that no longer exists: an article keeps a rate it has.
-        const auto keinSatz = [this] {
-            plat::msgBox(kKeinEintrag, plat::vbOKOnly);
-            cboMwSt_->setFocus();
-        };
         if (cboMwSt_->MwStSatzBinden()) {
-            keinSatz();
+            cboMwSt_->KeinEintragMelden();
             return;
         }
         const QString mwst = cboMwSt_->GebundenerSchlüssel();
         if (!mwst.isEmpty() && !SteuersatzVorhanden(mwst.toInt())) {
             cboMwSt_->refresh();
-            keinSatz();
+            cboMwSt_->KeinEintragMelden();
             return;
         }
         if (txtID().isEmpty())

@@ -289,12 +289,8 @@ bool frmMwSt::MwStSpeichern()
         // A successor box naming no rate is refused whichever road led here,
         // and so is a successor that no longer exists when the rate is
         // written: a rate must not end without a rate that follows it.
-        const auto keinNachfolger = [this] {
-            plat::msgBox(kKeinEintrag, plat::vbOKOnly);
-            cboMwStNachfolger_->setFocus();
-        };
         if (cboMwStNachfolger_->MwStSatzBinden()) {
-            keinNachfolger();
+            cboMwStNachfolger_->KeinEintragMelden();
             return;
         }
         const QString nachfolger = cboMwStNachfolger_->GebundenerSchlüssel();
@@ -343,7 +339,7 @@ bool frmMwSt::MwStSpeichern()
         });
         if (!schluessel) {
             cboMwStNachfolger_->refresh();
-            keinNachfolger();
+            cboMwStNachfolger_->KeinEintragMelden();
             return;
         }
         setSchliessenMeldung(QStringLiteral("0"));

@@ -103,6 +103,12 @@ void MwStListenfeld::gewähltMerken(const QVariant &schluessel)
     gewählterText_ = text();
 }
 
+void MwStListenfeld::KeinEintragMelden()
+{
+    plat::msgBox(kKeinEintrag, plat::vbOKOnly);
+    setFocus();
+}
+
 bool MwStListenfeld::MwStSatzBinden()
 {
     const QString t = text();

@@ -61,6 +61,8 @@ public:
     bool MwStSatzBinden();
     // The bound key as whole-number text, "" for none.
     QString GebundenerSchlüssel() const { return gebunden_; }
+    // A save refused for want of a rate: the box says so and takes the focus.
+    void KeinEintragMelden();
     // Loads a key (the window's record): bound key := the key ("" for Null),
     // the box shows its rate, or an empty text when the rate is not in the
     // list (the saves then refuse the key, whose rate is gone).
