@@ -1,12 +1,14 @@
 // VB's event model on Qt widgets: one event filter per control holds its
 // handlers and turns Qt's events and signals into them; one application-wide
-// guard swallows the mouse click that a cancelled Validate refused.
+// guard swallows the mouse click that a cancelled Validate refused, another
+// keeps an Escape meant for an open combo list from closing its window.
 #include "platform/gui/controlevents.h"
 
 #include "platform/core/twips.h"
 #include "platform/gui/datacombo.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,11 +92,68 @@ public:
     }
 };
 
+// Escape while a combo box's list is open closes the list and nothing else,
+// wherever the key arrives: at the list itself (Qt closes it), at the combo
+// or its line edit, or at another control of the combo's window. Without
+// the guard the key goes on from the combo to the window, whose cancel
+// button closes it with the list still open.
+class ListEscapeGuard : public QObject {
+public:
+    static void install()
+    {
+        static ListEscapeGuard *guard = [] {
+            auto *g = new ListEscapeGuard;
+            qApp->installEventFilter(g);
+            return g;
+        }();
+        Q_UNUSED(guard);
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() != Qt::Key_Escape || !o->isWidgetType())
+            return false;
+        QComboBox *open = openList(static_cast<QWidget *>(o));
+        if (!open)
+            return false;
+        // The override keeps a window shortcut from taking the key; the
+        // press that follows closes the list.
+        if (e->type() == QEvent::KeyPress)
+            open->hidePopup();
+        k->accept();
+        return true;
+    }
+
+private:
+    // The combo of w's window whose list is shown; none for a key inside
+    // the list's own popup.
+    static QComboBox *openList(QWidget *w)
+    {
+        QWidget *window = w->window();
+        if (!window || window->windowType() == Qt::Popup)
+            return nullptr;
+        for (QWidget *p = w; p && p != window; p = p->parentWidget()) {
+            if (auto *combo = qobject_cast<QComboBox *>(p))
+                if (combo->view() && combo->view()->isVisible())
+                    return combo;
+        }
+        if (QWidget *popup = QApplication::activePopupWidget())
+            if (auto *combo = qobject_cast<QComboBox *>(popup->parentWidget()))
+                if (combo->window() == window && combo->view() && combo->view()->isVisible())
+                    return combo;
+        return nullptr;
+    }
+};
+
 class Events : public QObject {
 public:
     explicit Events(QWidget *control) : QObject(control), control_(control)
     {
         setObjectName(QStringLiteral("plat_events"));
+        ListEscapeGuard::install();
         control->installEventFilter(this);
         if (auto *data = qobject_cast<DataCombo *>(control)) {
             connect(data, &DataCombo::rowChosen, this, [this] { run(click); });
@@ -377,6 +436,8 @@ void onMouseMove(QWidget *c, MouseHandler h)
 }
 
 void onMouseUp(QWidget *c, MouseHandler h) { Events::of(c)->mouseUp = std::move(h); }
+
+void guardListEscape() { ListEscapeGuard::install(); }
 
 void setCausesValidation(QWidget *c, bool causes) { c->setProperty("CausesValidation", causes); }
 

@@ -113,6 +113,12 @@ bool validateControl(QWidget *control);
 // counts as still focused: its LostFocus runs again when the focus leaves it.
 bool checkFocusedControl(QWidget *control);
 
+// Escape while a combo box's list is open closes only the list, wherever the
+// key arrives (the list, the combo, another control of its window), never
+// the window through its cancel button. Application-wide; the first control
+// given handlers installs it, and every program's start does.
+void guardListEscape();
+
 // --- Help line and the window's surface -----------------------------------------
 
 // Moving the mouse over control writes text into the help line helpLine (a

@@ -2,6 +2,7 @@
 #include "platform/gui/programstart.h"
 
 #include "platform/core/dialogs.h"
+#include "platform/gui/controlevents.h"
 #include "platform/gui/qtdialogs.h"
 #include "platform/gui/windowregistry_hook.h"
 
@@ -101,6 +102,7 @@ void programStart(QApplication &app, const QString &programTitle)
     app.setApplicationName(QStringLiteral("Velmora"));
     setApplicationTitle(programTitle);
     germanQtTexts(app);
+    guardListEscape();
     installWindowRegistryHook(app);
     if (FileAnswerer *answerer = installDialogs()) {
         app.installEventFilter(new CaptionRecorder(*answerer, &app));

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -355,4 +357,38 @@ TEST(Fensterregeln, GeschriebenerTextZeigtSeinenAnfang)
     EXPECT_EQ(schmal->cursorPosition(), 0);
     setText(getippt, QStringLiteral("27.12.2026"));
     EXPECT_EQ(getippt->cursorPosition(), 10);
+}
+
+// Escape with a combo's list open closes the list only, wherever the key
+// arrives; the next Escape reaches the window's cancel button.
+TEST(Fensterregeln, EscapeSchliesstErstDieOffeneListe)
+{
+    enum class Ziel { Liste, Kombi, Zeile, AnderesFeld };
+    for (const Ziel ziel : {Ziel::Liste, Ziel::Kombi, Ziel::Zeile, Ziel::AnderesFeld}) {
+        SCOPED_TRACE(int(ziel));
+        QDialog d;
+        auto *kombi = new QComboBox(&d);
+        kombi->setEditable(true);
+        kombi->addItems({QStringLiteral("Bar"), QStringLiteral("Karte"), QStringLiteral("Überweisung")});
+        auto *feld = new QLineEdit(&d);
+        feld->move(0, 40);
+        onChange(kombi, [] {});
+        d.show();
+        QApplication::setActiveWindow(&d);
+        kombi->setFocus();
+        kombi->showPopup();
+        ASSERT_TRUE(kombi->view()->isVisible());
+        QWidget *an = ziel == Ziel::Liste  ? static_cast<QWidget *>(kombi->view())
+                      : ziel == Ziel::Kombi ? static_cast<QWidget *>(kombi)
+                      : ziel == Ziel::Zeile ? static_cast<QWidget *>(kombi->lineEdit())
+                                            : feld;
+        QTest::keyClick(an, Qt::Key_Escape);
+        EXPECT_FALSE(kombi->view()->isVisible());
+        EXPECT_TRUE(d.isVisible());
+        if (ziel == Ziel::Liste)
+            an = kombi;
+        QTest::keyClick(an, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+    }
 }

@@ -9,13 +9,16 @@
 #include "platform/gui/formbuilder.h"
 #include "tests/support/attrappen/fensterattrappen.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 using namespace stavenor;
@@ -256,6 +259,39 @@ TEST_F(Fenster, DerKopfDesKernsÜbernimmtDenRabattDesFensters)
     EXPECT_DOUBLE_EQ(objRechnung().Rabatt_betrag, 10);
     EXPECT_EQ(objRechnung().Rabatt, QStringLiteral("Prozent"));
     EXPECT_EQ(objRechnung().Rabatt_Text, QStringLiteral("Rabatt"));
+}
+
+
+// Escape with one of the window's lists open closes the list; the window
+// stays with what was typed, and the next Escape asks about the unsaved
+// entries as the close button does.
+TEST_F(Fenster, EscapeMitOffenerListeSchliesstNurDieListe)
+{
+    laden(5);
+    fenster.Dialog()->show();
+    QApplication::setActiveWindow(fenster.Dialog());
+    ungespeichert();
+    for (const char *name : {"cboMwSt", "cboAbgerechnet", "cboGastNeu"}) {
+        SCOPED_TRACE(name);
+        auto *box = qobject_cast<QComboBox *>(fenster.Steuerelement(QString::fromLatin1(name)));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        box->showPopup();
+        ASSERT_TRUE(box->view()->isVisible());
+        // Where the key lands: the combo's edit field holds the window's focus.
+        QTest::keyClick(box->lineEdit() ? static_cast<QWidget *>(box->lineEdit()) : box, Qt::Key_Escape);
+        EXPECT_FALSE(box->view()->isVisible());
+        ASSERT_NE(fenster.Dialog(), nullptr);
+        EXPECT_TRUE(fenster.Dialog()->isVisible());
+    }
+    EXPECT_EQ(fenster.Text(QStringLiteral("cboArtikel")), QStringLiteral("Halbpension"));
+    EXPECT_TRUE(antworten.messages().isEmpty());
+    antworten.answer(plat::vbCancel);
+    QTest::keyClick(fenster.Dialog(), Qt::Key_Escape);
+    ASSERT_EQ(antworten.messages().size(), 1);
+    EXPECT_EQ(antworten.messages()[0].text, QStringLiteral("Änderungen oder neue Daten speichern?"));
+    EXPECT_NE(fenster.Dialog(), nullptr);
+    EXPECT_FALSE(antworten.unexpected());
 }
 
 } // namespace
