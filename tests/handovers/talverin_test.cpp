@@ -6,6 +6,7 @@
 #include "blockbooking/talverinfenster.h"
 #include "common/installationsvariable.h"
 #include "platform/core/settingsstore.h"
+#include "tests/support/textschau.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +94,24 @@ TEST_F(Talverin, ShowsTheRateTheBaseReservationAndItsBlock)
         EXPECT_EQ(label(ohne.get(), "lbMwSt"), "MwSt: keine");
         EXPECT_EQ(label(ohne.get(), "lbBlock"), "Noch keine Blockbuchung");
     }
+}
+
+// The window in the interface font, for a base reservation with a block and
+// for one without (its texts differ), with a fixed price and a long room
+// name: every label and button shows its text whole.
+TEST_F(Talverin, EveryTextOfTheWindowFitsItsControl)
+{
+    sql("UPDATE tblBelegung SET PreisProNacht = 1245.5, Preis = 12455, Fix = -1, Checked = -1 WHERE ID = 1");
+    testsupport::Textschau schau;
+    for (const char *basis : {"1", "6"}) {
+        const auto fenster = talverin::ProgrammStarten(QString::fromLatin1(basis));
+        ASSERT_NE(fenster, nullptr);
+        schau.ansehen(fenster.get());
+    }
+    EXPECT_EQ(schau.fenster(), QStringList{"frmMain"});
+    const QStringList befunde = schau.befunde();
+    EXPECT_TRUE(befunde.isEmpty()) << befunde.size() << " cut texts:\n"
+                                   << befunde.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Talverin, CreatesTheBlockOfABaseReservationInNone)
