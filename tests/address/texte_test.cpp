@@ -47,7 +47,7 @@ protected:
         sql(QStringLiteral("INSERT INTO tbAdresskategorie (AdressKatName) VALUES ('Firmenkunden')"));
         id_ = adresseMit(QStringLiteral("Adler"));
         adresseMit(QStringLiteral("Albers"), QStringLiteral("Österreich"));
-        sql(QStringLiteral("INSERT INTO tbAnsprechpartner (IDAdresse, LastName, FirstName) VALUES (?, 'Berg', 'Eva')"),
+        sql(QStringLiteral("INSERT INTO tbAnsprechpartner (IDAdresse, Nachname) VALUES (?, 'Berg')"),
             {id_});
         sql(QStringLiteral("INSERT INTO tbErgebnisse (ErgebDatum, ErgebBezeichnung) VALUES (?, 'Sommer')"),
             {tag(2026, 3, 1)});
@@ -88,15 +88,14 @@ protected:
     int id_ = 0;
 };
 
-// The list's grid at the width it gives a column without a stored width
-// (1200 twips): the user widens it and stores the widths.
+// The list's grid headings cut at the width it gives a column without a
+// stored width, 1200 twips: the user widens the column and stores the
+// widths. Named as the check names them, without the pixels.
 const QStringList &gewollteSpaltenbreiten()
 {
     static const QStringList liste{
         QStringLiteral("frmSuchen / MSFlexSuchen[15]: \"Adressbemerkung\""),
-        QStringLiteral("frmSuchen / MSFlexSuchen[16]: \"Telefon(privat)\""),
         QStringLiteral("frmSuchen / MSFlexSuchen[17]: \"Telefon(geschäftl)\""),
-        QStringLiteral("frmSuchen / MSFlexSuchen[19]: \"Klassifizierung\""),
     };
     return liste;
 }
@@ -114,8 +113,12 @@ TEST_F(Texte, JederTextDerAdressfensterPasstInSeinSteuerelement)
     umschalten(l, QStringLiteral("Adler"));
     for (const char *picker :
          {"mnuAnredenÄndern", "mnuLandÄndern", "mnuKlassifizierung", "mnuStatusÄndern", "mnuBewertung",
-          "mnuKategorienZuordnen"})
+          "mnuKategorienZuordnen"}) {
+        // The picker's first entry, given to the marked address? No.
+        antworten.answer(plat::vbCancel);
         menü(l, picker);
+        EXPECT_EQ(meldungen().size(), 1) << picker;
+    }
     menü(l, "mnuKategorien");
     umschalten(l, QStringLiteral("Adler"));
     vovizu::AuswahlfensterWährendOffen() = [this](QDialog &d) {
