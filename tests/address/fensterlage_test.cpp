@@ -15,7 +15,8 @@ namespace {
 using vovizu::frmAdressDetail;
 using vovizu::frmSuchen;
 
-// The design's list window (14500 × 9000 twips) is higher than this screen.
+// The design's list window (14500 × 9000 twips) and the detail window are
+// higher than this screen.
 TEST(AdressFensterlage, AufEinemKleinenBildschirmGanzZuSehen)
 {
     if (!testsupport::fensterverwalterDa())
@@ -50,12 +51,25 @@ protected:
     }
 };
 
-TEST_F(AdressfensterAufDemFensterverwalter, DieListeUndDasDetailfenster)
+TEST_F(AdressfensterAufDemFensterverwalter, DieListeDasDetailfensterUndDieKategorien)
 {
     adresseMit(QStringLiteral("Adler"));
     frmSuchen *l = laden();
     ASSERT_NE(l, nullptr);
     ganzZuSehen(l);
+    l->close();
+    QApplication::processEvents();
+    frmAdressDetail *f = öffnen(adresseMit(QStringLiteral("Berger")));
+    ASSERT_NE(f, nullptr);
+    ganzZuSehen(f);
+    // The highest of the dialogs it opens.
+    int gezeigt = 0;
+    vovizu::LookupFensterWährendOffen() = [&](const QString &) {
+        ++gezeigt;
+        ganzZuSehen(QApplication::activeModalWidget());
+    };
+    drücken(f, "cmdKategorien");
+    EXPECT_EQ(gezeigt, 1);
 }
 
 } // namespace

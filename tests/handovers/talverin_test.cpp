@@ -6,7 +6,12 @@
 #include "blockbooking/talverinfenster.h"
 #include "common/installationsvariable.h"
 #include "platform/core/settingsstore.h"
+#include "platform/gui/fensterlage.h"
+#include "tests/support/fensterverwalter.h"
 #include "tests/support/textschau.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -278,6 +283,34 @@ TEST_F(Talverin, StartedFromStavenorShowingTheSampleDataWorksOnTheSampleFile)
     EXPECT_EQ(echt.openRecordset(QStringLiteral("SELECT COUNT(*) FROM tbBlockbuchung")).value(0).toInt(), 0);
     echt.close();
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+// On a screen lower than the window with its frame, under a window manager
+// that frames it after it was shown: the window opens wholly on the
+// screen's available area.
+TEST(TalverinFensterlage, AufEinemKleinenBildschirmGanzZuSehen)
+{
+    if (!testsupport::fensterverwalterDa())
+        GTEST_SKIP() << "Xvfb und openbox fehlen";
+    testsupport::aufFensterverwalterLaufen(QStringLiteral("test_handovers"),
+                                           QStringLiteral("Talverin.OnTheManagedScreen*"), QSize(800, 480));
+}
+
+TEST_F(Talverin, OnTheManagedScreenTheWindowOpensWhollyOnIt)
+{
+    if (!testsupport::aufDemFensterverwalter())
+        GTEST_SKIP() << "nur im Kindprozess des Tests darüber";
+    // As the programs' application object does.
+    plat::keepWindowPlaces();
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    (void)QTest::qWaitFor([&] { return fenster->frameGeometry() != fenster->geometry(); }, 5000);
+    EXPECT_NE(fenster->frameGeometry(), fenster->geometry()) << "kein Rahmen";
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    (void)QTest::qWaitFor([&] { return frei.contains(fenster->frameGeometry()); }, 5000);
+    const QRect r = fenster->frameGeometry();
+    EXPECT_TRUE(frei.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The look at a program's windows as the user sees them: while a Textschau
 // lives, the application draws in the programs' interface font, and every
 // window that shows or goes is looked at with the text-fit check
-// (plat::cutTexts); a window can also be looked at by hand, after the test
+// (plat::cutTexts, and plat::cutCaption for its title); a window can also be looked at by hand, after the test
 // changed what it shows. The findings are kept once each, by window, control
 // and text.
 #pragma once
@@ -38,7 +38,10 @@ public:
         const QString name = fenster->objectName().isEmpty() ? fenster->windowTitle() : fenster->objectName();
         if (!fenster_.contains(name))
             fenster_ << name;
-        for (const plat::CutText &c : plat::cutTexts(fenster)) {
+        QList<plat::CutText> schnitte = plat::cutTexts(fenster);
+        if (const std::optional<plat::CutText> titel = plat::cutCaption(fenster))
+            schnitte.prepend(*titel);
+        for (const plat::CutText &c : schnitte) {
             const QString zeile = plat::describe(c);
             if (!gesehen_.contains(zeile)) {
                 gesehen_.insert(zeile);
