@@ -86,7 +86,9 @@ QList<plat::ControlSpec> SuchenFormular()
         {QStringLiteral("frBuch"), ControlKind::Frame, {}, {100, 6450, 9000, 480}},
         {QStringLiteral("cmdBuch"), ControlKind::CommandButton, QStringLiteral("A"), kBuchA, 15, {},
          QStringLiteral("frBuch"), 0},
-        {QStringLiteral("lbHilfe"), ControlKind::Label, frmSuchen::Hilfetext(), {100, 7000, 12600, 285}},
+        // Three lines high: the help texts of the grid and the selection run
+        // over two or three lines of the window's width.
+        {QStringLiteral("lbHilfe"), ControlKind::Label, frmSuchen::Hilfetext(), {100, 7000, 12600, 600}},
         {QStringLiteral("cmdSchliessen"), ControlKind::CommandButton, QStringLiteral("Schließen"),
          {12900, 7000, 1200, 330}, 16},
         {QStringLiteral("txtAktiveAuswahl"), ControlKind::TextBox, QStringLiteral("0"), {0, 0, 500, 285}, -1, {}, {},
@@ -142,6 +144,8 @@ void frmSuchen::Aufbauen()
     layout->addWidget(fläche_);
     form_ = plat::buildForm(fläche_, SuchenFormular());
     lbHilfe_ = form_.get<QLabel>(QStringLiteral("lbHilfe"));
+    lbHilfe_->setWordWrap(true);
+    lbHilfe_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cmdErgebnisÄnderung_ = form_.get<QPushButton>(QStringLiteral("cmdErgebnisÄnderung"));
 
     MSFlexSuchen_ = new plat::FlexGrid(fläche_);

@@ -79,9 +79,11 @@ QList<Nachschlagliste> listenAufbauen()
     anrede.SchliessenCaption = QStringLiteral("S&chließen");
     Nachschlagliste land =
         liste("frmLand", "tbLänder", "ID", "Länder", "LänderSchlüssel", "Länder verwalten", "Länder", "Land*",
-              "Länderschlüssel*", "&Neues Land einrichten", 4250, 1120,
+              "Länderschlüssel*", "&Neues Land einrichten", 4250, 1200,
               "Das Feld 'Land' darf zum Speichern nicht leer sein.",
               "Der Datensatz kann nicht gelöscht werden. Das Land wird noch verwendet.", &ZuordnenLandID, "dtaLand");
+    // The key column is 1200 twips, not the design's 1120: its heading
+    // "Länderschlüssel" needs that room in the interface font.
     land.LeerZweit = QStringLiteral("Das Feld 'Länderschlüssel' darf zum Speichern nicht leer sein.");
     // An address names its country also by its text, and contact persons
     // keep a country in use too: the main program's test.

@@ -47,6 +47,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -479,9 +480,16 @@ void frmAdressDetail::Aufbauen()
     layout->setContentsMargins(0, 0, 0, 0);
     menuBar_ = new QMenuBar(this);
     layout->setMenuBar(menuBar_);
-    auto *flaeche = new QWidget(this);
+    // The surface keeps the design's size; on a screen lower or narrower
+    // than the window it scrolls, so that the window can be made smaller
+    // and every control stays in reach.
+    auto *rollen = new QScrollArea(this);
+    rollen->setObjectName(QStringLiteral("Rollbereich"));
+    rollen->setFrameShape(QFrame::NoFrame);
+    auto *flaeche = new QWidget;
     flaeche->setObjectName(QStringLiteral("Flaeche"));
-    layout->addWidget(flaeche);
+    rollen->setWidget(flaeche);
+    layout->addWidget(rollen);
 
     int tab = 0;
     const int seitenBreite = kFeld + kBreite + 240;
@@ -562,6 +570,7 @@ void frmAdressDetail::Aufbauen()
     const plat::TwipsRect gesamt{0, 0, 2 * seitenBreite + 360, unten + 720};
     flaeche->setFixedSize(plat::twipsToPixels(gesamt.Width),
                           plat::twipsToPixels(gesamt.Height));
+    resize(flaeche->width(), flaeche->height() + menuBar_->sizeHint().height());
 
     // The names of the record logic's controls, in the order of the window.
     for (const Feld &feld : kFelder)

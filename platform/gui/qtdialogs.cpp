@@ -5,6 +5,7 @@
 
 #include "platform/core/twips.h"
 #include "platform/gui/application.h"
+#include "platform/gui/textpruefung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,8 +17,10 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTreeView>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -157,6 +160,13 @@ std::unique_ptr<QMessageBox> QtDialogs::buildMessageBox(const MessageRequest &re
         box->setEscapeButton(standardButton(vbCancel));
     else if (answers.size() == 1)
         box->setEscapeButton(standardButton(answers.first()));
+    // A short text under a long title: the box is as wide as the title needs
+    // in the frame's title bar, which the desktop would cut ("Adress...
+    // waltung"). The message box sizes itself by its layout, so the width
+    // goes in as a spacer row across it.
+    if (auto *raster = qobject_cast<QGridLayout *>(box->layout()))
+        raster->addItem(new QSpacerItem(captionRoom(box->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                        raster->rowCount(), 0, 1, raster->columnCount());
     return box;
 }
 
@@ -181,6 +191,10 @@ std::unique_ptr<QInputDialog> QtDialogs::buildInputDialog(const InputRequest &re
     dlg->setTextValue(request.proposed);
     dlg->setOkButtonText(QStringLiteral("OK"));
     dlg->setCancelButtonText(QStringLiteral("Abbrechen"));
+    // As wide as its title needs in the frame's title bar (its layout sets
+    // its size).
+    if (QLayout *layout = dlg->layout())
+        layout->addItem(new QSpacerItem(captionRoom(dlg->windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum));
     if (request.positionTwips)
         dlg->move(twipsToPixels(request.positionTwips->x()), twipsToPixels(request.positionTwips->y()));
     return dlg;

@@ -10,8 +10,10 @@
 #include "platform/gui/formbuilder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -156,6 +158,23 @@ QList<CutText> cutTexts(const QWidget *window)
         prüfen(w, fenster, aus);
     }
     return aus;
+}
+
+int captionRoom(const QString &caption)
+{
+    QFont schrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    schrift.setBold(true);
+    return QFontMetrics(schrift).horizontalAdvance(caption) + 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+std::optional<CutText> cutCaption(const QWidget *window)
+{
+    const QString titel = window->windowTitle().trimmed();
+    const int nötig = captionRoom(titel);
+    if (titel.isEmpty() || nötig <= window->width())
+        return std::nullopt;
+    return CutText{window->objectName().isEmpty() ? titel : window->objectName(), QStringLiteral("Titel"), titel,
+                   nötig, window->width()};
 }
 
 QString describe(const CutText &cut)

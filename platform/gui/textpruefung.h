@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace plat {
@@ -23,6 +25,17 @@ struct CutText {
 // The cut texts of `window` and its children, in the order of the widget
 // tree.
 QList<CutText> cutTexts(const QWidget *window);
+
+// The width a window needs to show `caption` whole in the title bar that the
+// desktop's frame gives it: the caption in the bold title font, beside the
+// frame's icon and its three buttons (four title-bar heights). The desktop's
+// own font and buttons are not known to the program, so this measures with
+// Qt's and errs on the wide side.
+int captionRoom(const QString &caption);
+
+// The caption of `window` (control "Titel") when the window is narrower than
+// captionRoom, nothing otherwise.
+std::optional<CutText> cutCaption(const QWidget *window);
 
 // One line for a report: window / control: "text" (needed > available px).
 QString describe(const CutText &cut);

@@ -2,11 +2,9 @@
 // window of the same name during the run.
 #include "platform/gui/fensterlage.h"
 
-#include "tests/support/testenv.h"
+#include "tests/support/fensterverwalter.h"
 
 #include <QDialog>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -90,47 +88,14 @@ TEST(Fensterlage, VerschobenUndVergroessertBleibtEsFuerDenLauf)
 // below in a child process on it.
 TEST(Fensterlage, UnterEinemFensterverwalterBleibtEinFensterWoEsAufging)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty() || openbox.isEmpty())
+    if (!testsupport::fensterverwalterDa())
         GTEST_SKIP() << "Xvfb und openbox fehlen";
-    QProcess bildschirm;
-    bildschirm.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("1280x1024x24")});
-    ASSERT_TRUE(bildschirm.waitForStarted());
-    while (!bildschirm.canReadLine())
-        ASSERT_TRUE(bildschirm.waitForReadyRead(30000));
-    const QString anzeige = QLatin1Char(':') + QString::fromLatin1(bildschirm.readLine().trimmed());
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
-    QProcess verwalter;
-    verwalter.setProcessEnvironment(umgebung);
-    verwalter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The window manager runs its start command once it manages the screen.
-    verwalter.start(openbox, {QStringLiteral("--startup"), QStringLiteral("echo bereit")});
-    ASSERT_TRUE(verwalter.waitForStarted());
-    for (QByteArray zeile; zeile != "bereit"; zeile = verwalter.readLine().trimmed())
-        while (!verwalter.canReadLine())
-            ASSERT_TRUE(verwalter.waitForReadyRead(30000));
-    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    umgebung.insert(QStringLiteral("VELMORA_FENSTERVERWALTER"), anzeige);
-    QProcess kind;
-    kind.setProcessEnvironment(umgebung);
-    kind.setProcessChannelMode(QProcess::ForwardedChannels);
-    kind.start(testsupport::testBinFolder() + QStringLiteral("/test_gui"),
-               {QStringLiteral("--gtest_filter=Fensterlage.AufDemFensterverwalter")});
-    EXPECT_TRUE(kind.waitForFinished(120000));
-    EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(kind.exitCode(), 0);
-    verwalter.kill();
-    verwalter.waitForFinished();
-    bildschirm.kill();
-    bildschirm.waitForFinished();
+    testsupport::aufFensterverwalterLaufen(QStringLiteral("test_gui"), QStringLiteral("Fensterlage.AufDemFensterverwalter"));
 }
 
 TEST(Fensterlage, AufDemFensterverwalter)
 {
-    if (qEnvironmentVariableIsEmpty("VELMORA_FENSTERVERWALTER"))
+    if (!testsupport::aufDemFensterverwalter())
         GTEST_SKIP() << "nur im Kindprozess des Tests darüber";
     plat::keepWindowPlaces();
     // Shown, then framed. What Qt learns of the frame is now and then lost

@@ -390,3 +390,45 @@ TEST(QtDialogeInDerOberflaechenschrift, TexteGanz)
     EXPECT_EQ(ganz(*box), "");
     QApplication::setFont(vorher);
 }
+
+// A short message or question under a long title: the box is as wide as the
+// title needs in the frame's title bar, so that the desktop does not cut it
+// ("Adress... waltung"); a box wide for its text stays as it is.
+TEST(QtDialogeInDerOberflaechenschrift, TitelGanzInDerTitelleiste)
+{
+    const QFont vorher = QApplication::font();
+    useInterfaceFont();
+    const auto gezeigt = [](QDialog &d) {
+        d.show();
+        QCoreApplication::processEvents();
+        const std::optional<CutText> schnitt = cutCaption(&d);
+        d.hide();
+        return schnitt ? describe(*schnitt).toStdString() : std::string();
+    };
+    const struct {
+        const char *titel;
+        const char *text;
+    } meldungen[] = {
+        {"Adressverwaltung", "Vorgang abgeschlossen."},
+        {"Adresse übernehmen", "Adresse übernehmen?"},
+        {"Adressen zusammenlegen", "Ja"},
+    };
+    for (const auto &m : meldungen) {
+        auto box = QtDialogs::buildMessageBox(MessageRequest::fromStyle(m.text, vbOKOnly, m.titel));
+        EXPECT_EQ(gezeigt(*box), "") << m.titel;
+    }
+    auto eingabe = QtDialogs::buildInputDialog(InputRequest{"Bitte geben Sie das Anfangsdatum ein.",
+                                                            "Anfangsdatum für die Suche nach Geburststagen",
+                                                            "01.3.2010", std::nullopt});
+    EXPECT_EQ(gezeigt(*eingabe), "");
+
+    const QString langerText = QStringLiteral("Die Sicherung ist abgeschlossen. ").repeated(6);
+    auto breit = QtDialogs::buildMessageBox(MessageRequest::fromStyle(langerText, vbOKOnly, "Stavenor"));
+    auto ohne = std::make_unique<QMessageBox>(QMessageBox::NoIcon, QStringLiteral("Stavenor"), langerText);
+    ohne->addButton(QMessageBox::Ok);
+    breit->show();
+    ohne->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(breit->width(), ohne->width());
+    QApplication::setFont(vorher);
+}

@@ -6,6 +6,12 @@
 #include "blockbooking/talverinfenster.h"
 #include "common/installationsvariable.h"
 #include "platform/core/settingsstore.h"
+#include "platform/gui/fensterlage.h"
+#include "tests/support/fensterverwalter.h"
+#include "tests/support/textschau.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -93,6 +99,24 @@ TEST_F(Talverin, ShowsTheRateTheBaseReservationAndItsBlock)
         EXPECT_EQ(label(ohne.get(), "lbMwSt"), "MwSt: keine");
         EXPECT_EQ(label(ohne.get(), "lbBlock"), "Noch keine Blockbuchung");
     }
+}
+
+// The window in the interface font, for a base reservation with a block and
+// for one without (its texts differ), with a fixed price and a long room
+// name: every label and button shows its text whole.
+TEST_F(Talverin, EveryTextOfTheWindowFitsItsControl)
+{
+    sql("UPDATE tblBelegung SET PreisProNacht = 1245.5, Preis = 12455, Fix = -1, Checked = -1 WHERE ID = 1");
+    testsupport::Textschau schau;
+    for (const char *basis : {"1", "6"}) {
+        const auto fenster = talverin::ProgrammStarten(QString::fromLatin1(basis));
+        ASSERT_NE(fenster, nullptr);
+        schau.ansehen(fenster.get());
+    }
+    EXPECT_EQ(schau.fenster(), QStringList{"frmMain"});
+    const QStringList befunde = schau.befunde();
+    EXPECT_TRUE(befunde.isEmpty()) << befunde.size() << " cut texts:\n"
+                                   << befunde.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Talverin, CreatesTheBlockOfABaseReservationInNone)
@@ -259,6 +283,34 @@ TEST_F(Talverin, StartedFromStavenorShowingTheSampleDataWorksOnTheSampleFile)
     EXPECT_EQ(echt.openRecordset(QStringLiteral("SELECT COUNT(*) FROM tbBlockbuchung")).value(0).toInt(), 0);
     echt.close();
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+// On a screen lower than the window with its frame, under a window manager
+// that frames it after it was shown: the window opens wholly on the
+// screen's available area.
+TEST(TalverinFensterlage, AufEinemKleinenBildschirmGanzZuSehen)
+{
+    if (!testsupport::fensterverwalterDa())
+        GTEST_SKIP() << "Xvfb und openbox fehlen";
+    testsupport::aufFensterverwalterLaufen(QStringLiteral("test_handovers"),
+                                           QStringLiteral("Talverin.OnTheManagedScreen*"), QSize(800, 480));
+}
+
+TEST_F(Talverin, OnTheManagedScreenTheWindowOpensWhollyOnIt)
+{
+    if (!testsupport::aufDemFensterverwalter())
+        GTEST_SKIP() << "nur im Kindprozess des Tests darüber";
+    // As the programs' application object does.
+    plat::keepWindowPlaces();
+    const auto fenster = talverin::ProgrammStarten(QStringLiteral("1"));
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    (void)QTest::qWaitFor([&] { return fenster->frameGeometry() != fenster->geometry(); }, 5000);
+    EXPECT_NE(fenster->frameGeometry(), fenster->geometry()) << "kein Rahmen";
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    (void)QTest::qWaitFor([&] { return frei.contains(fenster->frameGeometry()); }, 5000);
+    const QRect r = fenster->frameGeometry();
+    EXPECT_TRUE(frei.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
 }
 
 } // namespace
