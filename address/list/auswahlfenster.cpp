@@ -101,7 +101,7 @@ QList<plat::ControlSpec> AssistentFormular()
     specs.append({QStringLiteral("cmdWeiter"), ControlKind::CommandButton, kWeiter, {3200, 2900, 1250, 360}, 11});
     specs.append({QStringLiteral("cmdAbbrechen"), ControlKind::CommandButton, QStringLiteral("&Abbrechen"),
                   {4570, 2900, 1250, 360}, 12});
-    specs.append({QStringLiteral("lbHilfe"), ControlKind::Label, {}, {120, 3380, 5700, 700}});
+    specs.append({QStringLiteral("lbHilfe"), ControlKind::Label, {}, {120, 3380, 5700, 820}});
     return specs;
 }
 

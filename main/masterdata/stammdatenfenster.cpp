@@ -178,7 +178,7 @@ StammdatenFenster::StammdatenFenster(const StammdatenWerte &werte, QWidget *pare
 
 StammdatenFenster::~StammdatenFenster() = default;
 
-QString StammdatenFenster::hilfe() const { return lbHilfe_->text(); }
+QString StammdatenFenster::hilfe() const { return plat::text(lbHilfe_); }
 
 void StammdatenFenster::DatenbereichHöhe(int höhe)
 {

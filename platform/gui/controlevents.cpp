@@ -459,6 +459,21 @@ int keyAsciiOf(int qtKey, const QString &text)
     return c.unicode();
 }
 
+namespace {
+
+// What a label written with carriage returns was given, where it shows
+// them as line breaks.
+const char *const kWrittenCaption = "plat_written_caption";
+
+QString shownLines(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
 QString text(const QWidget *c)
 {
     if (auto *line = qobject_cast<const QLineEdit *>(c))
@@ -467,8 +482,12 @@ QString text(const QWidget *c)
         return combo->isEditable() ? combo->currentText() : combo->currentText();
     if (auto *area = qobject_cast<const QPlainTextEdit *>(c))
         return area->toPlainText();
-    if (auto *label = qobject_cast<const QLabel *>(c))
+    if (auto *label = qobject_cast<const QLabel *>(c)) {
+        const QVariant written = label->property(kWrittenCaption);
+        if (written.isValid() && label->text() == shownLines(written.toString()))
+            return written.toString();
         return label->text();
+    }
     if (auto *button = qobject_cast<const QAbstractButton *>(c))
         return button->text();
     if (auto *frame = qobject_cast<const QGroupBox *>(c))
@@ -498,7 +517,11 @@ void setText(QWidget *c, const QString &t)
         if (area->toPlainText() != t)
             area->setPlainText(t);
     } else if (auto *label = qobject_cast<QLabel *>(c)) {
-        label->setText(t);
+        // A carriage return breaks the line, as the texts are written
+        // ("… drücken.\rIn Spalten …"); reading gives back what was written.
+        const QString shown = shownLines(t);
+        label->setProperty(kWrittenCaption, shown == t ? QVariant() : QVariant(t));
+        label->setText(shown);
     } else if (auto *button = qobject_cast<QAbstractButton *>(c)) {
         button->setText(t);
     } else if (auto *frame = qobject_cast<QGroupBox *>(c)) {

@@ -262,6 +262,19 @@ TEST(Fensterregeln, HilfezeileUndFensterflaeche)
     EXPECT_EQ(hilfe->text(), "Speichert");
     QTest::mouseMove(f.c("lbChecked"), QPoint(3, 3));
     EXPECT_EQ(hilfe->text(), "Speichert");
+    // A carriage return in a help text breaks its line; reading the line
+    // gives back what was written.
+    for (const char *geschrieben : {"Suchbegriff eingeben.\rIn Spalten mit Datum", "Erste Zeile\r\nZweite Zeile"}) {
+        setHelpLine(f.c("cmdOK"), hilfe, geschrieben);
+        QTest::mouseMove(&f.w, QPoint(2, 2));
+        QTest::mouseMove(f.c("cmdOK"), QPoint(4, 4));
+        QString gezeigt = QString::fromUtf8(geschrieben);
+        gezeigt.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        EXPECT_EQ(hilfe->text().toStdString(), gezeigt.toStdString());
+        EXPECT_EQ(text(hilfe).toStdString(), geschrieben);
+    }
+    hilfe->setText("Direkt");
+    EXPECT_EQ(text(hilfe), "Direkt");
 
     // The left button drags the window by its surface.
     const QPoint vorher = f.w.pos();
