@@ -24,6 +24,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/controlstate.h"
+#include "platform/gui/textpruefung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -681,6 +682,7 @@ void Kontofenster::AngeboteKennzeichnen()
     for (int r = 1; r < g.Rows(); ++r)
         ids << Schlüsselwert(g.TextMatrix(r, 0));
     const QSet<qint32> angebote = AngeboteUnter(ids);
+    plat::markProgramTexts(&g, {QStringLiteral("Ja"), QStringLiteral("Nein")});
     // The sum of the prices the list shows (column 12).
     qint64 summe = 0;
     for (int r = 1; r < g.Rows(); ++r) {

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,7 +93,7 @@ QSize braucht(const QFont &font, const QRect &area, int flags, const QString &te
 // The rows of a grid in view, the fixed ones first: the first row that
 // shows a text and is lower than the line of the grid's font (its text
 // loses its lower or upper part); and each text of the program's own in a
-// data cell too narrow for it, once per column and text.
+// cell below the heading row too narrow for it, once per column and text.
 void gitterzellen(const FlexGrid *g, const QString &fenster, QList<CutText> &aus)
 {
     const auto ersterText = [g](int r) {
@@ -127,7 +128,8 @@ void gitterzellen(const FlexGrid *g, const QString &fenster, QList<CutText> &aus
     if (eigene.isEmpty())
         return;
     QSet<QString> gesehen;
-    for (int r = g->FixedRows(); r < g->Rows(); ++r) {
+    // The heading row is measured whole already.
+    for (int r = g->FixedRows() > 0 ? 1 : 0; r < g->Rows(); ++r) {
         for (int c = 0; c < g->Cols(); ++c) {
             const QString text = g->TextMatrix(r, c);
             if (text.isEmpty() || !eigene.contains(text) || g->cellTextFits(r, c))
@@ -152,6 +154,11 @@ void textfeld(const QLineEdit *e, const QString &fenster, QList<CutText> &aus)
 {
     const QWidget *steuer = qobject_cast<const QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
     if (e->hasFocus() || steuer->hasFocus())
+        return;
+    // A box of a layout that has not run since its widget took its size (a
+    // page made current just before the window hides) has no width yet.
+    if (const QWidget *eltern = steuer->parentWidget(); !placedInTwips(steuer) && eltern && eltern->layout() &&
+                                                        eltern->layout()->geometry() != eltern->rect())
         return;
     const QString text = e->displayText();
     if (text.isEmpty())

@@ -29,10 +29,11 @@ struct CutText {
 // tree.
 QList<CutText> cutTexts(const QWidget *window);
 
-// Marks texts the program writes into the data cells of `grid` as captions
-// of its own (a band's "Summe Zahlungen:"): the check measures every data
-// cell holding one of them against its column, while the data a column
-// holds may run longer (the user widens the column).
+// Marks texts the program writes into the cells of `grid` below its
+// heading row as captions of its own (a band's "Summe Zahlungen:", a filter
+// row's "Filter"): the check measures every such cell holding one of them
+// against its column, while the data a column holds may run longer (the
+// user widens the column).
 void markProgramTexts(QWidget *grid, const QStringList &texts);
 
 // One line for a report: window / control: "text" (needed > available px).

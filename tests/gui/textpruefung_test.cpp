@@ -149,6 +149,16 @@ TEST(Textpruefung, GitterzeilenUndDieEigenenTexteDesProgramms)
     g->setColWidth(1, 3000);
     EXPECT_TRUE(steuerelemente(cutTexts(&fenster)).isEmpty());
 
+    // A fixed row below the heading: the filter row's caption of its own
+    // counts, the filter text the user typed does not.
+    g->setFixedRows(2);
+    g->setColWidth(1, 700);
+    g->setTextMatrix(1, 1, QStringLiteral("Filter-Zeile"));
+    g->setTextMatrix(1, 2, lang);
+    markProgramTexts(g, {QStringLiteral("Filter-Zeile")});
+    EXPECT_EQ(steuerelemente(cutTexts(&fenster)), (QStringList{"grdBand[1,1]"}));
+    g->setColWidth(1, 3000);
+
     auto *niedrig = new FlexGrid(&fenster);
     niedrig->setObjectName(QStringLiteral("grdNiedrig"));
     setTwipsRect(niedrig, {0, 2100, 6000, 1500});
