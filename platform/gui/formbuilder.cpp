@@ -182,12 +182,13 @@ using FittingRadioButton =
 
 // A text written into a text box or an editable combo box while it lacks
 // the focus shows from its start, as a desktop box shows it, whether the
-// program writes it or the user chooses it from the combo's list; the box
-// the user types in keeps its cursor.
+// program writes it or the user chooses it from the combo's list; typing
+// (which marks the box modified) and the box with the focus keep their
+// cursor.
 void zeigtVomAnfang(QLineEdit *feld, const QWidget *steuer)
 {
     QObject::connect(feld, &QLineEdit::textChanged, feld, [feld, steuer] {
-        if (!feld->hasFocus() && !steuer->hasFocus())
+        if (!feld->isModified() && !feld->hasFocus() && !steuer->hasFocus())
             feld->setCursorPosition(0);
     });
 }
