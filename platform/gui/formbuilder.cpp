@@ -250,6 +250,12 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
             w->setCompleter(nullptr);
             w->setInsertPolicy(QComboBox::NoInsert);
             zeigtVomAnfang(w->lineEdit(), w);
+            // The user's choice from the list shows from its start too,
+            // marked whole, so that typing replaces it.
+            QObject::connect(w, &QComboBox::activated, w, [w] {
+                QLineEdit *feld = w->lineEdit();
+                feld->setSelection(int(feld->text().size()), -int(feld->text().size()));
+            });
             w->setEditText(caption);
         }
         return w;

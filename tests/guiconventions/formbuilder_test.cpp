@@ -335,4 +335,14 @@ TEST(Formbauer, EinFeldOhneFokusZeigtEinenLangenTextVomAnfang)
     ASSERT_TRUE(fokus->hasFocus());
     fokus->setText(zimmer);
     EXPECT_EQ(fokus->cursorPosition(), zimmer.size());
+
+    // Chosen with the keys in the combo that has the focus: from its start,
+    // marked whole.
+    kombi->setFocus();
+    ASSERT_TRUE(kombi->hasFocus());
+    QTest::keyClick(kombi, Qt::Key_Up);
+    QTest::keyClick(kombi, Qt::Key_Down);
+    EXPECT_EQ(kombi->currentText(), QStringLiteral("Appartement mit Küche (Raucher)"));
+    EXPECT_EQ(kombi->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(kombi->lineEdit()->selectedText(), kombi->currentText());
 }
