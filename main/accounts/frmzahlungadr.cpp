@@ -24,6 +24,7 @@
 #include "platform/core/vbnumber.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/controlstate.h"
+#include "platform/gui/textpruefung.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -88,6 +89,7 @@ constexpr qint32 kAktiverRahmen = qint32(0x8000000Au);
 constexpr qint32 kArbeitsbereich = qint32(0x8000000Cu);
 
 // The standard widths of the invoices grid and of the two payment grids.
+// The date column (2) takes what the bands' own texts need (BanddatumBreite).
 constexpr int kRechnungsbreiten[5] = {0, 1200, 1200, 1200, 1500};
 constexpr int kZahlungMitBreiten[10] = {0, 0, 1200, 1200, 800, 800, 800, 800, 2000, 2000};
 constexpr int kZahlungOhneBreiten[8] = {0, 1000, 1200, 1200, 800, 800, 800, 800};
@@ -680,6 +682,7 @@ void Kontofenster::AngeboteKennzeichnen()
     for (int r = 1; r < g.Rows(); ++r)
         ids << Schlüsselwert(g.TextMatrix(r, 0));
     const QSet<qint32> angebote = AngeboteUnter(ids);
+    plat::markProgramTexts(&g, {QStringLiteral("Ja"), QStringLiteral("Nein")});
     // The sum of the prices the list shows (column 12).
     qint64 summe = 0;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -838,7 +841,7 @@ void Kontofenster::FlexgridFüllenRechnungen(qint32 ID)
     g.setCols(5);
     const bool gespeichert = breitenGespeichert(g);
     for (int c = 0; c < 5; ++c)
-        g.setColWidth(c, c == 0 ? 0 : gespeichert ? gespeicherteBreite(c) : kRechnungsbreiten[c]);
+        g.setColWidth(c, c == 0 ? 0 : gespeichert ? gespeicherteBreite(c) : c == 2 ? BanddatumBreite(g) : kRechnungsbreiten[c]);
     g.setColAlignment(3, plat::FlexGrid::flexAlignRightCenter);
     Bandsummen summen;
     try {

@@ -19,6 +19,7 @@
 #include "platform/gui/controlevents.h"
 #include "platform/gui/datacombo.h"
 #include "platform/gui/flexgrid.h"
+#include "platform/gui/textpruefung.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -77,6 +78,8 @@ void Rechnungsfenster::FlexgridFüllenPosten(qint32 ID, qint32 IDAdrRE, bool Nur
         grid_->resetPosition();
         TextSetzen(QStringLiteral("txtSchliessenMeldung"), QStringLiteral("0"));
         grid_->setFormatString(PostenFormat(H));
+        // The print state the window writes into column 5.
+        plat::markProgramTexts(grid_, {QStringLiteral("Warten"), QStringLiteral("Nein")});
         const QList<int> breiten = PostenBreiten(RechnungsspaltenLesen());
         for (int i = 0; i < grid_->Cols() && i < breiten.size(); ++i)
             grid_->setColWidth(i, breiten[i]);

@@ -8,10 +8,27 @@
 #include "platform/core/vbformat.h"
 #include "platform/gui/controlevents.h"
 #include "platform/gui/flexgrid.h"
+#include "platform/gui/textpruefung.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace stavenor {
 
 namespace {
+
+const QString &summeZahlungen()
+{
+    static const QString text = QStringLiteral("Summe Zahlungen:");
+    return text;
+}
+
+const QString &nochZuZahlen()
+{
+    static const QString text = QStringLiteral("noch zu zahlen:");
+    return text;
+}
 
 QString betragText(double betrag)
 {
@@ -30,7 +47,7 @@ void färben(plat::FlexGrid &g)
         if (zähler > 0) {
             farbe = zähler == 1 && offen ? plat::statecolor::Salmon : kBandGelb;
             --zähler;
-        } else if (offen && g.TextMatrix(r, 2) == QLatin1String("noch zu zahlen:")) {
+        } else if (offen && g.TextMatrix(r, 2) == nochZuZahlen()) {
             farbe = plat::statecolor::Salmon;
         }
         if (farbe != -1)
@@ -41,9 +58,15 @@ void färben(plat::FlexGrid &g)
 
 } // namespace
 
+qint32 BanddatumBreite(const plat::FlexGrid &g)
+{
+    return std::max({qint32(1200), qint32(g.textWidth(summeZahlungen())), qint32(g.textWidth(nochZuZahlen()))});
+}
+
 Bandsummen RechnungsbänderFüllen(plat::FlexGrid &g, const QString &datumsformat)
 {
     Bandsummen summen;
+    plat::markProgramTexts(&g, {summeZahlungen(), nochZuZahlen()});
     if (!RechnungsListe.isEmpty() && !RechnungsListe[0].ReNachname.isEmpty()) {
         const QChar tab(QLatin1Char('\t'));
         for (int i = 0; i <= RechnungsAnzahl && i < RechnungsListe.size(); ++i) {
@@ -59,8 +82,8 @@ Bandsummen RechnungsbänderFüllen(plat::FlexGrid &g, const QString &datumsforma
             summen.rechnungen = Gerundet(summen.rechnungen + brutto);
             const double bezahlt = Gerundet(objRechnung().ZahlungSumme_ProRechnung(e.ReNr));
             summen.zahlungen = Gerundet(summen.zahlungen + bezahlt);
-            g.AddItem(nummer + tab + tab + QStringLiteral("Summe Zahlungen:") + tab + betragText(bezahlt));
-            g.AddItem(nummer + tab + tab + QStringLiteral("noch zu zahlen:") + tab + betragText(brutto - bezahlt));
+            g.AddItem(nummer + tab + tab + summeZahlungen() + tab + betragText(bezahlt));
+            g.AddItem(nummer + tab + tab + nochZuZahlen() + tab + betragText(brutto - bezahlt));
         }
     }
     färben(g);

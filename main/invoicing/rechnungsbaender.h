@@ -23,6 +23,11 @@ struct Bandsummen {
     double zahlungen = 0;  // the payments of the listed invoices
 };
 
+// The width in twips of the date column (2) while the user has stored
+// none: 1200, or what the bands' own texts "Summe Zahlungen:" and "noch zu
+// zahlen:" need in the grid's font when that is more.
+qint32 BanddatumBreite(const plat::FlexGrid &g);
+
 // Appends the bands of every invoice of RechnungsListe (none when the list's
 // first entry has no last name), the date written with `datumsformat`, and
 // colours them. Returns the totals.

@@ -36,6 +36,7 @@
 #include "platform/gui/controlevents.h"
 #include "platform/gui/mauszeiger.h"
 #include "platform/gui/printer.h"
+#include "platform/gui/textpruefung.h"
 #include "platform/core/programidentity.h"
 
 #include <QAbstractButton>
@@ -432,6 +433,7 @@ void SuchenFenster::ÜberschriftenEinrichten()
     g->setTextMatrix(0, 0, QString());
     g->setColWidth(0, 800);
     g->setTextMatrix(1, 0, QStringLiteral("Filter"));
+    plat::markProgramTexts(g, {QStringLiteral("Filter")});
     for (int i = 1; i <= ListenSpalten; ++i) {
         g->setTextMatrix(0, i, überschriften_.value(i - 1));
         g->setColWidth(i, breiten.value(i - 1));

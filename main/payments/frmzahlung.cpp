@@ -61,6 +61,7 @@ const QString kHilfeZahlungen =
 
 // Default widths of the payments grid's ten columns and of the invoice grid's five.
 constexpr int kZahlungsbreiten[10] = {0, 0, 1200, 1200, 800, 800, 800, 800, 2000, 0};
+// The date column (2) takes what the bands' own texts need (BanddatumBreite).
 constexpr int kRechnungsbreiten[5] = {0, 1200, 1200, 1200, 1500};
 
 bool Falle(const std::function<void()> &f)
@@ -1016,7 +1017,7 @@ void ZahlungsFenster::FlexgridFüllenRechnungen()
     objSpalten().BreitenAbrufen(kFenster, FlexGitterBreiten(g));
     if (SpaltenbreitenListe.size() - 1 == 0) {
         for (int c = 0; c < 5; ++c)
-            g.setColWidth(c, kRechnungsbreiten[c]);
+            g.setColWidth(c, c == 2 ? BanddatumBreite(g) : kRechnungsbreiten[c]);
     } else {
         g.setColWidth(0, 0);
         for (int c = 1; c < 5; ++c)

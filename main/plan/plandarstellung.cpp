@@ -188,6 +188,11 @@ void subZeigeDatum(PlanAnsicht &a, const QDateTime &dtmBeginn, int inttage, cons
                 if (plat::Weekday(d) == MarkierterWochentag)
                     markeSetzen(a, ++w, x0 + i * kTagesbreite, plat::Format(d, QStringLiteral("ddd, dd.mmm.yy")));
             }
+            // The first shown month's name lies in front of its own band
+            // only: where the next month's band begins under it, the next
+            // name is the one shown.
+            if (a.lbMonat.size() > 1 && a.lbMonat[0].Lage.Rechts() > a.lbMonat[1].Lage.Left)
+                a.lbMonat[0].Sichtbar = false;
         }
     } catch (const plat::VbError &) {
         // A header that cannot be labelled stays as it was; the period is

@@ -44,8 +44,9 @@ void TageslinienFärben(PlanAnsicht &a, const QDate &heute);
 // subZeigeDatum: shows the period of `inttage` days from `dtmBeginn`: day
 // numbers of columns 0 ... T (column T, the day after the last, hidden), the
 // month bands, month names at the first shown day (when it is before the
-// 24th) and at each month's first day (each only where its whole label ends
-// left of the plan's upper line end), week markers at each marked weekday
+// 24th and the name ends before the next month's band begins) and at each
+// month's first day (each only where its whole label ends left of the
+// plan's upper line end), week markers at each marked weekday
 // (MarkierterWochentag; the first shown day's with a four-digit year, later
 // ones two-digit; a label shown only when it ends at or before
 // PlanRechterRand); stores dtmBeginn, time of day included, as AnzeigeStart;

@@ -362,8 +362,15 @@ void PlanWidget::paintEvent(QPaintEvent *)
     for (const PlanBeschriftung &b : a_.lblTagUnten)
         text(b, tagesschrift_, false);
     p.setFont(markenschrift_);
-    for (const PlanBeschriftung &b : a_.lbMonat)
+    // A month name is a label in front of its band: its box hides the day
+    // marks of the band and a week marker's line behind it, so that the
+    // name is not drawn over them.
+    const QColor grund = palette().color(backgroundRole());
+    for (const PlanBeschriftung &b : a_.lbMonat) {
+        if (b.Sichtbar && !b.Text.isEmpty())
+            p.fillRect(pixelRechteck(b.Lage), grund);
         text(b, markenschrift_, false);
+    }
     for (size_t w = 1; w < a_.lblMonday.size(); ++w)
         text(a_.lblMonday[w], markenschrift_, false);
 

@@ -354,7 +354,6 @@ void FlexGrid::setFormatString(const QString &format)
     const QString columnPart = format.section(QLatin1Char(';'), 0, 0);
     const QStringList sections = columnPart.split(QLatin1Char('|'));
     setCols(std::max(int(sections.size()), fixedCols_));
-    const QFontMetrics fm(font());
     for (int c = 0; c < int(sections.size()); ++c) {
         QString heading = sections[c];
         if (!heading.isEmpty()) {
@@ -368,7 +367,7 @@ void FlexGrid::setFormatString(const QString &format)
         }
         if (fixedRows_ > 0)
             writeCell(0, c, chars(heading), size_t(heading.size()));
-        colData_[size_t(c)].width = pixelsToTwips(fm.horizontalAdvance(heading) + 2 * kCellMargin + 2);
+        colData_[size_t(c)].width = textWidth(heading);
     }
     keepInGrid();
 }
@@ -949,6 +948,13 @@ void FlexGrid::paintEvent(QPaintEvent *)
 int FlexGrid::cellTextRoom(int col) const
 {
     return colWidthPx(col) - 2 * kCellMargin;
+}
+
+int FlexGrid::textWidth(const QString &text, bool bold) const
+{
+    QFont f = font();
+    f.setBold(bold);
+    return pixelsToTwips(QFontMetrics(f).horizontalAdvance(text) + 2 * kCellMargin + 2);
 }
 
 bool FlexGrid::cellTextFits(int row, int col) const

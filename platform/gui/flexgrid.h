@@ -210,6 +210,9 @@ public:
     bool cellTextFits(int row, int col) const;
     // The pixels a text has in column `col`, inside the cell's margins.
     int cellTextRoom(int col) const;
+    // The width in twips a column needs to show `text` whole, in the grid's
+    // font (bold or not).
+    int textWidth(const QString &text, bool bold = false) const;
     void setCellFontBoldAt(int row, int col, bool bold);
     // The same for the current cell.
     qint32 CellBackColor() const { return cellBackColorAt(row_, col_); }

@@ -180,6 +180,19 @@ using FittingCheckBox = FittingIndicatorButton<QCheckBox, QStyle::SE_CheckBoxCon
 using FittingRadioButton =
     FittingIndicatorButton<QRadioButton, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton>;
 
+// A text written into a text box or an editable combo box while it lacks
+// the focus shows from its start, as a desktop box shows it, whether the
+// program writes it or the user chooses it from the combo's list; typing
+// (which marks the box modified) and the box with the focus keep their
+// cursor.
+void zeigtVomAnfang(QLineEdit *feld, const QWidget *steuer)
+{
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld, steuer] {
+        if (!feld->isModified() && !feld->hasFocus() && !steuer->hasFocus())
+            feld->setCursorPosition(0);
+    });
+}
+
 QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
 {
     switch (kind) {
@@ -194,6 +207,8 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
     case ControlKind::TextBox: {
         auto *w = new QLineEdit(caption, parent);
         w->setMouseTracking(true);
+        zeigtVomAnfang(w, w);
+        w->setCursorPosition(0);
         return w;
     }
     case ControlKind::MultiLineBox:
@@ -234,6 +249,13 @@ QWidget *createWidget(ControlKind kind, const QString &caption, QWidget *parent)
         if (w->isEditable()) {
             w->setCompleter(nullptr);
             w->setInsertPolicy(QComboBox::NoInsert);
+            zeigtVomAnfang(w->lineEdit(), w);
+            // The user's choice from the list shows from its start too,
+            // marked whole, so that typing replaces it.
+            QObject::connect(w, &QComboBox::activated, w, [w] {
+                QLineEdit *feld = w->lineEdit();
+                feld->setSelection(int(feld->text().size()), -int(feld->text().size()));
+            });
             w->setEditText(caption);
         }
         return w;

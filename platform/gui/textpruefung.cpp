@@ -3,9 +3,12 @@
 // built form, a label of several lines wraps), a command button in its
 // contents rectangle (a built form's button breaks its caption at spaces and
 // shrinks), a check box or option button beside its indicator, a grid's
-// heading row in its column.
+// heading row in its column, its rows in view and the program's own texts
+// in its data cells, a text box (also an editable combo's) in its contents
+// rectangle.
 #include "platform/gui/textpruefung.h"
 
+#include "platform/core/twips.h"
 #include "platform/gui/flexgrid.h"
 #include "platform/gui/formbuilder.h"
 
@@ -14,19 +17,26 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegion>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 
 namespace plat {
 
 namespace {
+
+constexpr const char *kProgrammtexte = "plat_program_texts";
 
 QString name(const QWidget *w)
 {
@@ -82,6 +92,91 @@ QSize braucht(const QFont &font, const QRect &area, int flags, const QString &te
     return QFontMetrics(f).boundingRect(area, flags, text).size();
 }
 
+// The rows of a grid in view, the fixed ones first: the first row that
+// shows a text and is lower than the line of the grid's font (its text
+// loses its lower or upper part); and each text of the program's own in a
+// cell below the heading row too narrow for it, once per column and text.
+void gitterzellen(const FlexGrid *g, const QString &fenster, QList<CutText> &aus)
+{
+    const auto ersterText = [g](int r) {
+        for (int c = 0; c < g->Cols(); ++c)
+            if (g->ColWidth(c) != 0 && !g->TextMatrix(r, c).isEmpty())
+                return g->TextMatrix(r, c);
+        return QString();
+    };
+    QFont fett = g->font();
+    fett.setBold(true);
+    const int zeile = std::max(QFontMetrics(g->font()).height(), QFontMetrics(fett).height());
+    const int unten = g->viewport()->height();
+    int oben = 0;
+    const auto zuNiedrig = [&](int r) {
+        const int höhe = twipsToPixels(g->RowHeight(r));
+        oben += höhe;
+        if (höhe <= 0 || höhe >= zeile)
+            return false;
+        const QString text = ersterText(r);
+        if (text.isEmpty())
+            return false;
+        aus << CutText{fenster, QStringLiteral("%1[Zeile %2] (Höhe)").arg(name(g)).arg(r), text, zeile, höhe};
+        return true;
+    };
+    bool gemeldet = false;
+    for (int r = 0; r < g->FixedRows() && oben < unten && !gemeldet; ++r)
+        gemeldet = zuNiedrig(r);
+    for (int r = std::max(g->TopRow(), g->FixedRows()); r < g->Rows() && oben < unten && !gemeldet; ++r)
+        gemeldet = zuNiedrig(r);
+
+    const QStringList eigene = g->property(kProgrammtexte).toStringList();
+    if (eigene.isEmpty())
+        return;
+    QSet<QString> gesehen;
+    // The heading row is measured whole already.
+    for (int r = g->FixedRows() > 0 ? 1 : 0; r < g->Rows(); ++r) {
+        for (int c = 0; c < g->Cols(); ++c) {
+            const QString text = g->TextMatrix(r, c);
+            if (text.isEmpty() || !eigene.contains(text) || g->cellTextFits(r, c))
+                continue;
+            const QString schlüssel = QString::number(c) + QLatin1Char('\t') + text;
+            if (gesehen.contains(schlüssel))
+                continue;
+            gesehen.insert(schlüssel);
+            QFont f = g->font();
+            f.setBold(g->cellFontBoldAt(r, c));
+            aus << CutText{fenster, QStringLiteral("%1[%2,%3]").arg(name(g)).arg(r).arg(c), text,
+                           QFontMetrics(f).horizontalAdvance(text), g->cellTextRoom(c)};
+        }
+    }
+}
+
+// A text box without the focus whose text is wider than the box and whose
+// start is scrolled away: the box keeps its cursor in view, so the start
+// is out of view when what lies before the cursor is wider than the box.
+// An editable combo box is named by its own name.
+void textfeld(const QLineEdit *e, const QString &fenster, QList<CutText> &aus)
+{
+    const QWidget *steuer = qobject_cast<const QComboBox *>(e->parentWidget()) ? e->parentWidget() : e;
+    if (e->hasFocus() || steuer->hasFocus())
+        return;
+    // A box of a layout that has not run since its widget took its size (a
+    // page made current just before the window hides) has no width yet.
+    if (const QWidget *eltern = steuer->parentWidget(); !placedInTwips(steuer) && eltern && eltern->layout() &&
+                                                        eltern->layout()->geometry() != eltern->rect())
+        return;
+    const QString text = e->displayText();
+    if (text.isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(e);
+    option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+    const QMargins ränder = e->textMargins();
+    // The box draws its text 2 pixels inside its contents on either side.
+    const int breite = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e).width() - ränder.left() -
+                       ränder.right() - 4;
+    const QFontMetrics m(e->font());
+    if (m.horizontalAdvance(text.left(e->cursorPosition())) > breite)
+        aus << CutText{fenster, name(steuer) + QStringLiteral(" (vom Ende)"), text, m.horizontalAdvance(text), breite};
+}
+
 void prüfen(const QWidget *w, const QString &fenster, QList<CutText> &aus)
 {
     const auto melden = [&](const QString &steuer, const QString &text, QSize nötig, QSize da) {
@@ -128,7 +223,12 @@ void prüfen(const QWidget *w, const QString &fenster, QList<CutText> &aus)
         melden(name(b), text, braucht(b->font(), area, flags, text, schrumpft), area.size());
         return;
     }
+    if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+        textfeld(e, fenster, aus);
+        return;
+    }
     if (const auto *g = dynamic_cast<const FlexGrid *>(w)) {
+        gitterzellen(g, fenster, aus);
         if (g->FixedRows() < 1)
             return;
         for (int c = 0; c < g->Cols(); ++c) {
@@ -175,6 +275,11 @@ std::optional<CutText> cutCaption(const QWidget *window)
         return std::nullopt;
     return CutText{window->objectName().isEmpty() ? titel : window->objectName(), QStringLiteral("Titel"), titel,
                    nötig, window->width()};
+}
+
+void markProgramTexts(QWidget *grid, const QStringList &texts)
+{
+    grid->setProperty(kProgrammtexte, texts);
 }
 
 QString describe(const CutText &cut)

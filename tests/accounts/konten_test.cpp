@@ -10,6 +10,7 @@
 #include "main/startup/programmwerte.h"
 #include "main/startup/rechnungsfenster.h"
 #include "main/startup/zahlungsfenster.h"
+#include "platform/gui/textpruefung.h"
 
 using namespace kontotest;
 
@@ -152,6 +153,22 @@ TEST_F(Konten, InvoicesShowAsBandsWithTheirTotals)
     EXPECT_EQ(feld("txtIdrechnungEinz"), QStringLiteral("22"));
     EXPECT_EQ(feld("txtIDBelegungEinz"), QStringLiteral("402"));
     EXPECT_EQ(feld("txtAlleBelegungen"), QStringLiteral("402"));
+}
+
+// The bands' own texts show whole in the right-aligned date column at the
+// width the window starts with, their start included.
+TEST_F(Konten, TheBandsOwnTextsFitTheDateColumn)
+{
+    dreiRechnungen();
+    öffnen();
+    tab(1);
+    ASSERT_EQ(rechnungen().Rows(), 10);
+    QStringList gitter;
+    for (const plat::CutText &c : plat::cutTexts(k.get()))
+        if (c.control.startsWith(QStringLiteral("ctrFlexRechnungen")))
+            gitter << plat::describe(c);
+    EXPECT_TRUE(gitter.isEmpty()) << gitter.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(rechnungen().ColWidth(2), 1200);
 }
 
 TEST_F(Konten, AnAddressWithoutInvoicesShowsEmptyTotals)

@@ -13,8 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace plat;
 
@@ -291,4 +294,55 @@ TEST(Formbauer, EinGeteiltesWortStehtAufEinerZeileGanz)
         EXPECT_EQ(knopf->grab().toImage(), schlicht.grab().toImage()) << beschriftung.toStdString();
         delete knopf;
     }
+}
+
+// A text box or editable combo box shows a text written into it while it
+// lacks the focus from its start, however it was written (the combo's list
+// chosen included); the box the user types in keeps its cursor at the end
+// of what was written.
+TEST(Formbauer, EinFeldOhneFokusZeigtEinenLangenTextVomAnfang)
+{
+    QWidget fenster;
+    const QString zimmer = QStringLiteral("Doppelzimmer mit Seeblick (Nichtraucher)");
+    Form form = buildForm(&fenster, {{"fldZimmer", ControlKind::ComboBox, "", {0, 0, 1590, 315}, 0},
+                                     {"txtZimmer", ControlKind::TextBox, zimmer, {0, 400, 1590, 285}, 1},
+                                     {"txtFokus", ControlKind::TextBox, "", {0, 800, 1590, 285}, 2}});
+    auto *kombi = form.get<QComboBox>("fldZimmer");
+    auto *feld = form.get<QLineEdit>("txtZimmer");
+    EXPECT_EQ(feld->cursorPosition(), 0) << "the design's text";
+    struct Schreiben {
+        const char *wie;
+        std::function<void()> tun;
+        QLineEdit *box;
+    };
+    for (const Schreiben &s : {Schreiben{"setEditText", [&] { kombi->setEditText(zimmer); }, kombi->lineEdit()},
+                               Schreiben{"list entry", [&] {
+                                             kombi->addItem(QStringLiteral("101"));
+                                             kombi->addItem(QStringLiteral("Appartement mit Küche (Raucher)"));
+                                             kombi->setCurrentIndex(1);
+                                         }, kombi->lineEdit()},
+                               Schreiben{"setText", [&] { feld->setText(zimmer + QStringLiteral(" 2")); }, feld}}) {
+        s.tun();
+        EXPECT_FALSE(s.box->text().isEmpty()) << s.wie;
+        EXPECT_EQ(s.box->cursorPosition(), 0) << s.wie;
+    }
+
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto *fokus = form.get<QLineEdit>("txtFokus");
+    fokus->setFocus();
+    ASSERT_TRUE(fokus->hasFocus());
+    fokus->setText(zimmer);
+    EXPECT_EQ(fokus->cursorPosition(), zimmer.size());
+
+    // Chosen with the keys in the combo that has the focus: from its start,
+    // marked whole.
+    kombi->setFocus();
+    ASSERT_TRUE(kombi->hasFocus());
+    QTest::keyClick(kombi, Qt::Key_Up);
+    QTest::keyClick(kombi, Qt::Key_Down);
+    EXPECT_EQ(kombi->currentText(), QStringLiteral("Appartement mit Küche (Raucher)"));
+    EXPECT_EQ(kombi->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(kombi->lineEdit()->selectedText(), kombi->currentText());
 }

@@ -372,6 +372,8 @@ TEST_F(Eingabe, GetippteSätze)
     antworten.answer(plat::vbOK);
     EXPECT_FALSE(verlassen("cboMwSt"));
     EXPECT_EQ(letzteMeldung(), QStringLiteral("Bitte wählen Sie einen Eintrag aus der Liste."));
+    // The written "8" shows from its start; the user types after it.
+    taste("cboMwSt", Qt::Key_End);
     tippen("cboMwSt", QStringLiteral("x,5,"));
     EXPECT_EQ(text("cboMwSt"), QStringLiteral("8,5"));
     EXPECT_FALSE(antworten.unexpected());

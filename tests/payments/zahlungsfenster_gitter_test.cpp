@@ -3,6 +3,8 @@
 // selection, mouse and keys, and the column widths kept per workstation.
 #include "tests/payments/zahlungsfenster_support.h"
 
+#include "platform/gui/textpruefung.h"
+
 namespace {
 
 class Gitter : public ZahlungsfensterTest {
@@ -223,4 +225,29 @@ TEST_F(Gitter, WidthsSurviveClosingAndHiddenColumnsStayHidden)
     EXPECT_EQ(zahlungen().ColWidth(9), 0);
     EXPECT_EQ(rechnungen().ColWidth(2), 1700);
     EXPECT_EQ(rechnungen().ColWidth(0), 0);
+}
+
+// The bands' own texts "Summe Zahlungen:" and "noch zu zahlen:" show whole
+// in the date column at the width a new workstation starts with; a width
+// the user stored narrower stays his.
+TEST_F(Gitter, TheBandsOwnTextsFitTheDateColumn)
+{
+    vierRechnungen();
+    vomPlan(5);
+    öffnen();
+    QStringList gitter;
+    for (const plat::CutText &c : plat::cutTexts(f.get()))
+        if (c.control.startsWith(QStringLiteral("ctrFlexRechnungen")))
+            gitter << plat::describe(c);
+    EXPECT_TRUE(gitter.isEmpty()) << gitter.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(rechnungen().ColWidth(2), 1200);
+    for (int r = 2; r <= 3; ++r)
+        EXPECT_TRUE(rechnungen().cellTextFits(r, 2)) << r;
+
+    rechnungen().setColWidth(2, 900);
+    f->close();
+    f.reset();
+    vomPlan(5);
+    öffnen();
+    EXPECT_EQ(rechnungen().ColWidth(2), 900);
 }

@@ -143,6 +143,27 @@ TEST_F(DarstellungTest, AbDem24NenntErstDerNächsteMonatSeinenNamen)
     EXPECT_EQ(monatsnamen().first().second, a.shMonate[8].Lage.Left) << "at the first of February";
 }
 
+// The first shown month's name, when the period starts late in it, lies
+// only in front of its own band: where it would reach into the next
+// month's band, only the next name shows.
+TEST_F(DarstellungTest, DerErsteMonatsnameReichtNichtInDasBandDesNächsten)
+{
+    aufbauen(3);
+    // From 23 February 2027 March begins in column 6.
+    const QDate start(2027, 2, 23);
+    zeigen(start);
+    const qint32 platz = a.shMonate[6].Lage.Left - a.shMonate[0].Lage.Left;
+    for (const auto &[breite, sichtbar] : {std::pair{platz, true}, std::pair{platz + 1, false}}) {
+        a.Monatsnamenbreite = [b = breite](const QString &) { return b; };
+        zeigen(start);
+        ASSERT_EQ(a.lbMonat.size(), 2u);
+        EXPECT_EQ(a.lbMonat[0].Text, QStringLiteral("Februar"));
+        EXPECT_EQ(a.lbMonat[0].Sichtbar, sichtbar) << breite;
+        EXPECT_TRUE(a.lbMonat[1].Sichtbar) << breite;
+        EXPECT_EQ(a.lbMonat[1].Lage.Left, a.shMonate[6].Lage.Left);
+    }
+}
+
 TEST_F(DarstellungTest, EinMonatsnameErscheintNurWennErLinksVomPlanendeEndet)
 {
     aufbauen(3);

@@ -337,3 +337,46 @@ TEST_F(WidgetTest, ÜberEinemZimmerStehtSeineHilfeUndDerKlickÖffnetSeineReservi
 }
 
 } // namespace
+
+// A month name is not drawn over the day marks of its band nor over a week
+// marker's line: its box shows the plan's background around the letters.
+// February 2026 begins on a Sunday, so the marker of Monday the 2nd runs
+// through the name.
+TEST_F(WidgetTest, EinMonatsnameStehtNichtÜberDenTagesmarkenSeinesBandes)
+{
+    zimmerAnlegen(4);
+    fensterAufbauen(4);
+    fläche->resize(plan->geometry().right() + 40, plan->geometry().bottom() + 20);
+    AnzeigeStart = QDateTime(QDate(2026, 1, 26), QTime(0, 0));
+    plan->subZeigeDatum(AnzeigeStart, 28);
+    const PlanAnsicht &p = plan->Ansicht();
+    ASSERT_EQ(p.lbMonat.size(), 2u);
+    const PlanBeschriftung &februar = p.lbMonat[1];
+    ASSERT_TRUE(februar.Sichtbar);
+    ASSERT_EQ(februar.Text, QStringLiteral("Februar"));
+    const PlanLinie &marke = p.linMonday[2];
+    ASSERT_TRUE(marke.Sichtbar);
+    ASSERT_GT(marke.Lage.X1, februar.Lage.Left);
+    ASSERT_LT(marke.Lage.X1, februar.Lage.Rechts());
+
+    const QImage bild = plan->grab().toImage();
+    const QRect name(plan->Pixel(februar.Lage.Left, februar.Lage.Top),
+                     plan->Pixel(februar.Lage.Rechts(), februar.Lage.Unten()));
+    const QColor band = plat::colorFromVb(Monatsfarbe(2));
+    ASSERT_EQ(plat::colorFromVb(p.shMonate[8].Farbe), band);
+    int bandpunkte = 0;
+    int schrift = 0;
+    for (int y = name.top(); y < name.bottom(); ++y) {
+        for (int x = name.left(); x < name.right(); ++x) {
+            const QColor c = bild.pixelColor(QPoint(x, y) * bild.devicePixelRatio());
+            bandpunkte += c == band;
+            schrift += c.lightness() < 128;
+        }
+    }
+    EXPECT_EQ(bandpunkte, 0);
+    EXPECT_GT(schrift, 0) << "the name is drawn";
+    // Right of the name the band goes on.
+    EXPECT_EQ(bild.pixelColor(plan->Pixel(p.shMonate[12].Lage.Left + 100, p.shMonate[12].Lage.Top + 100) *
+                              bild.devicePixelRatio()),
+              band);
+}

@@ -7,8 +7,11 @@
 #include "main/plan/planwerte.h"
 #include "main/startup/clspfade.h"
 #include "main/startup/tarifewaesche.h"
+#include "platform/gui/textpruefung.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 
 using namespace stavenor;
@@ -55,6 +58,36 @@ TEST_F(Laden, NeueReservierungAusDerWerkzeugleiste)
     EXPECT_EQ(plat::twipsRect(f).Left, 0);
     EXPECT_EQ(f->pos(), QPoint(0, 0));
     EXPECT_TRUE(antworten.records().isEmpty());
+}
+
+// A room text longer than the room box, the smoker text appended, shows
+// from its start, whether the dialog opens on the room or the user chooses
+// it from the box's list.
+TEST_F(Laden, DasZimmerfeldZeigtEinenLangenZimmertextVomAnfang)
+{
+    sql("UPDATE tbZimmernummern SET NeueNummer = 'Doppelzimmer mit Seeblick' WHERE Zimmernummer = 3");
+    ZimmerTabelleLaden();
+    VorgabeZimmerEinlesen();
+    ReservierungsFenster *f = neu(QDate(2010, 5, 14), QDate(2010, 5, 16), 3);
+    ASSERT_NE(f, nullptr);
+    auto *zimmer = qobject_cast<QComboBox *>(s(f, "fldZimmer"));
+    ASSERT_NE(zimmer, nullptr);
+    ASSERT_EQ(zimmer->currentText(), "Doppelzimmer mit Seeblick (Nichtraucher)");
+    const auto vomEnde = [f] {
+        QStringList gefunden;
+        for (const plat::CutText &c : plat::cutTexts(f))
+            if (c.control.endsWith(QStringLiteral("(vom Ende)")))
+                gefunden << plat::describe(c);
+        return gefunden;
+    };
+    EXPECT_EQ(vomEnde(), QStringList());
+    EXPECT_EQ(zimmer->lineEdit()->cursorPosition(), 0);
+
+    const int eintrag = zimmer->findText(QStringLiteral("Doppelzimmer mit Seeblick"), Qt::MatchStartsWith);
+    ASSERT_GE(eintrag, 0);
+    zimmer->setCurrentIndex(eintrag == 0 ? 1 : 0);
+    zimmer->setCurrentIndex(eintrag);
+    EXPECT_EQ(vomEnde(), QStringList());
 }
 
 TEST_F(Laden, GleicherAnUndAbreisetagRueckenDieAbreiseWeiter)
