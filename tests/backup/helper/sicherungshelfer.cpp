@@ -22,6 +22,7 @@
 #include <QTextStream>
 
 #include <atomic>
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -82,6 +83,10 @@ int main(int argc, char **argv)
                            {QStringLiteral("Schreiber %1").arg(n)});
                 if (++n == 1)
                     melden(QStringLiteral("bereit"));
+                // A workstation's writes come one after another, not
+                // back to back: between two the file is free for a moment,
+                // as the copy needs it on a loaded machine too.
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             melden(QStringLiteral("fertig %1").arg(n));
             return 0;
