@@ -5,7 +5,9 @@
 // to change, the whole opening with the period "1 Monat" and with "Alle"
 // (every reservation in the grid), the same unfiltered statement read on a
 // bare SQLite connection, and "mü" typed into the last-name column with the
-// period "1 Jahr". The median of 5 runs after a warm-up.
+// period "1 Jahr". The median of 5 runs after a warm-up. The recompute runs
+// after a row was written (with nothing written since the last one, it does
+// not run); the openings find nothing written since the one before.
 //
 // Then, with the period "1 Monat", the departures of one day, the view of
 // what is not fully billed ("Offene", the billing state included), and the
@@ -131,8 +133,19 @@ int main(int argc, char **argv)
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs dialoge(antworten);
 
-    const double abrechnung = median([] { AbrechnungsstatusAktualisieren(); });
-    if (Hauptdatenbank.recordsAffected() != 0)
+    // A row written after each run, so that the next one recomputes (with
+    // nothing written in between, it would not run at all).
+    long long geändert = 0; // by the last run
+    const double abrechnung = median(
+        [&] {
+            AbrechnungsstatusAktualisieren();
+            geändert = Hauptdatenbank.recordsAffected();
+        },
+        [] {
+            Hauptdatenbank.execute(
+                QStringLiteral("UPDATE tblBelegung SET Info = Info WHERE ID = (SELECT min(ID) FROM tblBelegung)"));
+        });
+    if (geändert != 0)
         benchlauf::fehlschlag(QStringLiteral("the recompute changed rows"));
     std::printf("bench list_billing_state ms=%.2f\n", abrechnung);
     std::fflush(stdout);
