@@ -16,8 +16,8 @@
 // - address_birthday: the birthday filter for one month (the input boxes
 //   answered), address_birthday_year for the whole year, and
 //   address_birthday_match the record-by-record pass over the birthdays alone.
-// The figures beside a bare statement (address_list_all and
-// address_birthday_year) run in turn with it, 9 pairs after a warm-up pair,
+// The figures beside a bare statement (address_list_all, 9 pairs, and
+// address_birthday_year, 15 pairs) run in turn with it after a warm-up pair,
 // and print the median of the pairs' ratios with their spread
 // (support/paare.h).
 //
@@ -244,7 +244,7 @@ int main(int argc, char **argv)
                       .arg(vovizu::kIDMengeTabelle, ids.join(QStringLiteral("),("))));
     }
     const benchlauf::Paarfigur jahr = benchlauf::paarweise(
-        9, {filtern, jahrAntworten},
+        15, {filtern, jahrAntworten},
         vorbereiten(liste->adoLokal().recordSource(), liste->adoLokal().recordParams()));
     std::printf("bench address_birthday_year ms=%.3f rows=%d\n", jahr.ms, g.Rows() - 2);
     std::printf("bench address_birthday_year_raw ms=%.3f %s\n", jahr.rohMs, jahr.text().constData());

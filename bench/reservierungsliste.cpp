@@ -5,13 +5,15 @@
 // to change, the whole opening with the period "1 Monat" and with "Alle"
 // (every reservation in the grid), the same unfiltered statement read on a
 // bare SQLite connection, and "mü" typed into the last-name column with the
-// period "1 Jahr". The median of 5 runs after a warm-up.
+// period "1 Jahr". The median of 5 runs after a warm-up. The recompute runs
+// after a row was written (with nothing written since the last one, it does
+// not run); the openings find nothing written since the one before.
 //
 // Then, with the period "1 Monat", the departures of one day, the view of
 // what is not fully billed ("Offene", the billing state included), and the
 // bulk marking of reservations older than 30 days as billed (each run on the
 // same open rows: the marks are set back outside the time taken; the median
-// of 3 runs after a warm-up).
+// of 5 runs after a warm-up).
 //
 // Prints "bench list_billing_state ms=<x>", "bench list_open ms=<x>",
 // "bench list_open_alle ms=<x>", "bench list_alle_sqlite ms=<x>" with the
@@ -20,8 +22,8 @@
 // and "bench list_bulk_billed_raw ms=<y> ratio=<r> spread=<lo>..<hi>" (the
 // bulk change's statements on the bare connection, their marks set back
 // through it). The figures beside a bare side run in turn with it, pair by
-// pair after a warm-up pair, r the median of the pairs' ratios
-// (support/paare.h).
+// pair after a warm-up pair (9 pairs for "Alle", 7 for the bulk marking), r
+// the median of the pairs' ratios (support/paare.h).
 #include "bench/benchdaten.h"
 #include "bench/support/paare.h"
 #include "bench/support/rohverbindung.h"
@@ -131,8 +133,19 @@ int main(int argc, char **argv)
     plat::ScriptedAnswerer antworten;
     plat::ScopedDialogs dialoge(antworten);
 
-    const double abrechnung = median([] { AbrechnungsstatusAktualisieren(); });
-    if (Hauptdatenbank.recordsAffected() != 0)
+    // A row written after each run, so that the next one recomputes (with
+    // nothing written in between, it would not run at all).
+    long long geändert = 0; // by the last run
+    const double abrechnung = median(
+        [&] {
+            AbrechnungsstatusAktualisieren();
+            geändert = Hauptdatenbank.recordsAffected();
+        },
+        [] {
+            Hauptdatenbank.execute(
+                QStringLiteral("UPDATE tblBelegung SET Info = Info WHERE ID = (SELECT min(ID) FROM tblBelegung)"));
+        });
+    if (geändert != 0)
         benchlauf::fehlschlag(QStringLiteral("the recompute changed rows"));
     std::printf("bench list_billing_state ms=%.2f\n", abrechnung);
     std::fflush(stdout);
@@ -154,7 +167,7 @@ int main(int argc, char **argv)
     int rohZeilen = 0;
     AnzeigeSuchenVorgabe = 0;
     const benchlauf::Paarfigur alleFigur = benchlauf::paarweise(
-        5,
+        9,
         {[&] {
              SuchenFenster *f = liste.Öffnen();
              alle = f ? f->Gitter().Rows() - 2 : -1;
@@ -221,9 +234,9 @@ int main(int argc, char **argv)
     // The bulk change beside its two statements, each on its own, on the
     // bare connection; each side sets its marks back through its own
     // connection. Each run and each setting back rewrites some 100,000 rows:
-    // three pairs.
+    // seven pairs.
     const benchlauf::Paarfigur pflege = benchlauf::paarweise(
-        3,
+        7,
         {[&] { markiert = AlteAbrechnen(grenze); },
          {},
          [&] {

@@ -5,7 +5,7 @@
 // the renumbering closes a gap at position 1, so that every room and all its
 // reservations move, each run on the gap made anew. Beside it the
 // renumbering's statements on a bare SQLite connection on the same files, the
-// same way, the two in turn: the medians of 5 pairs after a warm-up pair, and
+// same way, the two in turn: the medians of 9 pairs after a warm-up pair, and
 // the median of the pairs' ratios with their spread (support/paare.h).
 //
 // Prints "bench room_save ms=<x>", "bench room_renumber ms=<x>" and "bench
@@ -32,7 +32,7 @@ constexpr int kZimmer = 70;
 const int kReservierungen = benchlauf::umfang(100000, 5000);
 constexpr int kSpeichern = 200;
 // Each renumbering moves all 100,000 reservations, with little spread.
-constexpr int kNeuordnen = 5;
+constexpr int kNeuordnen = 9;
 
 plat::db::Database dateienBauen(const QString &ordner)
 {

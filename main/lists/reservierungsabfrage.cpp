@@ -252,6 +252,14 @@ QString AbrechnungsstatusAnweisung()
 
 void AbrechnungsstatusAktualisieren()
 {
+    // What the connection could see after the last recompute: unless this
+    // connection or another one wrote to the files since, every value is
+    // still what the recompute would write.
+    static QString gerechnet;
+    const QString stand = Hauptdatenbank.changeStamp();
+    if (!stand.isEmpty() && stand == gerechnet)
+        return;
+    gerechnet.clear();
     Hauptdatenbank.beginTrans();
     try {
         Hauptdatenbank.execute(AbrechnungsstatusAnweisung());
@@ -261,6 +269,7 @@ void AbrechnungsstatusAktualisieren()
             Hauptdatenbank.rollback();
         throw;
     }
+    gerechnet = Hauptdatenbank.changeStamp();
 }
 
 } // namespace stavenor

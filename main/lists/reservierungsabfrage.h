@@ -61,6 +61,8 @@ bool KeineDaten(const ListenAnweisung &anweisung);
 // open (Abgerechnet 0), not parked and no offer ("Angebot" in any case), or
 // has an item in tbRePosten whose AbgerechnetPo holds a value other than
 // "Ja"; "Ja" otherwise. Only the rows whose value changes are written.
+// Nothing is read or written when nothing was written to the files since the
+// last recompute, by this connection or any other (Database::changeStamp).
 // Errors reach the caller (the transaction is rolled back).
 void AbrechnungsstatusAktualisieren();
 

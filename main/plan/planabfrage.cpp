@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -45,6 +46,20 @@ const QString &PlanPeriodenabfrage()
         "tblBelegung.IDAdressRechnung, tblBelegung.Belegungsart, Address.FirstName, Address.LastName "
         "FROM tblBelegung LEFT JOIN Address ON tblBelegung.GastID = Address.ID "
         "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?");
+    return sql;
+}
+
+const QString &PlanPeriodenabfrageMitLangen()
+{
+    static const QString sql = [] {
+        QString s = PlanPeriodenabfrage();
+        const qsizetype wo = s.indexOf(QStringLiteral("WHERE "));
+        const QString bedingung = s.mid(wo + 6);
+        s.truncate(wo);
+        return s + QStringLiteral("WHERE (tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?) OR "
+                                  "(tblBelegung.rowid IN (SELECT value FROM json_each(?)) AND ") +
+               bedingung + QStringLiteral(")");
+    }();
     return sql;
 }
 
@@ -192,9 +207,33 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
     const QDate start = anfang.date();
     const QDateTime ende(start.addDays(tage), QTime(0, 0));
     const QDateTime abreiseAb(start.addDays(-5), QTime(0, 0));
-    const QDateTime anreiseAb = abreiseAb.addDays(-LängsterAufenthalt(db));
+    const qint64 längster = LängsterAufenthalt(db);
+    const QDateTime anreiseAb = abreiseAb.addDays(-längster);
     const Nachschlagen nachschlagen(db);
-    plat::db::Recordset rs = db.openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
+    plat::db::Recordset rs;
+    if (längster <= kKurzerAufenthalt) {
+        rs = db.openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
+    } else {
+        // The short stays through the arrival index from kKurzerAufenthalt
+        // days before the earliest departure, the long ones that may touch
+        // the period by their rows (a day's margin on each side for times
+        // and zones; the query's own bounds decide).
+        const QDateTime kurzAb = abreiseAb.addDays(-kKurzerAufenthalt);
+        const double jAbreise = double(abreiseAb.date().toJulianDay()) - 0.5;
+        const double jKurz = double(kurzAb.date().toJulianDay()) - 0.5;
+        QByteArray zeilen = "[";
+        for (const LangerAufenthalt &l : LangeAufenthalte(db)) {
+            const bool lesbar = !std::isnan(l.Von) && !std::isnan(l.Bis);
+            if (lesbar && (l.Bis < jAbreise - 1 || l.Von >= jKurz + 2))
+                continue;
+            if (zeilen.size() > 1)
+                zeilen += ',';
+            zeilen += QByteArray::number(l.Zeile);
+        }
+        zeilen += ']';
+        rs = db.openRecordset(PlanPeriodenabfrageMitLangen(),
+                              {kurzAb, ende, abreiseAb, QString::fromLatin1(zeilen), anreiseAb, ende, abreiseAb});
+    }
     std::vector<PlanReservierung> liste;
     liste.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {

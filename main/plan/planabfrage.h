@@ -6,6 +6,10 @@
 // period: a stay is read when it arrives on or before the period's end, leaves
 // on or after five days before its start, and arrives no earlier than that
 // day less the longest stay stored (main/startup/laengsteraufenthalt.h).
+// When a stay longer than kKurzerAufenthalt is stored, the arrival index is
+// searched only from kKurzerAufenthalt days before that day, and the long
+// stays that may touch the period are added by their rows, under the same
+// bounds: the same rows, without a search as wide as the longest stay.
 //
 // Every reservation of the period is read: one without guest address, with a
 // booking type that tbBelegArten lacks, or with a room that the room table
@@ -32,6 +36,11 @@ namespace stavenor {
 // arrival and the earliest departure; its columns are those the painting
 // takes, in no particular order (PlanBelegungenLesen puts them in ID order).
 const QString &PlanPeriodenabfrage();
+
+// The same with a long stay stored: the earliest arrival of a short stay,
+// the latest arrival and the earliest departure; the long stays' rows (a JSON
+// array); then the parameters of PlanPeriodenabfrage.
+const QString &PlanPeriodenabfrageMitLangen();
 
 // The reservations that the plan paints for the period of `tage` days from
 // the date of `anfang`, in ID order, from `db` (the front end or the sample

@@ -1,4 +1,4 @@
-// The longest stay per database file.
+// The longest stay and the long stays per database file.
 #include "main/startup/laengsteraufenthalt.h"
 
 #include "platform/db/recordset.h"
@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+
+#include <vector>
 
 #include <cmath>
 
@@ -18,6 +20,10 @@ struct Aufenthalt {
     // What the connection could see when the stay was read: the change stamp
     // (whether this connection or any other wrote to the file since).
     QString Stand;
+    // The long stays, read only when asked for, and the stamp they were read
+    // at.
+    std::vector<LangerAufenthalt> Lange;
+    QString LangeStand;
 };
 
 QHash<QString, Aufenthalt> &aufenthalte()
@@ -48,6 +54,35 @@ qint64 LängsterAufenthalt(plat::db::Database &db)
     l.Tage = tageAufrunden(rs.value(0));
     l.Stand = stand;
     return l.Tage;
+}
+
+const std::vector<LangerAufenthalt> &LangeAufenthalte(plat::db::Database &db)
+{
+    Aufenthalt &l = aufenthalte()[db.name()];
+    const QString stand = db.changeStamp();
+    if (!stand.isEmpty() && stand == l.LangeStand)
+        return l.Lange;
+    // A date that does not begin as a plain date may sort as text apart from
+    // its day: its stay is always looked at.
+    static const QString kTag = QStringLiteral("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*");
+    static const QString kAnweisung =
+        QStringLiteral("SELECT tblBelegung.rowid, CASE WHEN tblBelegung.Von GLOB '%1' AND tblBelegung.Bis GLOB '%1' "
+                       "THEN julianday(tblBelegung.Von) END, CASE WHEN tblBelegung.Von GLOB '%1' AND tblBelegung.Bis "
+                       "GLOB '%1' THEN julianday(tblBelegung.Bis) END FROM tblBelegung WHERE tblBelegung.Von IS NOT "
+                       "NULL AND tblBelegung.Bis IS NOT NULL AND NOT (ifnull(julianday(tblBelegung.Bis) - "
+                       "julianday(tblBelegung.Von) <= %2, 0) AND tblBelegung.Von GLOB '%1' AND tblBelegung.Bis GLOB "
+                       "'%1')")
+            .arg(kTag)
+            .arg(kKurzerAufenthalt - 3);
+    l.LangeStand.clear();
+    l.Lange.clear();
+    plat::db::Recordset rs = db.openRecordset(kAnweisung);
+    l.Lange.reserve(size_t(rs.recordCount()));
+    const auto tag = [](const QVariant &wert) { return wert.isNull() ? std::nan("") : wert.toDouble(); };
+    for (; !rs.eof(); rs.moveNext())
+        l.Lange.push_back(LangerAufenthalt{rs.value(0).toLongLong(), tag(rs.value(1)), tag(rs.value(2))});
+    l.LangeStand = stand;
+    return l.Lange;
 }
 
 void LängsteAufenthalteVergessen()

@@ -367,10 +367,8 @@ int weekOfYear(const QDate &d)
     return (d.dayOfYear() - 1 + jan1) / 7 + 1;
 }
 
-QString formatDate(const QDateTime &dt, const QString &pattern)
+QString formatDate(const QDate &d, const QTime &t, const QString &pattern)
 {
-    const QDate d = dt.date();
-    const QTime t = dt.time();
     QString out;
     for (const DateToken &tok : dateTokens(pattern)) {
         switch (tok.kind) {
@@ -407,6 +405,11 @@ QString formatDate(const QDateTime &dt, const QString &pattern)
         }
     }
     return out;
+}
+
+QString formatDate(const QDateTime &dt, const QString &pattern)
+{
+    return formatDate(dt.date(), dt.time(), pattern);
 }
 
 // ---- texts ----------------------------------------------------------------
@@ -470,6 +473,13 @@ QString Format(const QDate &value, const QString &pattern)
 {
     if (!value.isValid())
         return QString();
+    // A date pattern takes the day at midnight as it is, without the clock
+    // time of the local zone worked out for it.
+    if (!pattern.isEmpty()) {
+        const PatternKind art = classify(pattern);
+        if (art == PatternKind::Date || art == PatternKind::Literal)
+            return formatDate(value, QTime(0, 0, 0), pattern);
+    }
     return Format(QDateTime(value, QTime(0, 0, 0)), pattern);
 }
 

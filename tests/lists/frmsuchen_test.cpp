@@ -32,10 +32,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
+
+#include <functional>
 
 using namespace stavenor;
 using namespace listentest;
@@ -789,6 +792,69 @@ TEST_F(Fenster, ReservierungUndKontoOeffnenUndAktualisieren)
     TestKontofensterEinsetzen();
     EXPECT_EQ(konten.size(), 1);
     EXPECT_FALSE(antworten.unexpected());
+}
+
+// Each opening shows the billing state of what is stored then: an item
+// changed by another workstation, by this one or by a statement run in a
+// transaction shows in the "Abg." column of the next opening; an opening
+// after nothing was written writes nothing.
+TEST_F(Fenster, DasAbgFolgtJederÄnderungBisZurNächstenÖffnung)
+{
+    sql(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 1"));
+    const int posten = int(
+        Hauptdatenbank.execute(QStringLiteral("INSERT INTO tbRePosten (IDBelegung, AbgerechnetPo) VALUES (?, 'Ja')"),
+                               {müller}));
+    ASSERT_EQ(posten, 1);
+    // The "Abg." of each data row by its reservation.
+    auto abg = [&] {
+        SuchenFenster *f = frmSuchen::Instanz().Öffnen();
+        QMap<int, QString> werte;
+        if (f)
+            for (int r = 2; r < f->Gitter().Rows(); ++r)
+                werte.insert(f->Zelle(r, 29).toInt(), f->Zelle(r, 3));
+        frmSuchen::Instanz().Schließen();
+        return werte;
+    };
+    const QString ja = QStringLiteral("Ja"), nein = QStringLiteral("Nein");
+    ASSERT_EQ(abg(), (QMap<int, QString>{{müller, ja}, {kleinMüller, ja}, {mueller, ja}}));
+
+    struct Schritt {
+        const char *was;
+        std::function<void()> ändern;
+        QMap<int, QString> erwartet;
+    };
+    const Schritt schritte[] = {
+        {"another workstation's item",
+         [&] {
+             plat::db::Database andere =
+                 plat::db::Database::open(Hauptdatenbank.name(), plat::db::passwordConnect());
+             andere.execute(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Nein' WHERE IDBelegung = ?"),
+                            {müller});
+             andere.close();
+         },
+         {{müller, nein}, {kleinMüller, ja}, {mueller, ja}}},
+        {"this workstation's item",
+         [&] { sql(QStringLiteral("UPDATE tbRePosten SET AbgerechnetPo = 'Ja' WHERE IDBelegung = ?"), {müller}); },
+         {{müller, ja}, {kleinMüller, ja}, {mueller, ja}}},
+        {"a reservation changed in a transaction",
+         [&] {
+             Hauptdatenbank.beginTrans();
+             sql(QStringLiteral("UPDATE tblBelegung SET Abgerechnet = 0 WHERE ID = ?"), {mueller});
+             Hauptdatenbank.commitTrans();
+         },
+         {{müller, ja}, {kleinMüller, ja}, {mueller, nein}}},
+    };
+    for (const Schritt &s : schritte) {
+        s.ändern();
+        EXPECT_EQ(abg(), s.erwartet) << s.was;
+    }
+
+    // Nothing written in between: the opening writes nothing either.
+    abg();
+    const QString stand = Hauptdatenbank.changeStamp();
+    ASSERT_FALSE(stand.isEmpty());
+    EXPECT_EQ(abg(), schritte[2].erwartet);
+    EXPECT_EQ(Hauptdatenbank.changeStamp(), stand);
 }
 
 TEST_F(Fenster, SammelaenderungenDesStatus)

@@ -247,8 +247,17 @@ TEST_F(Abfrage, Abrechnungsstatus)
                   fälle[i].abg)
             << i;
     EXPECT_FALSE(Hauptdatenbank.inTransaction());
+    // Run again with nothing to change (a row written in between), it writes
+    // no row; with nothing written in between, it does not even run.
+    sql(QStringLiteral("UPDATE tblBelegung SET Info = 'y' WHERE ID = ?"), {ids[0]});
     AbrechnungsstatusAktualisieren();
     EXPECT_EQ(Hauptdatenbank.recordsAffected(), 0);
+    sql(QStringLiteral("UPDATE tblBelegung SET Abg_Temp = 'x' WHERE ID = ?"), {ids[0]});
+    AbrechnungsstatusAktualisieren();
+    EXPECT_EQ(Hauptdatenbank.recordsAffected(), 1);
+    const QString stand = Hauptdatenbank.changeStamp();
+    AbrechnungsstatusAktualisieren();
+    EXPECT_EQ(Hauptdatenbank.changeStamp(), stand);
 
     // Every reservation's items are looked up by the reservation, their
     // billed marks read from the index alone.

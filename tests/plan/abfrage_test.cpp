@@ -2,6 +2,8 @@
 // through which index, and how one bad row is handled.
 #include "tests/plan/plan_support.h"
 
+#include <algorithm>
+
 using namespace stavenor;
 using namespace plantest;
 
@@ -36,6 +38,86 @@ TEST_F(AbfrageTest, DieAbfrageGehtÜberDenAnreiseIndex)
     EXPECT_TRUE(schritte.first().startsWith(QStringLiteral("SEARCH tblBelegung USING INDEX")) &&
                 schritte.first().contains(QStringLiteral("(Von>? AND Von<?)")))
         << schritte.join(QStringLiteral(" / ")).toStdString();
+}
+
+TEST_F(AbfrageTest, MitLangenAufenthaltenSuchtDieAbfrageDenAnreiseindexNurÜberKurzeAufenthalte)
+{
+    plat::db::Recordset plan =
+        db().openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + PlanPeriodenabfrageMitLangen(),
+                           {tag(-19), tag(28), tag(-5), QStringLiteral("[1,2]"), tag(-400), tag(28), tag(-5)});
+    QStringList schritte;
+    for (; !plan.eof(); plan.moveNext())
+        schritte << plan.value(3).toString();
+    // The arrival index bounded on both sides, the long stays by their rows.
+    const QString alle = schritte.join(QStringLiteral(" / "));
+    EXPECT_TRUE(schritte.value(0).startsWith(QStringLiteral("MULTI-INDEX OR"))) << alle.toStdString();
+    EXPECT_TRUE(alle.contains(QStringLiteral("USING INDEX tblBelegung.Von (Von>? AND Von<?)"))) << alle.toStdString();
+    EXPECT_TRUE(alle.contains(QStringLiteral("USING INTEGER PRIMARY KEY (rowid=?)"))) << alle.toStdString();
+}
+
+// With long stays stored, the query reads the same rows as the search
+// through the arrival index as wide as the longest stay: stays of every
+// length around the bounds, dates with times and zones, and dates that are
+// not plainly dates.
+TEST_F(AbfrageTest, MitLangenAufenthaltenWirdDasselbeGelesen)
+{
+    const QDateTime anfang = tag(0);
+    const int tage = 28;
+    int zimmer = 0;
+    for (int länge : {1, 5, 10, 11, 12, 13, 14, 15, 16, 17, 20, 40, 150}) {
+        for (int ende = -9; ende <= 0; ++ende)
+            belegung({.zimmer = 1 + zimmer++ % 4, .von = -5 + ende - länge, .bis = -5 + ende});
+        belegung({.zimmer = 1 + zimmer++ % 4, .von = tage - länge / 2, .bis = tage + länge});
+    }
+    // Days without time, times of day on the dates of a few of them, a zone
+    // on a few others, and dates that are no dates.
+    const QList<int> ids = [&] {
+        QList<int> l;
+        plat::db::Recordset rs = db().openRecordset(QStringLiteral("SELECT ID FROM tblBelegung ORDER BY ID"));
+        for (; !rs.eof(); rs.moveNext())
+            l << rs.value(0).toInt();
+        return l;
+    }();
+    sql(QStringLiteral("UPDATE tblBelegung SET Von = substr(Von, 1, 10) WHERE julianday(Bis) - julianday(Von) = ?"),
+        {kKurzerAufenthalt});
+    for (int i = 0; i < ids.size(); i += 7)
+        sql(QStringLiteral("UPDATE tblBelegung SET Von = substr(Von, 1, 10) || ' 23:59:59', Bis = substr(Bis, 1, 10) "
+                           "|| ' 00:00:01' WHERE ID = ?"),
+            {ids[i]});
+    for (int i = 2; i < ids.size(); i += 9)
+        sql(QStringLiteral("UPDATE tblBelegung SET Bis = substr(Bis, 1, 10) || 'T00:00:01+13:00' WHERE ID = ?"),
+            {ids[i]});
+    for (int i = 3; i < ids.size(); i += 11)
+        sql(QStringLiteral("UPDATE tblBelegung SET Von = substr(Von, 1, 10) || 'x' WHERE ID = ?"), {ids[i]});
+    for (int i = 5; i < ids.size(); i += 13)
+        sql(QStringLiteral("UPDATE tblBelegung SET Bis = substr(Bis, 1, 4) || '-99-99' WHERE ID = ?"), {ids[i]});
+
+    // The rows of the one wide search, by the plain statement, whose dates
+    // read as dates (the others are named, not read).
+    const QDate start = anfang.date();
+    const QDateTime ende(start.addDays(tage), QTime(0, 0));
+    const QDateTime abreiseAb(start.addDays(-5), QTime(0, 0));
+    const QDateTime anreiseAb = abreiseAb.addDays(-LängsterAufenthalt(db()));
+    ASSERT_GT(LängsterAufenthalt(db()), kKurzerAufenthalt);
+    QList<int> erwartet;
+    int unlesbar = 0;
+    plat::db::Recordset rs = db().openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
+    for (; !rs.eof(); rs.moveNext()) {
+        if (rs.value(2).typeId() == QMetaType::QDateTime && rs.value(3).typeId() == QMetaType::QDateTime)
+            erwartet << rs.value(0).toInt();
+        else
+            ++unlesbar;
+    }
+    std::sort(erwartet.begin(), erwartet.end());
+    ASSERT_GT(erwartet.size(), 20);
+    ASSERT_GT(unlesbar, 2);
+
+    QString fehler;
+    QList<int> gelesen;
+    for (const PlanReservierung &r : PlanBelegungenLesen(db(), anfang, tage, &fehler))
+        gelesen << r.lnIdBelegung;
+    EXPECT_EQ(gelesen, erwartet);
+    EXPECT_FALSE(fehler.isEmpty());
 }
 
 TEST_F(AbfrageTest, GelesenWirdWasDenZeitraumBerührtInIDReihenfolge)
@@ -81,6 +163,19 @@ TEST_F(AbfrageTest, EinAufenthaltDenEinAndererArbeitsplatzVerlängertWirdSofortG
     // stay far beyond the longest one into the period.
     plat::db::Database andere = plat::db::Database::open(db().name(), plat::db::passwordConnect());
     andere.execute(QStringLiteral("UPDATE tblBelegung SET Von = ?, Bis = ? WHERE ID = ?"), {tag(-300), tag(4), kurz});
+    andere.close();
+    EXPECT_TRUE(gelesen().contains(kurz));
+}
+
+TEST_F(AbfrageTest, NebenLangenAufenthaltenWirdEinVonEinemAnderenArbeitsplatzVerlängerterGelesen)
+{
+    belegung({.zimmer = 1, .von = -200, .bis = -150});
+    const int kurz = belegung({.zimmer = 2, .von = -12, .bis = -10});
+    // Read once, so that the long stays are kept.
+    EXPECT_FALSE(gelesen().contains(kurz));
+
+    plat::db::Database andere = plat::db::Database::open(db().name(), plat::db::passwordConnect());
+    andere.execute(QStringLiteral("UPDATE tblBelegung SET Von = ?, Bis = ? WHERE ID = ?"), {tag(-40), tag(4), kurz});
     andere.close();
     EXPECT_TRUE(gelesen().contains(kurz));
 }

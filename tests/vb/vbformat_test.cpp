@@ -133,6 +133,7 @@ TEST(FormatDatum, MusterDerProgramme)
         EXPECT_EQ(Format(d, c.pattern), QString::fromUtf8(c.expected)) << c.pattern;
     EXPECT_EQ(Format(QDate(2010, 5, 3), "d"), "3");
     EXPECT_EQ(Format(QDate(2010, 5, 3), "m"), "5");
+    EXPECT_EQ(Format(QDate(2010, 5, 3), "dd.mm.yy hh:nn:ss"), "03.05.10 00:00:00");
     EXPECT_EQ(Format(QDateTime(QDate(2010, 5, 3), QTime(7, 5, 9)), "yyyy_mm_dd_hh_mm_ss"),
               "2010_05_03_07_05_09");
 }
