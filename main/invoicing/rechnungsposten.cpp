@@ -15,11 +15,14 @@
 #include "platform/core/vbnumber.h"
 #include "platform/db/recordset.h"
 #include "platform/gui/controlevents.h"
+#include "platform/gui/textpruefung.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <optional>
 
@@ -202,6 +205,9 @@ QPushButton *Rechnungsposten::Knopf(const QString &name) const
 
 void Rechnungsposten::ZeigenModal()
 {
+    // As wide as its title needs in the frame's title bar ("Weitere Posten
+    // für die Reservierung"), which the desktop would cut otherwise.
+    resize(std::max(width(), plat::captionRoom(windowTitle())), height());
     if (BeimZeigen()) {
         QTimer::singleShot(0, this, [this] {
             BeimZeigen()(*this);

@@ -7,12 +7,8 @@
 #include "tests/frontdesk/tag_support.h"
 
 #include "main/plan/frmmain.h"
-#include "platform/gui/oberflaechenschrift.h"
-#include "platform/gui/textpruefung.h"
+#include "tests/support/textschau.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QSet>
 #include <QWidget>
 
 #include <iostream>
@@ -20,53 +16,19 @@
 namespace frontdesk {
 namespace {
 
-class Textschau : public QObject {
-public:
-    void ansehen(const QWidget *fenster)
-    {
-        fenster_ << (fenster->objectName().isEmpty() ? fenster->windowTitle() : fenster->objectName());
-        for (const plat::CutText &c : plat::cutTexts(fenster)) {
-            const QString zeile = plat::describe(c);
-            if (!gesehen_.contains(zeile)) {
-                gesehen_.insert(zeile);
-                zeilen << zeile;
-            }
-        }
-    }
-    QStringList zeilen;
-    // The windows looked at, in order.
-    QStringList fenster_;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        // Looked at when it shows (a window the day closes without hiding it
-        // first still counts) and when it goes, with what it then holds.
-        if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && o->isWidgetType()) {
-            const auto *w = static_cast<const QWidget *>(o);
-            if (w->isWindow() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
-                ansehen(w);
-        }
-        return false;
-    }
-
-private:
-    QSet<QString> gesehen_;
-};
-
-Textschau &schau()
+// The look lives through the whole day: every window shown is looked at as
+// it shows and as it goes.
+testsupport::Textschau &schau()
 {
-    static Textschau *s = new Textschau;
+    static testsupport::Textschau *s = nullptr;
+    if (!s)
+        s = new testsupport::Textschau;
     return *s;
 }
 
 class Schrift : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
-        plat::useInterfaceFont();
-        qApp->installEventFilter(&schau());
-    }
+    void SetUp() override { schau(); }
 };
 
 [[maybe_unused]] const ::testing::Environment *const schrift = ::testing::AddGlobalTestEnvironment(new Schrift);
@@ -111,14 +73,12 @@ TEST(Tagesende, Z_JederTextDesTagesPasstInSeinSteuerelement)
     ASSERT_TRUE(bereit());
     if (const QWidget *plan = planfenster())
         schau().ansehen(plan);
-    std::cout << "[ Textschau ] " << schau().fenster_.size() << " windows: "
-              << schau().fenster_.join(QStringLiteral(", ")).toStdString() << std::endl;
-    QStringList abgeschnitten;
-    QStringList gewollt;
-    for (const QString &zeile : schau().zeilen) {
-        const QString ohnePixel = zeile.left(zeile.lastIndexOf(QStringLiteral(" (")));
-        (gewollteSpaltenbreiten().contains(ohnePixel) ? gewollt : abgeschnitten) << zeile;
-    }
+    std::cout << "[ Textschau ] " << schau().fenster().size() << " windows: "
+              << schau().fenster().join(QStringLiteral(", ")).toStdString() << std::endl;
+    const QStringList abgeschnitten = schau().befunde(gewollteSpaltenbreiten());
+    QStringList gewollt = schau().befunde();
+    for (const QString &zeile : abgeschnitten)
+        gewollt.removeAll(zeile);
     std::cout << "[ Textschau ] at the windows' own column widths:\n"
               << gewollt.join(QLatin1Char('\n')).toStdString() << std::endl;
     EXPECT_TRUE(abgeschnitten.isEmpty()) << abgeschnitten.size() << " cut texts:\n"
