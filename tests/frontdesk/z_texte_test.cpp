@@ -20,9 +20,7 @@ namespace {
 // it shows and as it goes.
 testsupport::Textschau &schau()
 {
-    static testsupport::Textschau *s = nullptr;
-    if (!s)
-        s = new testsupport::Textschau;
+    static testsupport::Textschau *s = new testsupport::Textschau;
     return *s;
 }
 
