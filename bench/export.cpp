@@ -6,7 +6,8 @@
 //   menu click to the closed file;
 // - address_export_raw: the same rows read on a bare SQLite connection and
 //   written with plain buffered writes.
-// The two run in turn, 9 pairs after a warm-up pair (support/paare.h).
+// The two run in turn, 21 pairs after a warm-up pair (support/paare.h): the
+// ratios of single pairs spread wider here than in the other figures.
 //
 // Prints "bench address_export ms=<x> ..." and "bench address_export_raw
 // ms=<y> ... ratio=<median of the pairs> spread=<lowest>..<highest>".
@@ -71,7 +72,7 @@ int main(int argc, char **argv)
     }
     const QByteArray rohDatei = QFile::encodeName(ordner.programm.path() + QStringLiteral("/roh.txt"));
     const benchlauf::Paarfigur f = benchlauf::paarweise(
-        9,
+        21,
         {[gefiltert] { gefiltert->trigger(); }, [&] { antworten.answer(plat::vbOK).answer(plat::vbOK); }},
         {[&] {
             FILE *aus = std::fopen(rohDatei.constData(), "wb");

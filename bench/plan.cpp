@@ -2,7 +2,9 @@
 // all of them visible, on a shared-data file with 100,000 reservations (and,
 // for comparison, 10,000 reservations of the same density over fewer
 // years): the headers, the period query, the cell model and the paint of the
-// plan widget into an image. The median of many runs.
+// plan widget into an image (cleared before the clock starts, as a window's
+// surface is not). The median of many runs, each a day on from the one
+// before within a week, with nothing written in between.
 //
 // Prints "bench plan_60d_70rooms ms=<x>" and
 // "bench plan_60d_70rooms_10000 ms=<x>".
@@ -129,10 +131,10 @@ double messen(const QString &ordner, const QDate &start)
     QImage bild(plan->size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<double> zeiten;
     for (int lauf = 0; lauf < 5 + benchlauf::laeufe(35); ++lauf) {
+        bild.fill(Qt::transparent);
         QElapsedTimer uhr;
         uhr.start();
         plan->subZeigeDatum(QDateTime(start.addDays(lauf % 7), QTime(0, 0)), kTage);
-        bild.fill(Qt::transparent);
         plan->render(&bild);
         const double ms = double(uhr.nsecsElapsed()) / 1e6;
         if (lauf >= 5)

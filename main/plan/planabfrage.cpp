@@ -32,8 +32,6 @@ enum Spalte {
     sChecked,
     sIDAdressRechnung,
     sBelegungsart,
-    sVorname,
-    sNachname,
 };
 
 } // namespace
@@ -43,8 +41,8 @@ const QString &PlanPeriodenabfrage()
     static const QString sql = QStringLiteral(
         "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.GastID, "
         "tblBelegung.Kürzel, tblBelegung.AnzahlGäste, tblBelegung.Gelöscht, tblBelegung.Checked, "
-        "tblBelegung.IDAdressRechnung, tblBelegung.Belegungsart, Address.FirstName, Address.LastName "
-        "FROM tblBelegung LEFT JOIN Address ON tblBelegung.GastID = Address.ID "
+        "tblBelegung.IDAdressRechnung, tblBelegung.Belegungsart "
+        "FROM tblBelegung "
         "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?");
     return sql;
 }
@@ -154,6 +152,90 @@ struct Nachschlagen {
     }
 };
 
+// A field of the current row, read straight from the result where it holds
+// a whole number, else as a value.
+plat::db::Value feld(const plat::db::Recordset &rs, int spalte)
+{
+    qint64 z = 0;
+    if (rs.plainInteger(spalte, z))
+        return plat::db::Value(qlonglong(z));
+    return rs.value(spalte);
+}
+
+// The guests' names by their address number, as a join of the period's
+// reservations with the addresses would give them (none for a number no
+// address has). Kept per file while nothing is written to the files (the
+// change stamp), so that a period shown again or moved by a few days reads
+// only the addresses it did not show before; inside a transaction every
+// period reads its own.
+struct Gastname {
+    QString Vorname, Nachname;
+};
+
+struct Gastnamen {
+    QString Stand;
+    QHash<qint64, Gastname> Namen;
+};
+
+Gastnamen &gastnamen(plat::db::Database &db)
+{
+    static QHash<QString, Gastnamen> namen;
+    Gastnamen &n = namen[db.name()];
+    const QString stand = db.changeStamp();
+    if (stand.isEmpty() || stand != n.Stand) {
+        n.Namen.clear();
+        n.Stand = stand;
+    }
+    return n;
+}
+
+// Gives each reservation of `liste` the names of its guest `gäste[i]` (the
+// stored guest number).
+void gastnamenEintragen(plat::db::Database &db, std::vector<PlanReservierung> &liste, const std::vector<QVariant> &gäste)
+{
+    Gastnamen &bekannt = gastnamen(db);
+    QHash<qint64, Gastname> neu;
+    QByteArray fehlend = "[";
+    for (const QVariant &gast : gäste) {
+        const std::optional<qint64> nr = schlüssel(gast);
+        if (nr && !bekannt.Namen.contains(*nr) && !neu.contains(*nr)) {
+            if (fehlend.size() > 1)
+                fehlend += ',';
+            fehlend += QByteArray::number(*nr);
+            neu.insert(*nr, Gastname{});
+        }
+    }
+    if (!neu.isEmpty()) {
+        fehlend += ']';
+        plat::db::Recordset rs = db.openRecordset(
+            QStringLiteral("SELECT Address.ID, Address.FirstName, Address.LastName FROM Address "
+                           "WHERE Address.ID IN (SELECT value FROM json_each(?))"),
+            {QString::fromLatin1(fehlend)});
+        for (; !rs.eof(); rs.moveNext())
+            if (const std::optional<qint64> nr = schlüssel(feld(rs, 0)))
+                neu.insert(*nr, Gastname{text(rs, 1), text(rs, 2)});
+        // Kept only once they are all read.
+        bekannt.Namen.insert(neu);
+    }
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const QVariant &gast = gäste[i];
+        if (const std::optional<qint64> nr = schlüssel(gast)) {
+            const Gastname &n = bekannt.Namen[*nr];
+            liste[i].sVorname = n.Vorname;
+            liste[i].sNachname = n.Nachname;
+        } else if (!gast.isNull()) {
+            // A number stored as a decimal or a text: compared as the join
+            // compares it.
+            plat::db::Recordset rs = db.openRecordset(
+                QStringLiteral("SELECT Address.FirstName, Address.LastName FROM Address WHERE Address.ID = ?"), {gast});
+            if (!rs.eof()) {
+                liste[i].sVorname = text(rs, 0);
+                liste[i].sNachname = text(rs, 1);
+            }
+        }
+    }
+}
+
 // The room's default number of guests less the booked one, as the engine
 // subtracts them: empty when either is.
 int gästeDifferenz(const QVariant &standard, const QVariant &gebucht)
@@ -170,29 +252,27 @@ int gästeDifferenz(const QVariant &standard, const QVariant &gebucht)
 PlanReservierung reservierung(const plat::db::Recordset &rs, const Nachschlagen &n)
 {
     PlanReservierung r;
-    r.lnIdBelegung = zahl(rs.value(sID));
+    r.lnIdBelegung = zahl(feld(rs, sID));
     r.dtmVon = datum(rs.value(sVon));
     r.dtmBis = datum(rs.value(sBis));
-    const QVariant zimmer = rs.value(sZimmernummer);
+    const QVariant zimmer = feld(rs, sZimmernummer);
     r.ZiNr = zahl(zimmer);
-    const QVariant art = rs.value(sBelegungsart);
+    const QVariant art = feld(rs, sBelegungsart);
     const std::optional<qint64> artNr = schlüssel(art);
     const auto bekannteArt = artNr ? n.arten.constFind(*artNr) : n.arten.constEnd();
     r.ArtBekannt = bekannteArt != n.arten.constEnd();
     r.intArt = art.isNull() ? 0 : zahl(art);
-    r.bGelöscht = wahr(rs.value(sGelöscht));
-    r.Check = wahr(rs.value(sChecked));
-    const QVariant gäste = rs.value(sAnzahlGäste);
+    r.bGelöscht = wahr(feld(rs, sGelöscht));
+    r.Check = wahr(feld(rs, sChecked));
+    const QVariant gäste = feld(rs, sAnzahlGäste);
     const std::optional<qint64> zimmerNr = schlüssel(zimmer);
     const auto raum = zimmerNr ? n.zimmer.constFind(*zimmerNr) : n.zimmer.constEnd();
     if (raum != n.zimmer.constEnd()) {
         r.BElegDiff = gästeDifferenz(raum->Standardgäste, gäste);
         r.SZimmerBez = text(raum->NeueNummer);
     }
-    r.sVorname = text(rs, sVorname);
-    r.sNachname = text(rs, sNachname);
-    r.lnIDAdresse = zahl(rs.value(sGastID));
-    r.lnIdAdrRechnung = zahl(rs.value(sIDAdressRechnung));
+    r.lnIDAdresse = zahl(feld(rs, sGastID));
+    r.lnIdAdrRechnung = zahl(feld(rs, sIDAdressRechnung));
     r.iAnzGaeste = zahl(gäste);
     r.sKuerzel = text(rs, sKürzel);
     r.BAngebot = r.ArtBekannt && bekannteArt->Angebot;
@@ -235,15 +315,21 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
                               {kurzAb, ende, abreiseAb, QString::fromLatin1(zeilen), anreiseAb, ende, abreiseAb});
     }
     std::vector<PlanReservierung> liste;
+    std::vector<QVariant> gäste;
     liste.reserve(size_t(rs.recordCount()));
+    gäste.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
         try {
+            QVariant gast = feld(rs, sGastID);
             liste.push_back(reservierung(rs, nachschlagen));
+            gäste.push_back(std::move(gast));
         } catch (const plat::VbError &e) {
             if (fehler && fehler->isEmpty())
                 *fehler = e.description();
         }
     }
+    rs.close();
+    gastnamenEintragen(db, liste, gäste);
     // Sorted here rather than by the engine, which would copy every row of
     // the result into a sorter first: their places by ID, then the stays.
     std::vector<std::pair<qint32, size_t>> folge(liste.size());

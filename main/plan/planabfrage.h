@@ -34,7 +34,9 @@ namespace stavenor {
 
 // The period query: its parameters are the earliest arrival, the latest
 // arrival and the earliest departure; its columns are those the painting
-// takes, in no particular order (PlanBelegungenLesen puts them in ID order).
+// takes but the guests' names (PlanBelegungenLesen looks them up by the guest
+// number), in no particular order (PlanBelegungenLesen puts them in ID
+// order).
 const QString &PlanPeriodenabfrage();
 
 // The same with a long stay stored: the earliest arrival of a short stay,

@@ -180,6 +180,69 @@ TEST_F(AbfrageTest, NebenLangenAufenthaltenWirdEinVonEinemAnderenArbeitsplatzVer
     EXPECT_TRUE(gelesen().contains(kurz));
 }
 
+// The guests' names are those a join of the reservations with the addresses
+// gives, whatever the stored guest number holds.
+TEST_F(AbfrageTest, DieGastnamenSindDieDerAdressen)
+{
+    sql(QStringLiteral("INSERT INTO Address (ID, FirstName, LastName) VALUES (2, 'Bruno', NULL), (3, NULL, NULL), "
+                       "(4, 'Ölf', 'Übel')"));
+    for (const QVariant &gast : {QVariant(1), QVariant(2), QVariant(3), QVariant(4), QVariant(1), QVariant(99),
+                                 QVariant(), QVariant(2.5), QVariant(4.0), QVariant(QStringLiteral("4"))})
+        belegung({.von = 1, .bis = 3, .gast = gast});
+    QList<QStringList> erwartet;
+    plat::db::Recordset rs = db().openRecordset(
+        QStringLiteral("SELECT Address.FirstName, Address.LastName FROM tblBelegung LEFT JOIN Address ON "
+                       "tblBelegung.GastID = Address.ID ORDER BY tblBelegung.ID"));
+    for (; !rs.eof(); rs.moveNext())
+        erwartet << QStringList{rs.value(0).toString(), rs.value(1).toString()};
+    ASSERT_EQ(erwartet.size(), 10);
+
+    // Twice: from the addresses and from what the first reading kept.
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        QList<QStringList> namen;
+        for (const PlanReservierung &r : PlanBelegungenLesen(db(), tag(0), 28))
+            namen << QStringList{r.sVorname, r.sNachname};
+        EXPECT_EQ(namen, erwartet);
+    }
+    EXPECT_EQ(erwartet[3], (QStringList{QStringLiteral("Ölf"), QStringLiteral("Übel")}));
+    EXPECT_EQ(erwartet[8], erwartet[3]);
+}
+
+// A name changed since the last reading, by this workstation, inside its
+// transaction or by another one, is the name read next.
+TEST_F(AbfrageTest, EinGeänderterGastnameWirdBeimNächstenLesenGelesen)
+{
+    belegung({.von = 1, .bis = 3, .gast = 1});
+    const auto nachname = [&] {
+        const std::vector<PlanReservierung> liste = PlanBelegungenLesen(db(), tag(0), 28);
+        return liste.size() == 1 ? liste[0].sNachname : QStringLiteral("?");
+    };
+    EXPECT_EQ(nachname(), QStringLiteral("Adler"));
+
+    sql(QStringLiteral("UPDATE Address SET LastName = 'Amsel' WHERE ID = 1"));
+    EXPECT_EQ(nachname(), QStringLiteral("Amsel"));
+
+    plat::db::Database andere = plat::db::Database::open(db().name(), plat::db::passwordConnect());
+    andere.execute(QStringLiteral("UPDATE Address SET LastName = 'Auerhahn' WHERE ID = 1"));
+    andere.close();
+    EXPECT_EQ(nachname(), QStringLiteral("Auerhahn"));
+
+    db().beginTrans();
+    sql(QStringLiteral("UPDATE Address SET LastName = 'Elster' WHERE ID = 1"));
+    EXPECT_EQ(nachname(), QStringLiteral("Elster"));
+    db().rollback();
+    EXPECT_EQ(nachname(), QStringLiteral("Auerhahn"));
+
+    // An address that another workstation adds for a guest without one.
+    belegung({.von = 1, .bis = 3, .gast = 7});
+    EXPECT_EQ(PlanBelegungenLesen(db(), tag(0), 28).at(1).sNachname, QString());
+    andere = plat::db::Database::open(db().name(), plat::db::passwordConnect());
+    andere.execute(QStringLiteral("INSERT INTO Address (ID, FirstName, LastName) VALUES (7, 'Gerd', 'Gans')"));
+    andere.close();
+    EXPECT_EQ(PlanBelegungenLesen(db(), tag(0), 28).at(1).sNachname, QStringLiteral("Gans"));
+}
+
 TEST_F(AbfrageTest, LeereFelderWerdenZuLeerenWertenUndUnbekanntesBleibtLesbar)
 {
     const int id = belegung({.zimmer = QVariant(), .von = 1, .bis = 3, .art = QVariant(), .geloescht = QVariant(),
