@@ -16,7 +16,7 @@
 // - address_birthday: the birthday filter for one month (the input boxes
 //   answered), address_birthday_year for the whole year, and
 //   address_birthday_match the record-by-record pass over the birthdays alone.
-// The figures beside a bare statement (address_list_all, 9 pairs, and
+// The figures beside a bare statement (address_list_all, 25 pairs, and
 // address_birthday_year, 15 pairs) run in turn with it after a warm-up pair,
 // and print the median of the pairs' ratios with their spread
 // (support/paare.h).
@@ -153,7 +153,7 @@ int main(int argc, char **argv)
             sqlite3_reset(anweisung);
         }};
     };
-    const benchlauf::Paarfigur alleFigur = benchlauf::paarweise(9,
+    const benchlauf::Paarfigur alleFigur = benchlauf::paarweise(25,
                                                                 {[liste] {
                                                                      liste->Abfragen();
                                                                      liste->Spaltenbreiten();

@@ -8,7 +8,7 @@
 // runs after two to warm up. The same opening on an installation holding only
 // the address's data is printed beside it, to show that the time does not
 // grow with what is stored; and the two statements of the list read through
-// the data layer and on a bare SQLite connection in turn, 20 pairs after a
+// the data layer and on a bare SQLite connection in turn, 40 pairs after a
 // warm-up pair, with the median of the pairs' ratios and their spread
 // (support/paare.h).
 //
@@ -271,7 +271,7 @@ int main(int argc, char **argv)
     const double mit = öffnungen(adresse, true, 500);
     const benchlauf::Paarfigur abfrage = [&] {
         Roh roh(ordner.path(), adresse);
-        return benchlauf::paarweise(20, {schicht(adresse)}, {[&roh] { roh.lauf(); }});
+        return benchlauf::paarweise(40, {schicht(adresse)}, {[&roh] { roh.lauf(); }});
     }();
     const Reiterzeiten reiter = reiterwechsel(adresse);
     Hauptdatenbank.close();

@@ -22,7 +22,7 @@
 // and "bench list_bulk_billed_raw ms=<y> ratio=<r> spread=<lo>..<hi>" (the
 // bulk change's statements on the bare connection, their marks set back
 // through it). The figures beside a bare side run in turn with it, pair by
-// pair after a warm-up pair (9 pairs for "Alle", 7 for the bulk marking), r
+// pair after a warm-up pair (13 pairs for "Alle", 7 for the bulk marking), r
 // the median of the pairs' ratios (support/paare.h).
 #include "bench/benchdaten.h"
 #include "bench/support/paare.h"
@@ -167,7 +167,7 @@ int main(int argc, char **argv)
     int rohZeilen = 0;
     AnzeigeSuchenVorgabe = 0;
     const benchlauf::Paarfigur alleFigur = benchlauf::paarweise(
-        9,
+        13,
         {[&] {
              SuchenFenster *f = liste.Öffnen();
              alle = f ? f->Gitter().Rows() - 2 : -1;
