@@ -162,6 +162,20 @@ plat::db::Value feld(const plat::db::Recordset &rs, int spalte)
     return rs.value(spalte);
 }
 
+// Whole numbers as the JSON array that a statement takes apart with
+// json_each, bound as one parameter.
+QString jsonZahlen(const std::vector<qint64> &zahlen)
+{
+    QByteArray json = "[";
+    for (const qint64 z : zahlen) {
+        if (json.size() > 1)
+            json += ',';
+        json += QByteArray::number(z);
+    }
+    json += ']';
+    return QString::fromLatin1(json);
+}
+
 // The guests' names by their address number, as a join of the period's
 // reservations with the addresses would give them (none for a number no
 // address has). Kept per file while nothing is written to the files (the
@@ -195,22 +209,19 @@ void gastnamenEintragen(plat::db::Database &db, std::vector<PlanReservierung> &l
 {
     Gastnamen &bekannt = gastnamen(db);
     QHash<qint64, Gastname> neu;
-    QByteArray fehlend = "[";
+    std::vector<qint64> fehlend;
     for (const QVariant &gast : gäste) {
         const std::optional<qint64> nr = schlüssel(gast);
         if (nr && !bekannt.Namen.contains(*nr) && !neu.contains(*nr)) {
-            if (fehlend.size() > 1)
-                fehlend += ',';
-            fehlend += QByteArray::number(*nr);
+            fehlend.push_back(*nr);
             neu.insert(*nr, Gastname{});
         }
     }
-    if (!neu.isEmpty()) {
-        fehlend += ']';
+    if (!fehlend.empty()) {
         plat::db::Recordset rs = db.openRecordset(
             QStringLiteral("SELECT Address.ID, Address.FirstName, Address.LastName FROM Address "
                            "WHERE Address.ID IN (SELECT value FROM json_each(?))"),
-            {QString::fromLatin1(fehlend)});
+            {jsonZahlen(fehlend)});
         for (; !rs.eof(); rs.moveNext())
             if (const std::optional<qint64> nr = schlüssel(feld(rs, 0)))
                 neu.insert(*nr, Gastname{text(rs, 1), text(rs, 2)});
@@ -249,7 +260,8 @@ int gästeDifferenz(const QVariant &standard, const QVariant &gebucht)
     return plat::CLng(plat::CDbl(standard) - plat::CDbl(gebucht));
 }
 
-PlanReservierung reservierung(const plat::db::Recordset &rs, const Nachschlagen &n)
+// The reservation of the current row; `gast` is its stored guest number.
+PlanReservierung reservierung(const plat::db::Recordset &rs, const Nachschlagen &n, const QVariant &gast)
 {
     PlanReservierung r;
     r.lnIdBelegung = zahl(feld(rs, sID));
@@ -271,7 +283,7 @@ PlanReservierung reservierung(const plat::db::Recordset &rs, const Nachschlagen 
         r.BElegDiff = gästeDifferenz(raum->Standardgäste, gäste);
         r.SZimmerBez = text(raum->NeueNummer);
     }
-    r.lnIDAdresse = zahl(feld(rs, sGastID));
+    r.lnIDAdresse = zahl(gast);
     r.lnIdAdrRechnung = zahl(feld(rs, sIDAdressRechnung));
     r.iAnzGaeste = zahl(gäste);
     r.sKuerzel = text(rs, sKürzel);
@@ -301,18 +313,14 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
         const QDateTime kurzAb = abreiseAb.addDays(-kKurzerAufenthalt);
         const double jAbreise = double(abreiseAb.date().toJulianDay()) - 0.5;
         const double jKurz = double(kurzAb.date().toJulianDay()) - 0.5;
-        QByteArray zeilen = "[";
+        std::vector<qint64> zeilen;
         for (const LangerAufenthalt &l : LangeAufenthalte(db)) {
             const bool lesbar = !std::isnan(l.Von) && !std::isnan(l.Bis);
-            if (lesbar && (l.Bis < jAbreise - 1 || l.Von >= jKurz + 2))
-                continue;
-            if (zeilen.size() > 1)
-                zeilen += ',';
-            zeilen += QByteArray::number(l.Zeile);
+            if (!lesbar || (l.Bis >= jAbreise - 1 && l.Von < jKurz + 2))
+                zeilen.push_back(l.Zeile);
         }
-        zeilen += ']';
         rs = db.openRecordset(PlanPeriodenabfrageMitLangen(),
-                              {kurzAb, ende, abreiseAb, QString::fromLatin1(zeilen), anreiseAb, ende, abreiseAb});
+                              {kurzAb, ende, abreiseAb, jsonZahlen(zeilen), anreiseAb, ende, abreiseAb});
     }
     std::vector<PlanReservierung> liste;
     std::vector<QVariant> gäste;
@@ -321,7 +329,7 @@ std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const 
     for (; !rs.eof(); rs.moveNext()) {
         try {
             QVariant gast = feld(rs, sGastID);
-            liste.push_back(reservierung(rs, nachschlagen));
+            liste.push_back(reservierung(rs, nachschlagen, gast));
             gäste.push_back(std::move(gast));
         } catch (const plat::VbError &e) {
             if (fehler && fehler->isEmpty())
