@@ -9,6 +9,7 @@
 #include "platform/db/recordset.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,9 @@ namespace stavenor {
 
 namespace {
 
-// The columns of the period query, in this order.
+// The columns of the reading of rows, in this order.
 enum Spalte {
+    sZeile,
     sID,
     sZimmernummer,
     sVon,
@@ -32,32 +34,52 @@ enum Spalte {
     sChecked,
     sIDAdressRechnung,
     sBelegungsart,
+    sAbreiseSchlüssel,
 };
 
-} // namespace
+// A departure stored as a date text of the one form "yyyy-mm-dd hh:mm:ss"
+// sorts as text as the number of its digits sorts.
+const QString kDatumstext = QStringLiteral("[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9]");
 
-const QString &PlanPeriodenabfrage()
+// The rows named by a JSON array of row numbers, with the columns of Spalte.
+const QString &PlanZeilenabfrage()
 {
-    static const QString sql = QStringLiteral(
-        "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.GastID, "
-        "tblBelegung.Kürzel, tblBelegung.AnzahlGäste, tblBelegung.Gelöscht, tblBelegung.Checked, "
-        "tblBelegung.IDAdressRechnung, tblBelegung.Belegungsart "
-        "FROM tblBelegung "
-        "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?");
+    static const QString sql =
+        QStringLiteral("SELECT tblBelegung.rowid, tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, "
+                       "tblBelegung.Bis, tblBelegung.GastID, tblBelegung.Kürzel, tblBelegung.AnzahlGäste, "
+                       "tblBelegung.Gelöscht, tblBelegung.Checked, tblBelegung.IDAdressRechnung, "
+                       "tblBelegung.Belegungsart, CASE WHEN typeof(tblBelegung.Bis) = 'text' AND tblBelegung.Bis "
+                       "GLOB '%1' THEN CAST(substr(tblBelegung.Bis, 1, 4) || substr(tblBelegung.Bis, 6, 2) || "
+                       "substr(tblBelegung.Bis, 9, 2) || substr(tblBelegung.Bis, 12, 2) || substr(tblBelegung.Bis, "
+                       "15, 2) || substr(tblBelegung.Bis, 18, 2) AS INTEGER) END "
+                       "FROM tblBelegung WHERE tblBelegung.rowid IN (SELECT value FROM json_each(?))")
+            .arg(kDatumstext);
     return sql;
 }
 
-const QString &PlanPeriodenabfrageMitLangen()
+// Of the rows named by a JSON array, those leaving on or after a day.
+const QString &PlanAbreisezeilen()
 {
-    static const QString sql = [] {
-        QString s = PlanPeriodenabfrage();
-        const qsizetype wo = s.indexOf(QStringLiteral("WHERE "));
-        const QString bedingung = s.mid(wo + 6);
-        s.truncate(wo);
-        return s + QStringLiteral("WHERE (tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?) OR "
-                                  "(tblBelegung.rowid IN (SELECT value FROM json_each(?)) AND ") +
-               bedingung + QStringLiteral(")");
-    }();
+    static const QString sql =
+        QStringLiteral("SELECT tblBelegung.rowid FROM tblBelegung WHERE tblBelegung.rowid IN (SELECT value FROM "
+                       "json_each(?)) AND tblBelegung.Bis >= ?");
+    return sql;
+}
+
+} // namespace
+
+const QString &PlanAnreisezeilen()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT tblBelegung.rowid FROM tblBelegung WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ?");
+    return sql;
+}
+
+const QString &PlanLangeZeilen()
+{
+    static const QString sql = QStringLiteral(
+        "SELECT tblBelegung.rowid FROM tblBelegung WHERE tblBelegung.rowid IN (SELECT value FROM json_each(?)) AND "
+        "tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND NOT (tblBelegung.Von >= ? AND tblBelegung.Von <= ?)");
     return sql;
 }
 
@@ -176,43 +198,45 @@ QString jsonZahlen(const std::vector<qint64> &zahlen)
     return QString::fromLatin1(json);
 }
 
+// What a reading kept of a file, per file (by its name) while nothing is
+// written to it (its change stamp `stand`): forgotten on the first reading
+// after a write, by this connection or another, and not kept at all inside a
+// transaction (no stamp), where every reading reads its own.
+template <typename T>
+T &gemerkt(plat::db::Database &db, const QString &stand)
+{
+    struct Gemerkt {
+        QString Stand;
+        T Wert;
+    };
+    static QHash<QString, Gemerkt> alle;
+    Gemerkt &g = alle[db.name()];
+    if (stand.isEmpty() || stand != g.Stand) {
+        g.Wert = T{};
+        g.Stand = stand;
+    }
+    return g.Wert;
+}
+
 // The guests' names by their address number, as a join of the period's
 // reservations with the addresses would give them (none for a number no
-// address has). Kept per file while nothing is written to the files (the
-// change stamp), so that a period shown again or moved by a few days reads
-// only the addresses it did not show before; inside a transaction every
-// period reads its own.
+// address has), kept so that a period shown again or moved by a few days
+// reads only the addresses it did not show before.
 struct Gastname {
     QString Vorname, Nachname;
 };
 
-struct Gastnamen {
-    QString Stand;
-    QHash<qint64, Gastname> Namen;
-};
-
-Gastnamen &gastnamen(plat::db::Database &db)
-{
-    static QHash<QString, Gastnamen> namen;
-    Gastnamen &n = namen[db.name()];
-    const QString stand = db.changeStamp();
-    if (stand.isEmpty() || stand != n.Stand) {
-        n.Namen.clear();
-        n.Stand = stand;
-    }
-    return n;
-}
-
 // Gives each reservation of `liste` the names of its guest `gäste[i]` (the
 // stored guest number).
-void gastnamenEintragen(plat::db::Database &db, std::vector<PlanReservierung> &liste, const std::vector<QVariant> &gäste)
+void gastnamenEintragen(plat::db::Database &db, const QString &stand, std::vector<PlanReservierung> &liste,
+                        const std::vector<QVariant> &gäste)
 {
-    Gastnamen &bekannt = gastnamen(db);
+    QHash<qint64, Gastname> &bekannt = gemerkt<QHash<qint64, Gastname>>(db, stand);
     QHash<qint64, Gastname> neu;
     std::vector<qint64> fehlend;
     for (const QVariant &gast : gäste) {
         const std::optional<qint64> nr = schlüssel(gast);
-        if (nr && !bekannt.Namen.contains(*nr) && !neu.contains(*nr)) {
+        if (nr && !bekannt.contains(*nr) && !neu.contains(*nr)) {
             fehlend.push_back(*nr);
             neu.insert(*nr, Gastname{});
         }
@@ -226,12 +250,12 @@ void gastnamenEintragen(plat::db::Database &db, std::vector<PlanReservierung> &l
             if (const std::optional<qint64> nr = schlüssel(feld(rs, 0)))
                 neu.insert(*nr, Gastname{text(rs, 1), text(rs, 2)});
         // Kept only once they are all read.
-        bekannt.Namen.insert(neu);
+        bekannt.insert(neu);
     }
     for (size_t i = 0; i < liste.size(); ++i) {
         const QVariant &gast = gäste[i];
         if (const std::optional<qint64> nr = schlüssel(gast)) {
-            const Gastname &n = bekannt.Namen[*nr];
+            const Gastname &n = bekannt[*nr];
             liste[i].sVorname = n.Vorname;
             liste[i].sNachname = n.Nachname;
         } else if (!gast.isNull()) {
@@ -293,51 +317,163 @@ PlanReservierung reservierung(const plat::db::Recordset &rs, const Nachschlagen 
 
 } // namespace
 
+namespace {
+
+// What a reading took of a row of tblBelegung, by its row number: its
+// departure as the number of its digits (-1 when it is not stored as a
+// plain date text) and the reservation, or why it could not be read.
+struct Periodenzeile {
+    qint64 AbreiseSchlüssel = -1;
+    PlanReservierung Reservierung;
+    QString Fehler;
+};
+
+// The number of the digits of the date text that a day is bound as, -1 when
+// that text would not be of the one form.
+qint64 datumsschlüssel(const QDateTime &tag)
+{
+    const QDate d = tag.date();
+    const QTime t = tag.time();
+    if (d.year() < 0 || d.year() > 9999)
+        return -1;
+    return ((((qint64(d.year()) * 100 + d.month()) * 100 + d.day()) * 100 + t.hour()) * 100 + t.minute()) * 100 +
+           t.second();
+}
+
+// Reads the rows `zeilen` into `bekannt`; kept only once they are all read.
+void zeilenLesen(plat::db::Database &db, const QString &stand, const std::vector<qint64> &zeilen,
+                 QHash<qint64, Periodenzeile> &bekannt)
+{
+    const Nachschlagen nachschlagen(db);
+    plat::db::Recordset rs = db.openRecordset(PlanZeilenabfrage(), {jsonZahlen(zeilen)});
+    std::vector<qint64> nummern;
+    std::vector<Periodenzeile> neu;
+    std::vector<PlanReservierung> liste;
+    std::vector<QVariant> gäste;
+    neu.reserve(size_t(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext()) {
+        const std::optional<qint64> zeile = schlüssel(feld(rs, sZeile));
+        if (!zeile)
+            continue;
+        Periodenzeile p;
+        if (const std::optional<qint64> abreise = schlüssel(feld(rs, sAbreiseSchlüssel)))
+            p.AbreiseSchlüssel = *abreise;
+        try {
+            QVariant gast = feld(rs, sGastID);
+            liste.push_back(reservierung(rs, nachschlagen, gast));
+            gäste.push_back(std::move(gast));
+        } catch (const plat::VbError &e) {
+            p.Fehler = e.description();
+        }
+        nummern.push_back(*zeile);
+        neu.push_back(std::move(p));
+    }
+    rs.close();
+    gastnamenEintragen(db, stand, liste, gäste);
+    size_t gelesen = 0;
+    for (size_t i = 0; i < neu.size(); ++i) {
+        if (neu[i].Fehler.isEmpty())
+            neu[i].Reservierung = std::move(liste[gelesen++]);
+        bekannt.insert(nummern[i], std::move(neu[i]));
+    }
+}
+
+} // namespace
+
 std::vector<PlanReservierung> PlanBelegungenLesen(plat::db::Database &db, const QDateTime &anfang, int tage,
                                                   QString *fehler)
 {
     const QDate start = anfang.date();
     const QDateTime ende(start.addDays(tage), QTime(0, 0));
     const QDateTime abreiseAb(start.addDays(-5), QTime(0, 0));
-    const qint64 längster = LängsterAufenthalt(db);
+    const QString stand = db.changeStamp();
+    const qint64 längster = LängsterAufenthalt(db, stand);
     const QDateTime anreiseAb = abreiseAb.addDays(-längster);
-    const Nachschlagen nachschlagen(db);
-    plat::db::Recordset rs;
+
+    // The rows that arrive within the bounds, by the arrival index alone;
+    // with a long stay stored, the short ones from kKurzerAufenthalt days
+    // before the earliest departure and the long ones that may touch the
+    // period by their rows (a day's margin on each side for times and zones;
+    // the statement's own bounds decide).
+    std::vector<qint64> zeilen;
+    auto zeilenNehmen = [&](const QString &sql, const QVariantList &parameter) {
+        plat::db::Recordset rs = db.openRecordset(sql, parameter);
+        zeilen.reserve(zeilen.size() + size_t(rs.recordCount()));
+        for (; !rs.eof(); rs.moveNext())
+            if (const std::optional<qint64> z = schlüssel(feld(rs, 0)))
+                zeilen.push_back(*z);
+    };
     if (längster <= kKurzerAufenthalt) {
-        rs = db.openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
+        zeilenNehmen(PlanAnreisezeilen(), {anreiseAb, ende});
     } else {
-        // The short stays through the arrival index from kKurzerAufenthalt
-        // days before the earliest departure, the long ones that may touch
-        // the period by their rows (a day's margin on each side for times
-        // and zones; the query's own bounds decide).
         const QDateTime kurzAb = abreiseAb.addDays(-kKurzerAufenthalt);
         const double jAbreise = double(abreiseAb.date().toJulianDay()) - 0.5;
         const double jKurz = double(kurzAb.date().toJulianDay()) - 0.5;
-        std::vector<qint64> zeilen;
-        for (const LangerAufenthalt &l : LangeAufenthalte(db)) {
+        std::vector<qint64> lange;
+        for (const LangerAufenthalt &l : LangeAufenthalte(db, stand)) {
             const bool lesbar = !std::isnan(l.Von) && !std::isnan(l.Bis);
             if (!lesbar || (l.Bis >= jAbreise - 1 && l.Von < jKurz + 2))
-                zeilen.push_back(l.Zeile);
+                lange.push_back(l.Zeile);
         }
-        rs = db.openRecordset(PlanPeriodenabfrageMitLangen(),
-                              {kurzAb, ende, abreiseAb, jsonZahlen(zeilen), anreiseAb, ende, abreiseAb});
+        zeilenNehmen(PlanAnreisezeilen(), {kurzAb, ende});
+        if (!lange.empty())
+            zeilenNehmen(PlanLangeZeilen(), {jsonZahlen(lange), anreiseAb, ende, kurzAb, ende});
     }
+
+    // What is not yet known of them is read; of a row read at this stamp
+    // before, only whether it leaves late enough is asked.
+    QHash<qint64, Periodenzeile> &bekannt = gemerkt<QHash<qint64, Periodenzeile>>(db, stand);
+    std::vector<qint64> fehlend;
+    for (const qint64 z : zeilen)
+        if (!bekannt.contains(z))
+            fehlend.push_back(z);
+    if (!fehlend.empty())
+        zeilenLesen(db, stand, fehlend, bekannt);
+
+    // Departures stored as plain date texts are compared here, as the
+    // engine compares them; any other departure by the engine.
+    const qint64 abreiseSchlüssel = datumsschlüssel(abreiseAb);
+    std::vector<qint64> zweifelhaft;
+    for (const qint64 z : zeilen) {
+        const auto it = bekannt.constFind(z);
+        if (it != bekannt.constEnd() && (it->AbreiseSchlüssel < 0 || abreiseSchlüssel < 0))
+            zweifelhaft.push_back(z);
+    }
+    QSet<qint64> spätGenug;
+    if (!zweifelhaft.empty()) {
+        plat::db::Recordset rs = db.openRecordset(PlanAbreisezeilen(), {jsonZahlen(zweifelhaft), abreiseAb});
+        for (; !rs.eof(); rs.moveNext())
+            if (const std::optional<qint64> z = schlüssel(feld(rs, 0)))
+                spätGenug.insert(*z);
+    }
+
     std::vector<PlanReservierung> liste;
-    std::vector<QVariant> gäste;
-    liste.reserve(size_t(rs.recordCount()));
-    gäste.reserve(size_t(rs.recordCount()));
-    for (; !rs.eof(); rs.moveNext()) {
-        try {
-            QVariant gast = feld(rs, sGastID);
-            liste.push_back(reservierung(rs, nachschlagen, gast));
-            gäste.push_back(std::move(gast));
-        } catch (const plat::VbError &e) {
+    liste.reserve(zeilen.size());
+    for (const qint64 z : zeilen) {
+        const auto it = bekannt.constFind(z);
+        if (it == bekannt.constEnd())
+            continue; // gone since
+        const bool dabei = it->AbreiseSchlüssel >= 0 && abreiseSchlüssel >= 0 ? it->AbreiseSchlüssel >= abreiseSchlüssel
+                                                                               : spätGenug.contains(z);
+        if (!dabei)
+            continue;
+        if (!it->Fehler.isEmpty()) {
             if (fehler && fehler->isEmpty())
-                *fehler = e.description();
+                *fehler = it->Fehler;
+            continue;
         }
+        liste.push_back(it->Reservierung);
     }
-    rs.close();
-    gastnamenEintragen(db, liste, gäste);
+    // What is kept stays about as large as a period: rows of periods long
+    // left are forgotten.
+    if (bekannt.size() > 2 * qsizetype(zeilen.size()) + 1000) {
+        QHash<qint64, Periodenzeile> behalten;
+        for (const qint64 z : zeilen)
+            if (const auto it = bekannt.constFind(z); it != bekannt.constEnd())
+                behalten.insert(z, *it);
+        bekannt = std::move(behalten);
+    }
+
     // Sorted here rather than by the engine, which would copy every row of
     // the result into a sorter first: their places by ID, then the stays.
     std::vector<std::pair<qint32, size_t>> folge(liste.size());

@@ -11,14 +11,21 @@
 // stays that may touch the period are added by their rows, under the same
 // bounds: the same rows, without a search as wide as the longest stay.
 //
+// The rows that arrive within the bounds come from the arrival index alone.
+// What a row holds is read once and kept per file while nothing is written
+// to it (its change stamp, as the longest stay is kept), so that a period
+// shown again or moved by a few days reads only the rows it did not show
+// before; of a kept row only its departure is compared anew. Inside a
+// transaction every period reads all of its rows.
+//
 // Every reservation of the period is read: one without guest address, with a
 // booking type that tbBelegArten lacks, or with a room that the room table
 // lacks; empty flags count as False, empty names and short infos as empty
 // texts, an empty number of guests or guest difference as 0. The room
 // designations, the rooms' default numbers of guests and the booking types'
-// names come from the two small tables, read once with each period and
-// looked up by number. The rows come in ID order, so that of two
-// reservations sharing a box the later one shows.
+// names come from the two small tables, read with the rows and looked up by
+// number. The rows come in ID order, so that of two reservations sharing a
+// box the later one shows.
 #pragma once
 
 #include "main/plan/planzellen.h"
@@ -32,17 +39,13 @@
 
 namespace stavenor {
 
-// The period query: its parameters are the earliest arrival, the latest
-// arrival and the earliest departure; its columns are those the painting
-// takes but the guests' names (PlanBelegungenLesen looks them up by the guest
-// number), in no particular order (PlanBelegungenLesen puts them in ID
-// order).
-const QString &PlanPeriodenabfrage();
+// The rows of tblBelegung arriving from the first to the second parameter,
+// through the arrival index alone.
+const QString &PlanAnreisezeilen();
 
-// The same with a long stay stored: the earliest arrival of a short stay,
-// the latest arrival and the earliest departure; the long stays' rows (a JSON
-// array); then the parameters of PlanPeriodenabfrage.
-const QString &PlanPeriodenabfrageMitLangen();
+// Of the rows of a JSON array (the first parameter), those arriving from the
+// second to the third parameter but not from the fourth to the fifth.
+const QString &PlanLangeZeilen();
 
 // The reservations that the plan paints for the period of `tage` days from
 // the date of `anfang`, in ID order, from `db` (the front end or the sample

@@ -44,9 +44,13 @@ qint64 tageAufrunden(const QVariant &wert)
 
 qint64 LängsterAufenthalt(plat::db::Database &db)
 {
+    return LängsterAufenthalt(db, db.changeStamp());
+}
+
+qint64 LängsterAufenthalt(plat::db::Database &db, const QString &stand)
+{
     Aufenthalt &l = aufenthalte()[db.name()];
     // Inside a transaction there is no stamp: the stay is read every time.
-    const QString stand = db.changeStamp();
     if (!stand.isEmpty() && stand == l.Stand)
         return l.Tage;
     plat::db::Recordset rs = db.openRecordset(
@@ -58,8 +62,12 @@ qint64 LängsterAufenthalt(plat::db::Database &db)
 
 const std::vector<LangerAufenthalt> &LangeAufenthalte(plat::db::Database &db)
 {
+    return LangeAufenthalte(db, db.changeStamp());
+}
+
+const std::vector<LangerAufenthalt> &LangeAufenthalte(plat::db::Database &db, const QString &stand)
+{
     Aufenthalt &l = aufenthalte()[db.name()];
-    const QString stand = db.changeStamp();
     if (!stand.isEmpty() && stand == l.LangeStand)
         return l.Lange;
     // A date that does not begin as a plain date may sort as text apart from

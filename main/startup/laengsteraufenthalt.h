@@ -32,12 +32,15 @@ struct LangerAufenthalt {
 // The longest stay of db's tblBelegung in whole days (rounded up, 0 when
 // there is none). Throws the engine's errors.
 qint64 LängsterAufenthalt(plat::db::Database &db);
+// The same, given db's change stamp as the caller just took it.
+qint64 LängsterAufenthalt(plat::db::Database &db, const QString &stand);
 
 // The stays of db's tblBelegung with both dates filled that may last longer
 // than kKurzerAufenthalt (a margin of three days for times and zones; every
 // stay whose dates are not plainly dates), read when first asked for and
 // kept as the longest stay is. Throws the engine's errors.
 const std::vector<LangerAufenthalt> &LangeAufenthalte(plat::db::Database &db);
+const std::vector<LangerAufenthalt> &LangeAufenthalte(plat::db::Database &db, const QString &stand);
 
 // Forgets the longest stays kept for the database files, so that the next
 // reading reads them anew.

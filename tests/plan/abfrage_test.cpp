@@ -9,6 +9,13 @@ using namespace plantest;
 
 namespace {
 
+// The reservations of a period as one statement reads them: every row that
+// arrives from the earliest to the latest arrival and leaves on or after
+// the earliest departure.
+const QString kZeitraum = QStringLiteral(
+    "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis FROM tblBelegung "
+    "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?");
+
 class AbfrageTest : public PlanTest {
 protected:
     void SetUp() override
@@ -26,33 +33,29 @@ protected:
     }
 };
 
-TEST_F(AbfrageTest, DieAbfrageGehtÜberDenAnreiseIndex)
-{
-    plat::db::Recordset plan = db().openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + PlanPeriodenabfrage(),
-                                                  {tag(-100), tag(28), tag(-5)});
-    QStringList schritte;
-    for (; !plan.eof(); plan.moveNext())
-        schritte << plan.value(3).toString();
-    ASSERT_FALSE(schritte.isEmpty());
-    // A search of the arrival index bounded on both sides, not a scan.
-    EXPECT_TRUE(schritte.first().startsWith(QStringLiteral("SEARCH tblBelegung USING INDEX")) &&
-                schritte.first().contains(QStringLiteral("(Von>? AND Von<?)")))
-        << schritte.join(QStringLiteral(" / ")).toStdString();
-}
-
-TEST_F(AbfrageTest, MitLangenAufenthaltenSuchtDieAbfrageDenAnreiseindexNurÜberKurzeAufenthalte)
+TEST_F(AbfrageTest, DieAnreisenKommenAusDemAnreiseIndexAllein)
 {
     plat::db::Recordset plan =
-        db().openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + PlanPeriodenabfrageMitLangen(),
-                           {tag(-19), tag(28), tag(-5), QStringLiteral("[1,2]"), tag(-400), tag(28), tag(-5)});
+        db().openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + PlanAnreisezeilen(), {tag(-100), tag(28)});
     QStringList schritte;
     for (; !plan.eof(); plan.moveNext())
         schritte << plan.value(3).toString();
-    // The arrival index bounded on both sides, the long stays by their rows.
+    // A search of the arrival index bounded on both sides, without the table.
+    EXPECT_EQ(schritte, QStringList{QStringLiteral("SEARCH tblBelegung USING COVERING INDEX tblBelegung.Von "
+                                                   "(Von>? AND Von<?)")});
+}
+
+TEST_F(AbfrageTest, DieLangenAufenthalteKommenÜberIhreZeilen)
+{
+    plat::db::Recordset plan =
+        db().openRecordset(QStringLiteral("EXPLAIN QUERY PLAN ") + PlanLangeZeilen(),
+                           {QStringLiteral("[1,2]"), tag(-400), tag(28), tag(-19), tag(28)});
+    QStringList schritte;
+    for (; !plan.eof(); plan.moveNext())
+        schritte << plan.value(3).toString();
     const QString alle = schritte.join(QStringLiteral(" / "));
-    EXPECT_TRUE(schritte.value(0).startsWith(QStringLiteral("MULTI-INDEX OR"))) << alle.toStdString();
-    EXPECT_TRUE(alle.contains(QStringLiteral("USING INDEX tblBelegung.Von (Von>? AND Von<?)"))) << alle.toStdString();
     EXPECT_TRUE(alle.contains(QStringLiteral("USING INTEGER PRIMARY KEY (rowid=?)"))) << alle.toStdString();
+    EXPECT_FALSE(alle.contains(QStringLiteral("SCAN tblBelegung"))) << alle.toStdString();
 }
 
 // With long stays stored, the query reads the same rows as the search
@@ -101,7 +104,7 @@ TEST_F(AbfrageTest, MitLangenAufenthaltenWirdDasselbeGelesen)
     ASSERT_GT(LängsterAufenthalt(db()), kKurzerAufenthalt);
     QList<int> erwartet;
     int unlesbar = 0;
-    plat::db::Recordset rs = db().openRecordset(PlanPeriodenabfrage(), {anreiseAb, ende, abreiseAb});
+    plat::db::Recordset rs = db().openRecordset(kZeitraum, {anreiseAb, ende, abreiseAb});
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.value(2).typeId() == QMetaType::QDateTime && rs.value(3).typeId() == QMetaType::QDateTime)
             erwartet << rs.value(0).toInt();
@@ -118,6 +121,109 @@ TEST_F(AbfrageTest, MitLangenAufenthaltenWirdDasselbeGelesen)
         gelesen << r.lnIdBelegung;
     EXPECT_EQ(gelesen, erwartet);
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+// Period after period, moved forwards and back, with writes in between by
+// this workstation, by another one and inside a transaction: each reading
+// gives what the one statement gives at that moment, though the rows read
+// before are kept while nothing is written.
+TEST_F(AbfrageTest, ZeitraumNachZeitraumWirdGelesenWasDieAbfrageLiest)
+{
+    int zimmer = 0;
+    for (int von = -60; von < 90; von += 3)
+        belegung({.zimmer = 1 + zimmer++ % 4, .von = von, .bis = von + 1 + (von / 3) % 4});
+    belegung({.zimmer = 1, .von = -200, .bis = 40}); // longer than a short stay
+    // Departures around the day that the earliest departure passes, not
+    // all of them plain date texts: a time of day, no time, a zone, no date,
+    // a number, bytes, none.
+    const QList<QPair<int, QString>> abreisen = {
+        {belegung({.zimmer = 2, .von = -17, .bis = -14}), QStringLiteral("'%1 23:59:59'")},
+        {belegung({.zimmer = 2, .von = -17, .bis = -14}), QStringLiteral("'%1'")},
+        {belegung({.zimmer = 2, .von = -16, .bis = -14}), QStringLiteral("'%1T00:00:01+13:00'")},
+        {belegung({.zimmer = 3, .von = -16, .bis = -14}), QStringLiteral("'%1 kaputt'")},
+        {belegung({.zimmer = 3, .von = -16, .bis = -14}), QStringLiteral("20270215")},
+        {belegung({.zimmer = 4, .von = -15, .bis = -14}), QStringLiteral("CAST('%1 00:00:00' AS BLOB)")},
+        {belegung({.zimmer = 4, .von = -15, .bis = -14}), QStringLiteral("NULL")},
+    };
+    for (const auto &[id, ausdruck] : abreisen)
+        sql(QStringLiteral("UPDATE tblBelegung SET Bis = %1 WHERE ID = ?")
+                .arg(ausdruck.arg(kS.addDays(-14).toString(Qt::ISODate))),
+            {id});
+
+    // What the one statement reads for the period from `start`: the ID,
+    // departure and short info of each row whose dates are dates, and
+    // whether a row could not be read.
+    const int tage = 28;
+    auto erwartet = [&](int start) {
+        const QDateTime abreiseAb = tag(start - 5);
+        const QDateTime anreiseAb = abreiseAb.addDays(-LängsterAufenthalt(db()));
+        QStringList zeilen;
+        bool unlesbar = false;
+        plat::db::Recordset rs = db().openRecordset(kZeitraum + QStringLiteral(" ORDER BY tblBelegung.ID"),
+                                                    {anreiseAb, tag(start + tage), abreiseAb});
+        for (; !rs.eof(); rs.moveNext()) {
+            if (rs.value(2).typeId() != QMetaType::QDateTime || rs.value(3).typeId() != QMetaType::QDateTime) {
+                unlesbar = true;
+                continue;
+            }
+            zeilen << QStringLiteral("%1 %2 %3")
+                          .arg(rs.value(0).toInt())
+                          .arg(rs.value(3).toDateTime().toString(Qt::ISODate))
+                          .arg(wert(QStringLiteral("SELECT Kürzel FROM tblBelegung WHERE ID = ?"), {rs.value(0)})
+                                   .toString());
+        }
+        return std::make_pair(zeilen, unlesbar);
+    };
+    auto gelesenAb = [&](int start) {
+        QString fehler;
+        QStringList zeilen;
+        for (const PlanReservierung &r : PlanBelegungenLesen(db(), tag(start), tage, &fehler))
+            zeilen << QStringLiteral("%1 %2 %3").arg(r.lnIdBelegung).arg(r.dtmBis.toString(Qt::ISODate)).arg(r.sKuerzel);
+        return std::make_pair(zeilen, !fehler.isEmpty());
+    };
+
+    plat::db::Database andere = plat::db::Database::open(db().name(), plat::db::passwordConnect());
+    const int verschoben = belegung({.zimmer = 1, .von = 45, .bis = 47});
+    int start = -20;
+    int bisher = 0;
+    for (const int schritt : {0, 1, 1, 2, 1, -6, 3, 0, 14, -30, 1, 1, 9, 20, -7, 1, 1, 40, -45, 1}) {
+        start += schritt;
+        ++bisher;
+        SCOPED_TRACE(testing::Message() << "Schritt " << bisher << ", ab Tag " << start);
+        switch (bisher) {
+        case 4: // this workstation moves a stay into the period and renames one
+            sql(QStringLiteral("UPDATE tblBelegung SET Von = ?, Bis = ? WHERE ID = ?"),
+                {tag(start + 2), tag(start + 4), verschoben});
+            sql(QStringLiteral("UPDATE tblBelegung SET Kürzel = 'Neu' WHERE ID = (SELECT min(ID) FROM tblBelegung "
+                               "WHERE Von >= ?)"),
+                {tag(start)});
+            break;
+        case 8: // another one shortens a stay, removes one and adds one
+            andere.execute(QStringLiteral("UPDATE tblBelegung SET Bis = ? WHERE ID = ?"), {tag(start - 6), verschoben});
+            andere.execute(QStringLiteral("DELETE FROM tblBelegung WHERE ID = (SELECT max(ID) FROM tblBelegung "
+                                          "WHERE Von >= ? AND Von < ?)"),
+                           {tag(start), tag(start + 10)});
+            andere.execute(QStringLiteral("INSERT INTO tblBelegung (Zimmernummer, Von, Bis, Kürzel) VALUES (2, ?, ?, "
+                                          "'Fremd')"),
+                           {tag(start + 1), tag(start + 3)});
+            break;
+        case 12: // a departure of the one form moves to just before the bound
+            andere.execute(QStringLiteral("UPDATE tblBelegung SET Bis = ? WHERE ID = (SELECT min(ID) FROM "
+                                          "tblBelegung WHERE Bis = ?)"),
+                           {tag(start - 5).addSecs(-1), tag(start - 5)});
+            break;
+        case 16: // inside a transaction, and after its rollback
+            db().beginTrans();
+            sql(QStringLiteral("UPDATE tblBelegung SET Bis = ? WHERE ID = ?"), {tag(start + 20), verschoben});
+            EXPECT_EQ(gelesenAb(start), erwartet(start));
+            db().rollback();
+            break;
+        default:
+            break;
+        }
+        EXPECT_EQ(gelesenAb(start), erwartet(start));
+    }
+    andere.close();
 }
 
 TEST_F(AbfrageTest, GelesenWirdWasDenZeitraumBerührtInIDReihenfolge)
