@@ -7,6 +7,7 @@
 #include "platform/core/error.h"
 #include "platform/core/vbrt.h"
 #include "platform/db/recordset.h"
+#include "platform/db/values.h"
 
 #include <QHash>
 #include <QSet>
@@ -329,15 +330,22 @@ struct Periodenzeile {
 };
 
 // The number of the digits of the date text that a day is bound as, -1 when
-// that text would not be of the one form.
+// that text is not of the one form.
 qint64 datumsschlüssel(const QDateTime &tag)
 {
-    const QDate d = tag.date();
-    const QTime t = tag.time();
-    if (d.year() < 0 || d.year() > 9999)
+    const QByteArray text = plat::db::detail::dateTextUtf8(tag);
+    static const QByteArray kForm = "dddd-dd-dd dd:dd:dd";
+    if (text.size() != kForm.size())
         return -1;
-    return ((((qint64(d.year()) * 100 + d.month()) * 100 + d.day()) * 100 + t.hour()) * 100 + t.minute()) * 100 +
-           t.second();
+    qint64 zahl = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool ziffer = text[i] >= '0' && text[i] <= '9';
+        if (kForm[i] == 'd' ? !ziffer : text[i] != kForm[i])
+            return -1;
+        if (ziffer)
+            zahl = zahl * 10 + (text[i] - '0');
+    }
+    return zahl;
 }
 
 // Reads the rows `zeilen` into `bekannt`; kept only once they are all read.

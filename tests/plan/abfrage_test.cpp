@@ -13,7 +13,8 @@ namespace {
 // arrives from the earliest to the latest arrival and leaves on or after
 // the earliest departure.
 const QString kZeitraum = QStringLiteral(
-    "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis FROM tblBelegung "
+    "SELECT tblBelegung.ID, tblBelegung.Zimmernummer, tblBelegung.Von, tblBelegung.Bis, tblBelegung.Kürzel "
+    "FROM tblBelegung "
     "WHERE tblBelegung.Von >= ? AND tblBelegung.Von <= ? AND tblBelegung.Bis >= ?");
 
 class AbfrageTest : public PlanTest {
@@ -169,8 +170,7 @@ TEST_F(AbfrageTest, ZeitraumNachZeitraumWirdGelesenWasDieAbfrageLiest)
             zeilen << QStringLiteral("%1 %2 %3")
                           .arg(rs.value(0).toInt())
                           .arg(rs.value(3).toDateTime().toString(Qt::ISODate))
-                          .arg(wert(QStringLiteral("SELECT Kürzel FROM tblBelegung WHERE ID = ?"), {rs.value(0)})
-                                   .toString());
+                          .arg(rs.value(4).toString());
         }
         return std::make_pair(zeilen, unlesbar);
     };
